@@ -1,0 +1,40 @@
+#pragma once
+// printf-like formatting with typed arguments: the argument's kind, not the conversion letter,
+// decides how a value is written.
+#include <string>
+
+namespace qel {
+
+struct cFormatArg {
+  enum tKind { kNone = 0, kChar = 1, kInt = 2, kDouble = 3, kText = 4 };
+
+  int m_iKind = kNone;
+  union {
+    char c;
+    int i;
+    double d;
+    const char* s;
+  } m_Value{};
+
+  cFormatArg() = default;
+  cFormatArg(int iValue) : m_iKind(kInt) { m_Value.i = iValue; }
+  cFormatArg(const std::string& sText) : m_iKind(kText) { m_Value.s = sText.c_str(); }
+  cFormatArg(const char* pText) : m_iKind(pText ? kText : kNone) { m_Value.s = pText; }
+
+  static cFormatArg Char(char cValue) { cFormatArg a; a.m_iKind = kChar; a.m_Value.c = cValue; return a; }
+  static cFormatArg Double(double dValue) { cFormatArg a; a.m_iKind = kDouble; a.m_Value.d = dValue; return a; }
+};
+
+extern const cFormatArg g_EmptyFormatArg;
+
+std::string Format(const char* pFormat, const cFormatArg& a1 = g_EmptyFormatArg,
+                   const cFormatArg& a2 = g_EmptyFormatArg, const cFormatArg& a3 = g_EmptyFormatArg,
+                   const cFormatArg& a4 = g_EmptyFormatArg, const cFormatArg& a5 = g_EmptyFormatArg,
+                   const cFormatArg& a6 = g_EmptyFormatArg, const cFormatArg& a7 = g_EmptyFormatArg);
+
+std::string FormatString(const std::string& sFormat, const cFormatArg& a1 = g_EmptyFormatArg,
+                         const cFormatArg& a2 = g_EmptyFormatArg, const cFormatArg& a3 = g_EmptyFormatArg,
+                         const cFormatArg& a4 = g_EmptyFormatArg, const cFormatArg& a5 = g_EmptyFormatArg,
+                         const cFormatArg& a6 = g_EmptyFormatArg, const cFormatArg& a7 = g_EmptyFormatArg);
+
+}  // namespace qel

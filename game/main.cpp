@@ -1,0 +1,2 @@
+// Provisional entry point until the shell lands.
+int main() { return 0; }
