@@ -1,2 +1,9 @@
-// Provisional entry point until the shell lands.
-int main() { return 0; }
+// The game's entry point: the shell on the SDL platform, with the game's application object.
+#include "engine/platform/Shell.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "game/shell/Garden.h"
+
+int main() {
+  qel::cSdlPlatform platform;
+  return qel::RunShell(platform, CreateGarden);
+}
