@@ -27,34 +27,30 @@ curve_Spline::tSegment curve_Spline::FindSpan(float t) const {
   return seg;
 }
 
-// Floor division of j by the key count: the round of the loop that j falls in and the index within it.
-static void SplitLoopIndex(int j, int n, int& iRound, int& iIndex) {
-  iRound = j >= 0 ? j / n : -((-j + n - 1) / n);
-  iIndex = j - iRound * n;
+namespace {
+
+// An element of the keys or the points at any index j. Closed loops repeat the elements, each round
+// shifted by the given amount (a key moves on by the loop's period, a point stays); open curves go on in
+// a straight line from their end segments.
+template <typename T>
+T ExtendedAt(const std::vector<T>& v, int j, bool bClosed, T roundShift) {
+  const int n = static_cast<int>(v.size());
+  if (j >= 0 && j < n) return v[j];
+  if (bClosed) {
+    const int iRound = j >= 0 ? j / n : -((-j + n - 1) / n);  // floor division
+    return v[j - iRound * n] + roundShift * static_cast<float>(iRound);
+  }
+  if (j < 0) return v[0] + (v[1] - v[0]) * static_cast<float>(j);
+  return v[n - 1] + (v[n - 1] - v[n - 2]) * static_cast<float>(j - (n - 1));
 }
 
-vec2 curve_Spline::PointAt(int j) const {
-  const int n = GetCount();
-  if (j >= 0 && j < n) return m_vPoints[j];
-  if (m_iEndMode == kEndClosed) {
-    int iRound, iIndex;
-    SplitLoopIndex(j, n, iRound, iIndex);
-    return m_vPoints[iIndex];
-  }
-  if (j < 0) return m_vPoints[0] + (m_vPoints[1] - m_vPoints[0]) * static_cast<float>(j);
-  return m_vPoints[n - 1] + (m_vPoints[n - 1] - m_vPoints[n - 2]) * static_cast<float>(j - (n - 1));
-}
+}  // namespace
+
+vec2 curve_Spline::PointAt(int j) const { return ExtendedAt(m_vPoints, j, m_iEndMode == kEndClosed, vec2{}); }
 
 float curve_Spline::KeyAt(int j) const {
-  const int n = GetCount();
-  if (j >= 0 && j < n) return m_vKeys[j];
-  if (m_iEndMode == kEndClosed) {
-    int iRound, iIndex;
-    SplitLoopIndex(j, n, iRound, iIndex);
-    return m_vKeys[iIndex] + static_cast<float>(iRound) * LoopPeriod();
-  }
-  if (j < 0) return m_vKeys[0] + (m_vKeys[1] - m_vKeys[0]) * static_cast<float>(j);
-  return m_vKeys[n - 1] + (m_vKeys[n - 1] - m_vKeys[n - 2]) * static_cast<float>(j - (n - 1));
+  const bool bClosed = m_iEndMode == kEndClosed;
+  return ExtendedAt(m_vKeys, j, bClosed, bClosed ? LoopPeriod() : 0.0f);
 }
 
 vec2 curve_CatmullRomSpline::Blend(int i, float w0, float w1, float w2, float w3) const {
