@@ -8,7 +8,9 @@ cLog* g_pLog = nullptr;
 
 // Provisional: writes to standard error until the console and the HTML log land.
 cLog::cLog(float, float) { g_pLog = this; }
-cLog::~cLog() { if (g_pLog == this) g_pLog = nullptr; }
+cLog::~cLog() {
+  if (g_pLog == this) g_pLog = nullptr;
+}
 
 void cLog::Message(const char* pSender, const char* pColour, const char* pFormat, const cFormatArg& a1,
                    const cFormatArg& a2) {
