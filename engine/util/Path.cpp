@@ -75,7 +75,9 @@ void cPath::Parse(const std::string& sText) {
     sFileName = sRest.substr(iSlash + 1);
   }
 
-  const size_t iDot = sFileName.rfind('.');
+  // "." and ".." name folders, not a name with an extension: splitting them would change the path.
+  const bool bDotFolder = sFileName == "." || sFileName == "..";
+  const size_t iDot = bDotFolder ? std::string::npos : sFileName.rfind('.');
   m_sName = sFileName.substr(0, iDot);
   m_sExtension = iDot == std::string::npos ? std::string() : sFileName.substr(iDot + 1);
 }

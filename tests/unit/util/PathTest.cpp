@@ -59,6 +59,9 @@ TEST_F(PathTest, SplitsIntoArchiveFolderNameAndExtension) {
       {"A.ZIP/b", "A.ZIP/b", "", "A.ZIP", "b", ""},
       {"conf\\settings.lua", "conf/settings.lua", "", "conf", "settings", "lua"},
       {"/a", "/a", "", "/", "a", ""},
+      {"/tmp/..", "/tmp/..", "", "/tmp", "..", ""},
+      {"a/.", "a/.", "", "a", ".", ""},
+      {"..", "..", "", "", "..", ""},
       {"{AppPath}/conf/", "/home/u/.local/share/app/conf/", "", "/home/u/.local/share/app/conf", "", ""},
   };
   for (const tSplitCase& c : kCases) {
