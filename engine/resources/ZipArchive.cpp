@@ -21,6 +21,19 @@ constexpr int kDeflated = 8;                      // compression method: deflate
 std::string s_sIndexedPath;
 tZipIndex s_Index;
 
+// A closed handle of the indexed archive, kept for its next open: opening an archive searches the
+// end of its directory, which costs far more than finding and opening an entry.
+void* s_pSpareHandle = nullptr;
+
+void DropSpareHandle() {
+  if (s_pSpareHandle) unzClose(s_pSpareHandle);
+  s_pSpareHandle = nullptr;
+}
+
+struct cSpareHandleCloser {
+  ~cSpareHandleCloser() { DropSpareHandle(); }
+} s_SpareHandleCloser;
+
 // Whether an entry's declared sizes can be true, so that callers may allocate its size.
 bool IsPlausible(const unz_file_info64& info) {
   if (info.flag & kEncryptedFlag) return false;
@@ -36,6 +49,11 @@ bool IsPlausible(const unz_file_info64& info) {
 
 int cZipArchive::Open(const std::string& sArchivePath) {
   Close();
+  if (s_pSpareHandle && sArchivePath == s_sIndexedPath) {
+    std::swap(m_pHandle, s_pSpareHandle);
+    m_sPath = sArchivePath;
+    return UNZ_OK;
+  }
   zlib_filefunc64_def functions;
   FillZipFileFunctions(&functions);
   m_pHandle = unzOpen2_64(sArchivePath.c_str(), &functions);
@@ -45,11 +63,18 @@ int cZipArchive::Open(const std::string& sArchivePath) {
 }
 
 void cZipArchive::Close() {
-  if (m_pHandle) unzClose(m_pHandle);
-  m_pHandle = nullptr;
+  if (!m_pHandle) return;
+  if (!s_pSpareHandle && m_sPath == s_sIndexedPath) {
+    unzCloseCurrentFile(m_pHandle);
+    std::swap(m_pHandle, s_pSpareHandle);
+  } else {
+    unzClose(m_pHandle);
+    m_pHandle = nullptr;
+  }
 }
 
 int cZipArchive::BuildIndex() {
+  DropSpareHandle();
   s_sIndexedPath = m_sPath;
   s_Index.clear();
   std::vector<char> vName(kMaxEntryName);

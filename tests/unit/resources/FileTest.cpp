@@ -94,6 +94,21 @@ TEST_F(FileTest, ReadsEntriesOfTheArchive) {
   EXPECT_EQ(Read(Pack() + "/empty/"), "<not opened>");
 }
 
+TEST_F(FileTest, ReadsEntriesOfOneArchiveSideBySide) {
+  cFile png, ten;
+  ASSERT_EQ(png.Open(Pack() + "/texture/a.png", "rb"), kOpenDone);
+  ASSERT_EQ(ten.Open(Pack() + "/ten.bin", "rb"), kOpenDone);
+  std::string sPng(kPng.size(), '\0'), sTen(10, '\0');
+  EXPECT_EQ(png.Read(sPng.data(), 1, 5), 5u);
+  EXPECT_EQ(ten.Read(sTen.data(), 1, 4), 4u);
+  EXPECT_EQ(png.Read(sPng.data() + 5, 1, kPng.size() - 5), kPng.size() - 5);
+  EXPECT_EQ(ten.Read(sTen.data() + 4, 1, 6), 6u);
+  EXPECT_EQ(png.Close(), kCloseDone);
+  EXPECT_EQ(ten.Close(), kCloseDone);
+  EXPECT_EQ(sPng, kPng);
+  EXPECT_EQ(sTen, "0123456789");
+}
+
 TEST_F(FileTest, ReadsWholeElementsOnly) {
   cFile file;
   ASSERT_EQ(file.Open(Pack() + "/ten.bin", "rb"), kOpenDone);
