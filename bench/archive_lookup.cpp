@@ -56,10 +56,15 @@ void BM_LocateEntry(benchmark::State& state) {
 }
 BENCHMARK(BM_LocateEntry);
 
-void BM_OpenEntry(benchmark::State& state) {
-  const tArchive& archive = Archive();
+// The entries as full paths through the archive, the way the game names them.
+std::vector<qel::cPath> FullPaths(const tArchive& archive) {
   std::vector<qel::cPath> vPaths;
   for (const std::string& sEntry : archive.m_vEntries) vPaths.emplace_back(archive.m_sPath + "/" + sEntry);
+  return vPaths;
+}
+
+void BM_OpenEntry(benchmark::State& state) {
+  const std::vector<qel::cPath> vPaths = FullPaths(Archive());
   std::size_t i = 0;
   for (auto _ : state) {
     qel::cFile file;
@@ -70,9 +75,7 @@ void BM_OpenEntry(benchmark::State& state) {
 BENCHMARK(BM_OpenEntry);
 
 void BM_FileExists(benchmark::State& state) {
-  const tArchive& archive = Archive();
-  std::vector<qel::cPath> vPaths;
-  for (const std::string& sEntry : archive.m_vEntries) vPaths.emplace_back(archive.m_sPath + "/" + sEntry);
+  const std::vector<qel::cPath> vPaths = FullPaths(Archive());
   std::size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(qel::cFileSystem::FileExists(vPaths[i]));
