@@ -55,8 +55,11 @@ bool SplitRemovableFolder(const cPath& folder, std::string& sParent, std::string
   sName = vParts.back();
   const bool bAbsolute = folder.GetFull()[0] == kPathSeparator;
   sParent = bAbsolute ? std::string(1, kPathSeparator) : std::string();
-  for (std::size_t i = 0; i + 1 < vParts.size(); ++i) sParent += vParts[i] + kPathSeparator;
-  if (sParent.empty()) sParent = ".";
+  for (std::size_t i = 0; i + 1 < vParts.size(); ++i) {
+    sParent += vParts[i];
+    sParent += kPathSeparator;
+  }
+  if (sParent.empty()) sParent.push_back('.');  // a relative folder of one part
   return true;
 }
 
