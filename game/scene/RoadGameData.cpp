@@ -23,11 +23,11 @@ cRoadGameData::cRoadGameData() {
 }
 
 bool cRoadGameData::IsBlocked(int iNode) const {
-  if (!IsValidNode(iNode, "IsBlocked") || (m_iSearchFlags & kIgnoreBlockers)) return false;
+  if (!IsValidNode(iNode, "IsBlocked") || m_vNodes[iNode].m_vBlockers.empty()) return false;
+  if (m_iSearchFlags & kIgnoreBlockers) return false;
   const tSearchState state = GetSearchState(iNode);
-  if ((m_iSearchFlags & kPassTargets) && state == kStateTarget) return false;
-  if ((m_iSearchFlags & kPassSources) && state == kStateSource) return false;
-  return !m_vNodes[iNode].m_vBlockers.empty();
+  return !((m_iSearchFlags & kPassTargets) && state == kStateTarget) &&
+         !((m_iSearchFlags & kPassSources) && state == kStateSource);
 }
 
 bool cRoadGameData::IsValidNode(int iNode, const char* pOperation) const {
