@@ -1,12 +1,10 @@
 // cGame's locale switch and the host commands the game sends.
-#include <filesystem>
-#include <system_error>
-
 #include "engine/gui/GUI.h"
 #include "engine/gui/Locale.h"
 #include "engine/platform/Game.h"
 #include "engine/platform/Shell.h"
 #include "engine/platform/Widget.h"
+#include "engine/resources/FileSystem.h"
 #include "engine/script/Script.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
@@ -42,16 +40,11 @@ bool IsWebAddress(const std::string& sUrl) {
   return true;
 }
 
-// Until the file system offers a folder test that also looks into archives.
-bool FolderExists(const std::string& sPath) {
-  std::error_code error;
-  return std::filesystem::is_directory(cPath(sPath).GetFull(), error);
-}
-
 // Runs the data's updateTextures on the locale's folder under the base, or on the "en" one.
 void UpdateLocaleTextures(const char* pBase, const std::string& sLocale) {
   const std::string sFolder = Format("%s%s/", pBase, sLocale);
-  const std::string sChosen = FolderExists(sFolder) ? sFolder : Format("%s%s/", pBase, kFallbackLocale);
+  const std::string sChosen =
+      cFileSystem::FolderExists(sFolder) ? sFolder : Format("%s%s/", pBase, kFallbackLocale);
   cScript::DoString("updateTextures('" + sChosen + "')");
 }
 

@@ -7,8 +7,8 @@
 
 #include <cerrno>
 #include <csignal>
-#include <filesystem>
-#include <system_error>
+
+#include "engine/resources/FileSystem.h"
 
 namespace qel {
 
@@ -61,8 +61,7 @@ void cInstanceLock::Release() {
 
 tInstanceResult cInstanceLock::Acquire(const std::string& sFolder) {
   if (m_iLockFile >= 0) return kInstanceFirst;
-  std::error_code error;
-  std::filesystem::create_directories(sFolder, error);
+  cFileSystem::CreateFolders(sFolder);
   const std::string sBase = sFolder + "/" + kInstanceLockName;
   const int iLockFile =
       open((sBase + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kPrivateFile);

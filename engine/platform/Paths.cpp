@@ -1,8 +1,6 @@
 #include "engine/platform/Paths.h"
 
-#include <filesystem>
-#include <system_error>
-
+#include "engine/resources/FileSystem.h"
 #include "engine/util/PathValues.h"
 
 namespace qel {
@@ -16,8 +14,7 @@ bool InitPaths(const tUserFolders& folders) {
   const std::string sAppPath = AppFolderOf(folders);
   if (sAppPath.empty()) return false;
   // A folder that cannot be made is not fatal: every later write to it fails and is logged.
-  std::error_code error;
-  std::filesystem::create_directories(sAppPath, error);
+  cFileSystem::CreateFolders(sAppPath);
 
   g_sExePath = folders.m_sExeFolder;
   g_sStaticPath = folders.m_sExeFolder + "/data";

@@ -5,7 +5,7 @@
 
 #include "engine/platform/InstanceLock.h"
 #include "engine/platform/sdl/SdlPlatform.h"
-#include "tests/unit/support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -116,14 +116,14 @@ TEST_F(SdlPlatformTest, WaitEndsWhenTheTimerIsDue) {
 
 TEST_F(SdlPlatformTest, SecondCopyBringsTheFirstToTheFront) {
   qel::test::cTempFolder runtime;
-  ASSERT_EQ(setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1), 0);
+  ASSERT_EQ(setenv("XDG_RUNTIME_DIR", runtime.GetPath().c_str(), 1), 0);
   ASSERT_EQ(m_Platform.AcquireSingleInstance(), qel::kInstanceFirst);
   qel::cInstanceLock second;
-  EXPECT_EQ(second.Acquire(runtime.Path()), qel::kInstanceSecond);
+  EXPECT_EQ(second.Acquire(runtime.GetPath()), qel::kInstanceSecond);
   EXPECT_TRUE(Received(qel::kEventBringToFront));
   m_Platform.Shutdown();  // releases the lock
   qel::cInstanceLock third;
-  EXPECT_EQ(third.Acquire(runtime.Path()), qel::kInstanceFirst);
+  EXPECT_EQ(third.Acquire(runtime.GetPath()), qel::kInstanceFirst);
 }
 
 }  // namespace

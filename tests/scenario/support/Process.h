@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/unit/support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 extern char** environ;
 
@@ -33,14 +33,14 @@ class cGameProcess {
     }
   }
 
-  std::string RuntimeDir() const { return m_Home.Path() + "/run"; }
-  std::string AppDir() const { return m_Home.Path() + "/.local/share/Vendrake/quillmoss/Brimwald_GM/GM"; }
+  std::string RuntimeDir() const { return m_Home.GetPath() + "/run"; }
+  std::string AppDir() const { return m_Home.GetPath() + "/.local/share/Vendrake/quillmoss/Brimwald_GM/GM"; }
 
   // Starts the binary with the extra variables ("NAME=value").
   bool Start(const std::vector<std::string>& vExtra = {}) {
     std::filesystem::create_directories(RuntimeDir());
     std::filesystem::permissions(RuntimeDir(), std::filesystem::perms::owner_all);
-    m_sStderr = m_Home.Path() + "/stderr-" + std::to_string(m_iRun++) + ".txt";
+    m_sStderr = m_Home.GetPath() + "/stderr-" + std::to_string(m_iRun++) + ".txt";
     std::vector<std::string> vEnv;
     for (char** pVar = environ; *pVar; ++pVar) {
       const std::string sVar = *pVar;
@@ -49,7 +49,7 @@ class cGameProcess {
         vEnv.push_back(sVar);
     }
     for (const std::string& sVar :
-         {"HOME=" + m_Home.Path(), "XDG_RUNTIME_DIR=" + RuntimeDir(),
+         {"HOME=" + m_Home.GetPath(), "XDG_RUNTIME_DIR=" + RuntimeDir(),
           std::string("SDL_VIDEODRIVER=offscreen"), std::string("SDL_AUDIODRIVER=dummy"),
           std::string("LIBGL_ALWAYS_SOFTWARE=1")})
       vEnv.push_back(sVar);

@@ -10,8 +10,8 @@
 #include "engine/platform/null/NullPlatform.h"
 #include "engine/script/Script.h"
 #include "engine/util/PathValues.h"
-#include "tests/unit/support/LogRecorder.h"
-#include "tests/unit/support/TempFolder.h"
+#include "tests/support/LogRecorder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -58,8 +58,8 @@ uint32_t Bits(float fValue) {
 class GameTest : public ::testing::Test {
  protected:
   GameTest() {
-    qel::g_sAppPath = m_Folder.Path() + "/app";
-    qel::g_sStaticPath = m_Folder.Path() + "/data";
+    qel::g_sAppPath = m_Folder.GetPath() + "/app";
+    qel::g_sStaticPath = m_Folder.GetPath() + "/data";
     m_pGame = std::make_unique<cGame>();
     m_pLog = std::make_unique<qel::test::cLogRecorder>();
     m_pScene = new cProbeWidget("scene");
@@ -132,6 +132,8 @@ TEST(FixedStep, Table) {
       {{0.045f, 0.045f}, 2, 0.09f - 2.0f / 30.0f},
       {{0.35f}, 1, 0.35f - 10.0f / 30.0f},
   };
+  qel::test::cTempFolder home;
+  qel::g_sAppPath = home / "app";
   for (const tStepCase& c : cases) {
     cGame game;
     cProbeWidget* pScene = new cProbeWidget("scene");

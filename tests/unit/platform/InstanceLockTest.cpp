@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/platform/InstanceLock.h"
-#include "tests/unit/support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -12,11 +12,11 @@ using qel::cInstanceLock;
 TEST(InstanceLock, SecondCopyAsksTheFirstToComeToTheFront) {
   qel::test::cTempFolder folder;
   cInstanceLock first;
-  ASSERT_EQ(first.Acquire(folder.Path()), qel::kInstanceFirst);
+  ASSERT_EQ(first.Acquire(folder.GetPath()), qel::kInstanceFirst);
   EXPECT_FALSE(first.TakeFrontRequest());
 
   cInstanceLock second;
-  EXPECT_EQ(second.Acquire(folder.Path()), qel::kInstanceSecond);
+  EXPECT_EQ(second.Acquire(folder.GetPath()), qel::kInstanceSecond);
   EXPECT_TRUE(first.TakeFrontRequest());
   EXPECT_FALSE(first.TakeFrontRequest());
   EXPECT_FALSE(second.TakeFrontRequest());
@@ -26,18 +26,18 @@ TEST(InstanceLock, ReleasedLockCanBeTakenAgain) {
   qel::test::cTempFolder folder;
   {
     cInstanceLock first;
-    ASSERT_EQ(first.Acquire(folder.Path()), qel::kInstanceFirst);
+    ASSERT_EQ(first.Acquire(folder.GetPath()), qel::kInstanceFirst);
   }
   cInstanceLock next;
-  EXPECT_EQ(next.Acquire(folder.Path()), qel::kInstanceFirst);
+  EXPECT_EQ(next.Acquire(folder.GetPath()), qel::kInstanceFirst);
   next.Release();
   cInstanceLock after;
-  EXPECT_EQ(after.Acquire(folder.Path()), qel::kInstanceFirst);
+  EXPECT_EQ(after.Acquire(folder.GetPath()), qel::kInstanceFirst);
 }
 
 TEST(InstanceLock, MakesItsFolderAndReplacesAForeignFifoName) {
   qel::test::cTempFolder root;
-  const std::string sFolder = root.Path() + "/made/here";
+  const std::string sFolder = root.GetPath() + "/made/here";
   std::filesystem::create_directories(sFolder);
   root.Write("made/here/BrimwaldMutex.fifo", "not a fifo");
   cInstanceLock first;

@@ -5,7 +5,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/UserFolders.h"
 #include "engine/util/PathValues.h"
-#include "tests/unit/support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -65,10 +65,10 @@ TEST(UserFolders, DocumentsFromUserDirs) {
     home.Write(".config/user-dirs.dirs", c.m_pUserDirs);
     tFolderEnvironment env;
     env.m_sExeFile = "/opt/bw/brimwald";
-    env.m_sHome = home.Path();
+    env.m_sHome = home.GetPath();
     const std::string sExpected = c.m_pExpected[0] == '/' ? std::string(c.m_pExpected)
-                                  : *c.m_pExpected        ? home.Path() + "/" + c.m_pExpected
-                                                          : home.Path();
+                                  : *c.m_pExpected        ? home.GetPath() + "/" + c.m_pExpected
+                                                          : home.GetPath();
     EXPECT_EQ(qel::ResolveUserFolders(env).m_sDocuments, sExpected) << c.m_pUserDirs;
   }
 }
@@ -77,9 +77,9 @@ TEST(UserFolders, ConfigHomeIsWhereUserDirsAreRead) {
   qel::test::cTempFolder home;
   home.Write("elsewhere/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n");
   tFolderEnvironment env;
-  env.m_sHome = home.Path();
-  env.m_sConfigHome = home.Path() + "/elsewhere";
-  EXPECT_EQ(qel::ResolveUserFolders(env).m_sDocuments, home.Path() + "/Docs");
+  env.m_sHome = home.GetPath();
+  env.m_sConfigHome = home.GetPath() + "/elsewhere";
+  EXPECT_EQ(qel::ResolveUserFolders(env).m_sDocuments, home.GetPath() + "/Docs");
 }
 
 class InitPathsTest : public ::testing::Test {
@@ -91,11 +91,11 @@ class InitPathsTest : public ::testing::Test {
 
 TEST_F(InitPathsTest, SetsTheFiveValuesAndMakesTheAppFolder) {
   qel::test::cTempFolder root;
-  const tUserFolders folders{"/opt/bw", "/home/u", root.Path() + "/share", "/home/u/Documents"};
+  const tUserFolders folders{"/opt/bw", "/home/u", root.GetPath() + "/share", "/home/u/Documents"};
   ASSERT_TRUE(qel::InitPaths(folders));
   EXPECT_EQ(qel::g_sExePath, "/opt/bw");
   EXPECT_EQ(qel::g_sStaticPath, "/opt/bw/data");
-  EXPECT_EQ(qel::g_sAppPath, root.Path() + "/share/Vendrake/quillmoss/Brimwald_GM/GM");
+  EXPECT_EQ(qel::g_sAppPath, root.GetPath() + "/share/Vendrake/quillmoss/Brimwald_GM/GM");
   EXPECT_EQ(qel::g_sUserPath, "/home/u");
   EXPECT_EQ(qel::g_sMyDocuments, "/home/u/Documents");
   EXPECT_TRUE(std::filesystem::is_directory(qel::g_sAppPath));

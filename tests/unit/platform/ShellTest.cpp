@@ -10,7 +10,8 @@
 #include "engine/platform/null/NullPlatform.h"
 #include "engine/render/Device.h"
 #include "engine/script/Script.h"
-#include "tests/unit/support/TempFolder.h"
+#include "engine/util/PathValues.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ bool Contains(const std::vector<std::string>& vJournal, const std::string& sEntr
 class ShellStartTest : public ::testing::Test {
  protected:
   ShellStartTest() {
-    m_Platform.SetUserFolders({"/opt/bw", m_Home.Path(), m_Home.Path() + "/share", m_Home.Path()});
+    m_Platform.SetUserFolders({"/opt/bw", m_Home.GetPath(), m_Home.GetPath() + "/share", m_Home.GetPath()});
   }
 
   qel::test::cTempFolder m_Home;
@@ -114,6 +115,7 @@ class ShellEventTest : public ::testing::Test {
   };
 
   ShellEventTest() {
+    qel::g_sAppPath = m_Home / "app";
     m_Platform.CreateMainWindow("t", {false, {0, 0, 1366, 768}, {0, 0, 1366, 768}});
     m_pGame = std::make_unique<qel::cGame>();
     m_pScene = new cProbeWidget("scene");
@@ -128,6 +130,7 @@ class ShellEventTest : public ::testing::Test {
     return static_cast<int>(std::count(vJournal.begin(), vJournal.end(), sEntry));
   }
 
+  qel::test::cTempFolder m_Home;
   cNullPlatform m_Platform;
   qel::cShell m_Shell{m_Platform, nullptr};
   std::unique_ptr<qel::cGame> m_pGame;

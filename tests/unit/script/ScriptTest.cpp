@@ -2,10 +2,12 @@
 
 #include <climits>
 #include <lua.hpp>
+#include <memory>
 
 #include "engine/script/Script.h"
-#include "tests/unit/support/LogRecorder.h"
-#include "tests/unit/support/TempFolder.h"
+#include "engine/util/PathValues.h"
+#include "tests/support/LogRecorder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -15,31 +17,37 @@ using qel::kLogWarning;
 class ScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    qel::g_sAppPath = m_Home / "app";
+    m_pLog = std::make_unique<qel::test::cLogRecorder>();
     ASSERT_TRUE(qel::CreateScript());
-    m_Log.Clear();
+    m_pLog->Clear();
   }
-  void TearDown() override { qel::DestroyScript(); }
+  void TearDown() override {
+    qel::DestroyScript();
+    m_pLog.reset();
+  }
 
   int Warnings() const {
     int iCount = 0;
-    for (const auto& line : m_Log.Lines()) iCount += line.m_sColour == kLogWarning;
+    for (const auto& line : m_pLog->Lines()) iCount += line.m_sColour == kLogWarning;
     return iCount;
   }
 
-  qel::test::cLogRecorder m_Log;
+  qel::test::cTempFolder m_Home;
+  std::unique_ptr<qel::test::cLogRecorder> m_pLog;
 };
 
 TEST_F(ScriptTest, EmptyTextRunsNothingAndLogsNothing) {
   EXPECT_EQ(cScript::DoString(""), 0);
-  EXPECT_TRUE(m_Log.Lines().empty());
+  EXPECT_TRUE(m_pLog->Lines().empty());
 }
 
 TEST_F(ScriptTest, SyntaxErrorIsLoggedOnceAndNothingRuns) {
   EXPECT_EQ(cScript::DoString("ran = 1\nx = = 2"), LUA_ERRSYNTAX);
-  ASSERT_EQ(m_Log.Lines().size(), 1u);
-  EXPECT_EQ(m_Log.Lines()[0].m_sSender, "cScript");
-  EXPECT_EQ(m_Log.Lines()[0].m_sColour, kLogWarning);
-  EXPECT_NE(m_Log.Lines()[0].m_sText.find("'='"), std::string::npos) << m_Log.Lines()[0].m_sText;
+  ASSERT_EQ(m_pLog->Lines().size(), 1u);
+  EXPECT_EQ(m_pLog->Lines()[0].m_sSender, "cScript");
+  EXPECT_EQ(m_pLog->Lines()[0].m_sColour, kLogWarning);
+  EXPECT_NE(m_pLog->Lines()[0].m_sText.find("'='"), std::string::npos) << m_pLog->Lines()[0].m_sText;
   EXPECT_EQ(cScript::GetInt("ran", -1), -1);
 }
 
@@ -52,7 +60,7 @@ TEST_F(ScriptTest, RunTimeErrorKeepsTheStatementsBeforeIt) {
 
 TEST_F(ScriptTest, ErrorValueThatIsNoTextLogsAnEmptyLine) {
   EXPECT_EQ(cScript::DoString("error({})"), LUA_ERRRUN);
-  EXPECT_EQ(m_Log.Count("cScript", kLogWarning, ""), 1);
+  EXPECT_EQ(m_pLog->Count("cScript", kLogWarning, ""), 1);
 }
 
 TEST_F(ScriptTest, PrecompiledChunksAreRefused) {
@@ -123,44 +131,44 @@ TEST_F(ScriptTest, SecondCreateFailsAndKeepsTheState) {
   ASSERT_EQ(cScript::DoString("kept = 3"), 0);
   lua_State* pState = qel::g_pLuaState;
   EXPECT_FALSE(qel::CreateScript());
-  EXPECT_EQ(m_Log.Count("CreateScript", kLogWarning, "Script system already exists"), 1);
+  EXPECT_EQ(m_pLog->Count("CreateScript", kLogWarning, "Script system already exists"), 1);
   EXPECT_EQ(qel::g_pLuaState, pState);
   EXPECT_EQ(cScript::GetInt("kept", 0), 3);
 }
 
 TEST_F(ScriptTest, DestroyWithoutStateFails) {
   EXPECT_TRUE(qel::DestroyScript());
-  EXPECT_EQ(m_Log.Count("DestroyScript", qel::kLogInfo, "Ok"), 1);
+  EXPECT_EQ(m_pLog->Count("DestroyScript", qel::kLogInfo, "Ok"), 1);
   EXPECT_EQ(qel::g_pLuaState, nullptr);
   EXPECT_FALSE(qel::DestroyScript());
-  EXPECT_EQ(m_Log.Count("DestroyScript", kLogWarning, "Script system does not exist"), 1);
+  EXPECT_EQ(m_pLog->Count("DestroyScript", kLogWarning, "Script system does not exist"), 1);
   EXPECT_EQ(cScript::GetInt("anything", 9), 9);
   ASSERT_TRUE(qel::CreateScript());
-  EXPECT_EQ(m_Log.Count("cScript", qel::kLogInfo, "CreateScript: Ok"), 1);
+  EXPECT_EQ(m_pLog->Count("cScript", qel::kLogInfo, "CreateScript: Ok"), 1);
 }
 
 TEST_F(ScriptTest, HooksLogTheLastArgument) {
   ASSERT_EQ(cScript::DoString("_ALERT('first', 'alert text'); _ERROR(12); _ALERT({}); _ALERT()"), 0);
-  EXPECT_EQ(m_Log.Count("cScript", kLogWarning, "alert text"), 1);
-  EXPECT_EQ(m_Log.Count("cScript", kLogWarning, "12"), 1);
-  EXPECT_EQ(m_Log.Count("cScript", kLogWarning, ""), 2);
+  EXPECT_EQ(m_pLog->Count("cScript", kLogWarning, "alert text"), 1);
+  EXPECT_EQ(m_pLog->Count("cScript", kLogWarning, "12"), 1);
+  EXPECT_EQ(m_pLog->Count("cScript", kLogWarning, ""), 2);
 }
 
 TEST_F(ScriptTest, PrintHookFormatsItsTextWithTheEngineFormatter) {
   ASSERT_EQ(cScript::DoString("_QEL_PRINT('hello\\n'); _QEL_PRINT({}); _QEL_PRINT()"), 0);
-  ASSERT_EQ(m_Log.Lines().size(), 1u);
-  EXPECT_EQ(m_Log.Lines()[0].m_sColour, "");
-  EXPECT_EQ(m_Log.Lines()[0].m_sText, "hello\n");
+  ASSERT_EQ(m_pLog->Lines().size(), 1u);
+  EXPECT_EQ(m_pLog->Lines()[0].m_sColour, "");
+  EXPECT_EQ(m_pLog->Lines()[0].m_sText, "hello\n");
 }
 
 TEST_F(ScriptTest, LuaFileThatCannotBeReadIsLoggedAndReportedAsOne) {
   qel::test::cTempFolder folder;
   const std::string sEmpty = folder.Write("empty.lua", "");
-  const std::string sMissing = folder.Path() + "/missing.lua";
+  const std::string sMissing = folder.GetPath() + "/missing.lua";
   EXPECT_EQ(qel::luafile(sMissing), 1);
   EXPECT_EQ(qel::luafile(sEmpty), 1);
-  EXPECT_EQ(m_Log.Count("cScript", kLogWarning, "luafile: error in file " + sMissing), 1);
-  EXPECT_EQ(m_Log.Count("cScript", kLogWarning, "luafile: error in file " + sEmpty), 1);
+  EXPECT_EQ(m_pLog->Count("cScript", kLogWarning, "luafile: error in file " + sMissing), 1);
+  EXPECT_EQ(m_pLog->Count("cScript", kLogWarning, "luafile: error in file " + sEmpty), 1);
 }
 
 TEST_F(ScriptTest, LuaFileRunsAndNamesItselfInErrors) {
@@ -170,7 +178,7 @@ TEST_F(ScriptTest, LuaFileRunsAndNamesItselfInErrors) {
   const std::string sBad = folder.Write("bad.lua", "a = 1\nb = = 2\n");
   EXPECT_EQ(qel::luafile(sBad), LUA_ERRSYNTAX);
   ASSERT_EQ(Warnings(), 1);
-  EXPECT_EQ(m_Log.Lines().back().m_sText.rfind(sBad + ":2:", 0), 0u) << m_Log.Lines().back().m_sText;
+  EXPECT_EQ(m_pLog->Lines().back().m_sText.rfind(sBad + ":2:", 0), 0u) << m_pLog->Lines().back().m_sText;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// A logger that keeps every line, for tests that check what was logged. It replaces the current
-// logger while it lives.
+// A logger that keeps every line with its sender and level, for tests that check what was logged.
+// It replaces the current logger while it lives; like every logger it also writes
+// {AppPath}/_log.html, so a test points {AppPath} into a temporary folder first.
 #include <string>
 #include <vector>
 
