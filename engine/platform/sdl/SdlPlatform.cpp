@@ -89,19 +89,18 @@ void cSdlPlatform::SetWindowTitle(const std::string& sTitle) {
   if (m_pWindow) SDL_SetWindowTitle(m_pWindow, sTitle.c_str());
 }
 
-// Full screen is the desktop's borderless full-screen state: the display mode never changes.
+// Full screen is a borderless window over the screen, also asked of the window manager as its
+// full-screen state (which keeps panels off it); the display mode never changes.
 void cSdlPlatform::PlaceWindow(const tWindowPlacement& placement) {
   if (!m_pWindow) return;
-  if (placement.m_bFullscreen) {
-    SDL_SetWindowFullscreen(m_pWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
-  } else {
-    SDL_SetWindowFullscreen(m_pWindow, 0);
-    if (SDL_GetWindowFlags(m_pWindow) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(m_pWindow);
-    SDL_SetWindowBordered(m_pWindow, SDL_TRUE);
-    const tRect& rc = placement.m_rcClient;
-    SDL_SetWindowSize(m_pWindow, rc.Width(), rc.Height());
-    SDL_SetWindowPosition(m_pWindow, rc.m_iLeft, rc.m_iTop);
-  }
+  const bool bFullscreen = placement.m_bFullscreen;
+  if (!bFullscreen) SDL_SetWindowFullscreen(m_pWindow, 0);
+  if (SDL_GetWindowFlags(m_pWindow) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(m_pWindow);
+  SDL_SetWindowBordered(m_pWindow, bFullscreen ? SDL_FALSE : SDL_TRUE);
+  const tRect& rc = placement.m_rcClient;
+  SDL_SetWindowSize(m_pWindow, rc.Width(), rc.Height());
+  SDL_SetWindowPosition(m_pWindow, rc.m_iLeft, rc.m_iTop);
+  if (bFullscreen) SDL_SetWindowFullscreen(m_pWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_ShowWindow(m_pWindow);
 }
 
