@@ -11,9 +11,9 @@ struct tPngSpec {
   int m_iHeight = 0;
   int m_iColourType = 0;  // PNG_COLOR_TYPE_*
   int m_iBitDepth = 8;
-  std::vector<uint8_t> m_vPixels;   // packed rows as the file holds them (16-bit samples big-endian)
-  std::vector<uint8_t> m_vPalette;  // RGB triples, for palette pictures
-  std::vector<uint8_t> m_vTrns;     // palette alphas, or one 16-bit big-endian grey / RGB value
+  std::vector<uint8_t> m_vPixels = {};   // packed rows as the file holds them (16-bit samples big-endian)
+  std::vector<uint8_t> m_vPalette = {};  // RGB triples, for palette pictures
+  std::vector<uint8_t> m_vTrns = {};     // palette alphas, or one 16-bit big-endian grey / RGB value
   bool m_bInterlaced = false;
   double m_dGamma = 0.0;  // gAMA chunk when not 0
 };
