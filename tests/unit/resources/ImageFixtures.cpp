@@ -93,6 +93,8 @@ std::vector<uint8_t> MakeJpeg(int iWidth, int iHeight, int iComponents, const st
   info.in_color_space = iComponents == 1 ? JCS_GRAYSCALE : iComponents == 3 ? JCS_RGB : JCS_CMYK;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, iQuality, TRUE);
+  info.comp_info[0].h_samp_factor = 1;  // no chroma subsampling: colours stay exact
+  info.comp_info[0].v_samp_factor = 1;
   if (bProgressive) jpeg_simple_progression(&info);
   jpeg_start_compress(&info, TRUE);
   const size_t iRowBytes = static_cast<size_t>(iWidth) * static_cast<size_t>(iComponents);
