@@ -11,7 +11,7 @@ namespace qel {
 
 namespace {
 
-using tDecoder = int (*)(const uint8_t*, size_t, cImage*, const std::string&);
+using tDecoder = int (*)(const uint8_t*, size_t, cImage*, const std::string&, tChannelOrder);
 
 // Provisional: a plain disk test until the file system (cFileSystem::FileExists) lands.
 bool FileExists(const cPath& path) {
@@ -19,12 +19,12 @@ bool FileExists(const cPath& path) {
   return std::filesystem::exists(path.GetFull(), error);
 }
 
-int DecodeFile(cImage* pImage, const cPath& path, tDecoder decode) {
+int DecodeFile(cImage* pImage, const cPath& path, tDecoder decode, tChannelOrder eOrder) {
   if (!pImage) return kReadNoOutput;
   std::vector<uint8_t> vFile;
   // An empty file goes to the decoder, which refuses it in its own terms.
   if (cDataManager::ReadBuffer(&vFile, path, false) == kReadCannotOpen) return kReadCannotOpen;
-  return decode(vFile.data(), vFile.size(), pImage, path.GetFull());
+  return decode(vFile.data(), vFile.size(), pImage, path.GetFull(), eOrder);
 }
 
 tDecoder DecoderOfExtension(const std::string& sExtension) {
@@ -46,7 +46,9 @@ int cDataManager::ReadImage(cImage* pImage, const cPath& path) {
   if (!pImage) return kReadNoOutput;
   const tDecoder decode = DecoderOfExtension(path.GetExtension());
   if (!decode) return kReadEmpty;
-  const int iResult = DecodeFile(pImage, path, decode);
+  // The decoders give the texture byte order themselves: the bytes that swapping red and blue and
+  // expanding to four bytes would give, without the two extra passes.
+  const int iResult = DecodeFile(pImage, path, decode, kChannelsForTextures);
   if (iResult != kReadDone) return iResult;
 
   const cPath maskPath = AlphaMaskPath(path);
@@ -56,16 +58,20 @@ int cDataManager::ReadImage(cImage* pImage, const cPath& path) {
       LogWarning("Data Manager", "Alpha mask %s does not fit its picture", maskPath.GetFull());
     }
   }
-  pImage->SwapRedBlue();
-  pImage->ExpandRGBToRGBX();
   return kReadDone;
 }
 
-int cDataManager::ReadPNG(cImage* pImage, const cPath& path) { return DecodeFile(pImage, path, DecodePng); }
+int cDataManager::ReadPNG(cImage* pImage, const cPath& path) {
+  return DecodeFile(pImage, path, DecodePng, kChannelsAsFile);
+}
 
-int cDataManager::ReadJPEG(cImage* pImage, const cPath& path) { return DecodeFile(pImage, path, DecodeJpeg); }
+int cDataManager::ReadJPEG(cImage* pImage, const cPath& path) {
+  return DecodeFile(pImage, path, DecodeJpeg, kChannelsAsFile);
+}
 
-int cDataManager::ReadPVR(cImage* pImage, const cPath& path) { return DecodeFile(pImage, path, DecodePvr); }
+int cDataManager::ReadPVR(cImage* pImage, const cPath& path) {
+  return DecodeFile(pImage, path, DecodePvr, kChannelsAsFile);
+}
 
 int cDataManager::WritePNG(const cImage& image, const cPath& path) {
   std::vector<uint8_t> vFile;

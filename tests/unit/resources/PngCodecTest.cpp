@@ -38,6 +38,20 @@ TEST_P(PngDecoding, GivesEightBitPixels) {
   EXPECT_EQ(Level0(image), GetParam().m_vPixels);
 }
 
+// Decoding for textures gives the bytes of the file order after swapping red and blue and
+// expanding to four bytes.
+TEST_P(PngDecoding, TextureOrderIsTheSwappedAndExpandedFileOrder) {
+  const std::vector<uint8_t> vFile = test::MakePng(GetParam().m_Spec);
+  cImage expected;
+  ASSERT_EQ(DecodePng(vFile.data(), vFile.size(), &expected, "t.png"), kReadDone);
+  expected.SwapRedBlue();
+  expected.ExpandRGBToRGBX();
+  cImage image;
+  ASSERT_EQ(DecodePng(vFile.data(), vFile.size(), &image, "t.png", kChannelsForTextures), kReadDone);
+  EXPECT_EQ(image.GetFormatId(), expected.GetFormatId());
+  EXPECT_EQ(Level0(image), Level0(expected));
+}
+
 INSTANTIATE_TEST_SUITE_P(ColourTypes, PngDecoding,
                          testing::Values(tPngCase{"Rgb",
                                                   {.m_iWidth = 2,
