@@ -1,8 +1,8 @@
 // The data manager's picture files: each file is read whole and handed to its decoder.
-#include <filesystem>
 #include <string>
 
 #include "engine/resources/DataManager.h"
+#include "engine/resources/FileSystem.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/ImageCodecs.h"
 #include "engine/util/Log.h"
@@ -12,12 +12,6 @@ namespace qel {
 namespace {
 
 using tDecoder = int (*)(const uint8_t*, size_t, cImage*, const std::string&, tChannelOrder);
-
-// Provisional: a plain disk test until the file system (cFileSystem::FileExists) lands.
-bool FileExists(const cPath& path) {
-  std::error_code error;
-  return std::filesystem::exists(path.GetFull(), error);
-}
 
 int DecodeFile(cImage* pImage, const cPath& path, tDecoder decode, tChannelOrder eOrder) {
   if (!pImage) return kReadNoOutput;
@@ -34,10 +28,9 @@ tDecoder DecoderOfExtension(const std::string& sExtension) {
   return nullptr;
 }
 
-// The path of the transparency picture beside a picture: its extension replaced by "alpha".
+// The transparency picture beside a picture: the same path with the extension "alpha".
 cPath AlphaMaskPath(const cPath& path) {
-  const std::string& sFull = path.GetFull();
-  return cPath(sFull.substr(0, sFull.size() - path.GetExtension().size()) + "alpha");
+  return cPath(path.GetArchive(), path.GetFolder(), path.GetName(), "alpha");
 }
 
 }  // namespace
@@ -52,7 +45,7 @@ int cDataManager::ReadImage(cImage* pImage, const cPath& path) {
   if (iResult != kReadDone) return iResult;
 
   const cPath maskPath = AlphaMaskPath(path);
-  if (FileExists(maskPath)) {
+  if (cFileSystem::FileExists(maskPath)) {
     cImage mask;
     if (ReadJPEG(&mask, maskPath) == kReadDone && !pImage->MergeAlpha(mask)) {
       LogWarning("Data Manager", "Alpha mask %s does not fit its picture", maskPath.GetFull());

@@ -86,12 +86,12 @@ TEST(JpegDecoding, TruncatedFileEndsItsPicture) {
       std::search(vFile.begin(), vFile.end(), std::begin(kStartOfScan), std::end(kStartOfScan)) -
       vFile.begin());
   ASSERT_LT(iScan + 20, vFile.size());
-  test::cKeptLog log;
+  test::cLogCapture log;
   cImage image;
   EXPECT_EQ(DecodeJpeg(vFile.data(), (iScan + vFile.size()) / 2, &image, "cut.jpg"), kReadDone);
   EXPECT_EQ(image.GetFormatId(), kFormatR8G8B8);
   EXPECT_EQ(image.GetLevelSize(0), 64u * 64 * 3);
-  EXPECT_FALSE(log.m_vLines.empty());
+  EXPECT_NE(log.Take().find("Data Manager: "), std::string::npos);
 }
 
 TEST(JpegDecoding, BrokenDataFailsWithALogLine) {
@@ -102,11 +102,11 @@ TEST(JpegDecoding, BrokenDataFailsWithALogLine) {
       std::vector<uint8_t>(vFile.begin(), vFile.begin() + 100),  // cut inside the headers
   };
   for (const std::vector<uint8_t>& vData : vBroken) {
-    test::cKeptLog log;
+    test::cLogCapture log;
     cImage image(kFormatL8, 2, 2, 1);
     EXPECT_EQ(DecodeJpeg(vData.data(), vData.size(), &image, "bad.jpg"), kReadNoOutput);
     EXPECT_EQ(image.GetLevelCount(), 0);
-    EXPECT_TRUE(log.Has("Data Manager|^5|Internal error in JPEG file: bad.jpg"));
+    EXPECT_NE(log.Take().find("Data Manager: Internal error in JPEG file: bad.jpg\n"), std::string::npos);
   }
 }
 

@@ -3,14 +3,12 @@
 
 #include "engine/resources/DataManager.h"
 #include "engine/resources/Image.h"
+#include "tests/support/ZipFixture.h"
 #include "tests/unit/resources/ImageFixtures.h"
 #include "tests/unit/resources/ResourceTestKit.h"
 
 namespace qel {
 namespace {
-
-// Picking the reader needs paths split into name and extension.
-bool PathsAreSplit() { return cPath("a.png").GetExtension() == "png"; }
 
 std::vector<uint8_t> Level0(const cImage& image) {
   return {image.GetLevel(0), image.GetLevel(0) + image.GetLevelSize(0)};
@@ -26,7 +24,6 @@ struct tExtensionCase {
 class ReadImageExtensions : public testing::TestWithParam<tExtensionCase> {};
 
 TEST_P(ReadImageExtensions, MissingFileGivesTheCode) {
-  if (!PathsAreSplit()) GTEST_SKIP() << "paths are not split yet";
   test::cScratchFolder folder;
   cImage image;
   EXPECT_EQ(cDataManager::ReadImage(&image, folder.Path(GetParam().m_pFile)), GetParam().m_iResult);
@@ -45,7 +42,6 @@ INSTANTIATE_TEST_SUITE_P(Files, ReadImageExtensions,
                          test::tCaseName());
 
 TEST(ReadImage, BmpGivesThreeWithoutReadingTheFile) {
-  if (!PathsAreSplit()) GTEST_SKIP() << "paths are not split yet";
   test::cScratchFolder folder;
   // A valid PNG under a .bmp name: were it read, it would load.
   folder.Write(
@@ -58,7 +54,6 @@ TEST(ReadImage, BmpGivesThreeWithoutReadingTheFile) {
 }
 
 TEST(ReadImage, OpaqueColourComesAsBlueGreenRedAndFullAlpha) {
-  if (!PathsAreSplit()) GTEST_SKIP() << "paths are not split yet";
   test::cScratchFolder folder;
   folder.Write("rgb.png", test::MakePng({.m_iWidth = 2,
                                          .m_iHeight = 1,
@@ -71,7 +66,6 @@ TEST(ReadImage, OpaqueColourComesAsBlueGreenRedAndFullAlpha) {
 }
 
 TEST(ReadImage, TransparentPngKeepsItsAlpha) {
-  if (!PathsAreSplit()) GTEST_SKIP() << "paths are not split yet";
   test::cScratchFolder folder;
   folder.Write("t.png", test::MakePng({.m_iWidth = 2,
                                        .m_iHeight = 1,
@@ -85,7 +79,6 @@ TEST(ReadImage, TransparentPngKeepsItsAlpha) {
 }
 
 TEST(ReadImage, GreyAndCompressedPicturesPassUnchanged) {
-  if (!PathsAreSplit()) GTEST_SKIP() << "paths are not split yet";
   test::cScratchFolder folder;
   folder.Write("g.png", test::MakePng({.m_iWidth = 2,
                                        .m_iHeight = 1,
@@ -118,7 +111,6 @@ std::vector<uint8_t> HalvesMask(int iWidth) {
 }
 
 TEST(ReadImage, JpegTakesTheAlphaOfASameSizeMask) {
-  if (!PathsAreSplit()) GTEST_SKIP() << "paths are not split yet";
   test::cScratchFolder folder;
   folder.Write("pic.jpg", FlatJpeg());
   folder.Write("pic.alpha", HalvesMask(kSide));
@@ -133,20 +125,18 @@ TEST(ReadImage, JpegTakesTheAlphaOfASameSizeMask) {
 }
 
 TEST(ReadImage, MaskOfAnotherSizeIsRefused) {
-  if (!PathsAreSplit()) GTEST_SKIP() << "paths are not split yet";
   test::cScratchFolder folder;
   folder.Write("pic.jpg", FlatJpeg());
   folder.Write("pic.alpha", HalvesMask(kSide * 2));
-  test::cKeptLog log;
+  test::cLogCapture log;
   cImage image;
   ASSERT_EQ(cDataManager::ReadImage(&image, folder.Path("pic.jpg")), kReadDone);
   EXPECT_EQ(image.GetFormatId(), kFormatR8G8B8X8);
   EXPECT_EQ(image.GetLevel(0)[3], 255);
-  EXPECT_FALSE(log.m_vLines.empty());
+  EXPECT_NE(log.Take().find("Data Manager: "), std::string::npos);
 }
 
 TEST(ReadImage, UnreadableMaskIsIgnored) {
-  if (!PathsAreSplit()) GTEST_SKIP() << "paths are not split yet";
   test::cScratchFolder folder;
   folder.Write("pic.jpg", FlatJpeg());
   folder.Write("pic.alpha", test::Bytes("not a picture"));
@@ -156,7 +146,6 @@ TEST(ReadImage, UnreadableMaskIsIgnored) {
 }
 
 TEST(ReadImage, ReaderFailuresPassThrough) {
-  if (!PathsAreSplit()) GTEST_SKIP() << "paths are not split yet";
   test::cScratchFolder folder;
   folder.Write("bad.png", test::Bytes("not a png"));
   folder.Write("bad.jpg", test::Bytes("not a jpeg"));
@@ -165,6 +154,18 @@ TEST(ReadImage, ReaderFailuresPassThrough) {
   EXPECT_EQ(cDataManager::ReadImage(&image, folder.Path("bad.png")), kReadEmpty);
   EXPECT_EQ(cDataManager::ReadImage(&image, folder.Path("bad.jpg")), kReadNoOutput);
   EXPECT_EQ(cDataManager::ReadImage(&image, folder.Path("bad.pvr")), kReadEmpty);
+}
+
+TEST(ReadImage, PictureAndMaskInsideAnArchive) {
+  test::cScratchFolder folder;
+  const std::vector<uint8_t> vPicture = FlatJpeg(), vMask = HalvesMask(kSide);
+  ASSERT_TRUE(test::WriteZip(folder.Path("pack.zip"),
+                             {{"texture/pic.jpg", std::string(vPicture.begin(), vPicture.end())},
+                              {"texture/pic.alpha", std::string(vMask.begin(), vMask.end())}}));
+  cImage image;
+  ASSERT_EQ(cDataManager::ReadImage(&image, folder.Path("pack.zip/texture/pic.jpg")), kReadDone);
+  EXPECT_EQ(image.GetFormatId(), kFormatR8G8B8A8);
+  EXPECT_NEAR(image.GetLevel(0)[(kSide - 1) * 4 + 3], 200, 3);
 }
 
 }  // namespace
