@@ -53,42 +53,61 @@ TEST(ReadImage, BmpGivesThreeWithoutReadingTheFile) {
   EXPECT_EQ(cDataManager::ReadImage(nullptr, folder.Path("texture.bmp")), kReadNoOutput);
 }
 
-TEST(ReadImage, OpaqueColourComesAsBlueGreenRedAndFullAlpha) {
+struct tTextureOrderCase {
+  const char* m_pName;
+  test::tPngSpec m_Spec;
+  int m_iFormat;
+  std::vector<uint8_t> m_vPixels;
+  friend void PrintTo(const tTextureOrderCase& testCase, std::ostream* pOut) { *pOut << testCase.m_pName; }
+};
+
+class ReadImageTextureOrder : public testing::TestWithParam<tTextureOrderCase> {};
+
+TEST_P(ReadImageTextureOrder, GivesBlueGreenRedAlpha) {
   test::cScratchFolder folder;
-  folder.Write("rgb.png", test::MakePng({.m_iWidth = 2,
-                                         .m_iHeight = 1,
-                                         .m_iColourType = PNG_COLOR_TYPE_RGB,
-                                         .m_vPixels = {1, 2, 3, 4, 5, 6}}));
+  folder.Write("p.png", test::MakePng(GetParam().m_Spec));
   cImage image;
-  ASSERT_EQ(cDataManager::ReadImage(&image, folder.Path("rgb.png")), kReadDone);
-  EXPECT_EQ(image.GetFormatId(), kFormatR8G8B8X8);
-  EXPECT_EQ(Level0(image), (std::vector<uint8_t>{3, 2, 1, 255, 6, 5, 4, 255}));
+  ASSERT_EQ(cDataManager::ReadImage(&image, folder.Path("p.png")), kReadDone);
+  EXPECT_EQ(image.GetFormatId(), GetParam().m_iFormat);
+  EXPECT_EQ(Level0(image), GetParam().m_vPixels);
 }
 
-TEST(ReadImage, TransparentPngKeepsItsAlpha) {
-  test::cScratchFolder folder;
-  folder.Write("t.png", test::MakePng({.m_iWidth = 2,
-                                       .m_iHeight = 1,
-                                       .m_iColourType = PNG_COLOR_TYPE_RGB,
-                                       .m_vPixels = {1, 2, 3, 4, 5, 6},
-                                       .m_vTrns = {0, 1, 0, 2, 0, 3}}));
-  cImage image;
-  ASSERT_EQ(cDataManager::ReadImage(&image, folder.Path("t.png")), kReadDone);
-  EXPECT_EQ(image.GetFormatId(), kFormatR8G8B8A8);
-  EXPECT_EQ(Level0(image), (std::vector<uint8_t>{3, 2, 1, 0, 6, 5, 4, 255}));
-}
+INSTANTIATE_TEST_SUITE_P(Pngs, ReadImageTextureOrder,
+                         testing::Values(tTextureOrderCase{"OpaqueGetsFullAlpha",
+                                                           {.m_iWidth = 2,
+                                                            .m_iHeight = 1,
+                                                            .m_iColourType = PNG_COLOR_TYPE_RGB,
+                                                            .m_vPixels = {1, 2, 3, 4, 5, 6}},
+                                                           kFormatR8G8B8X8,
+                                                           {3, 2, 1, 255, 6, 5, 4, 255}},
+                                         tTextureOrderCase{"TransparentColourKeepsItsAlpha",
+                                                           {.m_iWidth = 2,
+                                                            .m_iHeight = 1,
+                                                            .m_iColourType = PNG_COLOR_TYPE_RGB,
+                                                            .m_vPixels = {1, 2, 3, 4, 5, 6},
+                                                            .m_vTrns = {0, 1, 0, 2, 0, 3}},
+                                                           kFormatR8G8B8A8,
+                                                           {3, 2, 1, 0, 6, 5, 4, 255}},
+                                         tTextureOrderCase{"Rgba",
+                                                           {.m_iWidth = 1,
+                                                            .m_iHeight = 1,
+                                                            .m_iColourType = PNG_COLOR_TYPE_RGB_ALPHA,
+                                                            .m_vPixels = {1, 2, 3, 4}},
+                                                           kFormatR8G8B8A8,
+                                                           {3, 2, 1, 4}},
+                                         tTextureOrderCase{"GreyUnchanged",
+                                                           {.m_iWidth = 2,
+                                                            .m_iHeight = 1,
+                                                            .m_iColourType = PNG_COLOR_TYPE_GRAY_ALPHA,
+                                                            .m_vPixels = {1, 2, 3, 4}},
+                                                           kFormatL8A8,
+                                                           {1, 2, 3, 4}}),
+                         test::tCaseName());
 
-TEST(ReadImage, GreyAndCompressedPicturesPassUnchanged) {
+TEST(ReadImage, CompressedPicturePassesUnchanged) {
   test::cScratchFolder folder;
-  folder.Write("g.png", test::MakePng({.m_iWidth = 2,
-                                       .m_iHeight = 1,
-                                       .m_iColourType = PNG_COLOR_TYPE_GRAY_ALPHA,
-                                       .m_vPixels = {1, 2, 3, 4}}));
   folder.Write("c.pvr", test::MakePvr(8, 8, 0x19, 0, 32));
   cImage image;
-  ASSERT_EQ(cDataManager::ReadImage(&image, folder.Path("g.png")), kReadDone);
-  EXPECT_EQ(image.GetFormatId(), kFormatL8A8);
-  EXPECT_EQ(Level0(image), (std::vector<uint8_t>{1, 2, 3, 4}));
   ASSERT_EQ(cDataManager::ReadImage(&image, folder.Path("c.pvr")), kReadDone);
   EXPECT_EQ(image.GetFormatId(), kFormatPVRTC4_RGB);
   EXPECT_EQ(image.GetLevel(0)[31], 31);
