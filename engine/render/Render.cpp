@@ -119,6 +119,11 @@ void cRender::SwapBuffers() {
   }
 }
 
+void cRender::SetSwapInterval(int iInterval) {
+  m_Params.m_iSwapInterval = iInterval;
+  if (m_pDevice) m_bDeviceCheck = m_bResetNeeded = true;
+}
+
 void cRender::ResetFrameCounters() { m_Frame = tFrameCounters(); }
 
 void cRender::SnapshotFrameCounters() { m_LastFrame = m_Frame; }
@@ -150,6 +155,7 @@ bool CreateDevice(void* pWindow) {
   if (!g_pRender || !s_pDeviceSystem || !s_pDeviceSystem->GetDisplayMode(mode)) return false;
   tPresentParams params;
   params.m_pWindow = pWindow;
+  params.m_iSwapInterval = g_pRender->GetPresentParams().m_iSwapInterval;
   ApplyDisplayMode(mode, params);
 
   cDevice* pDevice = nullptr;

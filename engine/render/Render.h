@@ -143,6 +143,9 @@ class cRender {
   cDevice* GetDevice() const { return m_pDevice; }
   const tPresentParams& GetPresentParams() const { return m_Params; }
 
+  // Display refreshes a present waits for (0: none); a device in use is reset to it by the next Begin.
+  void SetSwapInterval(int iInterval);
+
   // What Begin sleeps with while it checks the device (tests pass one that does not wait).
   void SetSleepFunction(tSleepFunction pSleep) { m_pSleep = pSleep; }
 
