@@ -179,7 +179,7 @@ int cRecordingDevice::EndScene() {
 int cRecordingDevice::Present() {
   tDeviceCall call = MakeCall(kCallPresent);
   call.m_iResult = m_eCooperation != kOperational ? kDeviceLost : FailureOf(kCallPresent);
-  if (call.m_iResult == kDeviceOk) m_vFrontBuffer = m_vBackBuffer;
+  if (call.m_iResult == kDeviceOk) std::swap(m_vFrontBuffer, m_vBackBuffer);
   return Record(call);
 }
 

@@ -136,7 +136,7 @@ class cRecordingDevice : public cDevice {
   int m_iBackWidth = 0;
   int m_iBackHeight = 0;
   std::vector<uint32_t> m_vBackBuffer;   // ARGB, rows from the top
-  std::vector<uint32_t> m_vFrontBuffer;  // the last presented back buffer
+  std::vector<uint32_t> m_vFrontBuffer;  // the last presented back buffer (presents swap the two)
   tCooperation m_eCooperation = kOperational;
   int m_iResetResult = kDeviceOk;
   std::map<tDeviceCallKind, int> m_FailedCalls;
