@@ -1,10 +1,13 @@
 #pragma once
-// A logger for tests: keeps every message (sender, level, format and formatted text) instead of
-// writing it anywhere.
+// A logger for tests that keeps every message (sender, level, format and formatted text), with
+// {AppPath} in a temporary folder for the HTML log it also writes.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/util/Log.h"
+#include "engine/util/PathValues.h"
+#include "tests/support/TempFolder.h"
 
 namespace qel::test {
 
@@ -33,6 +36,27 @@ class cRecordingLog : public cLog {
   }
 
   std::vector<tLogLine> m_vLines;
+};
+
+class cScopedRecordingLog {
+ public:
+  cScopedRecordingLog() : m_sSavedAppPath(g_sAppPath) {
+    g_sAppPath = m_Folder / "app";
+    m_pLog = std::make_unique<cRecordingLog>();
+  }
+  cScopedRecordingLog(const cScopedRecordingLog&) = delete;
+  cScopedRecordingLog& operator=(const cScopedRecordingLog&) = delete;
+  ~cScopedRecordingLog() {
+    m_pLog.reset();
+    g_sAppPath = m_sSavedAppPath;
+  }
+
+  cRecordingLog* operator->() const { return m_pLog.get(); }
+
+ private:
+  cTempFolder m_Folder;
+  std::string m_sSavedAppPath;
+  std::unique_ptr<cRecordingLog> m_pLog;
 };
 
 }  // namespace qel::test

@@ -13,7 +13,7 @@ TEST_F(RenderDevice, FirstAttemptUsesHardwareVertexProcessing) {
   for (const tDeviceCall& call : *m_pLog)
     if (call.m_eKind == kCallCreateDevice) vBehaviours.push_back(call.m_aArgs[0]);
   EXPECT_EQ(vBehaviours, std::vector<uint32_t>{kHardwareVertexProcessing});
-  EXPECT_EQ(m_Log.Count("  DX8", "Attempt #%i to create Direct3D device"), 1);
+  EXPECT_EQ(m_Log->Count("  DX8", "Attempt #%i to create Direct3D device"), 1);
 }
 
 TEST_F(RenderDevice, ThirdAttemptUsesSoftwareVertexProcessing) {
@@ -24,21 +24,21 @@ TEST_F(RenderDevice, ThirdAttemptUsesSoftwareVertexProcessing) {
     if (call.m_eKind == kCallCreateDevice) vBehaviours.push_back(call.m_aArgs[0]);
   EXPECT_EQ(vBehaviours, (std::vector<uint32_t>{0x40, 0x80, 0x20}));
   std::vector<std::string> vAttempts;
-  for (const tLogLine& line : m_Log.m_vLines)
+  for (const tLogLine& line : m_Log->m_vLines)
     if (line.m_sFormat == "Attempt #%i to create Direct3D device") vAttempts.push_back(line.m_sText);
   EXPECT_EQ(vAttempts, (std::vector<std::string>{"Attempt #0 to create Direct3D device",
                                                  "Attempt #1 to create Direct3D device",
                                                  "Attempt #2 to create Direct3D device"}));
-  EXPECT_EQ(m_Log.Count("DX8", "Was not able to create Direct3D8 device"), 0);
+  EXPECT_EQ(m_Log->Count("DX8", "Was not able to create Direct3D8 device"), 0);
 }
 
 TEST_F(RenderDevice, ThreeFailedAttemptsLeaveNoDevice) {
   m_pSystem->FailCreateAttempts(3);
   EXPECT_FALSE(CreateDevice(&m_iWindow));
   EXPECT_FALSE(g_pRender->HasDevice());
-  EXPECT_EQ(m_Log.Count("  DX8", "Attempt #%i to create Direct3D device"), 3);
-  ASSERT_EQ(m_Log.Count("DX8", "Was not able to create Direct3D8 device"), 1);
-  EXPECT_EQ(m_Log.m_vLines.back().m_sColour, kLogError);
+  EXPECT_EQ(m_Log->Count("  DX8", "Attempt #%i to create Direct3D device"), 3);
+  ASSERT_EQ(m_Log->Count("DX8", "Was not able to create Direct3D8 device"), 1);
+  EXPECT_EQ(m_Log->m_vLines.back().m_sColour, kLogError);
   EXPECT_FALSE(g_pRender->Begin());
 }
 
@@ -58,7 +58,7 @@ TEST_F(RenderDevice, TrueColourDesktopHasNoDepthBuffer) {
   StartDevice();
   EXPECT_EQ(m_pDevice->GetParams().m_eBackBufferFormat, kFormatA8R8G8B8);
   EXPECT_FALSE(m_pDevice->GetParams().m_bAutoDepthStencil);
-  EXPECT_EQ(m_Log.Count("DX8", "Depth&stencil surface not used"), 1);
+  EXPECT_EQ(m_Log->Count("DX8", "Depth&stencil surface not used"), 1);
 }
 
 TEST_F(RenderDevice, HighColourDesktopHas16BitBuffers) {
@@ -68,7 +68,7 @@ TEST_F(RenderDevice, HighColourDesktopHas16BitBuffers) {
   EXPECT_TRUE(m_pDevice->GetParams().m_bAutoDepthStencil);
   EXPECT_EQ(m_pDevice->GetParams().m_eDepthStencilFormat, kFormatD16);
   EXPECT_EQ(m_pDevice->GetRenderState(kRsZEnable), 0u);
-  EXPECT_EQ(m_Log.Count("DX8", "Depth&stencil surface not used"), 0);
+  EXPECT_EQ(m_Log->Count("DX8", "Depth&stencil surface not used"), 0);
 }
 
 TEST_F(RenderDevice, HardwareDefaults) {
@@ -79,8 +79,8 @@ TEST_F(RenderDevice, HardwareDefaults) {
   EXPECT_EQ(m_pDevice->GetStageState(0, kTssAlphaOp), kTopModulate);
   for (int iStage = 0; iStage < kMaxTextureStages; ++iStage)
     EXPECT_EQ(m_pDevice->GetStageState(iStage, kTssTextureTransformFlags), kTtffCount2);
-  EXPECT_EQ(m_Log.Count("  cRender", "Set hardware defaults - ok"), 1);
-  EXPECT_EQ(m_Log.Count("  cRender", "Set software defaults - ok"), 1);
+  EXPECT_EQ(m_Log->Count("  cRender", "Set hardware defaults - ok"), 1);
+  EXPECT_EQ(m_Log->Count("  cRender", "Set software defaults - ok"), 1);
 }
 
 TEST_F(RenderDevice, FrameSequence) {
@@ -103,7 +103,7 @@ TEST_F(RenderDevice, LostDeviceSkipsFramesUntilReset) {
   ASSERT_TRUE(g_pRender->Begin());
   g_pRender->End();
   g_pRender->SwapBuffers();
-  EXPECT_EQ(m_Log.Count("cRender", "SwapBuffers. Device lost"), 1);
+  EXPECT_EQ(m_Log->Count("cRender", "SwapBuffers. Device lost"), 1);
   EXPECT_TRUE(g_pRender->GetDeviceCheck());
 
   // Lost: every frame sleeps, tests the device and draws nothing.
@@ -111,7 +111,7 @@ TEST_F(RenderDevice, LostDeviceSkipsFramesUntilReset) {
   EXPECT_FALSE(g_pRender->Begin());
   EXPECT_FALSE(g_pRender->Begin());
   EXPECT_EQ(s_vSleeps, (std::vector<int>{100, 100}));
-  EXPECT_EQ(m_Log.Count("DX8", "Begin. TestCooperativeLevel return 'device lost'"), 2);
+  EXPECT_EQ(m_Log->Count("DX8", "Begin. TestCooperativeLevel return 'device lost'"), 2);
   EXPECT_EQ(CountSince(uMark, kCallBeginScene), 0);
   EXPECT_EQ(CountSince(uMark, kCallReset), 0);
 
@@ -119,10 +119,10 @@ TEST_F(RenderDevice, LostDeviceSkipsFramesUntilReset) {
   m_pDevice->RegainDevice();
   uMark = Mark();
   EXPECT_FALSE(g_pRender->Begin());
-  EXPECT_EQ(m_Log.Count("DX8", "Begin. TestCooperativeLevel return 'device not reset'"), 1);
+  EXPECT_EQ(m_Log->Count("DX8", "Begin. TestCooperativeLevel return 'device not reset'"), 1);
   EXPECT_EQ(CountSince(uMark, kCallReset), 1);
   EXPECT_EQ(CountSince(uMark, kCallBeginScene), 0);
-  EXPECT_EQ(m_Log.Count("  cRender", "Set hardware defaults - ok"), 2);
+  EXPECT_EQ(m_Log->Count("  cRender", "Set hardware defaults - ok"), 2);
   EXPECT_EQ(m_pDevice->GetRenderState(kRsCullMode), kCullNone);
   EXPECT_TRUE(g_pRender->GetDeviceCheck());
 
@@ -174,14 +174,14 @@ TEST_F(RenderDevice, FailedResetIsLoggedAndTriedAgain) {
   m_pDevice->SetResetResult(kDeviceFailed);
   g_pRender->SetDeviceCheck(true);
   EXPECT_FALSE(g_pRender->Begin());
-  EXPECT_EQ(m_Log.Count("DX8", "Begin. Reset failed. Return code: 0x%08X"), 1);
-  EXPECT_EQ(m_Log.Count("  cRender", "Set hardware defaults - ok"), 1);  // only the start-up's
+  EXPECT_EQ(m_Log->Count("DX8", "Begin. Reset failed. Return code: 0x%08X"), 1);
+  EXPECT_EQ(m_Log->Count("  cRender", "Set hardware defaults - ok"), 1);  // only the start-up's
 
   m_pDevice->SetResetResult(kDeviceOk);
   const size_t uMark = Mark();
   EXPECT_FALSE(g_pRender->Begin());
   EXPECT_EQ(CountSince(uMark, kCallReset), 1);
-  EXPECT_EQ(m_Log.Count("  cRender", "Set hardware defaults - ok"), 2);
+  EXPECT_EQ(m_Log->Count("  cRender", "Set hardware defaults - ok"), 2);
   EXPECT_TRUE(g_pRender->Begin());
 }
 
@@ -190,7 +190,7 @@ TEST_F(RenderDevice, OtherCooperativeFailureIsLogged) {
   m_pDevice->FailCalls(kCallTestCooperativeLevel, kDeviceFailed);
   g_pRender->SetDeviceCheck(true);
   EXPECT_FALSE(g_pRender->Begin());
-  EXPECT_EQ(m_Log.Count("DX8", "Begin. TestCooperativeLevel return code: 0x%08X"), 1);
+  EXPECT_EQ(m_Log->Count("DX8", "Begin. TestCooperativeLevel return code: 0x%08X"), 1);
   EXPECT_TRUE(g_pRender->GetDeviceCheck());
 }
 
@@ -198,13 +198,13 @@ TEST_F(RenderDevice, SceneFailuresAreLogged) {
   StartDevice();
   m_pDevice->FailCalls(kCallBeginScene, kDeviceFailed);
   EXPECT_FALSE(g_pRender->Begin());
-  EXPECT_EQ(m_Log.Count("DX8", "Begin. BeginScene failed. Return code: 0x%08X"), 1);
+  EXPECT_EQ(m_Log->Count("DX8", "Begin. BeginScene failed. Return code: 0x%08X"), 1);
   m_pDevice->FailCalls(kCallEndScene, kDeviceFailed);
   g_pRender->End();
-  EXPECT_EQ(m_Log.Count("cRender", "End. EndScene failed. Return code: 0x%08X"), 1);
+  EXPECT_EQ(m_Log->Count("cRender", "End. EndScene failed. Return code: 0x%08X"), 1);
   m_pDevice->FailCalls(kCallPresent, kDeviceFailed);
   g_pRender->SwapBuffers();
-  EXPECT_EQ(m_Log.Count("cRender", "SwapBuffers. Present failed. Return code: 0x%08X"), 1);
+  EXPECT_EQ(m_Log->Count("cRender", "SwapBuffers. Present failed. Return code: 0x%08X"), 1);
   EXPECT_FALSE(g_pRender->GetDeviceCheck());
 }
 
@@ -230,18 +230,18 @@ TEST_F(RenderDevice, TexturesSurviveReset) {
 TEST_F(RenderDevice, DestroyingTheSystemReleasesAForgottenDevice) {
   StartDevice();
   DestroyDeviceSystem();
-  EXPECT_EQ(m_Log.Count("DX8", "DX8Destroy(). Device not freed!"), 1);
+  EXPECT_EQ(m_Log->Count("DX8", "DX8Destroy(). Device not freed!"), 1);
   EXPECT_FALSE(g_pRender->HasDevice());
 }
 
 TEST_F(RenderDevice, RendererLifecycleLines) {
   CreateRender();
-  EXPECT_EQ(m_Log.Count("CreateRender", "Already exist"), 1);
-  EXPECT_EQ(m_Log.Count("CreateRender", "Ok"), 2);
+  EXPECT_EQ(m_Log->Count("CreateRender", "Already exist"), 1);
+  EXPECT_EQ(m_Log->Count("CreateRender", "Ok"), 2);
   DestroyRender();
   EXPECT_EQ(g_pRender, nullptr);
-  EXPECT_EQ(m_Log.Count("cRender", "Destroyed."), 1);
-  EXPECT_EQ(m_Log.Count("DestroyRender", "Ok"), 1);
+  EXPECT_EQ(m_Log->Count("cRender", "Destroyed."), 1);
+  EXPECT_EQ(m_Log->Count("DestroyRender", "Ok"), 1);
 }
 
 TEST_F(RenderDevice, NothingReachesAMissingDevice) {

@@ -48,7 +48,7 @@ class RenderFixture : public ::testing::Test {
   }
 
   static inline std::vector<int> s_vSleeps;
-  cRecordingLog m_Log;
+  cScopedRecordingLog m_Log;
   int m_iWindow = 0;  // stands for the native window
   cRecordingDeviceSystem* m_pSystem = nullptr;
   cRecordingDevice* m_pDevice = nullptr;

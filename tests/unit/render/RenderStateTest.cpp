@@ -212,7 +212,7 @@ TEST_F(RenderState, DrawingCountsAndLogsEmptyDraws) {
   g_pRender->DrawPrimitives(2, 0, aVertices);
   g_pRender->DrawPrimitives(2, 6, nullptr);
   EXPECT_EQ(CountSince(uMark, kCallDrawTriangleList), 0);
-  EXPECT_EQ(m_Log.Count("cRender", "Trying to draw empty primitive."), 3);
+  EXPECT_EQ(m_Log->Count("cRender", "Trying to draw empty primitive."), 3);
 
   // More triangles than vertices: only the triangles the vertices hold are drawn.
   g_pRender->DrawPrimitives(9, 6, aVertices);
@@ -231,7 +231,7 @@ TEST_F(RenderState, FailedDrawIsLoggedAndCounted) {
   m_pDevice->FailCalls(kCallDrawTriangleList, kDeviceFailed);
   g_pRender->ResetFrameCounters();
   g_pRender->DrawPrimitives(1, 3, aVertices);
-  EXPECT_EQ(m_Log.Count("cRender", "DrawPrimitives. DIP return code: 0x%08X"), 1);
+  EXPECT_EQ(m_Log->Count("cRender", "DrawPrimitives. DIP return code: 0x%08X"), 1);
   EXPECT_EQ(g_pRender->GetFrameCounters().m_iDrawCalls, 1);
 }
 
