@@ -35,7 +35,6 @@ class GlFixture : public ::testing::Test {
     DestroyDeviceSystem();
     DestroyRender();
     if (m_pWindow) SDL_DestroyWindow(m_pWindow);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
   void StartDevice(int iWidth, int iHeight) {
