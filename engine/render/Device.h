@@ -126,6 +126,7 @@ enum tBlendOp : uint32_t {
 
 // Texture-stage states. Only stage 0 draws; the states of further stages are kept and ignored.
 constexpr int kMaxTextureStages = 4;  // stages whose states a device keeps
+constexpr bool IsTextureStage(int iStage) { return iStage >= 0 && iStage < kMaxTextureStages; }
 
 enum tStageState : int {
   kTssColorOp = 0,  // tTextureOp

@@ -39,8 +39,6 @@ tDeviceCall MakeCall(tDeviceCallKind eKind, uint32_t a0 = 0, uint32_t a1 = 0, ui
   return call;
 }
 
-bool IsStage(int iStage) { return iStage >= 0 && iStage < kMaxTextureStages; }
-
 }  // namespace
 
 std::string DescribeCall(const tDeviceCall& call) {
@@ -226,7 +224,7 @@ int cRecordingDevice::SetRenderState(tRenderState eState, uint32_t uValue) {
 
 int cRecordingDevice::SetTextureStageState(int iStage, tStageState eState, uint32_t uValue) {
   tDeviceCall call = MakeCall(kCallSetTextureStageState, iStage, eState, uValue);
-  if (IsStage(iStage) && eState >= 0 && eState < kStageStateCount)
+  if (IsTextureStage(iStage) && eState >= 0 && eState < kStageStateCount)
     m_aStageStates[iStage][eState] = uValue;
   else
     call.m_iResult = kDeviceFailed;
@@ -243,7 +241,7 @@ int cRecordingDevice::SetMaterial(const tMaterial& material) {
 int cRecordingDevice::SetTexture(int iStage, cDeviceTexture* pTexture) {
   auto* pOwn = static_cast<cRecordingTexture*>(pTexture);
   tDeviceCall call = MakeCall(kCallSetTexture, iStage, pOwn ? pOwn->GetId() : 0);
-  if (IsStage(iStage))
+  if (IsTextureStage(iStage))
     m_apTextures[iStage] = pTexture;
   else
     call.m_iResult = kDeviceFailed;

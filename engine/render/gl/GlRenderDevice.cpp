@@ -80,8 +80,6 @@ GLint ToGlMinFilter(uint32_t uMin, uint32_t uMip) {
 
 float ChannelOf(uint32_t uArgb, int iShift) { return static_cast<float>((uArgb >> iShift) & 0xFF) / 255.0f; }
 
-bool IsStage(int iStage) { return iStage >= 0 && iStage < kMaxTextureStages; }
-
 }  // namespace
 
 cGlDevice::cGlDevice(SDL_Window* pWindow, SDL_GLContext pContext)
@@ -296,7 +294,7 @@ int cGlDevice::SetRenderState(tRenderState eState, uint32_t uValue) {
 }
 
 int cGlDevice::SetTextureStageState(int iStage, tStageState eState, uint32_t uValue) {
-  if (!IsStage(iStage) || eState < 0 || eState >= kStageStateCount) return kDeviceFailed;
+  if (!IsTextureStage(iStage) || eState < 0 || eState >= kStageStateCount) return kDeviceFailed;
   m_aStageStates[iStage][eState] = uValue;
   if (iStage != 0) return kDeviceOk;
   if (eState >= kTssMinFilter && eState <= kTssAddressW)
@@ -312,7 +310,7 @@ int cGlDevice::SetMaterial(const tMaterial& material) {
 }
 
 int cGlDevice::SetTexture(int iStage, cDeviceTexture* pTexture) {
-  if (!IsStage(iStage)) return kDeviceFailed;
+  if (!IsTextureStage(iStage)) return kDeviceFailed;
   m_apTextures[iStage] = static_cast<cGlTexture*>(pTexture);
   if (iStage == 0) {
     RestoreTextureBinding();
