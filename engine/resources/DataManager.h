@@ -23,7 +23,7 @@ class cDataManager {
   // Reads a whole text file; UTF-16LE (FF FE) is converted to UTF-8 and a UTF-8 byte-order mark skipped.
   static int ReadText(std::string* pOut, const cPath& path);
 
-  // --- Sound-buffer loaders (records in engine/sound/SoundRecords.h, bodies in engine/sound/SoundBuffers.cpp).
+  // --- Sound-buffer loaders (records: engine/sound/SoundRecords.h; bodies: engine/sound/SoundBuffers.cpp).
   // Each reads the whole file and hands it to the mixer: a sample with at most its record's maximum
   // playbacks (taken into 1..20), a tracker music, or an Ogg stream that keeps the file's bytes in its
   // record. Codes kReadDone, kReadCannotOpen, kReadEmpty, kReadNoOutput (also: the mixer refused the data).
