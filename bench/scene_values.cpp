@@ -2,31 +2,18 @@
 // stepping and evaluating them does not allocate.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "game/scene/FrameAnim.h"
 #include "game/scene/Spline.h"
 #include "game/scene/Tween.h"
 
 namespace {
 
-long g_iAllocations = 0;
-
 constexpr int kObjects = 2000;              // animated objects on a busy level
 constexpr float kFixedStep = 1.0f / 30.0f;  // seconds
 constexpr int kPathPoints = 40;             // points of a long road path
-
-// Counts the allocations made while the timed loop runs.
-class cAllocationCounter {
- public:
-  explicit cAllocationCounter(benchmark::State& state) : m_State(state), m_iStart(g_iAllocations) {}
-  ~cAllocationCounter() { m_State.counters["allocations"] = static_cast<double>(g_iAllocations - m_iStart); }
-
- private:
-  benchmark::State& m_State;
-  long m_iStart;
-};
 
 void BM_FrameAnimUpdate(benchmark::State& state) {
   std::vector<cFrameAnim> vAnims(kObjects);
@@ -95,13 +82,5 @@ void BM_TweenStep(benchmark::State& state) {
 BENCHMARK(BM_TweenStep);
 
 }  // namespace
-
-void* operator new(std::size_t iSize) {
-  ++g_iAllocations;
-  if (void* p = std::malloc(iSize ? iSize : 1)) return p;
-  std::abort();  // out of memory in a benchmark: nothing to measure
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK_MAIN();

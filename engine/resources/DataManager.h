@@ -13,8 +13,8 @@ namespace qel {
 enum tReadResult : int {
   kReadDone = 0,
   kReadCannotOpen = 2,
-  kReadEmpty = 3,      // empty, too short or wrong signature
-  kReadNoOutput = 4,   // no output given, or decoding failed
+  kReadEmpty = 3,     // empty, too short or wrong signature
+  kReadNoOutput = 4,  // no output given, or decoding failed
   kReadCrcMismatch = 6,
 };
 

@@ -1,7 +1,14 @@
 #pragma once
 // printf-like formatting with typed arguments: the argument's kind, not the conversion letter,
-// decides how a value is written.
+// decides how a value is written (a text under "%d" is written as text, an int under "%s" as a
+// number, a double under "%d" in the "f" form).
+//
+// Conversions: flags "#", "-", "0", a width, "." and a precision, then one of the letters
+// A C E G P S X a c d e f g i n o s u x. "%%" writes "%"; an unknown letter is copied as written.
+// Numbers in the "f" and "e" forms are cut, not rounded, after the precision ("%.2f" of 1.005
+// writes 1.00).
 #include <string>
+#include <string_view>
 
 namespace qel {
 
@@ -13,7 +20,7 @@ struct cFormatArg {
     char c;
     int i;
     double d;
-    const char* s;
+    const char* s;  // points at the caller's text, which must outlive the formatting call
   } m_Value{};
 
   cFormatArg() = default;
@@ -21,10 +28,24 @@ struct cFormatArg {
   cFormatArg(const std::string& sText) : m_iKind(kText) { m_Value.s = sText.c_str(); }
   cFormatArg(const char* pText) : m_iKind(pText ? kText : kNone) { m_Value.s = pText; }
 
-  static cFormatArg Char(char cValue) { cFormatArg a; a.m_iKind = kChar; a.m_Value.c = cValue; return a; }
-  static cFormatArg Double(double dValue) { cFormatArg a; a.m_iKind = kDouble; a.m_Value.d = dValue; return a; }
+  static cFormatArg Char(char cValue) {
+    cFormatArg a;
+    a.m_iKind = kChar;
+    a.m_Value.c = cValue;
+    return a;
+  }
+  static cFormatArg Double(double dValue) {
+    cFormatArg a;
+    a.m_iKind = kDouble;
+    a.m_Value.d = dValue;
+    return a;
+  }
+
+  // Writes the value under one conversion (flags, width, precision and letter, without the "%").
+  void Apply(std::string& sOut, std::string_view sConversion) const;
 };
 
+// The argument of kind none, passed for every slot a caller does not fill; it writes nothing.
 extern const cFormatArg g_EmptyFormatArg;
 
 std::string Format(const char* pFormat, const cFormatArg& a1 = g_EmptyFormatArg,

@@ -2,35 +2,56 @@
 
 #include <cstdio>
 
+#include "engine/util/ColorCode.h"
+#include "engine/util/HtmlLog.h"
+
 namespace qel {
 
 cLog* g_pLog = nullptr;
 
-// Provisional: writes to standard error until the console and the HTML log land.
-cLog::cLog(float, float) { g_pLog = this; }
-cLog::~cLog() { if (g_pLog == this) g_pLog = nullptr; }
+cLog::cLog(float, float) {
+  g_pLog = this;
+  m_pHtmlLog = std::make_unique<cHtmlLog>();
+  if (!m_pHtmlLog->IsOpen()) m_pHtmlLog.reset();
+}
+
+cLog::~cLog() {
+  m_pHtmlLog.reset();
+  if (g_pLog == this) g_pLog = nullptr;
+}
 
 void cLog::Message(const char* pSender, const char* pColour, const char* pFormat, const cFormatArg& a1,
                    const cFormatArg& a2) {
-  std::fprintf(stderr, "%s: %s%s\n", pSender ? pSender : "", pColour ? pColour : "",
-               Format(pFormat, a1, a2).c_str());
+  // White sender, yellow ": ", then the level's colour and the message; its own conversions are
+  // expanded in a second pass.
+  const std::string sLine = Format("^7%s^6: %s%s\n", pSender, pColour, pFormat);
+  PrintToConsole(sLine.c_str(), a1, a2, g_EmptyFormatArg, g_EmptyFormatArg);
+  if (m_pHtmlLog) m_pHtmlLog->WriteMessage(cHtmlLog::ClassOf(pColour), pSender, pFormat, a1, a2);
 }
 
 void cLog::Info(const char* pSender, const char* pFormat, const cFormatArg& a1) {
-  Message(pSender, kLogInfo, pFormat, a1);
+  Message(pSender, kLogInfo, pFormat, a1, g_EmptyFormatArg);
 }
 
 void cLog::Print(const char* pFormat, const cFormatArg& a1, const cFormatArg& a2, const cFormatArg& a3,
                  const cFormatArg& a4) {
-  std::fputs(Format(pFormat, a1, a2, a3, a4).c_str(), stderr);
+  PrintToConsole(pFormat, a1, a2, a3, a4);
+  if (m_pHtmlLog) m_pHtmlLog->Print(pFormat, a1, a2, a3, a4);
+}
+
+void cLog::PrintToConsole(const char* pFormat, const cFormatArg& a1, const cFormatArg& a2,
+                          const cFormatArg& a3, const cFormatArg& a4) {
+  std::fputs(StripColorCodes(Format(pFormat, a1, a2, a3, a4)).c_str(), stderr);
 }
 
 void LogError(const char* pSender, const char* pFormat, const cFormatArg& a1, const cFormatArg& a2) {
   if (g_pLog) g_pLog->Message(pSender, kLogError, pFormat, a1, a2);
 }
+
 void LogWarning(const char* pSender, const char* pFormat, const cFormatArg& a1, const cFormatArg& a2) {
   if (g_pLog) g_pLog->Message(pSender, kLogWarning, pFormat, a1, a2);
 }
+
 void LogInfo(const char* pSender, const char* pFormat, const cFormatArg& a1, const cFormatArg& a2) {
   if (g_pLog) g_pLog->Message(pSender, kLogInfo, pFormat, a1, a2);
 }

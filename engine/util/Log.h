@@ -1,6 +1,11 @@
 #pragma once
 // The one logger: every message goes to the console and to the HTML log {AppPath}/_log.html.
 // It exists exactly while the engine core exists; messages sent outside that time are lost.
+//
+// Until the drop-down console exists, its side of the logger writes each line as plain text
+// (colour codes removed) to standard error.
+#include <memory>
+
 #include "engine/util/Format.h"
 
 namespace qel {
@@ -15,12 +20,17 @@ inline constexpr const char* kLogInfo = "^6";
 
 class cLog {
  public:
+  // Sets g_pLog and opens the HTML log; the size is the virtual screen's, for the console.
   cLog(float fWidth, float fHeight);
+  cLog(const cLog&) = delete;
+  cLog& operator=(const cLog&) = delete;
   virtual ~cLog();
 
+  // One line "sender: text" to the console and one message line to the HTML log.
   virtual void Message(const char* pSender, const char* pColour, const char* pFormat,
                        const cFormatArg& a1 = g_EmptyFormatArg, const cFormatArg& a2 = g_EmptyFormatArg);
   virtual void Info(const char* pSender, const char* pFormat, const cFormatArg& a1 = g_EmptyFormatArg);
+  // The formatted text to both, with no sender and no line break of its own.
   virtual void Print(const char* pFormat, const cFormatArg& a1 = g_EmptyFormatArg,
                      const cFormatArg& a2 = g_EmptyFormatArg, const cFormatArg& a3 = g_EmptyFormatArg,
                      const cFormatArg& a4 = g_EmptyFormatArg);
@@ -28,8 +38,11 @@ class cLog {
   cConsole* GetConsole() const { return m_pConsole; }
 
  private:
+  void PrintToConsole(const char* pFormat, const cFormatArg& a1, const cFormatArg& a2, const cFormatArg& a3,
+                      const cFormatArg& a4);
+
   cConsole* m_pConsole = nullptr;
-  cHtmlLog* m_pHtmlLog = nullptr;
+  std::unique_ptr<cHtmlLog> m_pHtmlLog;
 };
 
 extern cLog* g_pLog;

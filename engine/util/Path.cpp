@@ -1,20 +1,96 @@
 #include "engine/util/Path.h"
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
 #include "engine/util/PathValues.h"
 
 namespace qel {
 
-// Provisional: expands the leading macro only, until the file system lands.
-cPath::cPath(const std::string& sPath) {
-  static const std::pair<const char*, const std::string*> kMacros[] = {
-      {"{ExePath}", &g_sExePath}, {"{StaticPath}", &g_sStaticPath}, {"{AppPath}", &g_sAppPath},
-      {"{UserPath}", &g_sUserPath}, {"{MyDocuments}", &g_sMyDocuments}};
-  m_sFull = sPath;
-  for (const auto& [pMacro, pValue] : kMacros) {
-    if (sPath.rfind(pMacro, 0) == 0) m_sFull = *pValue + sPath.substr(std::string(pMacro).size());
+namespace {
+
+constexpr std::string_view kArchiveMark = ".zip";  // ends the archive part of a path (case-sensitive)
+
+// Replaces a macro at the very start of the text by its folder; the first match in this order wins.
+std::string ExpandMacro(const std::string& sText) {
+  const std::pair<std::string_view, const std::string*> kMacros[] = {{"{StaticPath}", &g_sStaticPath},
+                                                                     {"{AppPath}", &g_sAppPath},
+                                                                     {"{ExePath}", &g_sExePath},
+                                                                     {"{UserPath}", &g_sUserPath},
+                                                                     {"{MyDocuments}", &g_sMyDocuments}};
+  if (sText.empty() || sText[0] != '{') return sText;
+  for (const auto& [macro, pValue] : kMacros) {
+    if (sText.compare(0, macro.size(), macro) == 0) return *pValue + sText.substr(macro.size());
   }
+  return sText;
 }
 
-cPath::cPath(const char* pPath) : cPath(std::string(pPath ? pPath : "")) {}
+}  // namespace
+
+cPath::cPath(const std::string& sPath) {
+  Parse(sPath);
+  Compose();
+}
+
+cPath::cPath(const char* pPath) { Set(pPath); }
+
+cPath::cPath(const std::string& sArchive, const std::string& sFolder, const std::string& sName,
+             const std::string& sExtension)
+    : m_sArchive(sArchive), m_sFolder(sFolder), m_sName(sName), m_sExtension(sExtension) {
+  Compose();
+}
+
+void cPath::Set(const char* pPath) {
+  Parse(pPath ? pPath : "");
+  Compose();
+}
+
+void cPath::SetFileName(const std::string& sFileName) {
+  const cPath file(sFileName);
+  m_sName = file.m_sName;
+  m_sExtension = file.m_sExtension;
+  Compose();
+}
+
+void cPath::Parse(const std::string& sText) {
+  std::string sRest = ExpandMacro(sText);
+  std::replace(sRest.begin(), sRest.end(), '\\', kPathSeparator);
+
+  m_sArchive.clear();
+  const size_t iMark = sRest.find(kArchiveMark);
+  if (iMark != std::string::npos) {
+    const size_t iEnd = iMark + kArchiveMark.size();
+    m_sArchive = sRest.substr(0, iEnd);
+    // The character after ".zip" is taken as the separator, whatever it is.
+    sRest = iEnd < sRest.size() ? sRest.substr(iEnd + 1) : std::string();
+  }
+
+  std::string sFileName = sRest;
+  m_sFolder.clear();
+  const size_t iSlash = sRest.rfind(kPathSeparator);
+  if (iSlash != std::string::npos) {
+    // A folder directly under the root keeps its "/", so that "/a" stays absolute.
+    m_sFolder = iSlash == 0 && m_sArchive.empty() ? std::string(1, kPathSeparator) : sRest.substr(0, iSlash);
+    sFileName = sRest.substr(iSlash + 1);
+  }
+
+  // "." and ".." name folders, not a name with an extension: splitting them would change the path.
+  const bool bDotFolder = sFileName == "." || sFileName == "..";
+  const size_t iDot = bDotFolder ? std::string::npos : sFileName.rfind('.');
+  m_sName = sFileName.substr(0, iDot);
+  m_sExtension = iDot == std::string::npos ? std::string() : sFileName.substr(iDot + 1);
+}
+
+void cPath::Compose() {
+  std::string sText = m_sExtension.empty() ? std::string() : "." + m_sExtension;
+  sText = m_sName + sText;
+  if (!m_sFolder.empty()) {
+    const bool bHasSeparator = m_sFolder.back() == kPathSeparator;
+    sText = m_sFolder + (bHasSeparator ? "" : std::string(1, kPathSeparator)) + sText;
+  }
+  if (!m_sArchive.empty()) sText = sText.empty() ? m_sArchive : m_sArchive + kPathSeparator + sText;
+  m_sFull = std::move(sText);
+}
 
 }  // namespace qel

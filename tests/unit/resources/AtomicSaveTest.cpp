@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "engine/resources/FileSystem.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+namespace qel {
+namespace {
+
+using test::ReadWholeFile;
+using test::WriteWholeFile;
+namespace fs = std::filesystem;
+
+class AtomicSaveTest : public ::testing::Test {
+ protected:
+  void TearDown() override { cFileSystem::SetWriteLimitForTests(-1); }
+
+  bool Save(const std::string& sPath, const std::string& sData) {
+    return cFileSystem::WriteFileAtomic(sPath, sData.data(), sData.size());
+  }
+  // Names in the folder: no temporary file may stay behind.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> vNames;
+    for (const auto& entry : fs::directory_iterator(m_Folder.GetPath()))
+      vNames.push_back(entry.path().filename());
+    std::sort(vNames.begin(), vNames.end());
+    return vNames;
+  }
+
+  test::cTempFolder m_Folder;
+  test::cLogCapture m_Log;
+};
+
+TEST_F(AtomicSaveTest, CreatesAndReplacesAFile) {
+  const std::string sPath = m_Folder / "settings.lua";
+  EXPECT_TRUE(Save(sPath, "first"));
+  EXPECT_EQ(ReadWholeFile(sPath), "first");
+  EXPECT_TRUE(Save(sPath, "second, longer"));
+  EXPECT_EQ(ReadWholeFile(sPath), "second, longer");
+  EXPECT_TRUE(Save(sPath, ""));
+  EXPECT_EQ(ReadWholeFile(sPath), "");
+  EXPECT_EQ(Names(), std::vector<std::string>{"settings.lua"});
+  EXPECT_EQ(m_Log.Take(), "");
+}
+
+TEST_F(AtomicSaveTest, AWriteKilledPartWayLeavesTheOldFileWhole) {
+  const std::string sPath = m_Folder / "info.dat";
+  const std::string sOld = "the previous player list";
+  const std::string sNew(100000, 'n');
+  for (const std::int64_t iLimit : {0, 1, 4096, 50000, 99999}) {
+    WriteWholeFile(sPath, sOld);
+    cFileSystem::SetWriteLimitForTests(iLimit);
+    EXPECT_FALSE(Save(sPath, sNew)) << iLimit;
+    cFileSystem::SetWriteLimitForTests(-1);
+    EXPECT_EQ(ReadWholeFile(sPath), sOld) << iLimit;
+    EXPECT_EQ(Names(), std::vector<std::string>{"info.dat"}) << iLimit;
+    EXPECT_EQ(m_Log.Take(), "File: File " + sPath + " not saved\n");
+  }
+  // With room for every byte the save goes through.
+  cFileSystem::SetWriteLimitForTests(100000);
+  EXPECT_TRUE(Save(sPath, sNew));
+  EXPECT_EQ(ReadWholeFile(sPath), sNew);
+}
+
+TEST_F(AtomicSaveTest, FailsWithoutTouchingAnything) {
+  fs::create_directories(m_Folder / "folder");
+  WriteWholeFile(m_Folder / "folder/inside", "x");
+  EXPECT_FALSE(Save(m_Folder / "folder", "data"));  // a folder stands where the file should be
+  EXPECT_EQ(ReadWholeFile(m_Folder / "folder/inside"), "x");
+  EXPECT_FALSE(Save(m_Folder / "missing/file", "data"));
+  EXPECT_FALSE(Save("", "data"));
+  EXPECT_FALSE(Save(m_Folder / "pack.zip/level/a.lvl", "data"));
+  EXPECT_EQ(Names(), std::vector<std::string>{"folder"});
+}
+
+TEST_F(AtomicSaveTest, KeepsTheUsersDefaultPermissions) {
+  const mode_t uSaved = umask(022);
+  EXPECT_TRUE(Save(m_Folder / "profile.dat", "p"));
+  umask(uSaved);
+  EXPECT_EQ(fs::status(m_Folder / "profile.dat").permissions(), fs::perms(0644));
+}
+
+}  // namespace
+}  // namespace qel
