@@ -1,9 +1,9 @@
 // The data manager's sound-buffer loaders: whole sound files handed to the mixer.
 #include <algorithm>
-#include <fstream>
 #include <vector>
 
 #include "engine/resources/DataManager.h"
+#include "engine/resources/File.h"
 #include "engine/sound/Mixer.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/sound/SoundRecords.h"
@@ -14,17 +14,20 @@ namespace qel {
 namespace {
 
 constexpr const char* kSender = "cDataManager";
-constexpr std::streamoff kMaxSoundFileBytes = std::streamoff(256) << 20;  // largest sound file read, bytes
+constexpr std::int64_t kMaxSoundFileBytes = std::int64_t(256) << 20;  // largest sound file read, bytes
 
-// Provisional: reads the whole file from disk until the data manager's whole-file reader lands.
+// Steps shared by the loaders: the whole file into one new block of memory.
 int ReadWholeFile(const cPath& path, tAudioBytes* pOut) {
-  std::ifstream in(path.GetFull(), std::ios::binary | std::ios::ate);
-  if (!in) return kReadCannotOpen;
-  const std::streamoff iSize = in.tellg();
-  if (iSize <= 0 || iSize > kMaxSoundFileBytes) return kReadEmpty;
+  cFile file;
+  if (file.Open(path, "rb") != kOpenDone) return kReadCannotOpen;
+  const std::int64_t iSize = file.GetSize();
+  if (iSize <= 0) return kReadEmpty;
+  if (iSize > kMaxSoundFileBytes) {
+    LogWarning(kSender, "sound file too large: %s", path.GetFull());
+    return kReadCannotOpen;
+  }
   auto pBytes = std::make_shared<std::vector<std::uint8_t>>(static_cast<size_t>(iSize));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(pBytes->data()), iSize)) return kReadCannotOpen;
+  if (file.Read(pBytes->data(), 1, pBytes->size()) != pBytes->size()) return kReadCannotOpen;
   *pOut = std::move(pBytes);
   return kReadDone;
 }
