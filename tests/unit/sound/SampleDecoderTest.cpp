@@ -12,8 +12,8 @@ namespace {
 using namespace sound_test;
 
 // A wave file of the given format tag, bits and channels with the raw data bytes given.
-std::vector<std::uint8_t> Wave(unsigned uTag, int iBits, int iChannels, const std::vector<std::uint8_t>& vData,
-                               int iRate = kOutputRate) {
+std::vector<std::uint8_t> Wave(unsigned uTag, int iBits, int iChannels,
+                               const std::vector<std::uint8_t>& vData, int iRate = kOutputRate) {
   std::vector<std::uint8_t> v;
   v.insert(v.end(), {'R', 'I', 'F', 'F'});
   Put32(v, static_cast<std::uint32_t>(36 + vData.size()));
@@ -90,7 +90,8 @@ TEST(SampleDecoderTest, CutWaveKeepsTheFramesItHas) {
 
 TEST(SampleDecoderTest, ChunksBeforeTheDataAreSkipped) {
   std::vector<std::uint8_t> v = Wave(1, 16, 1, {0x00, 0x40});
-  const std::vector<std::uint8_t> vList = {'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};  // odd size, padded
+  const std::vector<std::uint8_t> vList = {'L', 'I', 'S', 'T', 3,   0,
+                                           0,   0,   'a', 'b', 'c', 0};  // odd size, padded
   v.insert(v.begin() + 36, vList.begin(), vList.end());
   cPcmData pcm;
   ASSERT_TRUE(Decode(v, &pcm));
@@ -119,7 +120,8 @@ TEST(SampleDecoderTest, CutOggIsRefusedOrShorter) {
   const tAudioBytes pBytes = ReadFixture("tone_44100_stereo.ogg");
   for (size_t uKeep : {size_t(10), size_t(100), pBytes->size() / 2}) {
     cPcmData pcm;
-    const auto pCut = std::make_shared<const std::vector<std::uint8_t>>(pBytes->begin(), pBytes->begin() + uKeep);
+    const auto pCut =
+        std::make_shared<const std::vector<std::uint8_t>>(pBytes->begin(), pBytes->begin() + uKeep);
     if (DecodeSample(pCut, kOutputRate, &pcm)) {
       EXPECT_LT(pcm.GetFrameCount(), kOutputRate / 2) << uKeep;
     }

@@ -79,9 +79,12 @@ TEST_F(SoundManagerTest, SetVolumeSetsTheGlobalVolumesOfItsKind) {
     int iSamples, iMusic, iStreams;
     bool bLogsInvalid;
   } const kCases[] = {
-      {0.5f, kVolumeMusic, 10000, 5000, 5000, false},  {0.25f, kVolumeSamples, 2500, 10000, 10000, false},
-      {0.7f, kVolumeSamples, 7000, 10000, 10000, false}, {0.0f, kVolumeMusic, 10000, 0, 0, false},
-      {1.5f, kVolumeSamples, 10000, 10000, 10000, true}, {-0.1f, kVolumeMusic, 10000, 10000, 10000, true},
+      {0.5f, kVolumeMusic, 10000, 5000, 5000, false},
+      {0.25f, kVolumeSamples, 2500, 10000, 10000, false},
+      {0.7f, kVolumeSamples, 7000, 10000, 10000, false},
+      {0.0f, kVolumeMusic, 10000, 0, 0, false},
+      {1.5f, kVolumeSamples, 10000, 10000, 10000, true},
+      {-0.1f, kVolumeMusic, 10000, 10000, 10000, true},
       {0.5f, 3, 10000, 10000, 10000, false},
   };
   for (const auto& c : kCases) {
