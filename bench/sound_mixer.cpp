@@ -17,7 +17,7 @@ namespace {
 constexpr int kCallbackFrames = 1024;  // frames the SDL backend asks for at a time
 constexpr int kSamplePlaybacks = 16;   // sounds playing at once
 constexpr int kSampleFrames = 44100;   // one second of sample
-constexpr const char* kStreamFile = BRIMWALD_DATA "/../tests/data/sound/tone_44100_stereo.ogg";
+constexpr const char* kStreamFile = QEL_TEST_DATA "/sound/tone_44100_stereo.ogg";
 
 qel::tAudioBytes ReadFile(const char* pPath) {
   std::ifstream in(pPath, std::ios::binary);
