@@ -97,13 +97,15 @@ tAudioHandle cMixer::GetSampleChannel(tAudioHandle hSample) {
     return h;
   }
   // Take a channel that does not play, else override the one that has played furthest.
+  const auto State = [&](tAudioHandle h) {
+    return FindVoice(h) ? FindVoice(h)->GetState() : kChannelStopped;
+  };
+  const auto Position = [&](tAudioHandle h) { return FindVoice(h) ? FindVoice(h)->GetPosition() : 0; };
   auto itTaken = std::find_if(sample.m_vChannels.begin(), sample.m_vChannels.end(),
-                              [&](tAudioHandle h) { return m_Voices[h]->GetState() == kChannelStopped; });
+                              [&](tAudioHandle h) { return State(h) == kChannelStopped; });
   if (itTaken == sample.m_vChannels.end())
     itTaken = std::max_element(sample.m_vChannels.begin(), sample.m_vChannels.end(),
-                               [&](tAudioHandle a, tAudioHandle b) {
-                                 return m_Voices[a]->GetPosition() < m_Voices[b]->GetPosition();
-                               });
+                               [&](tAudioHandle a, tAudioHandle b) { return Position(a) < Position(b); });
   m_Voices.erase(*itTaken);
   *itTaken = AddVoice(std::move(pSource), kGlobalVolumeSamples, hSample);
   return *itTaken;
