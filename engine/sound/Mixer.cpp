@@ -120,85 +120,56 @@ std::int64_t cMixer::GetLength(tAudioHandle hHandle) const {
 }
 
 bool cMixer::Play(tAudioHandle hChannel, bool bRestart) {
-  std::lock_guard lock(m_Mutex);
-  cVoice* p = FindVoice(hChannel);
-  if (p) p->Play(bRestart);
-  return p != nullptr;
+  return OnVoice(hChannel, false, [&](cVoice& v) { return v.Play(bRestart), true; });
 }
 
 bool cMixer::Stop(tAudioHandle hChannel) {
-  std::lock_guard lock(m_Mutex);
-  cVoice* p = FindVoice(hChannel);
-  if (p) p->Stop();
-  return p != nullptr;
+  return OnVoice(hChannel, false, [](cVoice& v) { return v.Stop(), true; });
 }
 
 bool cMixer::Pause(tAudioHandle hChannel) {
-  std::lock_guard lock(m_Mutex);
-  cVoice* p = FindVoice(hChannel);
-  return p && p->Pause();
+  return OnVoice(hChannel, false, [](cVoice& v) { return v.Pause(); });
 }
 
 tChannelState cMixer::GetState(tAudioHandle hChannel) const {
-  std::lock_guard lock(m_Mutex);
-  const cVoice* p = FindVoice(hChannel);
-  return p ? p->GetState() : kChannelStopped;
+  return OnVoice(hChannel, kChannelStopped, [](const cVoice& v) { return v.GetState(); });
 }
 
 bool cMixer::SetLoop(tAudioHandle hChannel, bool bLoop) {
-  std::lock_guard lock(m_Mutex);
-  cVoice* p = FindVoice(hChannel);
-  if (p) p->SetLoop(bLoop);
-  return p != nullptr;
+  return OnVoice(hChannel, false, [&](cVoice& v) { return v.SetLoop(bLoop), true; });
 }
 
 bool cMixer::IsLooping(tAudioHandle hChannel) const {
-  std::lock_guard lock(m_Mutex);
-  const cVoice* p = FindVoice(hChannel);
-  return p && p->IsLooping();
+  return OnVoice(hChannel, false, [](const cVoice& v) { return v.IsLooping(); });
 }
 
 bool cMixer::SetVolume(tAudioHandle hChannel, float fVolume) {
-  std::lock_guard lock(m_Mutex);
-  cVoice* p = FindVoice(hChannel);
-  return p && p->SetVolume(fVolume);
+  return OnVoice(hChannel, false, [&](cVoice& v) { return v.SetVolume(fVolume); });
 }
 
 float cMixer::GetVolume(tAudioHandle hChannel) const {
-  std::lock_guard lock(m_Mutex);
-  const cVoice* p = FindVoice(hChannel);
-  return p ? p->GetVolume() : 0.0f;
+  return OnVoice(hChannel, 0.0f, [](const cVoice& v) { return v.GetVolume(); });
 }
 
 bool cMixer::SlideVolume(tAudioHandle hChannel, float fTarget, std::uint32_t uMilliseconds) {
-  std::lock_guard lock(m_Mutex);
-  cVoice* p = FindVoice(hChannel);
   const std::int64_t iFrames = static_cast<std::int64_t>(uMilliseconds) * m_iRate / kMillisecondsPerSecond;
-  return p && p->SlideVolume(fTarget, iFrames);
+  return OnVoice(hChannel, false, [&](cVoice& v) { return v.SlideVolume(fTarget, iFrames); });
 }
 
 bool cMixer::IsStopping(tAudioHandle hChannel) const {
-  std::lock_guard lock(m_Mutex);
-  const cVoice* p = FindVoice(hChannel);
-  return p && p->IsStopping();
+  return OnVoice(hChannel, false, [](const cVoice& v) { return v.IsStopping(); });
 }
 
 bool cMixer::SetOrder(tAudioHandle hMusic, int iOrder) {
-  std::lock_guard lock(m_Mutex);
-  cVoice* p = FindVoice(hMusic);
-  return p && p->SetOrder(iOrder);
+  return OnVoice(hMusic, false, [&](cVoice& v) { return v.SetOrder(iOrder); });
 }
 
 int cMixer::GetOrder(tAudioHandle hMusic) const {
-  std::lock_guard lock(m_Mutex);
-  const cVoice* p = FindVoice(hMusic);
-  return p ? p->GetOrder() : -1;
+  return OnVoice(hMusic, -1, [](const cVoice& v) { return v.GetOrder(); });
 }
 
 std::int64_t cMixer::GetPosition(tAudioHandle hChannel) const {
-  std::lock_guard lock(m_Mutex);
-  const cVoice* p = FindVoice(hChannel);
-  return p ? p->GetPosition() : -1;
+  return OnVoice(hChannel, std::int64_t(-1), [](const cVoice& v) { return v.GetPosition(); });
 }
 
 bool cMixer::SetGlobalVolume(tGlobalVolume eGroup, int iVolume) {

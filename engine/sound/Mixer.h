@@ -74,6 +74,19 @@ class cMixer {
   tAudioHandle AddVoice(std::unique_ptr<cAudioSource> pSource, tGlobalVolume eGroup, tAudioHandle hSample);
   cVoice* FindVoice(tAudioHandle hChannel);
   const cVoice* FindVoice(tAudioHandle hChannel) const;
+  // f applied to the channel under the lock; tFallback for an unknown handle.
+  template <typename tResult, typename tFunction>
+  tResult OnVoice(tAudioHandle hChannel, tResult tFallback, tFunction f) {
+    std::lock_guard lock(m_Mutex);
+    cVoice* p = FindVoice(hChannel);
+    return p ? f(*p) : tFallback;
+  }
+  template <typename tResult, typename tFunction>
+  tResult OnVoice(tAudioHandle hChannel, tResult tFallback, tFunction f) const {
+    std::lock_guard lock(m_Mutex);
+    const cVoice* p = FindVoice(hChannel);
+    return p ? f(*p) : tFallback;
+  }
   void MixBlock(float* pOut, int iFrames);  // with the lock held
 
   const int m_iRate;

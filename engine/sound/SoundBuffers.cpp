@@ -32,10 +32,15 @@ int ReadWholeFile(const cPath& path, tAudioBytes* pOut) {
   return kReadDone;
 }
 
-// The result of handing the bytes over: a zero handle is logged with the path.
-int Handed(tAudioHandle hHandle, const char* pMessage, const cPath& path) {
-  if (hHandle) return kReadDone;
-  LogWarning(kSender, pMessage, path.GetFull());
+// Reads the file and hands its bytes to the mixer with load; a refusal (zero handle) is logged with the path.
+template <typename tLoad>
+int Load(const cPath& path, tAudioHandle* pHandle, const char* pRefusal, tLoad load) {
+  tAudioBytes pBytes;
+  if (const int iResult = ReadWholeFile(path, &pBytes); iResult != kReadDone) return iResult;
+  cMixer* pMixer = GetSoundMixer();
+  *pHandle = pMixer ? load(*pMixer, pBytes) : 0;
+  if (*pHandle) return kReadDone;
+  LogWarning(kSender, pRefusal, path.GetFull());
   return kReadNoOutput;
 }
 
@@ -43,31 +48,28 @@ int Handed(tAudioHandle hHandle, const char* pMessage, const cPath& path) {
 
 int cDataManager::ReadSoundBuffer(cSampleRecord* pRecord, const cPath& path) {
   if (!pRecord) return kReadNoOutput;
-  tAudioBytes pBytes;
-  if (const int iResult = ReadWholeFile(path, &pBytes); iResult != kReadDone) return iResult;
   const int iMaxPlaybacks = std::clamp(pRecord->m_iMaxPlaybacks, kMinSamplePlaybacks, kMaxSamplePlaybacks);
-  cMixer* pMixer = GetSoundMixer();
-  pRecord->m_hSample = pMixer ? pMixer->LoadSample(pBytes, iMaxPlaybacks) : 0;
-  return Handed(pRecord->m_hSample, "ReadSoundBuffer: BASS_SampleLoad %s", path);
+  return Load(
+      path, &pRecord->m_hSample, "ReadSoundBuffer: BASS_SampleLoad %s",
+      [&](cMixer& mixer, const tAudioBytes& pBytes) { return mixer.LoadSample(pBytes, iMaxPlaybacks); });
 }
 
 int cDataManager::ReadMusicBuffer(cMusicRecord* pRecord, const cPath& path) {
   if (!pRecord) return kReadNoOutput;
-  tAudioBytes pBytes;
-  if (const int iResult = ReadWholeFile(path, &pBytes); iResult != kReadDone) return iResult;
-  cMixer* pMixer = GetSoundMixer();
-  pRecord->m_hMusic = pMixer ? pMixer->LoadMusic(pBytes) : 0;
-  return Handed(pRecord->m_hMusic, "ReadMusicBuffer: %s", path);
+  return Load(path, &pRecord->m_hMusic, "ReadMusicBuffer: %s",
+              [](cMixer& mixer, const tAudioBytes& pBytes) { return mixer.LoadMusic(pBytes); });
 }
 
+// The stream's record keeps the file's bytes, which the stream reads while it plays.
 int cDataManager::ReadStreamBuffer(cStreamRecord* pRecord, const cPath& path) {
   if (!pRecord) return kReadNoOutput;
-  tAudioBytes pBytes;
-  if (const int iResult = ReadWholeFile(path, &pBytes); iResult != kReadDone) return iResult;
-  cMixer* pMixer = GetSoundMixer();
-  pRecord->m_hStream = pMixer ? pMixer->CreateStream(pBytes) : 0;
-  pRecord->m_pMemory = pRecord->m_hStream ? pBytes : nullptr;
-  return Handed(pRecord->m_hStream, "ReadStreamBuffer: %s", path);
+  pRecord->m_pMemory = nullptr;
+  return Load(path, &pRecord->m_hStream, "ReadStreamBuffer: %s",
+              [&](cMixer& mixer, const tAudioBytes& pBytes) {
+                const tAudioHandle h = mixer.CreateStream(pBytes);
+                if (h) pRecord->m_pMemory = pBytes;
+                return h;
+              });
 }
 
 }  // namespace qel
