@@ -15,6 +15,8 @@ class cAudioSource {
   virtual bool Rewind() = 0;
   // Length in frames at the source's rate; 0 when unknown.
   virtual std::int64_t GetLengthFrames() const = 0;
+  // Whether the source repeats by itself where its format defines how (a module's own song loop).
+  virtual void SetLoop(bool bLoop) {}
   // Tracker music only: jump to row 0 of an order; the order being played, -1 for other sources.
   virtual bool SetOrder(int iOrder) { return false; }
   virtual int GetOrder() const { return -1; }

@@ -17,7 +17,7 @@ cTrackerMusic::cTrackerMusic(openmpt_module* pModule, int iRate)
     : m_pModule(pModule),
       m_iRate(iRate),
       m_iLengthFrames(static_cast<std::int64_t>(openmpt_module_get_duration_seconds(pModule) * iRate)) {
-  openmpt_module_set_repeat_count(m_pModule, 0);  // the channel's loop flag decides about repeating
+  SetLoop(false);
 }
 
 cTrackerMusic::~cTrackerMusic() { openmpt_module_destroy(m_pModule); }
@@ -29,6 +29,9 @@ int cTrackerMusic::Read(float* pFrames, int iFrames) {
 }
 
 bool cTrackerMusic::Rewind() { return openmpt_module_set_position_seconds(m_pModule, 0.0) >= 0.0; }
+
+// A looped module follows its own song loop (a restart position skips the intro), else it ends.
+void cTrackerMusic::SetLoop(bool bLoop) { openmpt_module_set_repeat_count(m_pModule, bLoop ? -1 : 0); }
 
 bool cTrackerMusic::SetOrder(int iOrder) {
   if (iOrder < 0 || iOrder >= openmpt_module_get_num_orders(m_pModule)) return false;

@@ -20,6 +20,7 @@ class cTrackerMusic : public cAudioSource {
   int Read(float* pFrames, int iFrames) override;
   bool Rewind() override;
   std::int64_t GetLengthFrames() const override { return m_iLengthFrames; }
+  void SetLoop(bool bLoop) override;
   bool SetOrder(int iOrder) override;
   int GetOrder() const override;
 

@@ -19,7 +19,10 @@ class cVoice {
   bool Pause();  // false when the channel is not playing
   tChannelState GetState() const { return m_eState; }
 
-  void SetLoop(bool bLoop) { m_bLoop = bLoop; }
+  void SetLoop(bool bLoop) {
+    m_bLoop = bLoop;
+    m_pSource->SetLoop(bLoop);
+  }
   bool IsLooping() const { return m_bLoop; }
 
   // 0..1; ends a slide in progress. False for a volume out of range.

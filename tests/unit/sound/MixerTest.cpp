@@ -243,6 +243,20 @@ TEST(MixerTest, TrackerMusicStartsAtTheOrderGiven) {
   EXPECT_EQ(mixer.GetOrder(0), -1);
 }
 
+TEST(MixerTest, TrackerMusicEndsUnlessLooped) {
+  cMixer mixer;
+  const tAudioBytes pModule = MakeModule(1, 2);  // a quarter of a second
+  const tAudioHandle hOnce = mixer.LoadMusic(pModule);
+  const tAudioHandle hLooped = mixer.LoadMusic(pModule);
+  mixer.SetLoop(hLooped, true);
+  mixer.Play(hOnce, true);
+  mixer.Play(hLooped, true);
+  MixMs(mixer, 1000);
+  EXPECT_EQ(mixer.GetState(hOnce), kChannelStopped);
+  EXPECT_EQ(mixer.GetState(hLooped), kChannelPlaying);
+  EXPECT_GT(Peak(MixMs(mixer, 100)), 1000);
+}
+
 TEST(MixerTest, BytesThatAreNoSoundFileAreRefused) {
   cMixer mixer;
   const auto pJunk = std::make_shared<const std::vector<std::uint8_t>>(300, 0x5A);

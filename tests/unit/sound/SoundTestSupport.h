@@ -54,8 +54,9 @@ inline tAudioBytes MakeWave(int iFrames, float fValue = 0.5f, int iRate = kOutpu
 }
 
 // A four-channel module of iOrders orders, one pattern each, every pattern striking a looped
-// square-wave sample on its first row.
-inline tAudioBytes MakeModule(int iOrders = 2) {
+// square-wave sample on its first row; with iRows, each pattern breaks after that many rows
+// (of 0.12 s each).
+inline tAudioBytes MakeModule(int iOrders = 2, int iRows = 64) {
   constexpr int kSampleWords = 32;     // sample length in 16-bit words
   constexpr unsigned kPeriod = 428;    // middle C
   std::vector<std::uint8_t> v(20, 0);  // title
@@ -77,7 +78,8 @@ inline tAudioBytes MakeModule(int iOrders = 2) {
     std::vector<std::uint8_t> pattern(64 * 4 * 4, 0);
     pattern[0] = static_cast<std::uint8_t>(kPeriod >> 8);
     pattern[1] = static_cast<std::uint8_t>(kPeriod & 0xFF);
-    pattern[2] = 0x10;  // sample 1
+    pattern[2] = 0x10;                                              // sample 1
+    if (iRows < 64) pattern[((iRows - 1) * 4 + 1) * 4 + 2] = 0x0D;  // pattern break on the second channel
     v.insert(v.end(), pattern.begin(), pattern.end());
   }
   for (int i = 0; i < kSampleWords * 2; ++i) v.push_back(i < kSampleWords ? 0x40 : 0xC0);
