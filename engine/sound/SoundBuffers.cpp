@@ -1,9 +1,9 @@
 // The data manager's sound-buffer loaders: whole sound files handed to the mixer.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/resources/DataManager.h"
-#include "engine/resources/File.h"
 #include "engine/sound/Mixer.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/sound/SoundRecords.h"
@@ -14,20 +14,11 @@ namespace qel {
 namespace {
 
 constexpr const char* kSender = "cDataManager";
-constexpr std::int64_t kMaxSoundFileBytes = std::int64_t(256) << 20;  // largest sound file read, bytes
-
-// Steps shared by the loaders: the whole file into one new block of memory.
+// The whole file into one new block of memory, shared with the mixer.
 int ReadWholeFile(const cPath& path, tAudioBytes* pOut) {
-  cFile file;
-  if (file.Open(path, "rb") != kOpenDone) return kReadCannotOpen;
-  const std::int64_t iSize = file.GetSize();
-  if (iSize <= 0) return kReadEmpty;
-  if (iSize > kMaxSoundFileBytes) {
-    LogWarning(kSender, "sound file too large: %s", path.GetFull());
-    return kReadCannotOpen;
-  }
-  auto pBytes = std::make_shared<std::vector<std::uint8_t>>(static_cast<size_t>(iSize));
-  if (file.Read(pBytes->data(), 1, pBytes->size()) != pBytes->size()) return kReadCannotOpen;
+  auto pBytes = std::make_shared<std::vector<std::uint8_t>>();
+  if (const int iResult = cDataManager::ReadBuffer(pBytes.get(), path, false); iResult != kReadDone)
+    return iResult;
   *pOut = std::move(pBytes);
   return kReadDone;
 }
