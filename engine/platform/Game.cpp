@@ -7,6 +7,7 @@
 #include "engine/platform/Widget.h"
 #include "engine/render/Render.h"
 #include "engine/script/Script.h"
+#include "engine/sound/SoundManager.h"
 #include "engine/util/Log.h"
 #include "engine/util/PathValues.h"
 
@@ -28,13 +29,14 @@ uint32_t PackPosition(int iX, int iY) {
   return (static_cast<uint32_t>(iX) & 0xFFFF) | ((static_cast<uint32_t>(iY) & 0xFFFF) << 16);
 }
 
-float Channel(uint32_t uArgb, int iShift) { return static_cast<float>((uArgb >> iShift) & 0xFF) / 255.0f; }
+constexpr float kScreenWidth = kVirtualWidth;    // the virtual screen of the GUI and the log, units
+constexpr float kScreenHeight = kVirtualHeight;  // units
 
 }  // namespace
 
-cGame::cGame() : m_pGUI(std::make_unique<cGUI>(kVirtualWidth, kVirtualHeight)) {
+cGame::cGame() : m_pGUI(std::make_unique<cGUI>(kScreenWidth, kScreenHeight)) {
   g_pGame = this;
-  m_pLog = std::make_unique<cLog>(kVirtualWidth, kVirtualHeight);
+  m_pLog = std::make_unique<cLog>(kScreenWidth, kScreenHeight);
   LogInfo(kSender, "System paths:");
   m_pLog->Print("  {ExePath} = %s\n", g_sExePath);
   m_pLog->Print("  {StaticPath} = %s\n", g_sStaticPath);
@@ -43,6 +45,7 @@ cGame::cGame() : m_pGUI(std::make_unique<cGUI>(kVirtualWidth, kVirtualHeight)) {
   m_pLog->Print("  {MyDocuments} = %s\n", g_sMyDocuments);
   CreateScript();
   CreateRender();
+  CreateSoundManager();
   luafile("{AppPath}/conf/settings.lua");
 }
 
@@ -51,6 +54,7 @@ cGame::~cGame() {
   m_vWidgets.clear();
   DestroyRender();
   DestroyScript();
+  DestroySoundManager();
   ResetLocaleTable();
   m_pGUI.reset();
   m_pLog.reset();
@@ -63,8 +67,7 @@ void cGame::Draw() {
     m_pFocused->Draw();
   } else if (g_pRender) {
     g_pRender->SetClearColor(kNoFocusColour);
-    g_pRender->Clear(Channel(kNoFocusColour, 16), Channel(kNoFocusColour, 8), Channel(kNoFocusColour, 0),
-                     Channel(kNoFocusColour, 24));
+    g_pRender->Clear();
   }
   if (g_pRender) g_pRender->SnapshotFrameCounters();
   ++m_iFrameCounter;

@@ -14,8 +14,6 @@ class cLog;
 class cWidget;
 
 inline constexpr float kFixedStep = 1.0f / 30.0f;       // seconds of one fixed step
-inline constexpr float kVirtualWidth = 1366.0f;         // width of the virtual screen, units
-inline constexpr float kVirtualHeight = 768.0f;         // height of the virtual screen, units
 inline constexpr uint32_t kNoFocusColour = 0xFF003F3F;  // ARGB of a frame with no focused scene
 
 class cGame {

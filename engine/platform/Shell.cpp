@@ -3,12 +3,15 @@
 #include <utf8.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 
+#include "engine/platform/FrameCapture.h"
 #include "engine/platform/Game.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Render.h"
 #include "engine/script/Script.h"
+#include "engine/sound/SoundManager.h"
 
 namespace qel {
 
@@ -53,6 +56,8 @@ int cShell::Run() {
 
 int cShell::StartUp() {
   m_sTitle = kDefaultTitle;
+  const char* pCapture = std::getenv(kCaptureFrameVariable);
+  m_sCapturePath = pCapture ? pCapture : "";
   m_uFrequency = m_Platform.GetPerformanceFrequency();
   if (m_uFrequency == 0) m_uFrequency = 1;
   if (!InitPaths(m_Platform.GetUserFolders())) {
@@ -109,7 +114,12 @@ void cShell::RunFrame(float fFrameTime) {
     g_pRender->End();
   }
   g_pGame->Update(fFrameTime);
-  if (bDraw) g_pRender->SwapBuffers();
+  if (!bDraw) return;
+  g_pRender->SwapBuffers();
+  if (!m_sCapturePath.empty()) {
+    WriteFrameCapture(m_sCapturePath);
+    m_sCapturePath.clear();
+  }
 }
 
 // Also the way out of a failed start-up: whatever was made is taken down in the same order.
@@ -195,12 +205,15 @@ void cShell::OnTimer() {
 }
 
 void cShell::OnActivate(bool bActive) {
+  // Audio stops while the player is away.
   if (!bActive) {
     m_bInactive = true;
+    if (g_pGame && g_pSoundManager) g_pSoundManager->SetPaused(true);
     if (m_bFullscreen) m_Platform.MinimizeWindow();
     return;
   }
   if (m_bFullscreen) m_Platform.RaiseWindow();
+  if (g_pGame && g_pSoundManager) g_pSoundManager->SetPaused(false);
   m_uFrameBase = m_Platform.GetPerformanceCounter();
   m_bInactive = false;
 }

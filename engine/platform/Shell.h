@@ -76,6 +76,7 @@ class cShell {
   bool m_bWindowModePending = true;  // the first timer tick applies the settings' window mode
   uint64_t m_uFrequency = 1;
   uint64_t m_uFrameBase = 0;
+  std::string m_sCapturePath;  // where the first presented frame goes, for tests; empty: nowhere
 };
 
 extern cShell* g_pShell;

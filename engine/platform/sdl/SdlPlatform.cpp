@@ -7,6 +7,8 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/UserFolders.h"
+#include "engine/render/gl/GlDevice.h"
+#include "engine/sound/sdl/SdlAudioDevice.h"
 
 namespace qel {
 
@@ -43,6 +45,7 @@ bool cSdlPlatform::Init() {
     return false;
   }
   m_bVideo = true;
+  SetAudioDeviceFactory(&CreateSdlAudioDevice);  // the sound manager's output
   SDL_DisableScreenSaver();
   SDL_StartTextInput();
   return true;
@@ -56,8 +59,7 @@ void cSdlPlatform::Shutdown() {
   m_Lock.Release();
 }
 
-// The OpenGL device system is wired here once the renderer's OpenGL device exists.
-cDeviceSystem* cSdlPlatform::CreateDeviceSystem() { return nullptr; }
+cDeviceSystem* cSdlPlatform::CreateDeviceSystem() { return CreateGlDeviceSystem(); }
 
 bool cSdlPlatform::CreateMainWindow(const std::string& sTitle, const tWindowPlacement& placement) {
   if (!m_bVideo || m_pWindow) return false;

@@ -40,7 +40,8 @@ class cGameProcess {
   bool Start(const std::vector<std::string>& vExtra = {}) {
     std::filesystem::create_directories(RuntimeDir());
     std::filesystem::permissions(RuntimeDir(), std::filesystem::perms::owner_all);
-    m_sStderr = m_Home.GetPath() + "/stderr-" + std::to_string(m_iRun++) + ".txt";
+    static int s_iRun = 0;  // numbers the runs of a test, which may share a home
+    m_sStderr = m_Home.GetPath() + "/stderr-" + std::to_string(s_iRun++) + ".txt";
     std::vector<std::string> vEnv;
     for (char** pVar = environ; *pVar; ++pVar) {
       const std::string sVar = *pVar;
@@ -97,8 +98,20 @@ class cGameProcess {
     if (m_iPid > 0) kill(m_iPid, iSignal);
   }
 
-  // What the run wrote to standard error and to its HTML log.
-  std::string Output() const { return ReadAll(m_sStderr) + ReadAll(AppDir() + "/_log.html"); }
+  // What this run wrote to standard error; the HTML log of the home.
+  std::string Stderr() const { return ReadAll(m_sStderr); }
+  std::string HtmlLog() const { return ReadAll(AppDir() + "/_log.html"); }
+  std::string Output() const { return Stderr() + HtmlLog(); }
+
+  // Waits until standard error holds the text; false when the process ended or time ran out first.
+  bool WaitForOutput(const std::string& sText, std::chrono::milliseconds timeout = kProcessTimeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (Stderr().find(sText) == std::string::npos) {
+      if (!IsRunning() || std::chrono::steady_clock::now() >= end) return Stderr().find(sText) != std::string::npos;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+  }
 
  private:
   static std::string ReadAll(const std::string& sPath) {
@@ -110,7 +123,6 @@ class cGameProcess {
 
   const cTempFolder& m_Home;
   pid_t m_iPid = -1;
-  int m_iRun = 0;
   std::string m_sStderr;
 };
 

@@ -10,7 +10,7 @@
 #include "engine/platform/null/NullPlatform.h"
 #include "engine/script/Script.h"
 #include "engine/util/PathValues.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/RecordingLog.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -61,7 +61,7 @@ class GameTest : public ::testing::Test {
     qel::g_sAppPath = m_Folder.GetPath() + "/app";
     qel::g_sStaticPath = m_Folder.GetPath() + "/data";
     m_pGame = std::make_unique<cGame>();
-    m_pLog = std::make_unique<qel::test::cLogRecorder>();
+    m_pLog = std::make_unique<qel::test::cScopedRecordingLog>();
     m_pScene = new cProbeWidget("scene");
     m_pOther = new cProbeWidget("other");
   }
@@ -70,6 +70,8 @@ class GameTest : public ::testing::Test {
     m_pGame.reset();
     qel::ResetLocaleTable();
   }
+
+  qel::test::cRecordingLog* Log() const { return m_pLog->operator->(); }
 
   std::vector<std::string> PendingEvents() {
     std::vector<std::string> vKinds;
@@ -82,7 +84,7 @@ class GameTest : public ::testing::Test {
   qel::cNullPlatform m_Platform;
   qel::cShell m_Shell{m_Platform, nullptr};
   std::unique_ptr<cGame> m_pGame;
-  std::unique_ptr<qel::test::cLogRecorder> m_pLog;
+  std::unique_ptr<qel::test::cScopedRecordingLog> m_pLog;
   cProbeWidget* m_pScene = nullptr;  // owned by the engine core
   cProbeWidget* m_pOther = nullptr;
 };
@@ -200,7 +202,7 @@ TEST_F(GameTest, SetFocusSwitchesAndResetsThePause) {
   EXPECT_EQ(m_pGame->GetFocusedWidget(), m_pScene);
   EXPECT_EQ(m_pScene->m_iFocus, 1);
   EXPECT_EQ(m_pScene->m_pFocusGame, m_pGame.get());
-  EXPECT_EQ(m_pLog->Count("cGame", qel::kLogInfo, "Set focus to widget with name 'scene'."), 1);
+  EXPECT_EQ(Log()->CountText("cGame", qel::kLogInfo, "Set focus to widget with name 'scene'."), 1);
 
   m_pGame->SetPauseCounter(2);
   m_pGame->SetFocus("other");
@@ -216,7 +218,7 @@ TEST_F(GameTest, SetFocusOnTheFocusedSceneChangesNothing) {
   EXPECT_EQ(m_pScene->m_iFocus, 1);
   EXPECT_EQ(m_pScene->m_iLostFocus, 0);
   EXPECT_EQ(m_pGame->GetPauseCounter(), 1);
-  EXPECT_EQ(m_pLog->Count("cGame", qel::kLogWarning, "Widget with name 'scene' is focused already."), 1);
+  EXPECT_EQ(Log()->CountText("cGame", qel::kLogWarning, "Widget with name 'scene' is focused already."), 1);
 }
 
 TEST_F(GameTest, SetFocusOnAnUnknownNameLeavesNothingFocused) {
@@ -224,7 +226,7 @@ TEST_F(GameTest, SetFocusOnAnUnknownNameLeavesNothingFocused) {
   m_pGame->SetFocus("Scene");  // names are compared exactly
   EXPECT_EQ(m_pScene->m_iLostFocus, 1);
   EXPECT_EQ(m_pGame->GetFocusedWidget(), nullptr);
-  EXPECT_EQ(m_pLog->Count("cGame", qel::kLogWarning, "Widget with name 'Scene' not found."), 1);
+  EXPECT_EQ(Log()->CountText("cGame", qel::kLogWarning, "Widget with name 'Scene' not found."), 1);
   m_pGame->Draw();
   EXPECT_EQ(m_pScene->m_iDraws, 0);
 }
@@ -322,7 +324,7 @@ TEST_F(LocaleTest, MissingLocaleFallsBackToEnglish) {
   EXPECT_EQ(m_pGame->GetLocale(), "en");
   EXPECT_FALSE(m_pGame->IsCharWrap());
   EXPECT_EQ(qel::cScript::GetString("loadedLocale", ""), "en");
-  EXPECT_EQ(m_pLog->Count("cGame", qel::kLogWarning, "Locale with name zh not found, change to en"), 1);
+  EXPECT_EQ(Log()->CountText("cGame", qel::kLogWarning, "Locale with name zh not found, change to en"), 1);
   EXPECT_EQ(Updated(3), "{StaticPath}/font/en/");
 }
 

@@ -2,11 +2,10 @@
 
 #include <climits>
 #include <lua.hpp>
-#include <memory>
 
 #include "engine/script/Script.h"
-#include "engine/util/PathValues.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RecordingLog.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -17,37 +16,31 @@ using qel::kLogWarning;
 class ScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    qel::g_sAppPath = m_Home / "app";
-    m_pLog = std::make_unique<qel::test::cLogRecorder>();
     ASSERT_TRUE(qel::CreateScript());
-    m_pLog->Clear();
+    m_Log->m_vLines.clear();
   }
-  void TearDown() override {
-    qel::DestroyScript();
-    m_pLog.reset();
-  }
+  void TearDown() override { qel::DestroyScript(); }
 
   int Warnings() const {
     int iCount = 0;
-    for (const auto& line : m_pLog->Lines()) iCount += line.m_sColour == kLogWarning;
+    for (const auto& line : m_Log->m_vLines) iCount += line.m_sColour == kLogWarning;
     return iCount;
   }
 
-  qel::test::cTempFolder m_Home;
-  std::unique_ptr<qel::test::cLogRecorder> m_pLog;
+  qel::test::cScopedRecordingLog m_Log;
 };
 
 TEST_F(ScriptTest, EmptyTextRunsNothingAndLogsNothing) {
   EXPECT_EQ(cScript::DoString(""), 0);
-  EXPECT_TRUE(m_pLog->Lines().empty());
+  EXPECT_TRUE(m_Log->m_vLines.empty());
 }
 
 TEST_F(ScriptTest, SyntaxErrorIsLoggedOnceAndNothingRuns) {
   EXPECT_EQ(cScript::DoString("ran = 1\nx = = 2"), LUA_ERRSYNTAX);
-  ASSERT_EQ(m_pLog->Lines().size(), 1u);
-  EXPECT_EQ(m_pLog->Lines()[0].m_sSender, "cScript");
-  EXPECT_EQ(m_pLog->Lines()[0].m_sColour, kLogWarning);
-  EXPECT_NE(m_pLog->Lines()[0].m_sText.find("'='"), std::string::npos) << m_pLog->Lines()[0].m_sText;
+  ASSERT_EQ(m_Log->m_vLines.size(), 1u);
+  EXPECT_EQ(m_Log->m_vLines[0].m_sSender, "cScript");
+  EXPECT_EQ(m_Log->m_vLines[0].m_sColour, kLogWarning);
+  EXPECT_NE(m_Log->m_vLines[0].m_sText.find("'='"), std::string::npos) << m_Log->m_vLines[0].m_sText;
   EXPECT_EQ(cScript::GetInt("ran", -1), -1);
 }
 
@@ -60,7 +53,7 @@ TEST_F(ScriptTest, RunTimeErrorKeepsTheStatementsBeforeIt) {
 
 TEST_F(ScriptTest, ErrorValueThatIsNoTextLogsAnEmptyLine) {
   EXPECT_EQ(cScript::DoString("error({})"), LUA_ERRRUN);
-  EXPECT_EQ(m_pLog->Count("cScript", kLogWarning, ""), 1);
+  EXPECT_EQ(m_Log->CountText("cScript", kLogWarning, ""), 1);
 }
 
 TEST_F(ScriptTest, PrecompiledChunksAreRefused) {
@@ -131,34 +124,33 @@ TEST_F(ScriptTest, SecondCreateFailsAndKeepsTheState) {
   ASSERT_EQ(cScript::DoString("kept = 3"), 0);
   lua_State* pState = qel::g_pLuaState;
   EXPECT_FALSE(qel::CreateScript());
-  EXPECT_EQ(m_pLog->Count("CreateScript", kLogWarning, "Script system already exists"), 1);
+  EXPECT_EQ(m_Log->CountText("CreateScript", kLogWarning, "Script system already exists"), 1);
   EXPECT_EQ(qel::g_pLuaState, pState);
   EXPECT_EQ(cScript::GetInt("kept", 0), 3);
 }
 
 TEST_F(ScriptTest, DestroyWithoutStateFails) {
   EXPECT_TRUE(qel::DestroyScript());
-  EXPECT_EQ(m_pLog->Count("DestroyScript", qel::kLogInfo, "Ok"), 1);
+  EXPECT_EQ(m_Log->CountText("DestroyScript", qel::kLogInfo, "Ok"), 1);
   EXPECT_EQ(qel::g_pLuaState, nullptr);
   EXPECT_FALSE(qel::DestroyScript());
-  EXPECT_EQ(m_pLog->Count("DestroyScript", kLogWarning, "Script system does not exist"), 1);
+  EXPECT_EQ(m_Log->CountText("DestroyScript", kLogWarning, "Script system does not exist"), 1);
   EXPECT_EQ(cScript::GetInt("anything", 9), 9);
   ASSERT_TRUE(qel::CreateScript());
-  EXPECT_EQ(m_pLog->Count("cScript", qel::kLogInfo, "CreateScript: Ok"), 1);
+  EXPECT_EQ(m_Log->CountText("cScript", qel::kLogInfo, "CreateScript: Ok"), 1);
 }
 
 TEST_F(ScriptTest, HooksLogTheLastArgument) {
   ASSERT_EQ(cScript::DoString("_ALERT('first', 'alert text'); _ERROR(12); _ALERT({}); _ALERT()"), 0);
-  EXPECT_EQ(m_pLog->Count("cScript", kLogWarning, "alert text"), 1);
-  EXPECT_EQ(m_pLog->Count("cScript", kLogWarning, "12"), 1);
-  EXPECT_EQ(m_pLog->Count("cScript", kLogWarning, ""), 2);
+  EXPECT_EQ(m_Log->CountText("cScript", kLogWarning, "alert text"), 1);
+  EXPECT_EQ(m_Log->CountText("cScript", kLogWarning, "12"), 1);
+  EXPECT_EQ(m_Log->CountText("cScript", kLogWarning, ""), 2);
 }
 
 TEST_F(ScriptTest, PrintHookFormatsItsTextWithTheEngineFormatter) {
-  ASSERT_EQ(cScript::DoString("_QEL_PRINT('hello\\n'); _QEL_PRINT({}); _QEL_PRINT()"), 0);
-  ASSERT_EQ(m_pLog->Lines().size(), 1u);
-  EXPECT_EQ(m_pLog->Lines()[0].m_sColour, "");
-  EXPECT_EQ(m_pLog->Lines()[0].m_sText, "hello\n");
+  qel::test::cLogCapture capture;
+  ASSERT_EQ(cScript::DoString("_QEL_PRINT('all 100%% done\\n'); _QEL_PRINT({}); _QEL_PRINT()"), 0);
+  EXPECT_EQ(capture.Take(), "all 100% done\n");
 }
 
 TEST_F(ScriptTest, LuaFileThatCannotBeReadIsLoggedAndReportedAsOne) {
@@ -167,8 +159,8 @@ TEST_F(ScriptTest, LuaFileThatCannotBeReadIsLoggedAndReportedAsOne) {
   const std::string sMissing = folder.GetPath() + "/missing.lua";
   EXPECT_EQ(qel::luafile(sMissing), 1);
   EXPECT_EQ(qel::luafile(sEmpty), 1);
-  EXPECT_EQ(m_pLog->Count("cScript", kLogWarning, "luafile: error in file " + sMissing), 1);
-  EXPECT_EQ(m_pLog->Count("cScript", kLogWarning, "luafile: error in file " + sEmpty), 1);
+  EXPECT_EQ(m_Log->CountText("cScript", kLogWarning, "luafile: error in file " + sMissing), 1);
+  EXPECT_EQ(m_Log->CountText("cScript", kLogWarning, "luafile: error in file " + sEmpty), 1);
 }
 
 TEST_F(ScriptTest, LuaFileRunsAndNamesItselfInErrors) {
@@ -178,7 +170,7 @@ TEST_F(ScriptTest, LuaFileRunsAndNamesItselfInErrors) {
   const std::string sBad = folder.Write("bad.lua", "a = 1\nb = = 2\n");
   EXPECT_EQ(qel::luafile(sBad), LUA_ERRSYNTAX);
   ASSERT_EQ(Warnings(), 1);
-  EXPECT_EQ(m_pLog->Lines().back().m_sText.rfind(sBad + ":2:", 0), 0u) << m_pLog->Lines().back().m_sText;
+  EXPECT_EQ(m_Log->m_vLines.back().m_sText.rfind(sBad + ":2:", 0), 0u) << m_Log->m_vLines.back().m_sText;
 }
 
 }  // namespace
