@@ -6,7 +6,12 @@ build=$1
 seconds=${2:-20}
 root="$(cd "$(dirname "$0")/.." && pwd)"
 shopt -s nullglob
-for exe in "$build"/tests/fuzz/fuzz_*; do
+targets=("$build"/tests/fuzz/fuzz_*)
+if [ ${#targets[@]} -eq 0 ]; then
+  echo "no fuzz targets in $build/tests/fuzz" >&2
+  exit 1
+fi
+for exe in "${targets[@]}"; do
   [ -x "$exe" ] || continue
   name=$(basename "$exe")
   seeds="$root/tests/fuzz/corpus/${name#fuzz_}"
