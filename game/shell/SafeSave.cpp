@@ -1,0 +1,34 @@
+#include "game/shell/SafeSave.h"
+
+#include <string>
+
+#include "engine/resources/Crc32.h"
+#include "engine/resources/FileSystem.h"
+#include "engine/util/Log.h"
+
+namespace {
+
+constexpr const char* kSender = "cMiddle";
+constexpr int kMaxDamagedCopies = 100;  // names tried beside a damaged file before giving up
+
+}  // namespace
+
+bool SaveCrcFile(const qel::cPath& path, const std::vector<uint8_t>& vData) {
+  const auto header = qel::MakeCrcHeader(vData.data(), vData.size());
+  std::vector<uint8_t> vFile(header.begin(), header.end());
+  vFile.insert(vFile.end(), vData.begin(), vData.end());
+  return qel::cFileSystem::WriteFileAtomic(path, vFile.data(), vFile.size());
+}
+
+bool SetDamagedFileAside(const qel::cPath& path) {
+  if (!qel::cFileSystem::FileExists(path)) return true;
+  for (int i = 1; i <= kMaxDamagedCopies; ++i) {
+    const qel::cPath aside(path.GetFull() + ".damaged" + (i > 1 ? std::to_string(i) : std::string()));
+    if (qel::cFileSystem::FileExists(aside)) continue;
+    if (!qel::cFileSystem::RenameFile(path, aside)) break;
+    qel::LogWarning(kSender, "Unreadable file %s kept as %s", path.GetFull(), aside.GetFull());
+    return true;
+  }
+  qel::LogError(kSender, "Unreadable file %s cannot be moved aside", path.GetFull());
+  return false;
+}
