@@ -37,7 +37,8 @@ void cProfiles::LoadPlayerList() {
   if (iResult == qel::kReadDone && !DecodePlayerList(vPayload, &m_List)) iResult = qel::kReadEmpty;
   m_bListUnreadable = iResult != qel::kReadDone && qel::cFileSystem::FileExists(kPlayerListFile);
   if (m_bListUnreadable)
-    qel::LogError(kSender, "Player list %s cannot be read (%i)", kPlayerListFile, iResult);
+    qel::LogError(kSender, "Player list %s cannot be read (%i)", qel::cPath(kPlayerListFile).GetFull(),
+                  iResult);
   if (!qel::cFileSystem::FolderExists(kProfileFolder)) qel::cFileSystem::CreateFolders(kProfileFolder);
 }
 

@@ -154,7 +154,8 @@ TEST_P(DamagedProfileTest, IsToldKeptAsideAndReplaced) {
   EXPECT_TRUE(player.Save());
   EXPECT_TRUE(player.IsFileUnreadable());  // still to be told until the next load
   EXPECT_EQ(ReadWholeFile(File() + ".damaged"), sDamaged);
-  EXPECT_EQ(m_Log.Take(), "cMiddle: Unreadable file " + File() + " kept as " + File() + ".damaged\n");
+  EXPECT_EQ(LinesOf(m_Log.Take(), "cMiddle"),
+            "cMiddle: Unreadable file " + File() + " kept as " + File() + ".damaged\n");
   EXPECT_EQ(player.Load(kGameModeSingle), qel::kReadDone);
   EXPECT_FALSE(player.IsFileUnreadable());
   EXPECT_EQ(player.GetProfile(), Object({{"game_mode", "single"}, {"total_stars", 1}}));
@@ -195,8 +196,10 @@ TEST_F(PlayerTest, WhenTheDamagedFileCannotBeMovedNothingIsSaved) {
   m_Log.Take();
   EXPECT_FALSE(player.Save());
   EXPECT_EQ(ReadWholeFile(File()), "damaged");
-  EXPECT_EQ(m_Log.Take(), "cMiddle: Unreadable file " + File() + " cannot be moved aside\n" +
-                              "cPlayer::Save: Profile " + File() + " not saved over the unreadable file\n");
+  const std::string sLog = m_Log.Take();
+  EXPECT_EQ(LinesOf(sLog, "cMiddle"), "cMiddle: Unreadable file " + File() + " cannot be moved aside\n");
+  EXPECT_EQ(LinesOf(sLog, "cPlayer::Save"),
+            "cPlayer::Save: Profile " + File() + " not saved over the unreadable file\n");
 }
 
 TEST_F(PlayerTest, ASaveCutOffBeforeTheReplaceLeavesThePreviousProfileLoadable) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
@@ -52,6 +53,18 @@ inline Json::Value ReadProfileFile(const std::string& sPath) {
   Json::Value profile;
   if (qel::cDataManager::ReadBuffer(&vData, sPath, true) == qel::kReadDone) DecodeProfile(vData, &profile);
   return profile;
+}
+
+// The lines of one sender, so that what other layers log does not matter.
+inline std::string LinesOf(const std::string& sLog, const std::string& sSender) {
+  std::string sLines;
+  for (size_t iStart = 0; iStart < sLog.size();) {
+    const size_t iEnd = std::min(sLog.find('\n', iStart), sLog.size() - 1) + 1;
+    if (sLog.compare(iStart, sSender.size() + 2, sSender + ": ") == 0)
+      sLines += sLog.substr(iStart, iEnd - iStart);
+    iStart = iEnd;
+  }
+  return sLines;
 }
 
 inline Json::Value Object(std::initializer_list<std::pair<const char*, Json::Value>> members) {

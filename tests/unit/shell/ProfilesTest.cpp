@@ -44,7 +44,7 @@ TEST_F(ProfilesTest, FirstStartMakesPlr000WithOnlyItsGameMode) {
   EXPECT_TRUE(fs::is_directory(App("profile/plr000")));
   EXPECT_TRUE(profiles.GetPlayers().empty());  // the fresh player is not in the table
   EXPECT_EQ(profiles.GetNextNumber(), 1);
-  EXPECT_EQ(m_Log.Take(),
+  EXPECT_EQ(LinesOf(m_Log.Take(), "cMiddle"),
             "cMiddle: Found 0 Player profiles\n"
             "cMiddle: Switch to player ''\n"
             "cMiddle: Logon player with id 'plr000'\n");
@@ -105,7 +105,7 @@ TEST_F(ProfilesTest, LogonSavesThePreviousPlayerAndLoadsTheMode) {
   m_Log.Take();
 
   EXPECT_EQ(profiles.LogonPlayer("plr001", kGameModeMulti), kLogonDone);
-  EXPECT_EQ(m_Log.Take(),
+  EXPECT_EQ(LinesOf(m_Log.Take(), "cMiddle"),
             "cMiddle: Logoff player with id 'plr000'\n"
             "cMiddle: Logon player with id 'plr001'\n");
   EXPECT_EQ(profiles.GetActivePlayer()->GetGameMode(), kGameModeMulti);
@@ -117,7 +117,7 @@ TEST_F(ProfilesTest, LogonSavesThePreviousPlayerAndLoadsTheMode) {
   (*profiles.GetActiveProfile())["x"] = 1;
   EXPECT_EQ(profiles.LogonPlayer("plr001", kGameModeSingle), kLogonDone);
   EXPECT_EQ((*profiles.GetActiveProfile())["x"], 1);
-  EXPECT_EQ(m_Log.Take(), "");
+  EXPECT_EQ(LinesOf(m_Log.Take(), "cMiddle"), "");
 }
 
 TEST_F(ProfilesTest, DeletePlayerResults) {
@@ -131,16 +131,17 @@ TEST_F(ProfilesTest, DeletePlayerResults) {
 
   cProfiles profiles;
   EXPECT_EQ(profiles.DeletePlayer("plr001"), kDeleteNoActivePlayer);
-  EXPECT_EQ(m_Log.Take(), "cMiddle: Active player not found. Delete 'plr001' canceled.\n");
+  EXPECT_EQ(LinesOf(m_Log.Take(), "cMiddle"),
+            "cMiddle: Active player not found. Delete 'plr001' canceled.\n");
 
   profiles.Start(kGameModeSingle);
   m_Log.Take();
   EXPECT_EQ(profiles.DeletePlayer("plr000"), kDeleteActivePlayer);
-  EXPECT_EQ(m_Log.Take(), "cMiddle: Can't delete active player: plr000\n");
+  EXPECT_EQ(LinesOf(m_Log.Take(), "cMiddle"), "cMiddle: Can't delete active player: plr000\n");
   EXPECT_TRUE(Exists("profile/plr000/middle0.dat"));
 
   EXPECT_EQ(profiles.DeletePlayer("plr001"), kDeleteDone);
-  EXPECT_EQ(m_Log.Take(), "cMiddle: Player 'plr001' is deleted\n");
+  EXPECT_EQ(LinesOf(m_Log.Take(), "cMiddle"), "cMiddle: Player 'plr001' is deleted\n");
   EXPECT_FALSE(Exists("profile/plr001"));
   EXPECT_EQ(profiles.GetPlayers(), (tPlayerTable{{"plr000", "Ann"}}));
   EXPECT_EQ(ReadListFile().m_mPlayers, (tPlayerTable{{"plr000", "Ann"}}));
@@ -221,7 +222,8 @@ TEST_F(ProfilesTest, DeletingAPlayerWhoseFolderIsALinkRemovesNothing) {
   profiles.Start(kGameModeSingle);
   m_Log.Take();
   EXPECT_EQ(profiles.DeletePlayer("plr001"), kDeleteFailed);
-  EXPECT_EQ(m_Log.Take(), "cMiddle: Player folder " + App("profile/plr001/") + " not removed\n");
+  EXPECT_EQ(LinesOf(m_Log.Take(), "cMiddle"),
+            "cMiddle: Player folder " + App("profile/plr001/") + " not removed\n");
   EXPECT_EQ(ReadWholeFile(App("elsewhere/middle0.dat")), "not the game's");
   EXPECT_TRUE(fs::is_symlink(App("profile/plr001")));
   EXPECT_EQ(profiles.GetPlayers().count("plr001"), 1u);
@@ -234,7 +236,7 @@ TEST_F(ProfilesTest, AnUnreadablePlayerListIsKeptAsideAtTheNextSave) {
   cProfiles profiles;
   profiles.Start(kGameModeSingle);
   EXPECT_TRUE(profiles.GetPlayers().empty());
-  EXPECT_NE(m_Log.Take().find("cMiddle: Player list {AppPath}/profile/info.dat cannot be read (6)\n"),
+  EXPECT_NE(m_Log.Take().find("cMiddle: Player list " + App("profile/info.dat") + " cannot be read (6)\n"),
             std::string::npos);
   EXPECT_TRUE(profiles.SaveProfiles());
   EXPECT_EQ(ReadWholeFile(App("profile/info.dat.damaged")), sDamaged);

@@ -27,8 +27,9 @@ class SettingsReaderTest : public cProfileFolderTest {
 void ExpectSettings(const tSettings& read, const tSettings& expected) {
   EXPECT_EQ(read.m_bRunWindowed, expected.m_bRunWindowed);
   EXPECT_EQ(read.m_bShowTips, expected.m_bShowTips);
-  EXPECT_FLOAT_EQ(read.m_fSoundVolume, expected.m_fSoundVolume);
-  EXPECT_FLOAT_EQ(read.m_fMusicVolume, expected.m_fMusicVolume);
+  // The file keeps six digits after the point.
+  EXPECT_NEAR(read.m_fSoundVolume, expected.m_fSoundVolume, 1e-6f);
+  EXPECT_NEAR(read.m_fMusicVolume, expected.m_fMusicVolume, 1e-6f);
   EXPECT_EQ(read.m_sLocale, expected.m_sLocale);
   EXPECT_EQ(read.m_iLastMode, expected.m_iLastMode);
 }
