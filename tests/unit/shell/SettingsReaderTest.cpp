@@ -27,9 +27,9 @@ class SettingsReaderTest : public cProfileFolderTest {
 void ExpectSettings(const tSettings& read, const tSettings& expected) {
   EXPECT_EQ(read.m_bRunWindowed, expected.m_bRunWindowed);
   EXPECT_EQ(read.m_bShowTips, expected.m_bShowTips);
-  // The file keeps six digits after the point.
-  EXPECT_NEAR(read.m_fSoundVolume, expected.m_fSoundVolume, 1e-6f);
-  EXPECT_NEAR(read.m_fMusicVolume, expected.m_fMusicVolume, 1e-6f);
+  // The file keeps six digits after the point, the rest cut off.
+  EXPECT_NEAR(read.m_fSoundVolume, expected.m_fSoundVolume, 2e-6f);
+  EXPECT_NEAR(read.m_fMusicVolume, expected.m_fMusicVolume, 2e-6f);
   EXPECT_EQ(read.m_sLocale, expected.m_sLocale);
   EXPECT_EQ(read.m_iLastMode, expected.m_iLastMode);
 }
