@@ -31,7 +31,9 @@ int DecodeProfile(const std::vector<uint8_t>& vData, Json::Value* pProfile) {
   Json::Value root;
   bool bParsed = false;
   try {
-    bParsed = reader.parse(sText, root);
+    // Comments are read past but not kept: the styled writer can put a comment and a closing
+    // bracket on one line, and the file it wrote would not read back.
+    bParsed = reader.parse(sText, root, false);
   } catch (const Json::Exception& error) {
     qel::LogWarning("cPlayer::Load", "%s", error.what());  // nesting beyond the reader's limit
     return qel::kReadEmpty;

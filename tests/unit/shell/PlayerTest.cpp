@@ -106,6 +106,20 @@ TEST_F(PlayerTest, LoadingWritesTheModeOfTheFileRead) {
   EXPECT_TRUE(player.GetProfile().isNull());
 }
 
+// A hand-edited profile may hold comments: they are read past and never written back, since the
+// writer could put one on the line of a closing bracket and make the file unreadable.
+TEST_F(PlayerTest, CommentsOfAHandEditedProfileAreDropped) {
+  fs::create_directories(App("profile/plr000"));
+  WriteWholeFile(File(), CrcFile(CompressedText("{ /* c */ \"levels\" : { \"601\" : 2 } // note \n}")));
+  cPlayer player(&m_Profiles, "plr000");
+  ASSERT_EQ(player.Load(kGameModeSingle), qel::kReadDone);
+  const Json::Value expected = Object({{"game_mode", "single"}, {"levels", Object({{"601", 2}})}});
+  EXPECT_EQ(player.GetProfile(), expected);
+  ASSERT_TRUE(player.Save());
+  EXPECT_EQ(player.Load(kGameModeSingle), qel::kReadDone);
+  EXPECT_EQ(player.GetProfile(), expected);
+}
+
 struct tDamage {
   const char* m_pName;
   std::string (*m_pMake)(const std::string& sGood);  // the damaged file from a good one
