@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/shell/PlayerList.h"
-#include "tests/unit/shell/ProfileTestKit.h"
+#include "tests/unit/shell/ShellTestKit.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/shell/GameMode.h"
 #include "game/shell/Player.h"
 #include "game/shell/Profiles.h"
-#include "tests/unit/shell/ProfileTestKit.h"
+#include "tests/unit/shell/ShellTestKit.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/shell/GameMode.h"
 #include "game/shell/ProfileValue.h"
 #include "game/shell/Profiles.h"
-#include "tests/unit/shell/ProfileTestKit.h"
+#include "tests/unit/shell/ShellTestKit.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/shell/GameMode.h"
 #include "game/shell/PlayerList.h"
 #include "game/shell/Profiles.h"
-#include "tests/unit/shell/ProfileTestKit.h"
+#include "tests/unit/shell/ShellTestKit.h"
 
 namespace {
 
@@ -24,6 +24,15 @@ class ProfilesTest : public cProfileFolderTest {
   void WriteListFile(const tPlayerList& list) {
     fs::create_directories(App("profile"));
     WriteWholeFile(App("profile/info.dat"), CrcFile(ToText(EncodePlayerList(list))));
+  }
+  // Ann (active) and Bea, each with a profile of mode 0.
+  void WriteAnnAndBea() {
+    tPlayerList list;
+    list.m_iNextNumber = 2;
+    AddPlayerOnDisk(list, "plr000", "Ann");
+    AddPlayerOnDisk(list, "plr001", "Bea");
+    list.m_sActiveId = "plr000";
+    WriteListFile(list);
   }
   // A player with a folder and a profile file of mode 0.
   void AddPlayerOnDisk(tPlayerList& list, const std::string& sId, const std::string& sName) {
@@ -90,13 +99,7 @@ TEST_F(ProfilesTest, FreshIdsPassOverTakenIdsAndOldFolders) {
 }
 
 TEST_F(ProfilesTest, LogonSavesThePreviousPlayerAndLoadsTheMode) {
-  tPlayerList list;
-  list.m_iNextNumber = 2;
-  AddPlayerOnDisk(list, "plr000", "Ann");
-  AddPlayerOnDisk(list, "plr001", "Bea");
-  list.m_sActiveId = "plr000";
-  WriteListFile(list);
-
+  WriteAnnAndBea();
   cProfiles profiles;
   profiles.Start(kGameModeSingle);
   EXPECT_EQ(profiles.GetActivePlayer()->GetName(), "Ann");
@@ -121,12 +124,7 @@ TEST_F(ProfilesTest, LogonSavesThePreviousPlayerAndLoadsTheMode) {
 }
 
 TEST_F(ProfilesTest, DeletePlayerResults) {
-  tPlayerList list;
-  list.m_iNextNumber = 3;
-  AddPlayerOnDisk(list, "plr000", "Ann");
-  AddPlayerOnDisk(list, "plr001", "Bea");
-  list.m_sActiveId = "plr000";
-  WriteListFile(list);
+  WriteAnnAndBea();
   fs::create_directories(App("profile/plr002"));  // a folder the table does not name
 
   cProfiles profiles;

@@ -7,7 +7,7 @@
 
 #include "engine/script/Script.h"
 #include "game/shell/Settings.h"
-#include "tests/unit/shell/ProfileTestKit.h"
+#include "tests/unit/shell/ShellTestKit.h"
 
 namespace {
 
@@ -46,13 +46,7 @@ TEST_F(SettingsReaderTest, NoFileGivesEveryDefault) {
 
 TEST_F(SettingsReaderTest, ASavedFileReadsBackTheSame) {
   fs::create_directories(App("conf"));
-  tSettings settings;
-  settings.m_bRunWindowed = true;
-  settings.m_bShowTips = false;
-  settings.m_fSoundVolume = VolumeFraction(7000);
-  settings.m_fMusicVolume = VolumeFraction(2500);
-  settings.m_sLocale = "x'\\\n";
-  settings.m_iLastMode = 2;
+  const tSettings settings = MakeSettings(true, false, 7000, 2500, "x'\\\n", 2);
   ASSERT_TRUE(SaveSettingsFile(settings));
   EXPECT_EQ(qel::luafile(kSettingsFile), 0);
   ExpectSettings(ReadSettings(), settings);

@@ -5,7 +5,7 @@
 
 #include "engine/resources/FileSystem.h"
 #include "game/shell/Settings.h"
-#include "tests/unit/shell/ProfileTestKit.h"
+#include "tests/unit/shell/ShellTestKit.h"
 
 namespace {
 
@@ -25,24 +25,15 @@ TEST(SettingsTest, VolumesAreFractionsOfTheLibraryScale) {
 }
 
 TEST(SettingsTest, TheWholeText) {
-  tSettings settings;
-  settings.m_bRunWindowed = false;
-  settings.m_bShowTips = true;
-  settings.m_fSoundVolume = VolumeFraction(7000);
-  settings.m_fMusicVolume = VolumeFraction(7000);
-  settings.m_sLocale = "en";
-  settings.m_iLastMode = 0;
-  EXPECT_EQ(FormatSettings(settings),
-            "runWindowed=false\nshowTips=true\nsoundVolume=0.699999\nmusicVolume=0.699999\n"
-            "currentLocale='en'\nlastMode='0'\n");
-  settings.m_bRunWindowed = true;
-  settings.m_bShowTips = false;
-  settings.m_fMusicVolume = VolumeFraction(10000);
-  settings.m_sLocale = "";
-  settings.m_iLastMode = 2;
-  EXPECT_EQ(FormatSettings(settings),
-            "runWindowed=true\nshowTips=false\nsoundVolume=0.699999\nmusicVolume=1.000000\n"
-            "currentLocale=''\nlastMode='2'\n");
+  const std::pair<tSettings, const char*> kCases[] = {
+      {MakeSettings(false, true, 7000, 7000, "en", 0),
+       "runWindowed=false\nshowTips=true\nsoundVolume=0.699999\nmusicVolume=0.699999\n"
+       "currentLocale='en'\nlastMode='0'\n"},
+      {MakeSettings(true, false, 7000, 10000, "", 2),
+       "runWindowed=true\nshowTips=false\nsoundVolume=0.699999\nmusicVolume=1.000000\n"
+       "currentLocale=''\nlastMode='2'\n"},
+  };
+  for (const auto& [settings, pText] : kCases) EXPECT_EQ(FormatSettings(settings), pText);
 }
 
 TEST(SettingsTest, LocaleTextsAreQuoted) {

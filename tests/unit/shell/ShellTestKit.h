@@ -1,5 +1,5 @@
 #pragma once
-// Profile tests run with {AppPath} in a fresh temporary folder and a logger whose lines they read.
+// Shell tests run with {AppPath} in a fresh temporary folder and a logger whose lines they read.
 #include <gtest/gtest.h>
 #include <json/value.h>
 
@@ -14,6 +14,7 @@
 #include "engine/resources/DataManager.h"
 #include "engine/util/PathValues.h"
 #include "game/shell/ProfileFile.h"
+#include "game/shell/Settings.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -71,6 +72,19 @@ inline Json::Value Object(std::initializer_list<std::pair<const char*, Json::Val
   Json::Value object(Json::objectValue);
   for (const auto& [pKey, value] : members) object[pKey] = value;
   return object;
+}
+
+// Settings with the sound output's volumes on its own scale.
+inline tSettings MakeSettings(bool bRunWindowed, bool bShowTips, int iSoundVolume, int iMusicVolume,
+                              const std::string& sLocale, int iLastMode) {
+  tSettings settings;
+  settings.m_bRunWindowed = bRunWindowed;
+  settings.m_bShowTips = bShowTips;
+  settings.m_fSoundVolume = VolumeFraction(iSoundVolume);
+  settings.m_fMusicVolume = VolumeFraction(iMusicVolume);
+  settings.m_sLocale = sLocale;
+  settings.m_iLastMode = iLastMode;
+  return settings;
 }
 
 class cProfileFolderTest : public ::testing::Test {
