@@ -1,8 +1,8 @@
 // The data manager's picture files: each file is read whole and handed to its decoder.
-#include <filesystem>
 #include <string>
 
 #include "engine/resources/DataManager.h"
+#include "engine/resources/FileSystem.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/ImageCodecs.h"
 #include "engine/util/Log.h"
@@ -11,20 +11,14 @@ namespace qel {
 
 namespace {
 
-using tDecoder = int (*)(const uint8_t*, size_t, cImage*, const std::string&);
+using tDecoder = int (*)(const uint8_t*, size_t, cImage*, const std::string&, tChannelOrder);
 
-// Provisional: a plain disk test until the file system (cFileSystem::FileExists) lands.
-bool FileExists(const cPath& path) {
-  std::error_code error;
-  return std::filesystem::exists(path.GetFull(), error);
-}
-
-int DecodeFile(cImage* pImage, const cPath& path, tDecoder decode) {
+int DecodeFile(cImage* pImage, const cPath& path, tDecoder decode, tChannelOrder eOrder) {
   if (!pImage) return kReadNoOutput;
   std::vector<uint8_t> vFile;
   // An empty file goes to the decoder, which refuses it in its own terms.
   if (cDataManager::ReadBuffer(&vFile, path, false) == kReadCannotOpen) return kReadCannotOpen;
-  return decode(vFile.data(), vFile.size(), pImage, path.GetFull());
+  return decode(vFile.data(), vFile.size(), pImage, path.GetFull(), eOrder);
 }
 
 tDecoder DecoderOfExtension(const std::string& sExtension) {
@@ -34,10 +28,9 @@ tDecoder DecoderOfExtension(const std::string& sExtension) {
   return nullptr;
 }
 
-// The path of the transparency picture beside a picture: its extension replaced by "alpha".
+// The transparency picture beside a picture: the same path with the extension "alpha".
 cPath AlphaMaskPath(const cPath& path) {
-  const std::string& sFull = path.GetFull();
-  return cPath(sFull.substr(0, sFull.size() - path.GetExtension().size()) + "alpha");
+  return cPath(path.GetArchive(), path.GetFolder(), path.GetName(), "alpha");
 }
 
 }  // namespace
@@ -46,26 +39,32 @@ int cDataManager::ReadImage(cImage* pImage, const cPath& path) {
   if (!pImage) return kReadNoOutput;
   const tDecoder decode = DecoderOfExtension(path.GetExtension());
   if (!decode) return kReadEmpty;
-  const int iResult = DecodeFile(pImage, path, decode);
+  // The decoders give the texture byte order themselves: the bytes that swapping red and blue and
+  // expanding to four bytes would give, without the two extra passes.
+  const int iResult = DecodeFile(pImage, path, decode, kChannelsForTextures);
   if (iResult != kReadDone) return iResult;
 
   const cPath maskPath = AlphaMaskPath(path);
-  if (FileExists(maskPath)) {
+  if (cFileSystem::FileExists(maskPath)) {
     cImage mask;
     if (ReadJPEG(&mask, maskPath) == kReadDone && !pImage->MergeAlpha(mask)) {
       LogWarning("Data Manager", "Alpha mask %s does not fit its picture", maskPath.GetFull());
     }
   }
-  pImage->SwapRedBlue();
-  pImage->ExpandRGBToRGBX();
   return kReadDone;
 }
 
-int cDataManager::ReadPNG(cImage* pImage, const cPath& path) { return DecodeFile(pImage, path, DecodePng); }
+int cDataManager::ReadPNG(cImage* pImage, const cPath& path) {
+  return DecodeFile(pImage, path, DecodePng, kChannelsAsFile);
+}
 
-int cDataManager::ReadJPEG(cImage* pImage, const cPath& path) { return DecodeFile(pImage, path, DecodeJpeg); }
+int cDataManager::ReadJPEG(cImage* pImage, const cPath& path) {
+  return DecodeFile(pImage, path, DecodeJpeg, kChannelsAsFile);
+}
 
-int cDataManager::ReadPVR(cImage* pImage, const cPath& path) { return DecodeFile(pImage, path, DecodePvr); }
+int cDataManager::ReadPVR(cImage* pImage, const cPath& path) {
+  return DecodeFile(pImage, path, DecodePvr, kChannelsAsFile);
+}
 
 int cDataManager::WritePNG(const cImage& image, const cPath& path) {
   std::vector<uint8_t> vFile;

@@ -1,83 +1,47 @@
 #include "engine/resources/DataManager.h"
 
-#include <utf8.h>
-
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <initializer_list>
-#include <iterator>
 #include <span>
 
 #include "engine/resources/ByteStream.h"
 #include "engine/resources/Crc32.h"
+#include "engine/resources/File.h"
+#include "engine/resources/FileSystem.h"
 #include "engine/util/Log.h"
+#include "engine/util/Utf8.h"
 
 namespace qel {
 
 namespace {
 
-constexpr long kMaxFileBytes = 512L << 20;  // largest file read whole into memory, in bytes
+constexpr int64_t kMaxFileBytes = int64_t{512} << 20;  // largest file read whole into memory, in bytes
 
-// Provisional: plain disk reads until the file system (cFile) lands. 0, 2 (cannot open, too large
+// The whole file through the file layer, so it may lie in an archive. 0, 2 (cannot open, too large
 // or a failed read) or 3 (empty).
 int ReadWholeFile(const cPath& path, std::vector<uint8_t>* pOut) {
   pOut->clear();
-  std::FILE* pFile = std::fopen(path.GetFull().c_str(), "rb");
-  if (!pFile) return kReadCannotOpen;
-  long iSize = -1;
-  if (std::fseek(pFile, 0, SEEK_END) == 0) iSize = std::ftell(pFile);
-  std::rewind(pFile);
-  int iResult = kReadDone;
-  if (iSize == 0) {
-    iResult = kReadEmpty;
-  } else if (iSize < 0 || iSize > kMaxFileBytes) {
+  cFile file;
+  if (file.Open(path, "rb") != kOpenDone) return kReadCannotOpen;
+  const int64_t iSize = file.GetSize();
+  if (iSize <= 0) return kReadEmpty;
+  if (iSize > kMaxFileBytes) {
+    LogWarning("cDataManager", "File %s is too large to be read whole", path.GetFull());
+    return kReadCannotOpen;
+  }
+  pOut->resize(static_cast<size_t>(iSize));
+  const bool bRead = file.Read(pOut->data(), 1, pOut->size()) == pOut->size();
+  if (file.Close() != kCloseDone || !bRead) {
     LogWarning("cDataManager", "File %s cannot be read whole", path.GetFull());
-    iResult = kReadCannotOpen;
-  } else {
-    pOut->resize(static_cast<size_t>(iSize));
-    if (std::fread(pOut->data(), 1, pOut->size(), pFile) != pOut->size()) {
-      LogWarning("cDataManager", "File %s cannot be read whole", path.GetFull());
-      pOut->clear();
-      iResult = kReadCannotOpen;
-    }
-  }
-  std::fclose(pFile);
-  return iResult;
-}
-
-// Provisional: plain disk writes until the file system (cFile) lands. Writes the pieces in order;
-// 0, or 2 when the file cannot be opened or a write or the close fails.
-int WriteWholeFile(const cPath& path, std::initializer_list<std::span<const uint8_t>> pieces) {
-  std::FILE* pFile = std::fopen(path.GetFull().c_str(), "wb");
-  if (!pFile) return kReadCannotOpen;
-  bool bWritten = true;
-  for (const std::span<const uint8_t>& piece : pieces) {
-    if (!piece.empty())
-      bWritten = bWritten && std::fwrite(piece.data(), 1, piece.size(), pFile) == piece.size();
-  }
-  bWritten = std::fclose(pFile) == 0 && bWritten;
-  if (!bWritten) LogWarning("cDataManager", "File %s not written whole", path.GetFull());
-  return bWritten ? kReadDone : kReadCannotOpen;
-}
-
-// UTF-16LE units up to the first zero unit, as UTF-8; false for broken surrogate pairs.
-bool Utf16LeToUtf8(const uint8_t* pBytes, size_t iUnits, std::string* pOut) {
-  std::u16string sUnits;
-  sUnits.reserve(iUnits);
-  for (size_t i = 0; i < iUnits; ++i) {
-    const char16_t cUnit = static_cast<char16_t>(pBytes[2 * i] | (pBytes[2 * i + 1] << 8));
-    if (cUnit == 0) break;
-    sUnits.push_back(cUnit);
-  }
-  pOut->clear();
-  try {
-    utf8::utf16to8(sUnits.begin(), sUnits.end(), std::back_inserter(*pOut));
-  } catch (const utf8::exception&) {
     pOut->clear();
-    return false;
+    return kReadCannotOpen;
   }
-  return true;
+  return kReadDone;
+}
+
+// Replaces the file atomically: a failed save leaves the old file whole. 0 or 2.
+int WriteWholeFile(const cPath& path, const uint8_t* pData, size_t iSize) {
+  return cFileSystem::WriteFileAtomic(path, pData, iSize) ? kReadDone : kReadCannotOpen;
 }
 
 }  // namespace
@@ -96,9 +60,11 @@ int cDataManager::ReadStream(cByteReader* pReader, const cPath& path, bool bWith
 }
 
 int cDataManager::WriteBuffer(const std::vector<uint8_t>& vData, const cPath& path, bool bWithCrc) {
-  if (!bWithCrc) return WriteWholeFile(path, {vData});
+  if (!bWithCrc) return WriteWholeFile(path, vData.data(), vData.size());
   const std::array<uint8_t, kCrcHeaderSize> header = MakeCrcHeader(vData.data(), vData.size());
-  return WriteWholeFile(path, {header, vData});
+  std::vector<uint8_t> vFile(header.begin(), header.end());
+  vFile.insert(vFile.end(), vData.begin(), vData.end());
+  return WriteWholeFile(path, vFile.data(), vFile.size());
 }
 
 int cDataManager::ReadText(std::string* pOut, const cPath& path) {
@@ -107,14 +73,16 @@ int cDataManager::ReadText(std::string* pOut, const cPath& path) {
   const int iResult = ReadBuffer(&vFile, path, false);
   if (iResult != kReadDone) return iResult;
 
-  constexpr uint8_t kUtf16Bom[] = {0xFF, 0xFE};       // UTF-16LE byte-order mark
+  constexpr uint8_t kUtf16Bom[] = {0xFF, 0xFE};        // UTF-16LE byte-order mark
   constexpr uint8_t kUtf8Bom[] = {0xEF, 0xBB, 0xBF};  // UTF-8 byte-order mark
   const std::span<const uint8_t> file(vFile);
   if (file.size() >= 2 && std::equal(file.begin(), file.begin() + 2, kUtf16Bom)) {
-    if (!Utf16LeToUtf8(file.data() + 2, (file.size() - 2) / 2, pOut)) {
-      LogWarning("cDataManager", "Text file %s is not valid UTF-16", path.GetFull());
-      return kReadNoOutput;
+    // Up to the first zero unit; an odd last byte is dropped.
+    std::vector<uint16_t> vUnits((file.size() - 2) / 2);
+    for (size_t i = 0; i < vUnits.size(); ++i) {
+      vUnits[i] = static_cast<uint16_t>(file[2 + 2 * i] | file[3 + 2 * i] << 8);
     }
+    *pOut = Utf16ToUtf8(vUnits);
     return kReadDone;
   }
   std::span<const uint8_t> text = file;
@@ -125,7 +93,7 @@ int cDataManager::ReadText(std::string* pOut, const cPath& path) {
 }
 
 int cDataManager::WriteText(const std::string& sText, const cPath& path) {
-  return WriteWholeFile(path, {{reinterpret_cast<const uint8_t*>(sText.data()), sText.size()}});
+  return WriteWholeFile(path, reinterpret_cast<const uint8_t*>(sText.data()), sText.size());
 }
 
 }  // namespace qel

@@ -64,7 +64,13 @@ class cDataManager {
   // in as they are. 0 or a tWritePngResult.
   static int WritePNG(const cImage& image, const cPath& path);
 
-  // Sound loaders (ReadSoundBuffer, ReadMusicBuffer, ReadStreamBuffer): added by the sound layer.
+  // --- Sound-buffer loaders (records: engine/sound/SoundRecords.h; bodies: engine/sound/SoundBuffers.cpp).
+  // Each reads the whole file and hands it to the mixer: a sample with at most its record's maximum
+  // playbacks (taken into 1..20), a tracker music, or an Ogg stream that keeps the file's bytes in its
+  // record. Codes kReadDone, kReadCannotOpen, kReadEmpty, kReadNoOutput (also: the mixer refused the data).
+  static int ReadSoundBuffer(struct cSampleRecord* pRecord, const cPath& path);
+  static int ReadMusicBuffer(struct cMusicRecord* pRecord, const cPath& path);
+  static int ReadStreamBuffer(struct cStreamRecord* pRecord, const cPath& path);
 };
 
 }  // namespace qel

@@ -136,8 +136,9 @@ const uint8_t* cImage::GetLevel(int iLevel) const {
 void cImage::SwapRedBlue() {
   if (!IsRgbFormat(GetFormatId()) || m_vLevels.empty()) return;
   const size_t iStride = static_cast<size_t>(GetBytesPerPixel(GetFormatId()));
-  std::vector<uint8_t>& vPixels = m_vLevels[0];
-  for (size_t i = 0; i + iStride <= vPixels.size(); i += iStride) std::swap(vPixels[i], vPixels[i + 2]);
+  uint8_t* pPixel = m_vLevels[0].data();
+  uint8_t* const pEnd = pPixel + m_vLevels[0].size() / iStride * iStride;
+  for (; pPixel < pEnd; pPixel += iStride) std::swap(pPixel[0], pPixel[2]);
 }
 
 void cImage::ExpandRGBToRGBX() {
@@ -163,14 +164,16 @@ bool cImage::MergeAlpha(const cImage& mask) {
 }
 
 void cImage::ExpandToFourBytes(int iFormat, const uint8_t* pAlpha, int iAlphaStride) {
-  const std::vector<uint8_t>& vRgb = m_vLevels[0];
-  const size_t iPixels = vRgb.size() / 3;
+  const size_t iPixels = m_vLevels[0].size() / 3;
   std::vector<uint8_t> vFour(iPixels * 4);
-  for (size_t i = 0; i < iPixels; ++i) {
-    vFour[4 * i] = vRgb[3 * i];
-    vFour[4 * i + 1] = vRgb[3 * i + 1];
-    vFour[4 * i + 2] = vRgb[3 * i + 2];
-    vFour[4 * i + kAlphaByte] = pAlpha ? pAlpha[i * static_cast<size_t>(iAlphaStride)] : 0xFF;
+  const uint8_t* pRgb = m_vLevels[0].data();
+  uint8_t* pOut = vFour.data();
+  const size_t iStride = static_cast<size_t>(iAlphaStride);
+  for (size_t i = 0; i < iPixels; ++i, pRgb += 3, pOut += 4) {
+    pOut[0] = pRgb[0];
+    pOut[1] = pRgb[1];
+    pOut[2] = pRgb[2];
+    pOut[kAlphaByte] = pAlpha ? pAlpha[i * iStride] : 0xFF;
   }
   m_vLevels[0] = std::move(vFour);
   m_pFormat = &GetPixelFormatInfo(iFormat);

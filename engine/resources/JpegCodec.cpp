@@ -103,7 +103,21 @@ void JpegProgress(j_common_ptr pInfo) {
   std::longjmp(pProgress->m_pError->m_Jump, 1);
 }
 
-int ReadJpegImage(const uint8_t* pData, size_t iSize, cImage* pImage, const std::string& sName) {
+int FormatOfColourSpace(J_COLOR_SPACE eSpace) {
+  switch (eSpace) {
+    case JCS_GRAYSCALE:
+      return kFormatL8;
+    case JCS_RGB:
+      return kFormatR8G8B8;
+    case JCS_EXT_BGRX:
+      return kFormatR8G8B8X8;
+    default:
+      return kFormatUnknown;
+  }
+}
+
+int ReadJpegImage(const uint8_t* pData, size_t iSize, cImage* pImage, const std::string& sName,
+                  tChannelOrder eOrder) {
   jpeg_decompress_struct info{};
   tJpegError error{};
   tJpegSource source{};
@@ -127,10 +141,9 @@ int ReadJpegImage(const uint8_t* pData, size_t iSize, cImage* pImage, const std:
       info.image_height > static_cast<JDIMENSION>(kMaxImageSide)) {
     ERREXIT1(&info, JERR_IMAGE_TOO_BIG, kMaxImageSide);
   }
+  if (eOrder == kChannelsForTextures && info.out_color_space == JCS_RGB) info.out_color_space = JCS_EXT_BGRX;
   jpeg_start_decompress(&info);
-  const int iFormat = info.output_components == 1   ? kFormatL8
-                      : info.output_components == 3 ? kFormatR8G8B8
-                                                    : 0;
+  const int iFormat = FormatOfColourSpace(info.out_color_space);
   if (iFormat == kFormatUnknown) ERREXIT(&info, JERR_CONVERSION_NOTIMPL);  // CMYK and other colour spaces
   pImage->Create(iFormat, static_cast<int>(info.output_width), static_cast<int>(info.output_height), 1);
   const size_t iRowBytes =
@@ -146,10 +159,11 @@ int ReadJpegImage(const uint8_t* pData, size_t iSize, cImage* pImage, const std:
 
 }  // namespace
 
-int DecodeJpeg(const uint8_t* pData, size_t iSize, cImage* pImage, const std::string& sName) {
+int DecodeJpeg(const uint8_t* pData, size_t iSize, cImage* pImage, const std::string& sName,
+               tChannelOrder eOrder) {
   if (!pImage) return kReadNoOutput;
   pImage->Free();
-  const int iResult = ReadJpegImage(pData, iSize, pImage, sName);
+  const int iResult = ReadJpegImage(pData, iSize, pImage, sName, eOrder);
   if (iResult != kReadDone) pImage->Free();
   return iResult;
 }

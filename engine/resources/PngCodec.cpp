@@ -52,12 +52,13 @@ void PngWriteCallback(png_structp pPng, png_bytep pData, size_t iLength) {
 
 void PngFlushCallback(png_structp) {}
 
-int FormatOfPngColour(int iColourType) {
+// The format of decoded rows; an RGB picture with a filler byte has four channels.
+int FormatOfPngColour(int iColourType, int iChannels) {
   switch (iColourType) {
     case PNG_COLOR_TYPE_GRAY:
       return kFormatL8;
     case PNG_COLOR_TYPE_RGB:
-      return kFormatR8G8B8;
+      return iChannels == 4 ? kFormatR8G8B8X8 : kFormatR8G8B8;
     case PNG_COLOR_TYPE_GRAY_ALPHA:
       return kFormatL8A8;
     case PNG_COLOR_TYPE_RGB_ALPHA:
@@ -83,7 +84,7 @@ int PngColourOfFormat(int iFormat) {
 }
 
 // Decodes into the image; the row pointers live with the caller so that a jump cannot leak them.
-int ReadPngImage(tPngSource* pSource, cImage* pImage, std::vector<png_bytep>* pRows) {
+int ReadPngImage(tPngSource* pSource, cImage* pImage, tChannelOrder eOrder, std::vector<png_bytep>* pRows) {
   png_structp pPng = png_create_read_struct(PNG_LIBPNG_VER_STRING, pSource, PngReadError, PngWarning);
   if (!pPng) {
     LogWarning("Data Manager", "Create 'png_struct' - failed");
@@ -109,14 +110,19 @@ int ReadPngImage(tPngSource* pSource, cImage* pImage, std::vector<png_bytep>* pR
   if (iColourType == PNG_COLOR_TYPE_GRAY && png_get_bit_depth(pPng, pInfo) < 8)
     png_set_expand_gray_1_2_4_to_8(pPng);
   if (iColourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(pPng);
-  if (png_get_valid(pPng, pInfo, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(pPng);
+  const bool bTransparency = png_get_valid(pPng, pInfo, PNG_INFO_tRNS) != 0;
+  if (bTransparency) png_set_tRNS_to_alpha(pPng);
+  if (eOrder == kChannelsForTextures && (iColourType & PNG_COLOR_MASK_COLOR)) {
+    png_set_bgr(pPng);
+    if (!(iColourType & PNG_COLOR_MASK_ALPHA) && !bTransparency) png_set_filler(pPng, 0xFF, PNG_FILLER_AFTER);
+  }
   double dFileGamma = kDefaultFileGamma;
   png_get_gAMA(pPng, pInfo, &dFileGamma);
   png_set_gamma(pPng, kScreenGamma, dFileGamma);
   png_set_interlace_handling(pPng);
   png_read_update_info(pPng, pInfo);
 
-  const int iFormat = FormatOfPngColour(png_get_color_type(pPng, pInfo));
+  const int iFormat = FormatOfPngColour(png_get_color_type(pPng, pInfo), png_get_channels(pPng, pInfo));
   const int iWidth = static_cast<int>(png_get_image_width(pPng, pInfo));
   const int iHeight = static_cast<int>(png_get_image_height(pPng, pInfo));
   const size_t iRowBytes = static_cast<size_t>(iWidth) * static_cast<size_t>(GetBytesPerPixel(iFormat));
@@ -165,7 +171,8 @@ int WritePngImage(const cImage& image, int iColourType, std::vector<uint8_t>* pO
 
 }  // namespace
 
-int DecodePng(const uint8_t* pData, size_t iSize, cImage* pImage, const std::string& sName) {
+int DecodePng(const uint8_t* pData, size_t iSize, cImage* pImage, const std::string& sName,
+              tChannelOrder eOrder) {
   if (!pImage) return kReadNoOutput;
   pImage->Free();
   if (iSize < kPngSignatureSize || png_sig_cmp(pData, 0, kPngSignatureSize) != 0) {
@@ -174,7 +181,7 @@ int DecodePng(const uint8_t* pData, size_t iSize, cImage* pImage, const std::str
   }
   tPngSource source{pData, iSize, kPngSignatureSize, &sName};
   std::vector<png_bytep> vRows;
-  const int iResult = ReadPngImage(&source, pImage, &vRows);
+  const int iResult = ReadPngImage(&source, pImage, eOrder, &vRows);
   if (iResult != kReadDone) pImage->Free();
   return iResult;
 }

@@ -32,7 +32,7 @@ int PvrFormat(uint8_t uType, bool bAlpha) {
 
 }  // namespace
 
-int DecodePvr(const uint8_t* pData, size_t iSize, cImage* pImage, const std::string& sName) {
+int DecodePvr(const uint8_t* pData, size_t iSize, cImage* pImage, const std::string& sName, tChannelOrder) {
   if (!pImage) return kReadNoOutput;
   pImage->Free();
   if (iSize < kPvrHeaderSize || std::memcmp(pData + kPvrTagOffset, "PVR!", 4) != 0) {

@@ -3,6 +3,8 @@
 #include "engine/resources/ByteStream.h"
 #include "engine/resources/Crc32.h"
 #include "engine/resources/DataManager.h"
+#include "engine/resources/FileSystem.h"
+#include "tests/support/ZipFixture.h"
 #include "tests/unit/resources/ResourceTestKit.h"
 
 namespace qel {
@@ -120,11 +122,33 @@ TEST(CrcFile, UnopenableFileGivesTwo) {
             kReadCannotOpen);
 }
 
-TEST(CrcFile, FailedWriteIsReported) {
-  // The device accepts the open and refuses the bytes.
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  EXPECT_EQ(cDataManager::WriteBuffer(std::vector<uint8_t>(100000, 1), "/dev/full", true), kReadCannotOpen);
-  EXPECT_EQ(cDataManager::WriteText("settings", "/dev/full"), kReadCannotOpen);
+TEST(CrcFile, SaveKilledPartWayLeavesTheOldFileWhole) {
+  test::cScratchFolder folder;
+  test::cLogCapture log;
+  ASSERT_EQ(cDataManager::WriteBuffer(Bytes("old profile"), folder.Path("p.dat"), true), kReadDone);
+  cFileSystem::SetWriteLimitForTests(10);
+  EXPECT_EQ(cDataManager::WriteBuffer(std::vector<uint8_t>(100000, 7), folder.Path("p.dat"), true),
+            kReadCannotOpen);
+  EXPECT_EQ(cDataManager::WriteText(std::string(5000, 's'), folder.Path("p.dat")), kReadCannotOpen);
+  cFileSystem::SetWriteLimitForTests(-1);
+  std::vector<uint8_t> vRead;
+  EXPECT_EQ(cDataManager::ReadBuffer(&vRead, folder.Path("p.dat"), true), kReadDone);
+  EXPECT_EQ(vRead, Bytes("old profile"));
+}
+
+TEST(CrcFile, ReadFromAnArchiveNeverWrittenIntoIt) {
+  test::cScratchFolder folder;
+  ASSERT_TRUE(test::WriteZip(folder.Path("pack.zip"), {{"level/info.dat",
+                                                        "\x8C\x39\x17\x2C"
+                                                        "abc"}}));
+  std::vector<uint8_t> vRead;
+  EXPECT_EQ(cDataManager::ReadBuffer(&vRead, folder.Path("pack.zip/level/info.dat"), true), kReadDone);
+  EXPECT_EQ(vRead, Bytes("abc"));
+  test::cLogCapture log;
+  EXPECT_EQ(cDataManager::WriteBuffer(Bytes("x"), folder.Path("pack.zip/level/info.dat"), true),
+            kReadCannotOpen);
+  EXPECT_EQ(cDataManager::ReadBuffer(&vRead, folder.Path("pack.zip/level/missing.dat"), true),
+            kReadCannotOpen);
 }
 
 }  // namespace

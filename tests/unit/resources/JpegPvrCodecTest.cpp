@@ -57,6 +57,21 @@ TEST_P(JpegDecoding, GivesThePixels) {
   ExpectNear(image, vPixels, 3);
 }
 
+TEST_P(JpegDecoding, TextureOrderIsTheSwappedAndExpandedFileOrder) {
+  const std::vector<uint8_t> vPixels = Blocks(48, 32, GetParam().m_iComponents);
+  const std::vector<uint8_t> vFile =
+      test::MakeJpeg(48, 32, GetParam().m_iComponents, vPixels, 90, GetParam().m_bProgressive);
+  cImage expected;
+  ASSERT_EQ(DecodeJpeg(vFile.data(), vFile.size(), &expected, "t.jpg"), kReadDone);
+  expected.SwapRedBlue();
+  expected.ExpandRGBToRGBX();
+  cImage image;
+  ASSERT_EQ(DecodeJpeg(vFile.data(), vFile.size(), &image, "t.jpg", kChannelsForTextures), kReadDone);
+  EXPECT_EQ(image.GetFormatId(), expected.GetFormatId());
+  ASSERT_EQ(image.GetLevelSize(0), expected.GetLevelSize(0));
+  EXPECT_TRUE(std::equal(image.GetLevel(0), image.GetLevel(0) + image.GetLevelSize(0), expected.GetLevel(0)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, JpegDecoding,
                          testing::Values(tJpegCase{"Colour", 3, false, kFormatR8G8B8},
                                          tJpegCase{"Grey", 1, false, kFormatL8},
@@ -68,14 +83,15 @@ TEST(JpegDecoding, TruncatedFileEndsItsPicture) {
   // Cut halfway through the scan data, after the start-of-scan code FF DA.
   const uint8_t kStartOfScan[] = {0xFF, 0xDA};
   const size_t iScan = static_cast<size_t>(
-      std::search(vFile.begin(), vFile.end(), std::begin(kStartOfScan), std::end(kStartOfScan)) - vFile.begin());
+      std::search(vFile.begin(), vFile.end(), std::begin(kStartOfScan), std::end(kStartOfScan)) -
+      vFile.begin());
   ASSERT_LT(iScan + 20, vFile.size());
-  test::cKeptLog log;
+  test::cLogCapture log;
   cImage image;
   EXPECT_EQ(DecodeJpeg(vFile.data(), (iScan + vFile.size()) / 2, &image, "cut.jpg"), kReadDone);
   EXPECT_EQ(image.GetFormatId(), kFormatR8G8B8);
   EXPECT_EQ(image.GetLevelSize(0), 64u * 64 * 3);
-  EXPECT_FALSE(log.m_vLines.empty());
+  EXPECT_NE(log.Take().find("Data Manager: "), std::string::npos);
 }
 
 TEST(JpegDecoding, BrokenDataFailsWithALogLine) {
@@ -86,11 +102,11 @@ TEST(JpegDecoding, BrokenDataFailsWithALogLine) {
       std::vector<uint8_t>(vFile.begin(), vFile.begin() + 100),  // cut inside the headers
   };
   for (const std::vector<uint8_t>& vData : vBroken) {
-    test::cKeptLog log;
+    test::cLogCapture log;
     cImage image(kFormatL8, 2, 2, 1);
     EXPECT_EQ(DecodeJpeg(vData.data(), vData.size(), &image, "bad.jpg"), kReadNoOutput);
     EXPECT_EQ(image.GetLevelCount(), 0);
-    EXPECT_TRUE(log.Has("Data Manager|^5|Internal error in JPEG file: bad.jpg"));
+    EXPECT_NE(log.Take().find("Data Manager: Internal error in JPEG file: bad.jpg\n"), std::string::npos);
   }
 }
 

@@ -38,6 +38,20 @@ TEST_P(PngDecoding, GivesEightBitPixels) {
   EXPECT_EQ(Level0(image), GetParam().m_vPixels);
 }
 
+// Decoding for textures gives the bytes of the file order after swapping red and blue and
+// expanding to four bytes.
+TEST_P(PngDecoding, TextureOrderIsTheSwappedAndExpandedFileOrder) {
+  const std::vector<uint8_t> vFile = test::MakePng(GetParam().m_Spec);
+  cImage expected;
+  ASSERT_EQ(DecodePng(vFile.data(), vFile.size(), &expected, "t.png"), kReadDone);
+  expected.SwapRedBlue();
+  expected.ExpandRGBToRGBX();
+  cImage image;
+  ASSERT_EQ(DecodePng(vFile.data(), vFile.size(), &image, "t.png", kChannelsForTextures), kReadDone);
+  EXPECT_EQ(image.GetFormatId(), expected.GetFormatId());
+  EXPECT_EQ(Level0(image), Level0(expected));
+}
+
 INSTANTIATE_TEST_SUITE_P(ColourTypes, PngDecoding,
                          testing::Values(tPngCase{"Rgb",
                                                   {.m_iWidth = 2,
@@ -185,11 +199,11 @@ TEST(PngDecoding, FileGammaIsCorrectedToTheScreen) {
 }
 
 TEST(PngDecoding, WrongSignatureGivesThreeAndALogLine) {
-  test::cKeptLog log;
+  test::cLogCapture log;
   const std::vector<uint8_t> vFile = test::Bytes("GIF89a not a png at all");
   cImage image;
   EXPECT_EQ(DecodePng(vFile.data(), vFile.size(), &image, "pic.png"), kReadEmpty);
-  EXPECT_TRUE(log.Has("Data Manager|^5|Invalid PNG format: Unknown signature in file pic.png"));
+  EXPECT_EQ(log.Take(), "Data Manager: Invalid PNG format: Unknown signature in file pic.png\n");
   EXPECT_EQ(DecodePng(nullptr, 0, &image, "empty.png"), kReadEmpty);
   EXPECT_EQ(image.GetLevelCount(), 0);
 }
@@ -214,10 +228,10 @@ TEST(PngDecoding, DamagedChunkFails) {
                                                       .m_iBitDepth = 8,
                                                       .m_vPixels = std::vector<uint8_t>(16, 3)});
   vFile[16] ^= 0xFF;  // inside the header chunk: its CRC no longer matches
-  test::cKeptLog log;
+  test::cLogCapture log;
   cImage image;
   EXPECT_EQ(DecodePng(vFile.data(), vFile.size(), &image, "bad.png"), kReadNoOutput);
-  EXPECT_FALSE(log.m_vLines.empty());
+  EXPECT_NE(log.Take().find("Data Manager: "), std::string::npos);
 }
 
 TEST(PngDecoding, OversizedPictureIsRefused) {

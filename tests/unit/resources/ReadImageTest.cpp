@@ -3,14 +3,12 @@
 
 #include "engine/resources/DataManager.h"
 #include "engine/resources/Image.h"
+#include "tests/support/ZipFixture.h"
 #include "tests/unit/resources/ImageFixtures.h"
 #include "tests/unit/resources/ResourceTestKit.h"
 
 namespace qel {
 namespace {
-
-// Picking the reader needs paths split into name and extension.
-bool PathsAreSplit() { return cPath("a.png").GetExtension() == "png"; }
 
 std::vector<uint8_t> Level0(const cImage& image) {
   return {image.GetLevel(0), image.GetLevel(0) + image.GetLevelSize(0)};
@@ -26,7 +24,6 @@ struct tExtensionCase {
 class ReadImageExtensions : public testing::TestWithParam<tExtensionCase> {};
 
 TEST_P(ReadImageExtensions, MissingFileGivesTheCode) {
-  if (!PathsAreSplit()) GTEST_SKIP() << "paths are not split yet";
   test::cScratchFolder folder;
   cImage image;
   EXPECT_EQ(cDataManager::ReadImage(&image, folder.Path(GetParam().m_pFile)), GetParam().m_iResult);
@@ -45,7 +42,6 @@ INSTANTIATE_TEST_SUITE_P(Files, ReadImageExtensions,
                          test::tCaseName());
 
 TEST(ReadImage, BmpGivesThreeWithoutReadingTheFile) {
-  if (!PathsAreSplit()) GTEST_SKIP() << "paths are not split yet";
   test::cScratchFolder folder;
   // A valid PNG under a .bmp name: were it read, it would load.
   folder.Write(
@@ -57,45 +53,61 @@ TEST(ReadImage, BmpGivesThreeWithoutReadingTheFile) {
   EXPECT_EQ(cDataManager::ReadImage(nullptr, folder.Path("texture.bmp")), kReadNoOutput);
 }
 
-TEST(ReadImage, OpaqueColourComesAsBlueGreenRedAndFullAlpha) {
-  if (!PathsAreSplit()) GTEST_SKIP() << "paths are not split yet";
+struct tTextureOrderCase {
+  const char* m_pName;
+  test::tPngSpec m_Spec;
+  int m_iFormat;
+  std::vector<uint8_t> m_vPixels;
+  friend void PrintTo(const tTextureOrderCase& testCase, std::ostream* pOut) { *pOut << testCase.m_pName; }
+};
+
+class ReadImageTextureOrder : public testing::TestWithParam<tTextureOrderCase> {};
+
+TEST_P(ReadImageTextureOrder, GivesBlueGreenRedAlpha) {
   test::cScratchFolder folder;
-  folder.Write("rgb.png", test::MakePng({.m_iWidth = 2,
-                                         .m_iHeight = 1,
-                                         .m_iColourType = PNG_COLOR_TYPE_RGB,
-                                         .m_vPixels = {1, 2, 3, 4, 5, 6}}));
+  folder.Write("p.png", test::MakePng(GetParam().m_Spec));
   cImage image;
-  ASSERT_EQ(cDataManager::ReadImage(&image, folder.Path("rgb.png")), kReadDone);
-  EXPECT_EQ(image.GetFormatId(), kFormatR8G8B8X8);
-  EXPECT_EQ(Level0(image), (std::vector<uint8_t>{3, 2, 1, 255, 6, 5, 4, 255}));
+  ASSERT_EQ(cDataManager::ReadImage(&image, folder.Path("p.png")), kReadDone);
+  EXPECT_EQ(image.GetFormatId(), GetParam().m_iFormat);
+  EXPECT_EQ(Level0(image), GetParam().m_vPixels);
 }
 
-TEST(ReadImage, TransparentPngKeepsItsAlpha) {
-  if (!PathsAreSplit()) GTEST_SKIP() << "paths are not split yet";
-  test::cScratchFolder folder;
-  folder.Write("t.png", test::MakePng({.m_iWidth = 2,
-                                       .m_iHeight = 1,
-                                       .m_iColourType = PNG_COLOR_TYPE_RGB,
-                                       .m_vPixels = {1, 2, 3, 4, 5, 6},
-                                       .m_vTrns = {0, 1, 0, 2, 0, 3}}));
-  cImage image;
-  ASSERT_EQ(cDataManager::ReadImage(&image, folder.Path("t.png")), kReadDone);
-  EXPECT_EQ(image.GetFormatId(), kFormatR8G8B8A8);
-  EXPECT_EQ(Level0(image), (std::vector<uint8_t>{3, 2, 1, 0, 6, 5, 4, 255}));
-}
+INSTANTIATE_TEST_SUITE_P(Pngs, ReadImageTextureOrder,
+                         testing::Values(tTextureOrderCase{"OpaqueGetsFullAlpha",
+                                                           {.m_iWidth = 2,
+                                                            .m_iHeight = 1,
+                                                            .m_iColourType = PNG_COLOR_TYPE_RGB,
+                                                            .m_vPixels = {1, 2, 3, 4, 5, 6}},
+                                                           kFormatR8G8B8X8,
+                                                           {3, 2, 1, 255, 6, 5, 4, 255}},
+                                         tTextureOrderCase{"TransparentColourKeepsItsAlpha",
+                                                           {.m_iWidth = 2,
+                                                            .m_iHeight = 1,
+                                                            .m_iColourType = PNG_COLOR_TYPE_RGB,
+                                                            .m_vPixels = {1, 2, 3, 4, 5, 6},
+                                                            .m_vTrns = {0, 1, 0, 2, 0, 3}},
+                                                           kFormatR8G8B8A8,
+                                                           {3, 2, 1, 0, 6, 5, 4, 255}},
+                                         tTextureOrderCase{"Rgba",
+                                                           {.m_iWidth = 1,
+                                                            .m_iHeight = 1,
+                                                            .m_iColourType = PNG_COLOR_TYPE_RGB_ALPHA,
+                                                            .m_vPixels = {1, 2, 3, 4}},
+                                                           kFormatR8G8B8A8,
+                                                           {3, 2, 1, 4}},
+                                         tTextureOrderCase{"GreyUnchanged",
+                                                           {.m_iWidth = 2,
+                                                            .m_iHeight = 1,
+                                                            .m_iColourType = PNG_COLOR_TYPE_GRAY_ALPHA,
+                                                            .m_vPixels = {1, 2, 3, 4}},
+                                                           kFormatL8A8,
+                                                           {1, 2, 3, 4}}),
+                         test::tCaseName());
 
-TEST(ReadImage, GreyAndCompressedPicturesPassUnchanged) {
-  if (!PathsAreSplit()) GTEST_SKIP() << "paths are not split yet";
+TEST(ReadImage, CompressedPicturePassesUnchanged) {
   test::cScratchFolder folder;
-  folder.Write("g.png", test::MakePng({.m_iWidth = 2,
-                                       .m_iHeight = 1,
-                                       .m_iColourType = PNG_COLOR_TYPE_GRAY_ALPHA,
-                                       .m_vPixels = {1, 2, 3, 4}}));
   folder.Write("c.pvr", test::MakePvr(8, 8, 0x19, 0, 32));
   cImage image;
-  ASSERT_EQ(cDataManager::ReadImage(&image, folder.Path("g.png")), kReadDone);
-  EXPECT_EQ(image.GetFormatId(), kFormatL8A8);
-  EXPECT_EQ(Level0(image), (std::vector<uint8_t>{1, 2, 3, 4}));
   ASSERT_EQ(cDataManager::ReadImage(&image, folder.Path("c.pvr")), kReadDone);
   EXPECT_EQ(image.GetFormatId(), kFormatPVRTC4_RGB);
   EXPECT_EQ(image.GetLevel(0)[31], 31);
@@ -118,7 +130,6 @@ std::vector<uint8_t> HalvesMask(int iWidth) {
 }
 
 TEST(ReadImage, JpegTakesTheAlphaOfASameSizeMask) {
-  if (!PathsAreSplit()) GTEST_SKIP() << "paths are not split yet";
   test::cScratchFolder folder;
   folder.Write("pic.jpg", FlatJpeg());
   folder.Write("pic.alpha", HalvesMask(kSide));
@@ -133,20 +144,18 @@ TEST(ReadImage, JpegTakesTheAlphaOfASameSizeMask) {
 }
 
 TEST(ReadImage, MaskOfAnotherSizeIsRefused) {
-  if (!PathsAreSplit()) GTEST_SKIP() << "paths are not split yet";
   test::cScratchFolder folder;
   folder.Write("pic.jpg", FlatJpeg());
   folder.Write("pic.alpha", HalvesMask(kSide * 2));
-  test::cKeptLog log;
+  test::cLogCapture log;
   cImage image;
   ASSERT_EQ(cDataManager::ReadImage(&image, folder.Path("pic.jpg")), kReadDone);
   EXPECT_EQ(image.GetFormatId(), kFormatR8G8B8X8);
   EXPECT_EQ(image.GetLevel(0)[3], 255);
-  EXPECT_FALSE(log.m_vLines.empty());
+  EXPECT_NE(log.Take().find("Data Manager: "), std::string::npos);
 }
 
 TEST(ReadImage, UnreadableMaskIsIgnored) {
-  if (!PathsAreSplit()) GTEST_SKIP() << "paths are not split yet";
   test::cScratchFolder folder;
   folder.Write("pic.jpg", FlatJpeg());
   folder.Write("pic.alpha", test::Bytes("not a picture"));
@@ -156,7 +165,6 @@ TEST(ReadImage, UnreadableMaskIsIgnored) {
 }
 
 TEST(ReadImage, ReaderFailuresPassThrough) {
-  if (!PathsAreSplit()) GTEST_SKIP() << "paths are not split yet";
   test::cScratchFolder folder;
   folder.Write("bad.png", test::Bytes("not a png"));
   folder.Write("bad.jpg", test::Bytes("not a jpeg"));
@@ -165,6 +173,18 @@ TEST(ReadImage, ReaderFailuresPassThrough) {
   EXPECT_EQ(cDataManager::ReadImage(&image, folder.Path("bad.png")), kReadEmpty);
   EXPECT_EQ(cDataManager::ReadImage(&image, folder.Path("bad.jpg")), kReadNoOutput);
   EXPECT_EQ(cDataManager::ReadImage(&image, folder.Path("bad.pvr")), kReadEmpty);
+}
+
+TEST(ReadImage, PictureAndMaskInsideAnArchive) {
+  test::cScratchFolder folder;
+  const std::vector<uint8_t> vPicture = FlatJpeg(), vMask = HalvesMask(kSide);
+  ASSERT_TRUE(test::WriteZip(folder.Path("pack.zip"),
+                             {{"texture/pic.jpg", std::string(vPicture.begin(), vPicture.end())},
+                              {"texture/pic.alpha", std::string(vMask.begin(), vMask.end())}}));
+  cImage image;
+  ASSERT_EQ(cDataManager::ReadImage(&image, folder.Path("pack.zip/texture/pic.jpg")), kReadDone);
+  EXPECT_EQ(image.GetFormatId(), kFormatR8G8B8A8);
+  EXPECT_NEAR(image.GetLevel(0)[(kSide - 1) * 4 + 3], 200, 3);
 }
 
 }  // namespace

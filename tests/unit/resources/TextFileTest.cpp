@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                     tTextCase{"Utf16OddByteDropped", {0xFF, 0xFE, 'o', 0, 'k', 0, 'x'}, kReadDone, "ok"},
                     tTextCase{"Utf16StopsAtZeroUnit", {0xFF, 0xFE, 'a', 0, 0, 0, 'b', 0}, kReadDone, "a"},
                     tTextCase{"Utf16MarkOnly", {0xFF, 0xFE}, kReadDone, ""},
-                    tTextCase{"Utf16LoneSurrogate", {0xFF, 0xFE, 'a', 0, 0x3D, 0xD8}, kReadNoOutput, ""},
+                    tTextCase{
+                        "Utf16LoneSurrogate", {0xFF, 0xFE, 'a', 0, 0x3D, 0xD8}, kReadDone, "a\xEF\xBF\xBD"},
                     tTextCase{"StopsAtZeroByte", {'a', 'b', 0, 'c'}, kReadDone, "ab"},
                     tTextCase{"OneByte", {'x'}, kReadDone, "x"},
                     tTextCase{"TwoBytes", {'x', 'y'}, kReadDone, "xy"},

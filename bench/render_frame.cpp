@@ -1,0 +1,102 @@
+// Frames per second of the renderer's frame path: an empty frame and a frame cleared over the whole
+// 1366 x 768 back buffer, on the recording device and on the OpenGL device (SDL's offscreen driver
+// unless SDL_VIDEODRIVER says otherwise).
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "engine/render/RecordingDevice.h"
+#include "engine/render/Render.h"
+#include "engine/render/gl/GlDevice.h"
+
+namespace qel {
+namespace {
+
+constexpr int kWidth = 1366;  // back-buffer size in pixels
+constexpr int kHeight = 768;
+
+// One frame as the main loop and cGame::Draw run it.
+void RunFrame(bool bClear) {
+  if (!g_pRender->Begin()) return;
+  g_pRender->ResetFrameCounters();
+  if (bClear) {
+    g_pRender->SetClearColor(0xFF003F3F);
+    g_pRender->Clear();
+  }
+  g_pRender->SnapshotFrameCounters();
+  g_pRender->End();
+  g_pRender->SwapBuffers();
+}
+
+void FinishDevice() {
+  g_pRender->SetFullViewport(0, 0, kWidth, kHeight);
+  g_pRender->SetHardwareDefaults();
+  g_pRender->Begin2D(kVirtualWidth, kVirtualHeight, true);
+}
+
+void ShutDown() {
+  g_pRender->ReleaseDevice();
+  DestroyDeviceSystem();
+  DestroyRender();
+}
+
+void RecordingFrames(benchmark::State& state, bool bClear) {
+  CreateRender();
+  auto* pSystem = new cRecordingDeviceSystem;
+  LoadDeviceSystem(pSystem);
+  int iWindow = 0;
+  if (!CreateDevice(&iWindow)) {
+    state.SkipWithError("no recording device");
+    ShutDown();
+    return;
+  }
+  FinishDevice();
+  const auto pLog = pSystem->GetLog();
+  for (auto _ : state) {
+    RunFrame(bClear);
+    pLog->clear();  // the log would grow without end
+  }
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  ShutDown();
+}
+
+void GlFrames(benchmark::State& state, bool bClear) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    state.SkipWithError("no SDL video");
+    return;
+  }
+  CreateRender();
+  g_pRender->SetSwapInterval(0);
+  SDL_Window* pWindow = nullptr;
+  if (LoadDeviceSystem(CreateGlDeviceSystem()))
+    pWindow = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (!pWindow || !CreateDevice(pWindow)) {
+    state.SkipWithError("no OpenGL device");
+  } else {
+    FinishDevice();
+    for (auto _ : state) RunFrame(bClear);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  }
+  ShutDown();
+  if (pWindow) SDL_DestroyWindow(pWindow);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void BM_RecordingEmptyFrame(benchmark::State& state) { RecordingFrames(state, false); }
+void BM_RecordingClearFrame(benchmark::State& state) { RecordingFrames(state, true); }
+void BM_GlEmptyFrame(benchmark::State& state) { GlFrames(state, false); }
+void BM_GlClearFrame(benchmark::State& state) { GlFrames(state, true); }
+
+BENCHMARK(BM_RecordingEmptyFrame);
+BENCHMARK(BM_RecordingClearFrame);
+BENCHMARK(BM_GlEmptyFrame)->UseRealTime();
+BENCHMARK(BM_GlClearFrame)->UseRealTime();
+
+}  // namespace
+}  // namespace qel
+
+BENCHMARK_MAIN();

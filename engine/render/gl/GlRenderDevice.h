@@ -1,0 +1,94 @@
+#pragma once
+// The OpenGL 3.3 device on an SDL window. It draws into a framebuffer of its own, the back buffer,
+// which Present copies onto the window and which keeps the presented picture until the next frame
+// draws: that picture is what the front-buffer capture reads. Vertices from memory stream through one
+// vertex buffer used as a ring.
+#include <SDL2/SDL.h>
+
+#include <vector>
+
+#include "engine/render/Device.h"
+#include "engine/render/gl/GlFunctions.h"
+#include "engine/render/gl/GlProgram.h"
+
+namespace qel {
+
+class cGlTexture;
+
+class cGlDevice : public cDevice {
+ public:
+  cGlDevice(SDL_Window* pWindow, SDL_GLContext pContext);
+  ~cGlDevice() override;
+
+  // Loads the functions and makes the program, buffers and back buffer; false when any is missing.
+  bool Init(const tPresentParams& params);
+
+  int TestCooperativeLevel() override { return kDeviceOk; }
+  int Reset(const tPresentParams& params) override;
+  int BeginScene() override { return kDeviceOk; }
+  int EndScene() override { return kDeviceOk; }
+  int Present() override;
+  int Clear(uint32_t uFlags, uint32_t uColour, float fZ, uint32_t uStencil) override;
+  int SetViewport(const tViewport& viewport) override;
+  int SetTransform(int iKind, const Matrix4& matrix) override;
+  int SetRenderState(tRenderState eState, uint32_t uValue) override;
+  int SetTextureStageState(int iStage, tStageState eState, uint32_t uValue) override;
+  int SetMaterial(const tMaterial& material) override;
+  int SetTexture(int iStage, cDeviceTexture* pTexture) override;
+  int SetVertexFormat(uint32_t uFvf) override;
+  int DrawTriangleList(int iTriangleCount, const void* pVertices, int iStride) override;
+  int CreateTexture(int iWidth, int iHeight, int iLevels, tFormat eFormat,
+                    cDeviceTexture** ppTexture) override;
+  int CaptureFrontBuffer(std::vector<uint8_t>& vRgb, int& iWidth, int& iHeight) override;
+
+  // For the textures.
+  const tGlFunctions& GetGl() const { return m_Gl; }
+  void BindForUpdate(GLuint uName);
+  void RestoreTextureBinding();
+  void OnTextureDeleted(cGlTexture* pTexture);
+
+ private:
+  bool CreateBackBuffer();
+  void ApplyAllStates();
+  void ApplyRenderState(tRenderState eState);
+  void ApplySampler();
+  void ApplyVertexLayout(uint32_t uFvf, int iStride);
+  void UpdateShading();
+  int StreamVertices(const void* pVertices, int iBytes, int iStride);
+
+  SDL_Window* m_pWindow;
+  SDL_GLContext m_pContext;
+  tGlFunctions m_Gl;
+  bool m_bLoaded = false;
+  cGlProgram m_Program;
+  tPresentParams m_Params;
+  bool m_bCompressedTextures = false;
+
+  GLuint m_uFramebuffer = 0;
+  GLuint m_uColourBuffer = 0;
+  GLuint m_uDepthBuffer = 0;
+  int m_iBackWidth = 0;
+  int m_iBackHeight = 0;
+
+  GLuint m_uVertexArray = 0;
+  GLuint m_uStream = 0;
+  int m_iStreamCapacity = 0;  // bytes
+  int m_iStreamOffset = 0;    // bytes in use since the last orphaning
+  uint32_t m_uLayoutFvf = 0;  // the vertex layout the attribute pointers describe
+  int m_iLayoutStride = 0;
+  GLuint m_uSampler = 0;
+
+  uint32_t m_aRenderStates[kRenderStateCount] = {};
+  uint32_t m_aStageStates[kMaxTextureStages][kStageStateCount] = {};
+  Matrix4 m_aTransforms[kTransformCount];
+  tViewport m_Viewport;
+  tMaterial m_Material;  // kept only: drawing is unlit
+  uint32_t m_uFvf = 0;
+  cGlTexture* m_apTextures[kMaxTextureStages] = {};
+  std::vector<cGlTexture*> m_vTextures;
+
+  tGlShading m_Shading;
+  bool m_bShadingDirty = true;
+};
+
+}  // namespace qel
