@@ -3,10 +3,10 @@
 #include "engine/resources/DataManager.h"
 #include "engine/resources/FileSystem.h"
 #include "engine/util/Log.h"
+#include "game/shell/DamagedFile.h"
 #include "game/shell/GameMode.h"
 #include "game/shell/ProfileFile.h"
 #include "game/shell/Profiles.h"
-#include "game/shell/SafeSave.h"
 
 cPlayer::cPlayer(cProfiles* pProfiles, const std::string& sId)
     : m_pProfiles(pProfiles), m_sId(sId.empty() ? pProfiles->MakeFreshId() : sId) {
@@ -59,5 +59,5 @@ bool cPlayer::Save() {
     }
     m_bDamagedFileInPlace = false;
   }
-  return SaveCrcFile(file, vData);
+  return qel::cDataManager::WriteBuffer(vData, file, true) == qel::kReadDone;
 }

@@ -3,8 +3,8 @@
 #include "engine/resources/DataManager.h"
 #include "engine/resources/FileSystem.h"
 #include "engine/util/Log.h"
+#include "game/shell/DamagedFile.h"
 #include "game/shell/PlayerId.h"
-#include "game/shell/SafeSave.h"
 
 cProfiles* g_pProfiles = nullptr;
 
@@ -51,7 +51,7 @@ bool cProfiles::SaveProfiles() {
     }
     m_bListUnreadable = false;
   }
-  return SaveCrcFile(kPlayerListFile, EncodePlayerList(m_List));
+  return qel::cDataManager::WriteBuffer(EncodePlayerList(m_List), kPlayerListFile, true) == qel::kReadDone;
 }
 
 bool cProfiles::SaveActivePlayer() {

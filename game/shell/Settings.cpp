@@ -1,6 +1,6 @@
 #include "game/shell/Settings.h"
 
-#include "engine/resources/FileSystem.h"
+#include "engine/resources/DataManager.h"
 #include "engine/util/Format.h"
 
 namespace {
@@ -42,6 +42,5 @@ std::string FormatSettings(const tSettings& settings) {
 }
 
 bool SaveSettingsFile(const tSettings& settings) {
-  const std::string sText = FormatSettings(settings);
-  return qel::cFileSystem::WriteFileAtomic(kSettingsFile, sText.data(), sText.size());
+  return qel::cDataManager::WriteText(FormatSettings(settings), kSettingsFile) == qel::kReadDone;
 }

@@ -1,8 +1,7 @@
-#include "game/shell/SafeSave.h"
+#include "game/shell/DamagedFile.h"
 
 #include <string>
 
-#include "engine/resources/Crc32.h"
 #include "engine/resources/FileSystem.h"
 #include "engine/util/Log.h"
 
@@ -12,13 +11,6 @@ constexpr const char* kSender = "cMiddle";
 constexpr int kMaxDamagedCopies = 100;  // names tried beside a damaged file before giving up
 
 }  // namespace
-
-bool SaveCrcFile(const qel::cPath& path, const std::vector<uint8_t>& vData) {
-  const auto header = qel::MakeCrcHeader(vData.data(), vData.size());
-  std::vector<uint8_t> vFile(header.begin(), header.end());
-  vFile.insert(vFile.end(), vData.begin(), vData.end());
-  return qel::cFileSystem::WriteFileAtomic(path, vFile.data(), vFile.size());
-}
 
 bool SetDamagedFileAside(const qel::cPath& path) {
   if (!qel::cFileSystem::FileExists(path)) return true;
