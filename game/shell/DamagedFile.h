@@ -3,6 +3,7 @@
 // overwritten, before a new file takes its place.
 #include "engine/util/Path.h"
 
-// Renames the file to "<file>.damaged" (or ".damaged2", ".damaged3", ... when those exist) and
-// logs where it went. True when nothing is left in the file's place.
-bool SetDamagedFileAside(const qel::cPath& path);
+// Before a save: when bDamagedInPlace says the file there could not be read, renames it to
+// "<file>.damaged" (or ".damaged2", ".damaged3", ... when those exist), logs where it went and
+// clears the flag. False (logged) when it could not be moved: the save must not go ahead.
+bool MakeWayForSave(const qel::cPath& path, bool& bDamagedInPlace);

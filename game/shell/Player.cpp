@@ -52,12 +52,6 @@ bool cPlayer::Save() {
   const qel::cPath file = GetProfileFile();
   const std::vector<uint8_t> vData = EncodeProfile(m_Profile);
   if (vData.empty()) return false;
-  if (m_bDamagedFileInPlace) {
-    if (!SetDamagedFileAside(file)) {
-      qel::LogError("cPlayer::Save", "Profile %s not saved over the unreadable file", file.GetFull());
-      return false;
-    }
-    m_bDamagedFileInPlace = false;
-  }
+  if (!MakeWayForSave(file, m_bDamagedFileInPlace)) return false;
   return qel::cDataManager::WriteBuffer(vData, file, true) == qel::kReadDone;
 }

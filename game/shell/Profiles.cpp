@@ -44,13 +44,7 @@ void cProfiles::LoadPlayerList() {
 
 bool cProfiles::SaveProfiles() {
   m_List.m_sActiveId = m_pActive ? m_pActive->GetId() : std::string();
-  if (m_bListUnreadable) {
-    if (!SetDamagedFileAside(kPlayerListFile)) {
-      qel::LogError(kSender, "Player list not saved over the unreadable file");
-      return false;
-    }
-    m_bListUnreadable = false;
-  }
+  if (!MakeWayForSave(kPlayerListFile, m_bListUnreadable)) return false;
   return qel::cDataManager::WriteBuffer(EncodePlayerList(m_List), kPlayerListFile, true) == qel::kReadDone;
 }
 

@@ -210,10 +210,8 @@ TEST_F(PlayerTest, WhenTheDamagedFileCannotBeMovedNothingIsSaved) {
   m_Log.Take();
   EXPECT_FALSE(player.Save());
   EXPECT_EQ(ReadWholeFile(File()), "damaged");
-  const std::string sLog = m_Log.Take();
-  EXPECT_EQ(LinesOf(sLog, "cMiddle"), "cMiddle: Unreadable file " + File() + " cannot be moved aside\n");
-  EXPECT_EQ(LinesOf(sLog, "cPlayer::Save"),
-            "cPlayer::Save: Profile " + File() + " not saved over the unreadable file\n");
+  EXPECT_EQ(LinesOf(m_Log.Take(), "cMiddle"),
+            "cMiddle: Unreadable file " + File() + " cannot be moved aside: not saved over\n");
 }
 
 TEST_F(PlayerTest, ASaveCutOffBeforeTheReplaceLeavesThePreviousProfileLoadable) {
