@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/util/HtmlLog.h"
 #include "engine/util/Log.h"
 #include "engine/util/PathValues.h"
@@ -147,6 +149,17 @@ TEST_F(LogTest, WritesNothingWhileNoLoggerExists) {
   LogInfo("cGame", "lost");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(LogPage(), "");
+}
+
+TEST_F(LogTest, WritesNoPageWithoutAnApplicationFolder) {
+  g_sAppPath.clear();
+  testing::internal::CaptureStderr();
+  {
+    cLog log(1366.0f, 768.0f);
+    LogWarning("cGame", "still on the console");
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "cGame: still on the console\n");
+  EXPECT_FALSE(std::filesystem::exists("/_log.html"));
 }
 
 }  // namespace
