@@ -81,4 +81,15 @@ void ForEachQuad(const std::vector<tBenchSprite>& vSprites, int iFrame, tQuad qu
   }
 }
 
+// Appends a quad's two triangles in the sprite batch's vertex order, each vertex made by
+// vertex(x, y, u, v).
+template <typename tVertex, typename tMakeVertex>
+void AppendQuad(std::vector<tVertex>& vVertices, const tFloatRect& rect, const tFloatRect& uv,
+                tMakeVertex vertex) {
+  const float x0 = rect.m_fX, x1 = x0 + rect.m_fWidth, y0 = rect.m_fY, y1 = y0 + rect.m_fHeight;
+  const float u0 = uv.m_fX, u1 = u0 + uv.m_fWidth, v0 = uv.m_fY, v1 = v0 + uv.m_fHeight;
+  vVertices.insert(vVertices.end(), {vertex(x0, y0, u0, v0), vertex(x1, y0, u1, v0), vertex(x0, y1, u0, v1),
+                                     vertex(x0, y1, u0, v1), vertex(x1, y0, u1, v0), vertex(x1, y1, u1, v1)});
+}
+
 }  // namespace qel::bench

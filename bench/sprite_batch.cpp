@@ -277,14 +277,9 @@ void RawGlFrames(benchmark::State& state, bool bOwnBackBuffer) {
       RunFrames(state, false, [&](int iFrame) {
         vVertices.clear();
         ForEachQuad(vSprites, iFrame, [&](const tFloatRect& rect, const tFloatRect& uv, uint32_t uColour) {
-          const float x0 = rect.m_fX, x1 = x0 + rect.m_fWidth, y0 = rect.m_fY, y1 = y0 + rect.m_fHeight;
-          const float u0 = uv.m_fX, u1 = u0 + uv.m_fWidth, v0 = uv.m_fY, v1 = v0 + uv.m_fHeight;
-          vVertices.insert(vVertices.end(), {{x0, y0, 0, uColour, u0, v0},
-                                             {x1, y0, 0, uColour, u1, v0},
-                                             {x0, y1, 0, uColour, u0, v1},
-                                             {x0, y1, 0, uColour, u0, v1},
-                                             {x1, y0, 0, uColour, u1, v0},
-                                             {x1, y1, 0, uColour, u1, v1}});
+          AppendQuad(vVertices, rect, uv, [&](float x, float y, float u, float v) {
+            return tSpriteVertex{x, y, 0, uColour, u, v};
+          });
         });
         raw.DrawFrame(vVertices);
       });
@@ -324,17 +319,11 @@ void BM_SdlGeometry(benchmark::State& state) {
       vVertices.clear();
       // SDL counts y and texture rows down from the top.
       ForEachQuad(vSprites, iFrame, [&](const tFloatRect& rect, const tFloatRect& uv, uint32_t uColour) {
-        const float x0 = rect.m_fX, x1 = x0 + rect.m_fWidth;
-        const float y0 = kScreenHeight - rect.m_fY, y1 = y0 - rect.m_fHeight;
-        const float u0 = uv.m_fX, u1 = u0 + uv.m_fWidth, v0 = 1 - uv.m_fY, v1 = v0 - uv.m_fHeight;
         const SDL_Color colour{static_cast<Uint8>(uColour >> 16), static_cast<Uint8>(uColour >> 8),
                                static_cast<Uint8>(uColour), static_cast<Uint8>(uColour >> 24)};
-        vVertices.insert(vVertices.end(), {{{x0, y0}, colour, {u0, v0}},
-                                           {{x1, y0}, colour, {u1, v0}},
-                                           {{x0, y1}, colour, {u0, v1}},
-                                           {{x0, y1}, colour, {u0, v1}},
-                                           {{x1, y0}, colour, {u1, v0}},
-                                           {{x1, y1}, colour, {u1, v1}}});
+        AppendQuad(vVertices, rect, uv, [&](float x, float y, float u, float v) {
+          return SDL_Vertex{{x, kScreenHeight - y}, colour, {u, 1 - v}};
+        });
       });
       SDL_RenderGeometry(pRenderer, pTexture, vVertices.data(), static_cast<int>(vVertices.size()), nullptr,
                          0);
