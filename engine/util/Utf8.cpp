@@ -80,4 +80,16 @@ std::size_t AppendUtf8(std::string& sTarget, const char* pText) {
   return Utf8Length(sValid);
 }
 
+std::uint32_t NextCodePoint(const char*& p, const char* pEnd) {
+  std::uint32_t uCode = 0;
+  const utf8::internal::utf_error eError = utf8::internal::validate_next(p, pEnd, uCode);
+  if (eError == utf8::internal::UTF8_OK) return uCode;
+  // As utf8::replace_invalid: a stray byte is one replacement, a bad sequence one with its trail.
+  ++p;
+  if (eError != utf8::internal::INVALID_LEAD) {
+    while (p < pEnd && utf8::internal::is_trail(*p)) ++p;
+  }
+  return kReplacement;
+}
+
 }  // namespace qel
