@@ -80,4 +80,12 @@ std::size_t AppendUtf8(std::string& sTarget, const char* pText) {
   return Utf8Length(sValid);
 }
 
+std::uint32_t NextCodePoint(const char*& p, const char* pEnd) {
+  std::uint32_t uCode = 0;
+  if (utf8::internal::validate_next(p, pEnd, uCode) == utf8::internal::UTF8_OK) return uCode;
+  ++p;
+  while (p < pEnd && utf8::internal::is_trail(*p)) ++p;
+  return kReplacement;
+}
+
 }  // namespace qel

@@ -22,4 +22,8 @@ std::string Utf8EraseRange(std::string_view sText, std::size_t iFirst, std::size
 // Appends the text and answers the number of code points appended.
 std::size_t AppendUtf8(std::string& sTarget, const char* pText);
 
+// The code point that starts at p (before pEnd), moving p past it, without allocating. An invalid
+// sequence gives U+FFFD and is passed over with its trail bytes, as the functions above count it.
+std::uint32_t NextCodePoint(const char*& p, const char* pEnd);
+
 }  // namespace qel
