@@ -82,9 +82,13 @@ std::size_t AppendUtf8(std::string& sTarget, const char* pText) {
 
 std::uint32_t NextCodePoint(const char*& p, const char* pEnd) {
   std::uint32_t uCode = 0;
-  if (utf8::internal::validate_next(p, pEnd, uCode) == utf8::internal::UTF8_OK) return uCode;
+  const utf8::internal::utf_error eError = utf8::internal::validate_next(p, pEnd, uCode);
+  if (eError == utf8::internal::UTF8_OK) return uCode;
+  // As utf8::replace_invalid: a stray byte is one replacement, a bad sequence one with its trail.
   ++p;
-  while (p < pEnd && utf8::internal::is_trail(*p)) ++p;
+  if (eError != utf8::internal::INVALID_LEAD) {
+    while (p < pEnd && utf8::internal::is_trail(*p)) ++p;
+  }
   return kReplacement;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Runs a font description (the Lua file beside a font's picture) in a Lua state of its own, whose
-// createFont, initFont, setFontTexture, setFontTransform and fillFont forward to cFont the way the
-// engine's Lua functions do. Textures are not looked up: the fonts read here have none.
+// Runs a font description (the Lua file beside a font's picture) in a Lua state of its own (with the
+// standard libraries, as the game's state has them), whose createFont, initFont, setFontTexture,
+// setFontTransform and fillFont forward to cFont the way the engine's Lua functions do. Textures are not
+// looked up: the fonts read here have none.
 #include <lua.hpp>
 #include <string>
 #include <vector>
@@ -68,6 +69,7 @@ inline int RunFontScript(const cPath& path) {
   std::string sText;
   if (cDataManager::ReadText(&sText, path) != kReadDone) return -1;
   lua_State* pState = luaL_newstate();
+  luaL_openlibs(pState);
   lua_register(pState, "createFont", font_script::CreateFont);
   lua_register(pState, "initFont", font_script::InitFont);
   lua_register(pState, "setFontTexture", font_script::SetFontTexture);

@@ -52,5 +52,27 @@ TEST(Utf8, AppendsAndCounts) {
   EXPECT_EQ(sLine, "x" + kMixed + kReplacement);
 }
 
+// Decodes step by step, counting invalid input the way the conversions do.
+TEST(Utf8, StepsThroughCodePoints) {
+  const struct {
+    std::string sText;
+    std::vector<std::uint32_t> vCodes;
+  } kCases[] = {
+      {kMixed, {'a', 0xE4, 0x20AC, 0x1F600}},
+      {kInvalid, {'a', 0xFFFD, 'b', 0xFFFD}},
+      {"\xE2\x82x", {0xFFFD, 'x'}},          // a cut sequence is one replacement
+      {"\xC0\xAFz", {0xFFFD, 'z'}},          // an overlong form with its trail byte
+      {"\x80\x80y", {0xFFFD, 0xFFFD, 'y'}},  // stray trail bytes, one replacement each
+      {"", {}},
+  };
+  for (const auto& c : kCases) {
+    std::vector<std::uint32_t> vCodes;
+    const char* pEnd = c.sText.data() + c.sText.size();
+    for (const char* p = c.sText.data(); p < pEnd;) vCodes.push_back(NextCodePoint(p, pEnd));
+    EXPECT_EQ(vCodes, c.vCodes) << c.sText;
+    EXPECT_EQ(vCodes.size(), Utf8Length(c.sText)) << c.sText;
+  }
+}
+
 }  // namespace
 }  // namespace qel
