@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/util/ColorCode.h"
 #include "engine/util/Log.h"
@@ -48,7 +49,7 @@ void cFont::DestroyAll() { Registry().clear(); }
 void cFont::Clear() {
   std::fill(m_vSlots.begin(), m_vSlots.end(), std::uint16_t{0});
   m_vGlyphs.resize(1);
-  m_pTexture = nullptr;
+  m_pTexture.reset();
   m_fLineHeight = 0.0f;
   m_fSpacing = 0.0f;
   m_Metrics = {};
@@ -65,9 +66,10 @@ void cFont::Init(const std::string& sName, const std::string& sDescription, floa
   m_fLineHeight = fLineHeight;
 }
 
-void cFont::SetTexture(const std::string& sTextureName, cTexture* pTexture, int iWidth, int iHeight) {
+void cFont::SetTexture(const std::string& sTextureName, std::shared_ptr<cTexture> pTexture, int iWidth,
+                       int iHeight) {
   m_sTextureName = sTextureName;
-  m_pTexture = pTexture;
+  m_pTexture = std::move(pTexture);
   m_iTextureWidth = iWidth;
   m_iTextureHeight = iHeight != 0 ? iHeight : iWidth;
 }
@@ -91,8 +93,8 @@ bool cFont::AddGlyph(const tGlyphDesc& desc) {
   tGlyph glyph;
   glyph.m_fU = static_cast<float>(desc.m_iX);
   glyph.m_fV = static_cast<float>(desc.m_iY);
-  glyph.m_fUWidth = static_cast<float>(desc.m_iWidth);
-  glyph.m_fVHeight = static_cast<float>(desc.m_iHeight);
+  glyph.m_fUw = static_cast<float>(desc.m_iWidth);
+  glyph.m_fVh = static_cast<float>(desc.m_iHeight);
   glyph.m_fWidth = static_cast<float>(desc.m_iWidth);
   glyph.m_fHeight = static_cast<float>(desc.m_iHeight);
   glyph.m_fBearingX = static_cast<float>(desc.m_iBearingX);
@@ -105,9 +107,9 @@ bool cFont::AddGlyph(const tGlyphDesc& desc) {
     const float fWidth = static_cast<float>(m_iTextureWidth);
     const float fHeight = static_cast<float>(m_iTextureHeight);
     glyph.m_fU = glyph.m_fU / fWidth;
-    glyph.m_fUWidth = glyph.m_fUWidth / fWidth;
-    glyph.m_fVHeight = glyph.m_fVHeight / fHeight;
-    glyph.m_fV = 1.0f - glyph.m_fV / fHeight - glyph.m_fVHeight;
+    glyph.m_fUw = glyph.m_fUw / fWidth;
+    glyph.m_fVh = glyph.m_fVh / fHeight;
+    glyph.m_fV = 1.0f - glyph.m_fV / fHeight - glyph.m_fVh;
   }
   UpdateMetrics(glyph);
   m_vSlots[uCode] = static_cast<std::uint16_t>(m_vGlyphs.size());

@@ -3,34 +3,21 @@
 // registry by name and filled from the per-locale font descriptions. Measuring and line breaking
 // carry colour codes through and never measure them.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Glyph.h"
+
 namespace qel {
 
-class cTexture;
 class cTextLayout;
 
 inline constexpr int kGlyphSlots = 65536;                    // one glyph slot per code point 0 to 0xFFFF
 inline constexpr std::uint32_t kFirstUnstoredCode = 0xFFFF;  // code points from here on never get a glyph
 inline constexpr float kUnboundedWrapWidth =
     4096.0f;  // wrap width that a negative width stands for, in units
-
-// A glyph: its texture rectangle in texture coordinates (v measured from the bottom of the texture),
-// its size in pixels and its placement against the pen and the baseline.
-struct tGlyph {
-  float m_fU = 0.0f;
-  float m_fV = 0.0f;
-  float m_fUWidth = 0.0f;
-  float m_fVHeight = 0.0f;
-  float m_fWidth = 0.0f;
-  float m_fHeight = 0.0f;
-  float m_fBearingX = 0.0f;  // from the pen to the glyph's left edge
-  float m_fBearingY = 0.0f;  // from the baseline up to the glyph's top edge
-  float m_fAdvanceX = 0.0f;
-  float m_fAdvanceY = 0.0f;  // kept, not used by layout
-};
 
 // A glyph as a font description gives it: the character (its first UTF-8 code point counts) and the
 // rectangle in texture pixels with y measured from the top of the texture.
@@ -77,7 +64,8 @@ struct tTextExtent {
   tTextRect GetRect() const;
 };
 
-class cFont {
+// The sprite batch draws a font's text through its glyph-source side.
+class cFont final : public cGlyphSource {
  public:
   cFont();
   cFont(const cFont&) = delete;
@@ -97,7 +85,8 @@ class cFont {
   void Init(const std::string& sName, const std::string& sDescription, float fLineHeight);
   // Keeps the texture's name and pixel size (a height of 0 takes the width), by which later glyph
   // rectangles become texture coordinates, and the texture itself (null when none is known).
-  void SetTexture(const std::string& sTextureName, cTexture* pTexture, int iWidth, int iHeight);
+  void SetTexture(const std::string& sTextureName, std::shared_ptr<cTexture> pTexture, int iWidth,
+                  int iHeight);
   void SetSpacing(float fSpacing) { m_fSpacing = fSpacing; }
   // Adds the glyph of the description's first code point. An empty character, a code point of 0xFFFF
   // or above and a character that already has a glyph are logged and add nothing (the first glyph
@@ -105,16 +94,16 @@ class cFont {
   bool AddGlyph(const tGlyphDesc& desc);
 
   // The glyph of a code point: the empty glyph when the font has none for it.
-  const tGlyph& GetGlyph(std::uint32_t uCode) const {
+  const tGlyph& GetGlyph(std::uint32_t uCode) const override {
     return m_vGlyphs[uCode < kGlyphSlots ? m_vSlots[uCode] : 0];
   }
+  const cTexture* GetGlyphTexture() const override { return m_pTexture.get(); }
+  float GetGlyphSpacing() const override { return m_fSpacing; }
   bool HasGlyph(std::uint32_t uCode) const { return uCode < kGlyphSlots && m_vSlots[uCode] != 0; }
   const tGlyph& GetEmptyGlyph() const { return m_vGlyphs[0]; }
   int GetGlyphCount() const { return static_cast<int>(m_vGlyphs.size()) - 1; }
 
-  cTexture* GetTexture() const { return m_pTexture; }
   float GetLineHeight() const { return m_fLineHeight; }
-  float GetSpacing() const { return m_fSpacing; }
   const tFontMetrics& GetMetrics() const { return m_Metrics; }
   const std::string& GetName() const { return m_sName; }
   const std::string& GetDescription() const { return m_sDescription; }
@@ -143,7 +132,7 @@ class cFont {
  private:
   void UpdateMetrics(const tGlyph& glyph);
 
-  cTexture* m_pTexture = nullptr;
+  std::shared_ptr<cTexture> m_pTexture;
   float m_fLineHeight = 0.0f;
   float m_fSpacing = 0.0f;
   std::vector<std::uint16_t> m_vSlots;  // per code point an index into m_vGlyphs; 0 is the empty glyph

@@ -88,7 +88,7 @@ TEST_P(BundledFont, GlyphsMatchThePicture) {
     if (glyph.m_fWidth == 0.0f) continue;
     // Back from texture coordinates (v from the bottom) to the pixel rectangle (y from the top).
     const int x0 = static_cast<int>(glyph.m_fU * iWidth + 0.5f);
-    const int y0 = static_cast<int>((1.0f - glyph.m_fV - glyph.m_fVHeight) * iHeight + 0.5f);
+    const int y0 = static_cast<int>((1.0f - glyph.m_fV - glyph.m_fVh) * iHeight + 0.5f);
     const int w = static_cast<int>(glyph.m_fWidth);
     const int h = static_cast<int>(glyph.m_fHeight);
     ASSERT_GE(x0, 1) << uCode;

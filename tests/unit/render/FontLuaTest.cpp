@@ -115,7 +115,7 @@ TEST_F(FontScript, FillsTheFontAndLogsBadGlyphs) {
   ASSERT_NE(pFont, nullptr);
   EXPECT_EQ(pFont->GetDescription(), "a test font");
   EXPECT_EQ(pFont->GetLineHeight(), 12.0f);
-  EXPECT_EQ(pFont->GetSpacing(), 2.0f);
+  EXPECT_EQ(pFont->GetGlyphSpacing(), 2.0f);
   EXPECT_EQ(pFont->GetTextureHeight(), 64);
   EXPECT_EQ(pFont->GetGlyphCount(), 1);
   EXPECT_FLOAT_EQ(pFont->GetGlyph('a').m_fU, 0.25f);

@@ -67,12 +67,12 @@ TEST_F(Font, TextureSizeTurnsPixelRectanglesIntoTextureCoordinates) {
   const tGlyph& a = pFont->GetGlyph('a');
   EXPECT_EQ(a.m_fU, 32.0f);
   EXPECT_EQ(a.m_fV, 16.0f);
-  EXPECT_EQ(a.m_fUWidth, 8.0f);
-  EXPECT_EQ(a.m_fVHeight, 12.0f);
+  EXPECT_EQ(a.m_fUw, 8.0f);
+  EXPECT_EQ(a.m_fVh, 12.0f);
   const tGlyph& b = pFont->GetGlyph('b');
   EXPECT_FLOAT_EQ(b.m_fU, 0.25f);
-  EXPECT_FLOAT_EQ(b.m_fUWidth, 0.0625f);
-  EXPECT_FLOAT_EQ(b.m_fVHeight, 0.1875f);
+  EXPECT_FLOAT_EQ(b.m_fUw, 0.0625f);
+  EXPECT_FLOAT_EQ(b.m_fVh, 0.1875f);
   EXPECT_FLOAT_EQ(b.m_fV, 1.0f - 0.25f - 0.1875f);  // bottom edge, measured from the bottom
   EXPECT_EQ(b.m_fWidth, 8.0f);
   EXPECT_EQ(b.m_fHeight, 12.0f);
@@ -109,7 +109,7 @@ TEST_F(Font, GetClearsTheRegisteredFont) {
   EXPECT_EQ(m_pFont->GetGlyphCount(), 0);
   EXPECT_FALSE(m_pFont->HasGlyph('a'));
   EXPECT_EQ(m_pFont->GetLineHeight(), 0.0f);
-  EXPECT_EQ(m_pFont->GetSpacing(), 0.0f);
+  EXPECT_EQ(m_pFont->GetGlyphSpacing(), 0.0f);
   EXPECT_EQ(m_pFont->GetName(), "");
   EXPECT_EQ(m_pFont->GetDescription(), "");
   EXPECT_EQ(m_pFont->GetTextureName(), "");
