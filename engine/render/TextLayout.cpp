@@ -19,18 +19,22 @@ class cLineBreaker {
     m_sWord.clear();
   }
 
-  tTextRect ByWord(std::string_view sText) {
+  // By word the text breaks at spaces, by character anywhere; a line break always ends a line.
+  tTextRect Run(std::string_view sText, bool bByChar) {
+    std::string& sTaking = bByChar ? m_sLine : m_sWord;  // where characters and codes go first
     const char* pEnd = sText.data() + sText.size();
     for (const char* p = sText.data(); p < pEnd;) {
       const char* pStart = p;
       const std::uint32_t uCode = NextCodePoint(p, pEnd);
       if (uCode > kFirstUnstoredCode) continue;
       if (uCode == '^') {
-        m_sWord += '^';
-        TakeCode(m_sWord, p, pEnd);
+        sTaking += '^';
+        TakeCode(sTaking, p, pEnd);
       } else if (uCode == '\n') {
-        PlaceWord();
+        if (!bByChar) PlaceWord();
         EndLine(m_Colour);
+      } else if (bByChar) {
+        PlaceCharacter(std::string_view(pStart, static_cast<size_t>(p - pStart)));
       } else if (uCode == ' ') {
         PlaceWord();
       } else {
@@ -38,36 +42,7 @@ class cLineBreaker {
         m_bWordHasText = true;
       }
     }
-    PlaceWord();
-    if (!m_sLine.empty()) EndLine(m_Colour);
-    return m_Layout.m_Bounds;
-  }
-
-  tTextRect ByChar(std::string_view sText) {
-    const char* pEnd = sText.data() + sText.size();
-    for (const char* p = sText.data(); p < pEnd;) {
-      const char* pStart = p;
-      const std::uint32_t uCode = NextCodePoint(p, pEnd);
-      if (uCode > kFirstUnstoredCode) continue;
-      if (uCode == '^') {
-        m_sLine += '^';
-        TakeCode(m_sLine, p, pEnd);
-      } else if (uCode == '\n') {
-        EndLine(m_Colour);
-      } else {
-        const std::string_view sChar(pStart, static_cast<size_t>(p - pStart));
-        tTextExtent candidate = m_LineExtent;
-        Measure(candidate, sChar);
-        if (IsTooWide(candidate)) {
-          EndLine(m_Colour);
-          candidate = {};
-          Measure(candidate, sChar);
-        }
-        m_sLine += sChar;
-        m_LineExtent = candidate;
-        m_bLineHasText = true;
-      }
-    }
+    if (!bByChar) PlaceWord();
     if (!m_sLine.empty()) EndLine(m_Colour);
     return m_Layout.m_Bounds;
   }
@@ -89,23 +64,36 @@ class cLineBreaker {
     return m_bLineHasText && candidate.GetRect().m_fWidth > m_fWidth;
   }
 
-  // The word joins the line after a space, or starts a new line when the two would be too wide.
-  void PlaceWord() {
+  // The piece joins the line (after a space when it is a word), or starts a new line, in the colours
+  // given, when the two would be too wide; the line's extent with the piece.
+  tTextExtent Fit(std::string_view sPiece, bool bAfterSpace, const cTextColour& newLineColour) {
     tTextExtent candidate = m_LineExtent;
-    if (!m_sLine.empty()) Measure(candidate, " ");
-    Measure(candidate, m_sWord);
+    if (bAfterSpace) Measure(candidate, " ");
+    Measure(candidate, sPiece);
     if (IsTooWide(candidate)) {
-      EndLine(m_WordColour);
+      EndLine(newLineColour);
       candidate = {};
-      Measure(candidate, m_sWord);
+      Measure(candidate, sPiece);
     }
+    return candidate;
+  }
+
+  void PlaceCharacter(std::string_view sChar) {
+    m_LineExtent = Fit(sChar, false, m_Colour);
+    m_sLine += sChar;
+    m_bLineHasText = true;
+  }
+
+  // A word moved to a new line takes the colours it started in along.
+  void PlaceWord() {
+    const tTextExtent extent = Fit(m_sWord, !m_sLine.empty(), m_WordColour);
     if (!m_sLine.empty()) {
       m_sLine += ' ';
       m_bLineHasText = true;
     }
     m_sLine += m_sWord;
     m_bLineHasText = m_bLineHasText || m_bWordHasText;
-    m_LineExtent = candidate;
+    m_LineExtent = extent;
     m_sWord.clear();
     m_bWordHasText = false;
     m_WordColour = m_Colour;
@@ -153,12 +141,12 @@ class cLineBreaker {
 
 tTextRect cFont::WrapTextByWord(cTextLayout& layout, const cFont* pFont, std::string_view sText,
                                 float fWidth) {
-  return cLineBreaker(layout, pFont, fWidth).ByWord(sText);
+  return cLineBreaker(layout, pFont, fWidth).Run(sText, false);
 }
 
 tTextRect cFont::WrapTextByChar(cTextLayout& layout, const cFont* pFont, std::string_view sText,
                                 float fWidth) {
-  return cLineBreaker(layout, pFont, fWidth).ByChar(sText);
+  return cLineBreaker(layout, pFont, fWidth).Run(sText, true);
 }
 
 tTextRect cFont::WrapText(cTextLayout& layout, const cFont* pFont, std::string_view sText, float fWidth,
