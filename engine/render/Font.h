@@ -16,8 +16,7 @@ class cTextLayout;
 
 inline constexpr int kGlyphSlots = 65536;                    // one glyph slot per code point 0 to 0xFFFF
 inline constexpr std::uint32_t kFirstUnstoredCode = 0xFFFF;  // code points from here on never get a glyph
-inline constexpr float kUnboundedWrapWidth =
-    4096.0f;  // wrap width that a negative width stands for, in units
+inline constexpr float kUnboundedWrapWidth = 4096.0f;        // what a negative wrap width means, in units
 
 // A glyph as a font description gives it: the character (its first UTF-8 code point counts) and the
 // rectangle in texture pixels with y measured from the top of the texture.
