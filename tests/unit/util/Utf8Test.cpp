@@ -61,6 +61,7 @@ TEST(Utf8, StepsThroughCodePoints) {
       {kMixed, {'a', 0xE4, 0x20AC, 0x1F600}},
       {kInvalid, {'a', 0xFFFD, 'b', 0xFFFD}},
       {"\xE2\x82x", {0xFFFD, 'x'}},          // a cut sequence is one replacement
+      {"\xE2\x82", {0xFFFD}},                // ... also at the end, never reading beyond it
       {"\xC0\xAFz", {0xFFFD, 'z'}},          // an overlong form with its trail byte
       {"\x80\x80y", {0xFFFD, 0xFFFD, 'y'}},  // stray trail bytes, one replacement each
       {"", {}},
