@@ -44,7 +44,7 @@ cFont* cFont::Find(const std::string& sName) {
   return it == Registry().end() ? nullptr : it->second.get();
 }
 
-void cFont::DestroyAll() { Registry().clear(); }
+void ClearFontMap() { Registry().clear(); }
 
 void cFont::Clear() {
   std::fill(m_vSlots.begin(), m_vSlots.end(), std::uint16_t{0});

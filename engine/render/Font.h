@@ -74,8 +74,6 @@ class cFont final : public cGlyphSource {
   static cFont* Get(const std::string& sName);
   // The registered font of that name, or null; nothing is created.
   static cFont* Find(const std::string& sName);
-  // Empties the registry; the engine core calls it at shutdown.
-  static void DestroyAll();
 
   // Drops every glyph, the texture, the line height, the spacing, the three texts, the texture size
   // and the metrics of the glyphs dropped.
@@ -143,5 +141,8 @@ class cFont final : public cGlyphSource {
   int m_iTextureWidth = 0;
   int m_iTextureHeight = 0;
 };
+
+// Empties the font registry; the engine core calls it at shutdown.
+void ClearFontMap();
 
 }  // namespace qel

@@ -34,7 +34,7 @@ class BundledFont : public testing::TestWithParam<tBundledFont> {
     m_pFont = cFont::Find(GetParam().pName);
     ASSERT_NE(m_pFont, nullptr);
   }
-  void TearDown() override { cFont::DestroyAll(); }
+  void TearDown() override { ClearFontMap(); }
 
   cScopedRecordingLog m_Log;
   std::string m_sBase;

@@ -29,7 +29,7 @@ inline void FillTestFont(cFont& font) {
 class FontFixture : public testing::Test {
  protected:
   FontFixture() : m_pFont(cFont::Get("test")) { FillTestFont(*m_pFont); }
-  ~FontFixture() override { cFont::DestroyAll(); }
+  ~FontFixture() override { ClearFontMap(); }
 
   cScopedRecordingLog m_Log;
   cFont* m_pFont;

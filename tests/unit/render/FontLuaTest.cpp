@@ -90,7 +90,7 @@ TEST(GlyphArray, RunsNoMetamethod) {
 
 class FontScript : public testing::Test {
  protected:
-  ~FontScript() override { cFont::DestroyAll(); }
+  ~FontScript() override { ClearFontMap(); }
 
   int Run(const std::string& sScript) {
     WriteWholeFile(m_Folder / "font.lua", sScript);

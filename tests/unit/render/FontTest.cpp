@@ -128,7 +128,7 @@ TEST_F(Font, RegistryFindsOnlyWhatWasMadeAndEmptiesAtShutdown) {
   cFont* pOther = cFont::Get("other");
   EXPECT_NE(pOther, m_pFont);
   EXPECT_EQ(cFont::Find("other"), pOther);
-  cFont::DestroyAll();
+  ClearFontMap();
   EXPECT_EQ(cFont::Find("test"), nullptr);
   EXPECT_EQ(cFont::Find("other"), nullptr);
 }
