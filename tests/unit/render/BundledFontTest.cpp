@@ -8,7 +8,7 @@
 #include "engine/resources/DataManager.h"
 #include "engine/resources/Image.h"
 #include "tests/support/FontScriptReader.h"
-#include "tests/unit/render/RecordingLog.h"
+#include "tests/support/RecordingLog.h"
 
 namespace qel::test {
 namespace {

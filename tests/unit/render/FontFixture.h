@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/render/Font.h"
-#include "tests/unit/render/RecordingLog.h"
+#include "tests/support/RecordingLog.h"
 
 namespace qel::test {
 

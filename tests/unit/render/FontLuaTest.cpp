@@ -6,7 +6,7 @@
 #include "engine/render/FontLua.h"
 #include "tests/support/FontScriptReader.h"
 #include "tests/support/TempFolder.h"
-#include "tests/unit/render/RecordingLog.h"
+#include "tests/support/RecordingLog.h"
 
 namespace qel::test {
 namespace {
