@@ -1,5 +1,4 @@
-// Reading the settings back needs the script host; until it is part of the build this file is empty.
-#if __has_include("engine/script/Script.h")
+// Reading the settings back goes through the script host.
 
 #include <cmath>
 
@@ -28,5 +27,3 @@ tSettings ReadSettings() {
   settings.m_iLastMode = qel::cScript::GetInt("lastMode", defaults.m_iLastMode);
   return settings;
 }
-
-#endif

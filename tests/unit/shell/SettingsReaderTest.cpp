@@ -1,5 +1,3 @@
-// Reading the settings back goes through the script host; these tests join the build with it.
-#if __has_include("engine/script/Script.h")
 
 #include <gtest/gtest.h>
 
@@ -67,5 +65,3 @@ TEST_F(SettingsReaderTest, HandEditedValues) {
 }
 
 }  // namespace
-
-#endif
