@@ -57,6 +57,25 @@ void cCtrl::ApplyAnchor(const tCtrlRect&) {
   SetRect(rect, 0);
 }
 
+namespace {
+
+// The low 8 bits of the channel times 255, truncated; values beyond an int's range (and NaN) are
+// kept in it so the conversion stays defined.
+uint32_t ChannelByte(float fChannel) {
+  constexpr double kIntLimit = 2147483647.0;  // largest int
+  const double dScaled = static_cast<double>(fChannel) * 255.0;
+  const double dKept = dScaled >= -kIntLimit && dScaled <= kIntLimit ? dScaled : 0.0;
+  return static_cast<uint32_t>(static_cast<int>(dKept)) & 0xFF;
+}
+
+}  // namespace
+
+uint32_t OpaqueColour(float fRed, float fGreen, float fBlue) {
+  return 0xFF000000 | (ChannelByte(fRed) << 16) | (ChannelByte(fGreen) << 8) | ChannelByte(fBlue);
+}
+
+cSpriteBatch* cCtrl::GetBatch() const { return m_pGUI ? m_pGUI->GetSpriteBatch() : nullptr; }
+
 void cCtrl::Post(int iMessage, uint32_t uParam) {
   if (m_pGUI) m_pGUI->PostMessage(m_pWindow, iMessage, uParam, static_cast<uint32_t>(m_iId));
 }

@@ -7,6 +7,7 @@
 namespace qel {
 
 class cGUI;
+class cSpriteBatch;
 class cWindow;
 
 // x, y of the bottom-left corner, width and height, in virtual units.
@@ -17,6 +18,16 @@ struct tCtrlRect {
   float m_fHeight = 0.0f;
   bool operator==(const tCtrlRect&) const = default;
 };
+
+// Strict: a point on an edge is outside.
+inline bool InsideRect(const tCtrlRect& rect, float x, float y) {
+  return x > rect.m_fX && x < rect.m_fX + rect.m_fWidth && y > rect.m_fY && y < rect.m_fY + rect.m_fHeight;
+}
+
+// An opaque ARGB colour from channels in 0..1 (times 255, truncated, low 8 bits kept).
+uint32_t OpaqueColour(float fRed, float fGreen, float fBlue);
+
+inline constexpr uint32_t kCtrlWhite = 0xFFFFFFFF;  // ARGB a control starts with
 
 enum tCtrlFlag : uint32_t {
   kCtrlVisible = 1,
@@ -74,9 +85,13 @@ class cCtrl {
   // Visible and not ignored: the window passes it messages.
   bool IsReachable() const { return TestFlags(kCtrlVisible) && !TestFlags(kCtrlIgnored); }
   cWindow* GetWindow() const { return m_pWindow; }
+  // A member control of an engine-drawn control draws through its owner's GUI.
+  void ShareGUI(const cCtrl& owner) { m_pGUI = owner.m_pGUI; }
 
  protected:
   void Post(int iMessage, uint32_t uParam);  // to the window, with the control's id as data
+  // The batch the control draws into, or null while its GUI has none.
+  cSpriteBatch* GetBatch() const;
   float GetOffsetX() const { return m_fOffsetX; }
   float GetOffsetY() const { return m_fOffsetY; }
 

@@ -13,6 +13,7 @@
 namespace qel {
 
 class cGame;
+class cSpriteBatch;
 class cWindow;
 class cWindowFunction;
 
@@ -62,6 +63,10 @@ class cGUI {
   // The last pointer position the input reported, in back-buffer pixels; false before any.
   bool GetPointer(int& x, int& y) const;
 
+  // The batch that controls draw into; the engine core hands over its shared batch (not owned).
+  void SetSpriteBatch(cSpriteBatch* pBatch) { m_pBatch = pBatch; }
+  cSpriteBatch* GetSpriteBatch() const { return m_pBatch; }
+
   // The caret blink, toggled every half second of ticks.
   bool IsBlink() const { return m_bBlink; }
   const tRect& GetWindowRect() const { return m_rcWindow; }
@@ -88,6 +93,7 @@ class cGUI {
   float m_fVirtualWidth;
   float m_fVirtualHeight;
   tRect m_rcWindow;
+  cSpriteBatch* m_pBatch = nullptr;
   bool m_bBlink = false;
   float m_fBlinkTime = 0.0f;
   bool m_bHasPointer = false;

@@ -8,11 +8,6 @@ namespace qel {
 
 namespace {
 
-// Strict: a point on an edge is outside.
-bool Inside(const tCtrlRect& rect, float x, float y) {
-  return x > rect.m_fX && x < rect.m_fX + rect.m_fWidth && y > rect.m_fY && y < rect.m_fY + rect.m_fHeight;
-}
-
 // Where a thumb of that length sits along a track for the fraction, kept on the track.
 float PlaceAlong(float fTrack, float fTrackLength, float fThumbLength, float fFraction) {
   const float fPlace = std::max(fTrack, fTrack + fTrackLength * fFraction - fThumbLength * 0.5f);
@@ -72,7 +67,7 @@ void cSliderCtrl::Layout() {
 }
 
 bool cSliderCtrl::HitTest(float x, float y) const {
-  return Inside(GetTrackRect(), x, y) || Inside(GetThumbRect(), x, y);
+  return InsideRect(GetTrackRect(), x, y) || InsideRect(GetThumbRect(), x, y);
 }
 
 void cSliderCtrl::SetValue(float fValue) {

@@ -38,6 +38,9 @@ enum tWindowMessage : int {
   kMsgEditLeft = 52,       // lparam: the control's id
 };
 
+// A left-button release that the button made, not the mouse wheel (which carries its value).
+inline bool IsButtonRelease(int iMessage, uint32_t uParam) { return iMessage == kMsgLeftUp && uParam == 0; }
+
 // A position packed as two unsigned 16-bit halves.
 inline uint32_t PackPosition(int iX, int iY) {
   return (static_cast<uint32_t>(iX) & 0xFFFF) | ((static_cast<uint32_t>(iY) & 0xFFFF) << 16);

@@ -1,0 +1,49 @@
+#pragma once
+// A nine-part frame: corners of the border size kept, edges stretched along one side, and the
+// inner part stretched both ways unless it is switched off.
+#include <memory>
+
+#include "engine/gui/ImageCtrl.h"
+
+namespace qel {
+
+class cFrameCtrl : public cCtrl {
+ public:
+  using cCtrl::cCtrl;
+
+  void Draw() override;
+  void MoveBy(float dx, float dy) override;
+  void SetRect(const tCtrlRect& rect, int iParam) override;
+  void SetUVRect(const tCtrlRect& rect, int) override { m_UVRect = rect; }
+  void SetFrame(const tCtrlRect& rect, float fBorderX, float fBorderY, int iParam) override;
+  void SetUVFrame(const tCtrlRect& rect, float fBorderU, float fBorderV, int iParam) override;
+  bool HitTest(float x, float y) const override { return InsideRect(m_Rect, x, y); }
+  tCtrlRect GetRect() const override { return m_Rect; }
+  void SetTexture(const std::string& sName, int) override;
+  void SetColor(float fRed, float fGreen, float fBlue, int) override;
+  const char* GetClassName() const override { return "cFrameCtrl"; }
+
+  virtual void SetDrawInnerRect(bool bDraw) { m_bDrawInner = bDraw; }
+
+  // The frame drawn with another texture rectangle and colour (the engine-drawn controls pick a
+  // picture of their skin by state).
+  void DrawWith(const tCtrlRect& uv, uint32_t uColour) const;
+  const tCtrlRect& GetUVRect() const { return m_UVRect; }
+  float GetBorderX() const { return m_fBorderX; }
+  float GetBorderY() const { return m_fBorderY; }
+  uint32_t GetColour() const { return m_uColour; }
+  bool IsDrawingInner() const { return m_bDrawInner; }
+
+ private:
+  std::shared_ptr<cTexture> m_pTexture;
+  bool m_bDrawInner = true;
+  tCtrlRect m_Rect;
+  tCtrlRect m_UVRect = kWholeTextureRect;
+  float m_fBorderX = 0.0f;
+  float m_fBorderY = 0.0f;
+  float m_fBorderU = 0.0f;
+  float m_fBorderV = 0.0f;
+  uint32_t m_uColour = kCtrlWhite;
+};
+
+}  // namespace qel
