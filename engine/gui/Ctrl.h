@@ -85,6 +85,7 @@ class cCtrl {
   // Visible and not ignored: the window passes it messages.
   bool IsReachable() const { return TestFlags(kCtrlVisible) && !TestFlags(kCtrlIgnored); }
   cWindow* GetWindow() const { return m_pWindow; }
+  cGUI* GetGUI() const { return m_pGUI; }
   // A member control of an engine-drawn control draws through its owner's GUI.
   void ShareGUI(const cCtrl& owner) { m_pGUI = owner.m_pGUI; }
 

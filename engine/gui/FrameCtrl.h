@@ -29,6 +29,7 @@ class cFrameCtrl : public cCtrl {
   // picture of their skin by state).
   void DrawWith(const tCtrlRect& uv, uint32_t uColour) const;
   const tCtrlRect& GetUVRect() const { return m_UVRect; }
+  const cTexture* GetTexture() const { return m_pTexture.get(); }
   float GetBorderX() const { return m_fBorderX; }
   float GetBorderY() const { return m_fBorderY; }
   uint32_t GetColour() const { return m_uColour; }
