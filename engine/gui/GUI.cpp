@@ -6,6 +6,7 @@
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowMessages.h"
 #include "engine/render/Render.h"
+#include "engine/render/SpriteBatch.h"
 #include "engine/util/Log.h"
 
 namespace qel {
@@ -165,13 +166,22 @@ void cGUI::Draw(cGame*) {
   }
   // A copy: a window's drawing may show or remove windows.
   const std::vector<std::shared_ptr<cWindow>> vShown = m_vShown;
-  for (const auto& pWindow : vShown) pWindow->Send(kMsgDraw);
+  for (const auto& pWindow : vShown) {
+    pWindow->Send(kMsgDraw);
+    FlushControls();
+  }
   if (!g_pRender) return;
   // Later drawing works in back-buffer pixels with plain states.
   g_pRender->SetBlendMode(0);
   g_pRender->SetVertexFormat(tVertexFormat());
   g_pRender->SetViewport(0, 0, 0, 0);
   g_pRender->Begin2D(static_cast<float>(m_rcWindow.Width()), static_cast<float>(m_rcWindow.Height()), false);
+}
+
+void cGUI::FlushControls() {
+  if (!m_pBatch) return;
+  m_pBatch->Flush();
+  m_pBatch->Clear();
 }
 
 void cGUI::Resize(const tRect& rcWindow) {

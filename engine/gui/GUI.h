@@ -86,6 +86,8 @@ class cGUI {
   // walk with the input taken.
   bool Walk(int iMessage, uint32_t uParam, uint32_t uData) const;
   void RememberPointer(int x, int y);
+  // Draws what a window's controls added to the batch, so each window covers the ones behind it.
+  void FlushControls();
 
   std::deque<tPostedMessage> m_Posted;
   std::map<std::string, std::shared_ptr<cWindow>> m_Windows;

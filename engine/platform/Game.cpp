@@ -6,6 +6,7 @@
 #include "engine/gui/Locale.h"
 #include "engine/platform/Widget.h"
 #include "engine/render/Render.h"
+#include "engine/render/SpriteBatch.h"
 #include "engine/script/Script.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/util/Log.h"
@@ -45,6 +46,8 @@ cGame::cGame() : m_pGUI(std::make_unique<cGUI>(kScreenWidth, kScreenHeight)) {
   m_pLog->Print("  {MyDocuments} = %s\n", g_sMyDocuments);
   CreateScript();
   CreateRender();
+  m_pSpriteBatch = CreateSpriteBatch();
+  m_pGUI->SetSpriteBatch(m_pSpriteBatch);
   CreateSoundManager();
   luafile("{AppPath}/conf/settings.lua");
 }
@@ -52,6 +55,8 @@ cGame::cGame() : m_pGUI(std::make_unique<cGUI>(kScreenWidth, kScreenHeight)) {
 cGame::~cGame() {
   m_pFocused = nullptr;
   m_vWidgets.clear();
+  m_pGUI->SetSpriteBatch(nullptr);
+  DestroySpriteBatch(m_pSpriteBatch);
   DestroyRender();
   DestroyScript();
   DestroySoundManager();

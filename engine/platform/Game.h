@@ -11,6 +11,7 @@ namespace qel {
 
 class cGUI;
 class cLog;
+class cSpriteBatch;
 class cWidget;
 
 inline constexpr float kFixedStep = 1.0f / 30.0f;       // seconds of one fixed step
@@ -70,6 +71,8 @@ class cGame {
   void CountFrameRate();
 
   cGUI* GetGUI() const { return m_pGUI.get(); }
+  // The batch shared by everything that draws sprites and text; the GUI's controls draw into it.
+  cSpriteBatch* GetSpriteBatch() const { return m_pSpriteBatch; }
 
   // The main window, which exists before and after the engine core (the shell keeps its state).
   static bool CreateWindow();
@@ -87,6 +90,7 @@ class cGame {
   std::vector<std::unique_ptr<cWidget>> m_vWidgets;
   bool m_bConsoleOpen = false;  // nothing opens the console; keys would go to it first
   std::unique_ptr<cGUI> m_pGUI;
+  cSpriteBatch* m_pSpriteBatch = nullptr;
   bool m_bCharWrap = false;
   float m_fFrameTime = 0.01f;
   float m_fStepTime = 0.0f;  // time gathered towards the next fixed step, seconds

@@ -13,6 +13,7 @@
 #include "engine/render/Texture.h"
 #include "tests/unit/gui/GuiFixture.h"
 #include "tests/unit/gui/TestFont.h"
+#include "tests/unit/render/BatchFixture.h"
 
 namespace qel::test {
 namespace {
@@ -195,6 +196,24 @@ TEST_F(SysDrawTest, EditBoxRefusesCharactersItsFontCannotShow) {
   EXPECT_EQ(pEdit->GetEditText(), "a");
   pEdit->SetText("[name]", 0);
   EXPECT_EQ(pEdit->GetText(), "");  // no source text: a locale change leaves what was typed
+}
+
+class GuiBatchTest : public BatchFixture {};
+
+// Each shown window's controls reach the device before the next window draws over them.
+TEST_F(GuiBatchTest, EachWindowsControlsAreDrawnInOneCall) {
+  cGUI gui(1366.0f, 768.0f);
+  gui.SetSpriteBatch(&m_Batch);
+  for (const char* sName : {"back", "front"}) {
+    auto* pButton = new cButtonSysCtrl(gui.CreateWindow(sName), "ok");
+    pButton->SetTexture("a", 0);
+    pButton->SetFrame({100.0f, 100.0f, 200.0f, 50.0f}, 0.0f, 0.0f, 0);
+    gui.ShowWindow(sName);
+  }
+  const size_t uMark = Mark();
+  gui.Draw(nullptr);
+  EXPECT_EQ(DrawCalls(uMark), 2);
+  EXPECT_EQ(m_Batch.GetVertexCount(), 0);
 }
 
 }  // namespace
