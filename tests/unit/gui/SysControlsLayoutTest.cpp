@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/gui/ButtonSysCtrl.h"
+#include "engine/gui/CheckBoxSysCtrl.h"
 #include "engine/gui/EditSysCtrl.h"
 #include "engine/gui/LabelCtrl.h"
 #include "engine/gui/ProgressBarSysCtrl.h"
@@ -163,6 +164,53 @@ TEST_F(SysDrawTest, ButtonFaceShowsThePictureOfItsState) {
   pButton->SetSingleFrame(true);
   pButton->Draw();
   EXPECT_EQ(DrawnV(), std::make_pair(0.75f, 1.0f));
+}
+
+// The smallest u and v of what was drawn since the last call.
+struct tUV {
+  float m_fU, m_fV;
+  bool operator==(const tUV&) const = default;
+};
+
+// The box texture holds the hovered picture to the right and the ticked one below.
+TEST_F(SysDrawTest, CheckBoxPictureFollowsHoverAndTick) {
+  cWindow* pWindow = AddWindow("form");
+  auto* pBox = new cCheckBoxSysCtrl(pWindow, "music");
+  pBox->SetRect({100.0f, 100.0f, 200.0f, 30.0f}, 0);
+  pBox->SetUVRect({0.0f, 0.5f, 0.5f, 0.5f}, 0);
+  const auto DrawnUV = [&] {
+    pBox->Draw();
+    const tSpriteVertex* pVertices = m_Batch.GetVertices();
+    tUV uv{1e9f, 1e9f};
+    for (int i = 0; i < m_Batch.GetVertexCount(); ++i)
+      uv = {std::min(uv.m_fU, pVertices[i].m_fU), std::min(uv.m_fV, pVertices[i].m_fV)};
+    m_Batch.Clear();
+    return uv;
+  };
+  EXPECT_EQ(DrawnUV(), (tUV{0.0f, 0.5f}));
+  pWindow->Send(kMsgMouseMove, 0, PackPosition(110, 110));
+  EXPECT_EQ(DrawnUV(), (tUV{0.5f, 0.5f}));
+  pWindow->Send(kMsgLeftDown, 0, PackPosition(110, 110));
+  EXPECT_EQ(DrawnUV(), (tUV{0.5f, 0.0f}));
+  pWindow->Send(kMsgMouseMove, 0, PackPosition(600, 600));
+  EXPECT_EQ(DrawnUV(), (tUV{0.0f, 0.0f}));
+}
+
+TEST_F(SysDrawTest, TextBoxStrikesOnlyTheLinesAskedFor) {
+  auto* pBox = new cTextBoxSysCtrl(AddWindow("form"), "tasks");
+  pBox->SetFont(kTestFontName, 0);
+  pBox->SetRect({10.0f, 10.0f, 100.0f, 100.0f}, 0);
+  pBox->SetText("aaaa aaa", 0);
+  ASSERT_EQ(pBox->GetLineCount(), 2);
+  pBox->Draw();
+  const int iPlain = m_Batch.GetVertexCount();
+  m_Batch.Clear();
+  pBox->SetLineStrike(1, 1);
+  pBox->Draw();
+  EXPECT_EQ(m_Batch.GetVertexCount(), iPlain + 6);  // one quad
+  const tSpriteVertex& strike = m_Batch.GetVertices()[m_Batch.GetVertexCount() - 1];
+  EXPECT_GE(strike.m_fY, 19.0f);  // across the second line, at its middle
+  EXPECT_LE(strike.m_fY, 21.0f);
 }
 
 TEST_F(SysDrawTest, SliderTextureMaskPicksItsParts) {
