@@ -1,12 +1,9 @@
-// Provisional entry point until the shell lands: the game's sound output runs on SDL; the engine
-// core will create the sound manager itself.
-#include "engine/sound/AudioDevice.h"
-#include "engine/sound/SoundManager.h"
-#include "engine/sound/sdl/SdlAudioDevice.h"
+// The game's entry point: the shell on the SDL platform, with the game's application object.
+#include "engine/platform/Shell.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "game/shell/Garden.h"
 
 int main() {
-  qel::SetAudioDeviceFactory(&qel::CreateSdlAudioDevice);
-  qel::CreateSoundManager();
-  qel::DestroySoundManager();
-  return 0;
+  qel::cSdlPlatform platform;
+  return qel::RunShell(platform, CreateGarden);
 }

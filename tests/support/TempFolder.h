@@ -25,6 +25,8 @@ class cTempFolder {
 
   const std::string& GetPath() const { return m_sPath; }
   std::string operator/(const std::string& sName) const { return m_sPath + "/" + sName; }
+  // Writes a file at a path below the folder, making the folders on the way; returns its full path.
+  std::string Write(const std::string& sRelative, const std::string& sBytes) const;
 
  private:
   std::string m_sPath;
@@ -38,6 +40,13 @@ inline std::string ReadWholeFile(const std::string& sPath) {
 
 inline void WriteWholeFile(const std::string& sPath, const std::string& sBytes) {
   std::ofstream(sPath, std::ios::binary) << sBytes;
+}
+
+inline std::string cTempFolder::Write(const std::string& sRelative, const std::string& sBytes) const {
+  const std::string sPath = *this / sRelative;
+  std::filesystem::create_directories(std::filesystem::path(sPath).parent_path());
+  WriteWholeFile(sPath, sBytes);
+  return sPath;
 }
 
 }  // namespace qel::test

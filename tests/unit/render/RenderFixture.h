@@ -6,7 +6,7 @@
 
 #include "engine/render/RecordingDevice.h"
 #include "engine/render/Render.h"
-#include "tests/unit/render/RecordingLog.h"
+#include "tests/support/RecordingLog.h"
 
 namespace qel::test {
 

@@ -34,6 +34,13 @@ class cRecordingLog : public cLog {
     for (const tLogLine& line : m_vLines) iCount += line.m_sSender == sSender && line.m_sFormat == sFormat;
     return iCount;
   }
+  // How many lines of this sender and level read exactly this text once formatted.
+  int CountText(const std::string& sSender, const char* pColour, const std::string& sText) const {
+    int iCount = 0;
+    for (const tLogLine& line : m_vLines)
+      iCount += line.m_sSender == sSender && line.m_sColour == pColour && line.m_sText == sText;
+    return iCount;
+  }
 
   std::vector<tLogLine> m_vLines;
 };

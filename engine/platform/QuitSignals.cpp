@@ -1,0 +1,32 @@
+#include "engine/platform/QuitSignals.h"
+
+#include <csignal>
+
+namespace qel {
+
+namespace {
+
+volatile std::sig_atomic_t g_iQuitSignal = 0;
+
+extern "C" void OnQuitSignal(int) { g_iQuitSignal = 1; }
+
+}  // namespace
+
+void InstallQuitSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnQuitSignal;
+  sigemptyset(&action.sa_mask);
+  // No SA_RESTART: a blocking wait returns at once to look at the flag. A second signal, while the
+  // shutdown runs, ends the process as usual.
+  action.sa_flags = SA_RESETHAND;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+bool TakeQuitSignal() {
+  if (!g_iQuitSignal) return false;
+  g_iQuitSignal = 0;
+  return true;
+}
+
+}  // namespace qel

@@ -1,0 +1,82 @@
+// The real binary, headless: it starts and runs its loop, a second copy leaves at once, and SIGTERM
+// ends it through the ordered shutdown.
+#include <gtest/gtest.h>
+
+#include "tests/scenario/support/Process.h"
+
+namespace {
+
+using qel::test::cGameProcess;
+
+constexpr const char* kStarted = "cGarden: Stand-in application object started";
+
+// The position of each text in the output, in order; npos for the first one missing.
+size_t FindInOrder(const std::string& sOutput, const std::vector<std::string>& vTexts, std::string& sMissing) {
+  size_t iAt = 0;
+  for (const std::string& sText : vTexts) {
+    iAt = sOutput.find(sText, iAt);
+    if (iAt == std::string::npos) {
+      sMissing = sText;
+      return iAt;
+    }
+    iAt += sText.size();
+  }
+  return iAt;
+}
+
+TEST(StartAndQuit, RunsUntilSigtermThenShutsDownInOrder) {
+  qel::test::cTempFolder home;
+  cGameProcess game(home);
+  ASSERT_TRUE(game.Start());
+  ASSERT_TRUE(game.WaitForOutput(kStarted)) << game.Output();
+  EXPECT_TRUE(game.IsRunning());
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.Wait(), 0) << game.Output();
+
+  const std::string sOutput = game.Output();
+  std::string sMissing;
+  const std::vector<std::string> vOrder = {
+      "cGame: System paths:",
+      "CreateScript",
+      "settings.lua",  // the settings file is looked for at start
+      kStarted,
+      "cGarden: Stand-in application object: nothing to save",
+      "cGarden: Stand-in application object deleted",
+      "cRender: Render is Free",
+      "cGame: DestroyWindow... Ok",
+      "cGame: Clear message's queue... Ok",
+      "DestroyScript: Ok",
+  };
+  EXPECT_NE(FindInOrder(sOutput, vOrder, sMissing), std::string::npos) << "missing or out of order: " << sMissing
+                                                                        << "\n" << sOutput;
+}
+
+TEST(StartAndQuit, SigintEndsItLikeClosingTheWindow) {
+  qel::test::cTempFolder home;
+  cGameProcess game(home);
+  ASSERT_TRUE(game.Start());
+  ASSERT_TRUE(game.WaitForOutput(kStarted)) << game.Output();
+  game.Signal(SIGINT);
+  EXPECT_EQ(game.Wait(), 0) << game.Output();
+  EXPECT_NE(game.Output().find("DestroyScript: Ok"), std::string::npos);
+}
+
+TEST(StartAndQuit, SecondCopyExitsWithZeroWhileTheFirstRuns) {
+  qel::test::cTempFolder home;
+  cGameProcess first(home);
+  ASSERT_TRUE(first.Start());
+  ASSERT_TRUE(first.WaitForOutput(kStarted)) << first.Output();
+  const std::string sLog = first.HtmlLog();
+
+  cGameProcess second(home);
+  ASSERT_TRUE(second.Start());
+  EXPECT_EQ(second.Wait(), 0);
+  EXPECT_EQ(second.Stderr(), "");
+  EXPECT_EQ(first.HtmlLog(), sLog);  // the running copy's log is untouched
+  EXPECT_TRUE(first.IsRunning());
+
+  first.Signal(SIGTERM);
+  EXPECT_EQ(first.Wait(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#pragma once
+// Runs the game's binary as a child process in a home of its own: HOME and the XDG folders point
+// into a temporary folder, SDL uses its offscreen video and dummy audio drivers, and standard error
+// goes to a file that the test reads.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/TempFolder.h"
+
+extern char** environ;
+
+namespace qel::test {
+
+inline constexpr std::chrono::seconds kProcessTimeout{30};  // longest a run may take before the test fails
+
+class cGameProcess {
+ public:
+  explicit cGameProcess(const cTempFolder& home) : m_Home(home) {}
+  ~cGameProcess() {
+    if (m_iPid > 0) {
+      kill(m_iPid, SIGKILL);
+      waitpid(m_iPid, nullptr, 0);
+    }
+  }
+
+  std::string RuntimeDir() const { return m_Home.GetPath() + "/run"; }
+  std::string AppDir() const { return m_Home.GetPath() + "/.local/share/Vendrake/quillmoss/Brimwald_GM/GM"; }
+
+  // Starts the binary with the extra variables ("NAME=value").
+  bool Start(const std::vector<std::string>& vExtra = {}) {
+    std::filesystem::create_directories(RuntimeDir());
+    std::filesystem::permissions(RuntimeDir(), std::filesystem::perms::owner_all);
+    static int s_iRun = 0;  // numbers the runs of a test, which may share a home
+    m_sStderr = m_Home.GetPath() + "/stderr-" + std::to_string(s_iRun++) + ".txt";
+    std::vector<std::string> vEnv;
+    for (char** pVar = environ; *pVar; ++pVar) {
+      const std::string sVar = *pVar;
+      if (sVar.rfind("HOME=", 0) != 0 && sVar.rfind("XDG_", 0) != 0 && sVar.rfind("SDL_", 0) != 0 &&
+          sVar.rfind("DISPLAY=", 0) != 0 && sVar.rfind("WAYLAND_", 0) != 0)
+        vEnv.push_back(sVar);
+    }
+    for (const std::string& sVar :
+         {"HOME=" + m_Home.GetPath(), "XDG_RUNTIME_DIR=" + RuntimeDir(),
+          std::string("SDL_VIDEODRIVER=offscreen"), std::string("SDL_AUDIODRIVER=dummy"),
+          std::string("LIBGL_ALWAYS_SOFTWARE=1")})
+      vEnv.push_back(sVar);
+    vEnv.insert(vEnv.end(), vExtra.begin(), vExtra.end());
+    std::vector<char*> vEnvPointers;
+    for (std::string& sVar : vEnv) vEnvPointers.push_back(sVar.data());
+    vEnvPointers.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, m_sStderr.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    std::string sExe = BRIMWALD_EXE;
+    char* argv[] = {sExe.data(), nullptr};
+    const int iError = posix_spawn(&m_iPid, sExe.c_str(), &actions, nullptr, argv, vEnvPointers.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (iError != 0) m_iPid = -1;
+    return m_iPid > 0;
+  }
+
+  // The exit code, or -1 when the process did not end in time or ended by a signal.
+  int Wait(std::chrono::milliseconds timeout = kProcessTimeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (m_iPid > 0) {
+      int iStatus = 0;
+      const pid_t iDone = waitpid(m_iPid, &iStatus, WNOHANG);
+      if (iDone == m_iPid) {
+        m_iPid = -1;
+        return WIFEXITED(iStatus) ? WEXITSTATUS(iStatus) : -1;
+      }
+      if (std::chrono::steady_clock::now() >= end) return -1;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return -1;
+  }
+
+  // Whether it still runs; an ended process stays waitable.
+  bool IsRunning() const {
+    if (m_iPid <= 0) return false;
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(m_iPid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == 0;
+  }
+  void Signal(int iSignal) const {
+    if (m_iPid > 0) kill(m_iPid, iSignal);
+  }
+
+  // What this run wrote to standard error; the HTML log of the home.
+  std::string Stderr() const { return ReadAll(m_sStderr); }
+  std::string HtmlLog() const { return ReadAll(AppDir() + "/_log.html"); }
+  std::string Output() const { return Stderr() + HtmlLog(); }
+
+  // Waits until standard error holds the text; false when the process ended or time ran out first.
+  bool WaitForOutput(const std::string& sText, std::chrono::milliseconds timeout = kProcessTimeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (Stderr().find(sText) == std::string::npos) {
+      if (!IsRunning() || std::chrono::steady_clock::now() >= end) return Stderr().find(sText) != std::string::npos;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+  }
+
+ private:
+  static std::string ReadAll(const std::string& sPath) {
+    std::ifstream in(sPath, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  const cTempFolder& m_Home;
+  pid_t m_iPid = -1;
+  std::string m_sStderr;
+};
+
+}  // namespace qel::test

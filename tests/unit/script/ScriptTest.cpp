@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <lua.hpp>
+
+#include "engine/script/Script.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RecordingLog.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using qel::cScript;
+using qel::kLogWarning;
+
+class ScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(qel::CreateScript());
+    m_Log->m_vLines.clear();
+  }
+  void TearDown() override { qel::DestroyScript(); }
+
+  int Warnings() const {
+    int iCount = 0;
+    for (const auto& line : m_Log->m_vLines) iCount += line.m_sColour == kLogWarning;
+    return iCount;
+  }
+
+  qel::test::cScopedRecordingLog m_Log;
+};
+
+TEST_F(ScriptTest, EmptyTextRunsNothingAndLogsNothing) {
+  EXPECT_EQ(cScript::DoString(""), 0);
+  EXPECT_TRUE(m_Log->m_vLines.empty());
+}
+
+TEST_F(ScriptTest, SyntaxErrorIsLoggedOnceAndNothingRuns) {
+  EXPECT_EQ(cScript::DoString("ran = 1\nx = = 2"), LUA_ERRSYNTAX);
+  ASSERT_EQ(m_Log->m_vLines.size(), 1u);
+  EXPECT_EQ(m_Log->m_vLines[0].m_sSender, "cScript");
+  EXPECT_EQ(m_Log->m_vLines[0].m_sColour, kLogWarning);
+  EXPECT_NE(m_Log->m_vLines[0].m_sText.find("'='"), std::string::npos) << m_Log->m_vLines[0].m_sText;
+  EXPECT_EQ(cScript::GetInt("ran", -1), -1);
+}
+
+TEST_F(ScriptTest, RunTimeErrorKeepsTheStatementsBeforeIt) {
+  EXPECT_EQ(cScript::DoString("before = 1; error('boom'); after = 2"), LUA_ERRRUN);
+  EXPECT_EQ(cScript::GetInt("before", 0), 1);
+  EXPECT_EQ(cScript::GetInt("after", 0), 0);
+  EXPECT_EQ(Warnings(), 1);
+}
+
+TEST_F(ScriptTest, ErrorValueThatIsNoTextLogsAnEmptyLine) {
+  EXPECT_EQ(cScript::DoString("error({})"), LUA_ERRRUN);
+  EXPECT_EQ(m_Log->CountText("cScript", kLogWarning, ""), 1);
+}
+
+TEST_F(ScriptTest, PrecompiledChunksAreRefused) {
+  ASSERT_EQ(cScript::DoString("chunk = string.dump(function() loaded = true end)"), 0);
+  const std::string sChunk = cScript::GetString("chunk", "");
+  ASSERT_FALSE(sChunk.empty());
+  EXPECT_NE(cScript::DoString(sChunk), 0);
+  EXPECT_FALSE(cScript::GetBool("loaded", false));
+  EXPECT_EQ(Warnings(), 1);
+}
+
+struct tIntCase {
+  const char* m_pLua;
+  int m_iExpected;
+};
+
+TEST_F(ScriptTest, GetIntTruncatesTowardZeroAndTakesNumericStrings) {
+  const tIntCase cases[] = {
+      {"v = 2.9", 2},        {"v = -2.9", -2},       {"v = '7'", 7},  {"v = true", 42},
+      {"v = nil", 42},       {"v = 'seven'", 42},    {"v = {}", 42},  {"v = ' 0x10 '", 16},
+      {"v = 1e20", INT_MAX}, {"v = -1e20", INT_MIN}, {"v = 0/0", 42}, {"v = 2^31 - 1", INT_MAX},
+  };
+  for (const tIntCase& c : cases) {
+    ASSERT_EQ(cScript::DoString(c.m_pLua), 0) << c.m_pLua;
+    EXPECT_EQ(cScript::GetInt("v", 42), c.m_iExpected) << c.m_pLua;
+  }
+}
+
+TEST_F(ScriptTest, GetBoolTakesOnlyBooleans) {
+  ASSERT_EQ(cScript::DoString("yes = true; no = false; one = 1; text = 'true'"), 0);
+  EXPECT_TRUE(cScript::GetBool("yes", false));
+  EXPECT_FALSE(cScript::GetBool("no", true));
+  EXPECT_FALSE(cScript::GetBool("one", false));
+  EXPECT_TRUE(cScript::GetBool("one", true));
+  EXPECT_FALSE(cScript::GetBool("text", false));
+  EXPECT_TRUE(cScript::GetBool("missing", true));
+}
+
+TEST_F(ScriptTest, GetFloatAndGetStringConvertLikeLua) {
+  ASSERT_EQ(cScript::DoString("f = 0.25; s = '1.5'; n = 5; t = 'a\\0b'; b = true"), 0);
+  EXPECT_FLOAT_EQ(cScript::GetFloat("f", 0.0f), 0.25f);
+  EXPECT_FLOAT_EQ(cScript::GetFloat("s", 0.0f), 1.5f);
+  EXPECT_FLOAT_EQ(cScript::GetFloat("b", -1.0f), -1.0f);
+  EXPECT_EQ(cScript::GetString("n", ""), "5");
+  EXPECT_EQ(cScript::GetString("t", ""), std::string("a\0b", 3));
+  EXPECT_EQ(cScript::GetString("b", "default"), "default");
+  EXPECT_EQ(cScript::GetString("missing", "default"), "default");
+}
+
+TEST_F(ScriptTest, GettersLeaveTheStackAsTheyFoundIt) {
+  ASSERT_EQ(cScript::DoString("n = 5; s = 'x'"), 0);
+  const int iTop = lua_gettop(qel::g_pLuaState);
+  cScript::GetBool("n", false);
+  cScript::GetInt("s", 0);
+  cScript::GetFloat("missing", 0.0f);
+  cScript::GetString("n", "");
+  EXPECT_EQ(lua_gettop(qel::g_pLuaState), iTop);
+}
+
+TEST_F(ScriptTest, GettersIgnoreGuardsOnTheGlobalsTable) {
+  ASSERT_EQ(cScript::DoString("setmetatable(_G, {__index = function(t, k) error('undefined ' .. k) end})"),
+            0);
+  EXPECT_EQ(cScript::GetInt("undefinedValue", 5), 5);
+  EXPECT_EQ(cScript::GetString("undefinedValue", "d"), "d");
+}
+
+TEST_F(ScriptTest, SecondCreateFailsAndKeepsTheState) {
+  ASSERT_EQ(cScript::DoString("kept = 3"), 0);
+  lua_State* pState = qel::g_pLuaState;
+  EXPECT_FALSE(qel::CreateScript());
+  EXPECT_EQ(m_Log->CountText("CreateScript", kLogWarning, "Script system already exists"), 1);
+  EXPECT_EQ(qel::g_pLuaState, pState);
+  EXPECT_EQ(cScript::GetInt("kept", 0), 3);
+}
+
+TEST_F(ScriptTest, DestroyWithoutStateFails) {
+  EXPECT_TRUE(qel::DestroyScript());
+  EXPECT_EQ(m_Log->CountText("DestroyScript", qel::kLogInfo, "Ok"), 1);
+  EXPECT_EQ(qel::g_pLuaState, nullptr);
+  EXPECT_FALSE(qel::DestroyScript());
+  EXPECT_EQ(m_Log->CountText("DestroyScript", kLogWarning, "Script system does not exist"), 1);
+  EXPECT_EQ(cScript::GetInt("anything", 9), 9);
+  ASSERT_TRUE(qel::CreateScript());
+  EXPECT_EQ(m_Log->CountText("cScript", qel::kLogInfo, "CreateScript: Ok"), 1);
+}
+
+TEST_F(ScriptTest, HooksLogTheLastArgument) {
+  ASSERT_EQ(cScript::DoString("_ALERT('first', 'alert text'); _ERROR(12); _ALERT({}); _ALERT()"), 0);
+  EXPECT_EQ(m_Log->CountText("cScript", kLogWarning, "alert text"), 1);
+  EXPECT_EQ(m_Log->CountText("cScript", kLogWarning, "12"), 1);
+  EXPECT_EQ(m_Log->CountText("cScript", kLogWarning, ""), 2);
+}
+
+TEST_F(ScriptTest, PrintHookFormatsItsTextWithTheEngineFormatter) {
+  qel::test::cLogCapture capture;
+  ASSERT_EQ(cScript::DoString("_QEL_PRINT('all 100%% done\\n'); _QEL_PRINT({}); _QEL_PRINT()"), 0);
+  EXPECT_EQ(capture.Take(), "all 100% done\n");
+}
+
+TEST_F(ScriptTest, LuaFileThatCannotBeReadIsLoggedAndReportedAsOne) {
+  qel::test::cTempFolder folder;
+  const std::string sEmpty = folder.Write("empty.lua", "");
+  const std::string sMissing = folder.GetPath() + "/missing.lua";
+  EXPECT_EQ(qel::luafile(sMissing), 1);
+  EXPECT_EQ(qel::luafile(sEmpty), 1);
+  EXPECT_EQ(m_Log->CountText("cScript", kLogWarning, "luafile: error in file " + sMissing), 1);
+  EXPECT_EQ(m_Log->CountText("cScript", kLogWarning, "luafile: error in file " + sEmpty), 1);
+}
+
+TEST_F(ScriptTest, LuaFileRunsAndNamesItselfInErrors) {
+  qel::test::cTempFolder folder;
+  EXPECT_EQ(qel::luafile(folder.Write("good.lua", "fromFile = 'yes'\n")), 0);
+  EXPECT_EQ(cScript::GetString("fromFile", ""), "yes");
+  const std::string sBad = folder.Write("bad.lua", "a = 1\nb = = 2\n");
+  EXPECT_EQ(qel::luafile(sBad), LUA_ERRSYNTAX);
+  ASSERT_EQ(Warnings(), 1);
+  EXPECT_EQ(m_Log->m_vLines.back().m_sText.rfind(sBad + ":2:", 0), 0u) << m_Log->m_vLines.back().m_sText;
+}
+
+}  // namespace
