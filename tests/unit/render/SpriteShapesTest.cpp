@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "engine/render/SpriteBatch.h"
-#include "tests/unit/render/RecordingLog.h"
+#include "tests/support/RecordingLog.h"
 
 namespace qel::test {
 namespace {
