@@ -32,6 +32,7 @@ uint32_t cObject::WithAlpha(uint32_t uColour, float fAlpha) {
 
 void cObject::DrawPasses(bool bQuads) {
   if (!m_pCurrentSprite || !m_pCurrentSprite->m_pTexture || !m_pScene) return;
+  if (m_Anim.GetFrame() >= m_pCurrentSprite->m_iFrameCount) return;  // an area without frames
   qel::cSpriteBatch* pBatch = m_pScene->GetSpriteBatch();
   if (!pBatch) return;
   const uint32_t uColour = GetColor();
