@@ -8,19 +8,44 @@ namespace spritegen {
 
 namespace {
 
-constexpr double kCanvasMargin = 1.25;  // room for parts that move beyond the drawing's box
-constexpr double kPointStep = 100.0;    // marker and hit points are rounded to 1/100 pixel
+constexpr int kCanvasMargin = 4;            // pixels round the farthest painted point, for antialiasing
+constexpr double kMaxCanvasReach = 2048.0;  // pixels a frame may reach from its anchor
+constexpr double kPointStep = 100.0;        // marker and hit points are rounded to 1/100 pixel
 
 double RoundPoint(double f) { return std::round(f * kPointStep) / kPointStep; }
 
-// An even canvas side that holds the drawing turned any way about its anchor.
-int CanvasSide(const cSvgDrawing& drawing, const tSpriteSpec& sprite) {
+// The farthest any painted point of a frame gets from the anchor, in drawing units.
+double FrameReach(const cSvgDrawing& drawing, const tSpriteSpec& sprite, double fPhase, std::string* pError) {
+  const std::vector<tPartSpec> vWhole(1);  // the whole drawing as one unmoved part
   double fReach = 0.0;
-  for (const tPoint corner : {tPoint{0, 0}, tPoint{drawing.GetWidth(), 0}, tPoint{0, drawing.GetHeight()},
-                              tPoint{drawing.GetWidth(), drawing.GetHeight()}}) {
-    fReach = std::max(fReach, std::hypot(corner.x - sprite.m_Anchor.x, corner.y - sprite.m_Anchor.y));
+  for (const tPartSpec& part : sprite.m_vParts.empty() ? vWhole : sprite.m_vParts) {
+    const auto box = drawing.GetElementBox(part.m_sId);
+    if (!box) {
+      *pError = "no element \"" + part.m_sId + "\" in " + sprite.m_sSvg;
+      return -1.0;
+    }
+    for (const tPoint corner : {box->first, tPoint{box->second.x, box->first.y},
+                                tPoint{box->first.x, box->second.y}, box->second}) {
+      const tPoint moved = MovePartPoint(part, fPhase, corner);
+      fReach = std::max(fReach, std::hypot(moved.x - sprite.m_Anchor.x, moved.y - sprite.m_Anchor.y));
+    }
   }
-  return 2 * static_cast<int>(std::ceil(fReach * sprite.m_fScale * kCanvasMargin)) + 4;
+  return fReach;
+}
+
+// An even canvas side that holds every frame of the sprite turned any way about its anchor.
+int CanvasSide(const cSvgDrawing& drawing, const tSpriteSpec& sprite, std::string* pError) {
+  double fReach = 0.0;
+  for (int iFrame = 0; iFrame < sprite.m_iFrames; ++iFrame) {
+    const double f = FrameReach(drawing, sprite, static_cast<double>(iFrame) / sprite.m_iFrames, pError);
+    if (f < 0.0) return 0;
+    fReach = std::max(fReach, f);
+  }
+  if (!(fReach * sprite.m_fScale <= kMaxCanvasReach)) {
+    *pError = "the drawing reaches too far from its anchor";
+    return 0;
+  }
+  return 2 * static_cast<int>(std::ceil(fReach * sprite.m_fScale)) + kCanvasMargin;
 }
 
 struct tBox {
@@ -49,7 +74,7 @@ bool TrimFrame(const tPixels& canvas, tFrame* pFrame, std::string* pError) {
   }
   if (box.m_iLeft == 0 || box.m_iTop == 0 || box.m_iRight == canvas.m_iWidth - 1 ||
       box.m_iBottom == canvas.m_iHeight - 1) {
-    *pError = "a frame reaches the edge of its canvas (parts move too far)";
+    *pError = "a frame reaches the edge of its canvas";
     return false;
   }
   const int iWidth = box.m_iRight - box.m_iLeft + 1;
@@ -115,7 +140,8 @@ bool BuildSpriteAreas(const tSpriteSpec& sprite, const std::string& sArtFolder, 
                       std::vector<tArea>* pAreas, std::string* pError) {
   cSvgDrawing drawing;
   if (!drawing.Load(sArtFolder + "/" + sprite.m_sSvg, pError)) return false;
-  const int iCanvas = CanvasSide(drawing, sprite);
+  const int iCanvas = CanvasSide(drawing, sprite, pError);
+  if (iCanvas == 0) return false;
   for (int iHeading = 0; iHeading < sprite.m_iHeadings; ++iHeading) {
     tArea area;
     area.m_sName = sprite.m_iHeadings == 1 ? sprite.m_sArea : sprite.m_sArea + "_" + std::to_string(iHeading);

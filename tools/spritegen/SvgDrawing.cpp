@@ -25,15 +25,17 @@ std::string TakeError(GError* pError, const char* pFallback) {
 }
 
 // The part's own move, turn and scale for this point of the cycle, in drawing units.
-void ApplyPartWave(cairo_t* pCairo, const tPartSpec& part, double fPhase) {
+cairo_matrix_t PartMatrix(const tPartSpec& part, double fPhase) {
   const double fWave = std::sin(2.0 * std::numbers::pi * (part.m_fFrequency * fPhase + part.m_fPhase));
-  cairo_translate(pCairo, part.m_Move.x * fWave, part.m_Move.y * fWave);
-  cairo_translate(pCairo, part.m_Pivot.x, part.m_Pivot.y);
-  // Cairo's y points down, so a positive angle turns clockwise on the screen: negate for counterclockwise.
-  cairo_rotate(pCairo, -(part.m_fSwing * fWave + part.m_fSpin * fPhase) * std::numbers::pi / 180.0);
   const double fScale = 1.0 + part.m_fPulse * fWave;
-  cairo_scale(pCairo, fScale, fScale);
-  cairo_translate(pCairo, -part.m_Pivot.x, -part.m_Pivot.y);
+  cairo_matrix_t matrix;
+  cairo_matrix_init_translate(&matrix, part.m_Move.x * fWave + part.m_Pivot.x,
+                              part.m_Move.y * fWave + part.m_Pivot.y);
+  // Cairo's y points down, so a positive angle turns clockwise on the screen: negate for counterclockwise.
+  cairo_matrix_rotate(&matrix, -(part.m_fSwing * fWave + part.m_fSpin * fPhase) * std::numbers::pi / 180.0);
+  cairo_matrix_scale(&matrix, fScale, fScale);
+  cairo_matrix_translate(&matrix, -part.m_Pivot.x, -part.m_Pivot.y);
+  return matrix;
 }
 
 // Premultiplied native-endian ARGB to straight RGBA, rounding to the nearest value.
@@ -109,7 +111,8 @@ bool cSvgDrawing::Render(const std::vector<tPartSpec>& vParts, const tFramePose&
   if (vParts.empty() && !renderLayer(nullptr)) return false;
   for (const tPartSpec& part : vParts) {
     cairo_save(pCairo);
-    ApplyPartWave(pCairo, part, pose.m_fPhase);
+    const cairo_matrix_t matrix = PartMatrix(part, pose.m_fPhase);
+    cairo_transform(pCairo, &matrix);
     const bool bDrawn = renderLayer(("#" + part.m_sId).c_str());
     cairo_restore(pCairo);
     if (!bDrawn) return false;
@@ -118,16 +121,23 @@ bool cSvgDrawing::Render(const std::vector<tPartSpec>& vParts, const tFramePose&
   return true;
 }
 
-std::optional<tPoint> cSvgDrawing::GetElementCentre(const std::string& sId) const {
+std::optional<std::pair<tPoint, tPoint>> cSvgDrawing::GetElementBox(const std::string& sId) const {
   const RsvgRectangle viewport{0.0, 0.0, m_fWidth, m_fHeight};
   RsvgRectangle ink{};
   GError* pGError = nullptr;
-  if (!rsvg_handle_get_geometry_for_layer(m_pHandle, ("#" + sId).c_str(), &viewport, &ink, nullptr,
-                                          &pGError)) {
+  const std::string sFragment = "#" + sId;
+  if (!rsvg_handle_get_geometry_for_layer(m_pHandle, sId.empty() ? nullptr : sFragment.c_str(), &viewport,
+                                          &ink, nullptr, &pGError)) {
     TakeError(pGError, "");
     return std::nullopt;
   }
-  return tPoint{ink.x + ink.width * 0.5, ink.y + ink.height * 0.5};
+  return std::pair{tPoint{ink.x, ink.y}, tPoint{ink.x + ink.width, ink.y + ink.height}};
+}
+
+std::optional<tPoint> cSvgDrawing::GetElementCentre(const std::string& sId) const {
+  const auto box = GetElementBox(sId);
+  if (!box) return std::nullopt;
+  return tPoint{(box->first.x + box->second.x) * 0.5, (box->first.y + box->second.y) * 0.5};
 }
 
 tPoint PlacePoint(const tPoint& point, const tFramePose& pose) {
@@ -136,6 +146,13 @@ tPoint PlacePoint(const tPoint& point, const tFramePose& pose) {
   const double c = std::cos(pose.m_fHeading);
   const double s = std::sin(pose.m_fHeading);
   return {x * c - y * s, x * s + y * c};
+}
+
+tPoint MovePartPoint(const tPartSpec& part, double fPhase, const tPoint& point) {
+  const cairo_matrix_t matrix = PartMatrix(part, fPhase);
+  tPoint moved = point;
+  cairo_matrix_transform_point(&matrix, &moved.x, &moved.y);
+  return moved;
 }
 
 }  // namespace spritegen

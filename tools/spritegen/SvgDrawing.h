@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/spritegen/Manifest.h"
@@ -47,7 +48,9 @@ class cSvgDrawing {
   bool Render(const std::vector<tPartSpec>& vParts, const tFramePose& pose, int iCanvas, tPixels* pOut,
               std::string* pError) const;
 
-  // The centre of an element's painted box in drawing units, or none when the drawing has no such id.
+  // The painted box of an element (the whole drawing for an empty id) in drawing units, as its
+  // corners top-left and bottom-right, or none when the drawing has no such id.
+  std::optional<std::pair<tPoint, tPoint>> GetElementBox(const std::string& sId) const;
   std::optional<tPoint> GetElementCentre(const std::string& sId) const;
 
  private:
@@ -58,5 +61,7 @@ class cSvgDrawing {
 
 // A drawing point as the frame places it, relative to the anchor with y pointing up.
 tPoint PlacePoint(const tPoint& point, const tFramePose& pose);
+// A drawing point moved as the part's wave moves the part at that phase.
+tPoint MovePartPoint(const tPartSpec& part, double fPhase, const tPoint& point);
 
 }  // namespace spritegen
