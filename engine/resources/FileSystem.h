@@ -34,6 +34,10 @@ class cFileSystem {
   // users. Always true.
   static bool GrantEveryone(const std::string& sPath);
 
+  // Renames a disk file or folder (a symbolic link is renamed itself, never followed); never
+  // replaces anything: false when the target exists or the rename fails.
+  static bool RenameFile(const cPath& from, const cPath& to);
+
   // Replaces a file with these bytes: they go to a temporary file beside it, every write, the
   // sync to the disk and the close are checked, and only then is it renamed over the old file.
   // False (and logged) when any step fails; the old file is then left as it was.

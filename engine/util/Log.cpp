@@ -4,6 +4,7 @@
 
 #include "engine/util/ColorCode.h"
 #include "engine/util/HtmlLog.h"
+#include "engine/util/PathValues.h"
 
 namespace qel {
 
@@ -11,6 +12,8 @@ cLog* g_pLog = nullptr;
 
 cLog::cLog(float, float) {
   g_pLog = this;
+  // Without a known application folder there is no place for the page (never the filesystem root).
+  if (g_sAppPath.empty()) return;
   m_pHtmlLog = std::make_unique<cHtmlLog>();
   if (!m_pHtmlLog->IsOpen()) m_pHtmlLog.reset();
 }

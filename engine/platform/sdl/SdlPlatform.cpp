@@ -53,7 +53,7 @@ bool cSdlPlatform::Init() {
 
 void cSdlPlatform::Shutdown() {
   DestroyMainWindow();
-  if (m_bVideo) SDL_Quit();
+  if (m_bVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   m_bVideo = false;
   m_vPending.clear();
   m_Lock.Release();

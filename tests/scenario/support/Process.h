@@ -42,13 +42,20 @@ class cGameProcess {
     std::filesystem::permissions(RuntimeDir(), std::filesystem::perms::owner_all);
     static int s_iRun = 0;  // numbers the runs of a test, which may share a home
     m_sStderr = m_Home.GetPath() + "/stderr-" + std::to_string(s_iRun++) + ".txt";
+    // The OpenGL driver's own blocks count as leaks once SDL has unloaded it at shutdown, and a
+    // sanitizer build's leak check would then fail the exit code. Our code's leaks are checked in
+    // the unit and GL tests, which run the same shell and platform with the driver kept loaded.
+    std::string sAsanOptions = "ASAN_OPTIONS=detect_leaks=0";
     std::vector<std::string> vEnv;
     for (char** pVar = environ; *pVar; ++pVar) {
       const std::string sVar = *pVar;
-      if (sVar.rfind("HOME=", 0) != 0 && sVar.rfind("XDG_", 0) != 0 && sVar.rfind("SDL_", 0) != 0 &&
-          sVar.rfind("DISPLAY=", 0) != 0 && sVar.rfind("WAYLAND_", 0) != 0)
+      if (sVar.rfind("ASAN_OPTIONS=", 0) == 0)
+        sAsanOptions = sVar + ":detect_leaks=0";
+      else if (sVar.rfind("HOME=", 0) != 0 && sVar.rfind("XDG_", 0) != 0 && sVar.rfind("SDL_", 0) != 0 &&
+               sVar.rfind("DISPLAY=", 0) != 0 && sVar.rfind("WAYLAND_", 0) != 0)
         vEnv.push_back(sVar);
     }
+    vEnv.push_back(sAsanOptions);
     for (const std::string& sVar :
          {"HOME=" + m_Home.GetPath(), "XDG_RUNTIME_DIR=" + RuntimeDir(),
           std::string("SDL_VIDEODRIVER=offscreen"), std::string("SDL_AUDIODRIVER=dummy"),
@@ -107,7 +114,8 @@ class cGameProcess {
   bool WaitForOutput(const std::string& sText, std::chrono::milliseconds timeout = kProcessTimeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (Stderr().find(sText) == std::string::npos) {
-      if (!IsRunning() || std::chrono::steady_clock::now() >= end) return Stderr().find(sText) != std::string::npos;
+      if (!IsRunning() || std::chrono::steady_clock::now() >= end)
+        return Stderr().find(sText) != std::string::npos;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;

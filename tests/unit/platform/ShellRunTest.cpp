@@ -18,26 +18,25 @@ namespace {
 using qel::cNullPlatform;
 using qel::tPlatformEvent;
 
+// What a test's application object does at Init, and what the probe scene saw (it is deleted
+// with the engine core); the platform journal records the application's calls.
+struct tRun {
+  cNullPlatform* m_pPlatform = nullptr;
+  bool m_bMakeScene = false;
+  bool m_bLoseDevice = false;
+  qel::cRecordingDeviceSystem* m_pSystem = nullptr;
+  int m_iDraws = 0;
+  std::vector<float> m_vFrameTimes;
+};
+tRun g_Run;
+
 // A scene that keeps the frame times of its updates and counts its draws.
 class cProbeScene : public qel::cWidget {
  public:
   cProbeScene() : cWidget("probe") {}
-  void Draw() override { ++m_iDraws; }
-  void Update(float fFrameTime) override { m_vFrameTimes.push_back(fFrameTime); }
-
-  int m_iDraws = 0;
-  std::vector<float> m_vFrameTimes;
+  void Draw() override { ++g_Run.m_iDraws; }
+  void Update(float fFrameTime) override { g_Run.m_vFrameTimes.push_back(fFrameTime); }
 };
-
-// What a test's application object does at Init; the platform journal records its calls.
-struct tRun {
-  cNullPlatform* m_pPlatform = nullptr;
-  cProbeScene* m_pScene = nullptr;  // made by Init when asked for
-  bool m_bMakeScene = false;
-  bool m_bLoseDevice = false;
-  qel::cRecordingDeviceSystem* m_pSystem = nullptr;
-};
-tRun g_Run;
 
 class cTestApplication : public qel::cApplication {
  public:
@@ -46,7 +45,7 @@ class cTestApplication : public qel::cApplication {
   void Init() override {
     g_Run.m_pPlatform->Note("application Init");
     if (g_Run.m_bMakeScene) {
-      g_Run.m_pScene = new cProbeScene;
+      new cProbeScene;
       qel::g_pGame->SetFocus("probe");
     }
     if (g_Run.m_bLoseDevice) {
@@ -68,7 +67,7 @@ class ShellRunTest : public ::testing::Test {
     m_pSystem = new qel::cRecordingDeviceSystem;
     m_pDeviceLog = m_pSystem->GetLog();
     m_Platform.SetDeviceSystem(m_pSystem);
-    g_Run = {&m_Platform, nullptr, false, false, m_pSystem};
+    g_Run = {&m_Platform, false, false, m_pSystem, 0, {}};
   }
   ~ShellRunTest() override { g_Run = {}; }
 
@@ -136,9 +135,8 @@ TEST_F(ShellRunTest, InactiveWindowWaitsAndTheTimeAwayNeverReachesTheUpdate) {
   m_Platform.AddEvent(5.0, {qel::kEventActivate});
   m_Platform.AddEvent(5.3, {qel::kEventQuit});
   Run();
-  ASSERT_NE(g_Run.m_pScene, nullptr);
   EXPECT_GT(m_Platform.GetWaitCount(), 0);
-  const std::vector<float>& vTimes = g_Run.m_pScene->m_vFrameTimes;
+  const std::vector<float>& vTimes = g_Run.m_vFrameTimes;
   ASSERT_FALSE(vTimes.empty());
   EXPECT_LT(*std::max_element(vTimes.begin(), vTimes.end()), 0.05f);
   // About 0.2 s before and 0.3 s after the time away, at 0.01 s or a little more a frame.
@@ -151,9 +149,8 @@ TEST_F(ShellRunTest, LostDeviceSkipsDrawingWhileTheUpdateGoesOn) {
   g_Run.m_bLoseDevice = true;
   m_Platform.AddEvent(0.5, {qel::kEventQuit});
   Run();
-  ASSERT_NE(g_Run.m_pScene, nullptr);
-  EXPECT_LE(g_Run.m_pScene->m_iDraws, 1);  // at most the frame that found the device lost
-  EXPECT_GT(g_Run.m_pScene->m_vFrameTimes.size(), 10u);
+  EXPECT_LE(g_Run.m_iDraws, 1);  // at most the frame that found the device lost
+  EXPECT_GT(g_Run.m_vFrameTimes.size(), 10u);
 }
 
 // A scene that sends "exit" from its first update, as a menu's quit button would.

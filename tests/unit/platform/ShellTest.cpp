@@ -12,6 +12,7 @@
 #include "engine/script/Script.h"
 #include "engine/util/PathValues.h"
 #include "tests/support/TempFolder.h"
+#include "tests/unit/platform/ProbeWidget.h"
 
 namespace {
 
@@ -104,21 +105,11 @@ TEST_F(ShellStartTest, WindowOpensWindowedInTheWorkArea) {
 // The shell's event handling with the engine core in place, as the loop dispatches events.
 class ShellEventTest : public ::testing::Test {
  protected:
-  class cProbeWidget : public qel::cWidget {
-   public:
-    using cWidget::cWidget;
-    int OnEvent(int iKind, uint32_t uParam) override {
-      m_vEvents.push_back({iKind, uParam});
-      return 1;
-    }
-    std::vector<std::pair<int, uint32_t>> m_vEvents;
-  };
-
   ShellEventTest() {
     qel::g_sAppPath = m_Home / "app";
     m_Platform.CreateMainWindow("t", {false, {0, 0, 1366, 768}, {0, 0, 1366, 768}});
     m_pGame = std::make_unique<qel::cGame>();
-    m_pScene = new cProbeWidget("scene");
+    m_pScene = new qel::test::cProbeWidget("scene");
     m_pGame->SetFocus("scene");
   }
 
@@ -134,7 +125,7 @@ class ShellEventTest : public ::testing::Test {
   cNullPlatform m_Platform;
   qel::cShell m_Shell{m_Platform, nullptr};
   std::unique_ptr<qel::cGame> m_pGame;
-  cProbeWidget* m_pScene = nullptr;
+  qel::test::cProbeWidget* m_pScene = nullptr;
 };
 
 TEST_F(ShellEventTest, InputEventsBecomeEngineInput) {

@@ -163,6 +163,20 @@ TEST_F(ScriptTest, LuaFileThatCannotBeReadIsLoggedAndReportedAsOne) {
   EXPECT_EQ(m_Log->CountText("cScript", kLogWarning, "luafile: error in file " + sEmpty), 1);
 }
 
+TEST_F(ScriptTest, LuaFileInUtf16OrWithAByteOrderMarkRunsLikeUtf8) {
+  qel::test::cTempFolder folder;
+  const std::string sText = "name = 'W\xC3\xBCrfel'\n";
+  std::string sUtf16 = "\xFF\xFE";
+  for (const char c : std::string("name = 'W")) sUtf16 += std::string{c, '\0'};
+  sUtf16 += std::string("\xFC\0", 2);
+  for (const char c : std::string("rfel'\n")) sUtf16 += std::string{c, '\0'};
+  EXPECT_EQ(qel::luafile(folder.Write("utf16.lua", sUtf16)), 0);
+  EXPECT_EQ(cScript::GetString("name", ""), "W\xC3\xBCrfel");
+  ASSERT_EQ(cScript::DoString("name = nil"), 0);
+  EXPECT_EQ(qel::luafile(folder.Write("bom.lua", "\xEF\xBB\xBF" + sText)), 0);
+  EXPECT_EQ(cScript::GetString("name", ""), "W\xC3\xBCrfel");
+}
+
 TEST_F(ScriptTest, LuaFileRunsAndNamesItselfInErrors) {
   qel::test::cTempFolder folder;
   EXPECT_EQ(qel::luafile(folder.Write("good.lua", "fromFile = 'yes'\n")), 0);

@@ -149,5 +149,16 @@ TEST_F(LogTest, WritesNothingWhileNoLoggerExists) {
   EXPECT_EQ(LogPage(), "");
 }
 
+TEST_F(LogTest, WritesNoPageWithoutAnApplicationFolder) {
+  g_sAppPath.clear();
+  testing::internal::CaptureStderr();
+  {
+    cLog log(1366.0f, 768.0f);
+    EXPECT_FALSE(log.HasHtmlLog());
+    LogWarning("cGame", "still on the console");
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "cGame: still on the console\n");
+}
+
 }  // namespace
 }  // namespace qel

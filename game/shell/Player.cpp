@@ -1,0 +1,57 @@
+#include "game/shell/Player.h"
+
+#include "engine/resources/DataManager.h"
+#include "engine/resources/FileSystem.h"
+#include "engine/util/Log.h"
+#include "game/shell/DamagedFile.h"
+#include "game/shell/GameMode.h"
+#include "game/shell/ProfileFile.h"
+#include "game/shell/Profiles.h"
+
+cPlayer::cPlayer(cProfiles* pProfiles, const std::string& sId)
+    : m_pProfiles(pProfiles), m_sId(sId.empty() ? pProfiles->MakeFreshId() : sId) {
+  const std::string sFolder = GetProfilePath(m_sId);
+  if (!sFolder.empty() && !qel::cFileSystem::FolderExists(sFolder)) qel::cFileSystem::CreateFolders(sFolder);
+}
+
+const std::string& cPlayer::GetName() { return m_pProfiles->NameOf(m_sId); }
+
+void cPlayer::SetGameMode() {
+  if (const char* pText = GetGameModeText(m_iGameMode)) m_Profile["game_mode"] = pText;
+}
+
+qel::cPath cPlayer::GetProfileFile() const {
+  const std::string sFolder = GetProfilePath(m_sId);
+  return sFolder.empty() ? qel::cPath() : qel::cPath(sFolder + qel::Format("middle%i.dat", m_iGameMode));
+}
+
+int cPlayer::Load(int iMode) {
+  m_pProfiles->SetExtrasRefresh(true);
+  m_iGameMode = iMode;
+  m_bFileUnreadable = false;
+  m_bDamagedFileInPlace = false;
+  const qel::cPath file = GetProfileFile();
+  std::vector<uint8_t> vData;
+  int iResult = qel::cDataManager::ReadBuffer(&vData, file, true);
+  if (iResult == qel::kReadDone) iResult = DecodeProfile(vData, &m_Profile);
+  if (iResult != qel::kReadDone) {
+    m_Profile = Json::Value();
+    // A missing file is the first start of a mode; anything else that is there is damaged.
+    m_bFileUnreadable = qel::cFileSystem::FileExists(file);
+    if (m_bFileUnreadable) {
+      m_bDamagedFileInPlace = true;
+      if (iResult == qel::kReadCannotOpen) iResult = qel::kReadEmpty;
+      qel::LogError("cPlayer::Load", "Profile %s cannot be read (%i)", file.GetFull(), iResult);
+    }
+  }
+  SetGameMode();
+  return iResult;
+}
+
+bool cPlayer::Save() {
+  const qel::cPath file = GetProfileFile();
+  const std::vector<uint8_t> vData = EncodeProfile(m_Profile);
+  if (vData.empty()) return false;
+  if (!MakeWayForSave(file, m_bDamagedFileInPlace)) return false;
+  return qel::cDataManager::WriteBuffer(vData, file, true) == qel::kReadDone;
+}
