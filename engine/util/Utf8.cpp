@@ -55,6 +55,13 @@ std::string Utf16ToUtf8(const std::uint16_t* pUnits) {
   return DecodeUtf16(pUnits, iCount);
 }
 
+std::uint32_t NextCodePoint(const char*& p, const char* pEnd) {
+  std::uint32_t uCode = 0;
+  if (utf8::internal::validate_next(p, pEnd, uCode) == utf8::internal::UTF8_OK) return uCode;
+  ++p;  // validate_next leaves p where it was on an error
+  return kReplacement;
+}
+
 std::size_t Utf8Length(std::string_view sText) {
   const std::string sValid = ValidUtf8(sText);
   return static_cast<std::size_t>(utf8::distance(sValid.begin(), sValid.end()));

@@ -17,6 +17,20 @@ TEST(Utf8, CountsCodePoints) {
   EXPECT_EQ(Utf8Length(kInvalid), 4u);
 }
 
+std::vector<std::uint32_t> CodePoints(const std::string& sText) {
+  std::vector<std::uint32_t> vCodes;
+  const char* pEnd = sText.data() + sText.size();
+  for (const char* p = sText.data(); p < pEnd;) vCodes.push_back(NextCodePoint(p, pEnd));
+  return vCodes;
+}
+
+TEST(Utf8, StepsThroughCodePoints) {
+  EXPECT_EQ(CodePoints(kMixed), (std::vector<std::uint32_t>{'a', 0xE4, 0x20AC, 0x1F600}));
+  EXPECT_EQ(CodePoints(kInvalid), (std::vector<std::uint32_t>{'a', 0xFFFD, 'b', 0xFFFD}));
+  // A cut sequence stops at the end of the text, never beyond it.
+  EXPECT_EQ(CodePoints("\xE2\x82"), (std::vector<std::uint32_t>{0xFFFD, 0xFFFD}));
+}
+
 TEST(Utf8, ConvertsToUtf16AndBack) {
   const std::vector<std::uint16_t> vUnits = Utf8ToUtf16(kMixed);
   EXPECT_EQ(vUnits, (std::vector<std::uint16_t>{'a', 0xE4, 0x20AC, 0xD83D, 0xDE00, 0}));
