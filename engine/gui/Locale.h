@@ -1,5 +1,5 @@
 #pragma once
-// Provisional: the locale text table g_Locale, until the GUI core lands with it.
+// The locale text table: the texts of the current locale by key.
 #include <string>
 
 namespace qel {

@@ -36,6 +36,7 @@ class cLog {
                      const cFormatArg& a4 = g_EmptyFormatArg);
 
   cConsole* GetConsole() const { return m_pConsole; }
+  bool HasHtmlLog() const { return m_pHtmlLog != nullptr; }
 
  private:
   void PrintToConsole(const char* pFormat, const cFormatArg& a1, const cFormatArg& a2, const cFormatArg& a3,

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/util/HtmlLog.h"
 #include "engine/util/Log.h"
 #include "engine/util/PathValues.h"
@@ -156,10 +154,10 @@ TEST_F(LogTest, WritesNoPageWithoutAnApplicationFolder) {
   testing::internal::CaptureStderr();
   {
     cLog log(1366.0f, 768.0f);
+    EXPECT_FALSE(log.HasHtmlLog());
     LogWarning("cGame", "still on the console");
   }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "cGame: still on the console\n");
-  EXPECT_FALSE(std::filesystem::exists("/_log.html"));
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+// The per-step cost of 10,000 live particles, and proof that an update (emission into dead slots
+// included) does not allocate.
+#include <benchmark/benchmark.h>
+
+#include "bench/AllocationCounter.h"
+#include "game/scene/ParticleSystem.h"
+
+namespace {
+
+constexpr int kParticles = 10000;           // live particles of a busy screen
+constexpr float kFixedStep = 1.0f / 30.0f;  // seconds
+
+void BM_ParticleUpdate(benchmark::State& state) {
+  cParticleSystem system(kParticles);
+  system.SetAxes(qel::Matrix4());
+  cParticlesInfo info;
+  info.m_fEmmit = 30000.0f;  // refills the pool as fast as particles die
+  info.m_fTimeStart = 2.0f;
+  info.m_fTimeEnd = 4.0f;
+  info.m_fRadius = 50.0f;
+  info.m_SpeedEnd = qel::vec3(20.0f, 40.0f, 0.0f);
+  info.m_fAngleSpeedEnd = 2.0f;
+  info.m_bAlphaOnly = false;
+  auto* pEmitter = new cParticleEmitterInfo;
+  pEmitter->LoadPreset(info);
+  system.AddEmitter(pEmitter);
+  for (int i = 0; i < 30; ++i) system.Update(kFixedStep);  // fill the pool
+  {
+    cAllocationCounter counter(state);
+    for (auto _ : state) {
+      system.Update(kFixedStep);
+      benchmark::DoNotOptimize(system.GetVertices());
+    }
+  }
+  state.counters["live"] = system.CountAlive();
+  state.SetItemsProcessed(state.iterations() * kParticles);
+}
+BENCHMARK(BM_ParticleUpdate);
+
+}  // namespace
+
+BENCHMARK_MAIN();
