@@ -60,7 +60,7 @@ struct tPresentParams {
   int m_iBackBufferHeight = 0;
   bool m_bAutoDepthStencil = false;
   tFormat m_eBackBufferFormat = kFormatA8R8G8B8;
-  tFormat m_eDepthStencilFormat = kFormatUnknown;
+  tFormat m_eDepthStencilFormat = tFormat::kFormatUnknown;
   int m_iSwapInterval = 1;  // refreshes per present: 1 waits for the display, 0 presents at once
 };
 

@@ -8,6 +8,9 @@
 
 namespace qel {
 
+// The image formats live in a namespace of their own because the device formats (Device.h) use some
+// of the same names; a source that includes both writes tPixelFormat::kFormatL8 or tFormat::kFormatL8.
+namespace image_format {
 enum tPixelFormat : int {
   kFormatUnknown = 0,
   kFormatL8 = 1,
@@ -25,6 +28,8 @@ enum tPixelFormat : int {
   kFormatPVRTC4_RGB = 13,
   kFormatPVRTC4_RGBA = 14,
 };
+}  // namespace image_format
+using namespace image_format;
 
 inline constexpr int kPixelFormatCount = 15;  // format ids 0 to 14
 inline constexpr int kMaxImageSide = 8192;    // widest and tallest picture accepted, in pixels
@@ -93,7 +98,7 @@ class cImage {
   // (stepped by iAlphaStride), or 255 when there are none.
   void ExpandToFourBytes(int iFormat, const uint8_t* pAlpha, int iAlphaStride);
 
-  const PixelFormatInfo* m_pFormat = &GetPixelFormatInfo(kFormatUnknown);
+  const PixelFormatInfo* m_pFormat = &GetPixelFormatInfo(tPixelFormat::kFormatUnknown);
   int m_iWidth = 1;
   int m_iHeight = 1;
   std::vector<std::vector<uint8_t>> m_vLevels;

@@ -1,15 +1,48 @@
 #pragma once
-// Stand-in for the game's application object until the real one lands: it takes part in the
-// shell's start-up and shutdown order and does nothing else.
-#include "engine/platform/Shell.h"
+// The game's application object: the game's constants over cMiddle, its achievements, its start-up
+// and the current level of each campaign.
+#include <string>
 
-class cGarden : public qel::cApplication {
+#include "game/shell/Middle.h"
+
+inline constexpr int kGardenLevelCount = 70;        // level buffers of both campaigns
+inline constexpr int kGardenMaxLevelIndex = 100;    // kept for the level editor; nothing reads it
+inline constexpr int kGardenLevelVersion = 301;     // version at the head of the level streams saved
+inline constexpr int kGardenResourceKindCount = 5;  // food, wood, money, gas, bone
+
+class cGarden : public cMiddle {
  public:
-  cGarden();
+  cGarden();  // sets g_pGarden
   ~cGarden() override;
 
+  // The base start-up, the settings the engine read at start, the achievement table; then start-up
+  // finishes at once (there is no splash or loading scene to wait for yet).
   void Init() override;
-  void SaveSettings() override;
+  // The locale from the settings, then the base's last step.
+  void FinishInit() override;
+
+  int GetResourceKindCount() const override { return kGardenResourceKindCount; }
+  int GetLevelCount() const override { return kGardenLevelCount; }
+  int GetMaxLevelIndex() const override { return kGardenMaxLevelIndex; }
+  int GetLevelVersion() const override { return kGardenLevelVersion; }
+
+  void SwitchWidget(const std::string& sNew, const std::string& sOld) override;
+
+  // Index of the level that the profile's current level of the campaign names; 0 when none does.
+  int GetCurLevelIndex();
+  // Stores the name of level i as the profile's current level of the campaign.
+  void SetCurLevelIndex(int iIndex);
+
+  int GetLevelIndex() const { return m_iLevelIndex; }
+  void SetLevelIndex(int iIndex) { m_iLevelIndex = iIndex; }
+  bool IsCreditsPending() const { return m_bCreditsPending; }
+  void SetCreditsPending(bool bPending) { m_bCreditsPending = bPending; }
+
+ private:
+  const char* CurLevelKey() const { return IsExtraMode() ? "extra_cur_level" : "cur_level"; }
+
+  int m_iLevelIndex = 0;
+  bool m_bCreditsPending = false;
 };
 
 extern cGarden* g_pGarden;

@@ -8,16 +8,10 @@
 #include <vector>
 
 #include "engine/render/Render.h"
+#include "engine/render/SpriteBatch.h"
 #include "engine/render/gl/GlDevice.h"
 
 namespace qel::test {
-
-// A sprite vertex (the renderer's 2-D vertex format).
-struct tSpriteVertex {
-  float x, y, z;
-  uint32_t uColour;
-  float u, v;
-};
 
 struct tRgb {
   int r, g, b;

@@ -2,16 +2,19 @@
 // ends it through the ordered shutdown.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/scenario/support/Process.h"
 
 namespace {
 
 using qel::test::cGameProcess;
 
-constexpr const char* kStarted = "cGarden: Stand-in application object started";
+constexpr const char* kStarted = "cMiddle: Logon player with id 'plr000'";  // a first start's fresh player
 
 // The position of each text in the output, in order; npos for the first one missing.
-size_t FindInOrder(const std::string& sOutput, const std::vector<std::string>& vTexts, std::string& sMissing) {
+size_t FindInOrder(const std::string& sOutput, const std::vector<std::string>& vTexts,
+                   std::string& sMissing) {
   size_t iAt = 0;
   for (const std::string& sText : vTexts) {
     iAt = sOutput.find(sText, iAt);
@@ -39,16 +42,23 @@ TEST(StartAndQuit, RunsUntilSigtermThenShutsDownInOrder) {
       "cGame: System paths:",
       "CreateScript",
       "settings.lua",  // the settings file is looked for at start
+      "cMiddle: Start game initialization...",
+      "cGarden: Start game initialization...",
+      "cMiddle: Loading complete. Finish game initialization...",
       kStarted,
-      "cGarden: Stand-in application object: nothing to save",
-      "cGarden: Stand-in application object deleted",
       "cRender: Render is Free",
       "cGame: DestroyWindow... Ok",
       "cGame: Clear message's queue... Ok",
       "DestroyScript: Ok",
   };
-  EXPECT_NE(FindInOrder(sOutput, vOrder, sMissing), std::string::npos) << "missing or out of order: " << sMissing
-                                                                        << "\n" << sOutput;
+  EXPECT_NE(FindInOrder(sOutput, vOrder, sMissing), std::string::npos)
+      << "missing or out of order: " << sMissing << "\n"
+      << sOutput;
+  // The quit saved the fresh player, the player list and the settings.
+  EXPECT_TRUE(std::filesystem::exists(game.AppDir() + "/profile/plr000/middle0.dat"));
+  EXPECT_TRUE(std::filesystem::exists(game.AppDir() + "/profile/info.dat"));
+  EXPECT_NE(qel::test::ReadWholeFile(game.AppDir() + "/conf/settings.lua").find("lastMode='0'"),
+            std::string::npos);
 }
 
 TEST(StartAndQuit, SigintEndsItLikeClosingTheWindow) {

@@ -17,6 +17,13 @@ TEST(Utf8, CountsCodePoints) {
   EXPECT_EQ(Utf8Length(kInvalid), 4u);
 }
 
+std::vector<std::uint32_t> CodePoints(const std::string& sText) {
+  std::vector<std::uint32_t> vCodes;
+  const char* pEnd = sText.data() + sText.size();
+  for (const char* p = sText.data(); p < pEnd;) vCodes.push_back(NextCodePoint(p, pEnd));
+  return vCodes;
+}
+
 TEST(Utf8, ConvertsToUtf16AndBack) {
   const std::vector<std::uint16_t> vUnits = Utf8ToUtf16(kMixed);
   EXPECT_EQ(vUnits, (std::vector<std::uint16_t>{'a', 0xE4, 0x20AC, 0xD83D, 0xDE00, 0}));
@@ -61,17 +68,14 @@ TEST(Utf8, StepsThroughCodePoints) {
       {kMixed, {'a', 0xE4, 0x20AC, 0x1F600}},
       {kInvalid, {'a', 0xFFFD, 'b', 0xFFFD}},
       {"\xE2\x82x", {0xFFFD, 'x'}},          // a cut sequence is one replacement
-      {"\xE2\x82", {0xFFFD}},                // ... also at the end, never reading beyond it
+      {"\xE2\x82", {0xFFFD}},                // ... also at the end of the text, never beyond it
       {"\xC0\xAFz", {0xFFFD, 'z'}},          // an overlong form with its trail byte
       {"\x80\x80y", {0xFFFD, 0xFFFD, 'y'}},  // stray trail bytes, one replacement each
       {"", {}},
   };
   for (const auto& c : kCases) {
-    std::vector<std::uint32_t> vCodes;
-    const char* pEnd = c.sText.data() + c.sText.size();
-    for (const char* p = c.sText.data(); p < pEnd;) vCodes.push_back(NextCodePoint(p, pEnd));
-    EXPECT_EQ(vCodes, c.vCodes) << c.sText;
-    EXPECT_EQ(vCodes.size(), Utf8Length(c.sText)) << c.sText;
+    EXPECT_EQ(CodePoints(c.sText), c.vCodes) << c.sText;
+    EXPECT_EQ(c.vCodes.size(), Utf8Length(c.sText)) << c.sText;
   }
 }
 

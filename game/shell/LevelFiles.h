@@ -1,0 +1,57 @@
+#pragma once
+// Every level file of the game held in memory: one buffer per level plus the map, extra map, menu
+// and comics files of {StaticPath}/level/. The scenes load from and save into the buffers; the
+// files change only through the editor's saves.
+#include <string>
+#include <vector>
+
+#include "engine/resources/ByteStream.h"
+#include "engine/util/Path.h"
+
+inline constexpr const char* kLevelFolder = "{StaticPath}/level/";
+
+// The file of level buffer i, "{StaticPath}/level/level%03i.lvl".
+qel::cPath LevelFilePath(int iIndex);
+
+class cLevelFiles {
+ public:
+  // Empty buffers, one per level; what was held before is dropped.
+  void Create(int iLevelCount);
+  // Reads every file into its buffer. A missing file leaves its buffer empty; a file that is there
+  // but cannot be read is logged and kept from being written over.
+  void Load();
+
+  // Writes each level buffer to its file (an empty buffer gives an empty file); false when one was
+  // not written.
+  bool SaveLevels();
+  bool SaveMap(bool bExtraMode);
+  bool SaveMenu();
+  bool SaveComics();
+
+  // Editor reordering: each returns the buffer's new index, the same index when it cannot move.
+  int MoveLevelUp(int iIndex);
+  int MoveLevelDown(int iIndex);
+  void ClearLevel(int iIndex);
+
+  int GetLevelCount() const { return static_cast<int>(m_vLevels.size()); }
+  // The level name at the head of buffer i; empty for an empty buffer or an index out of range.
+  std::string GetLevelName(int iIndex);
+
+  qel::cByteReader* GetLevel(int iIndex);  // null for an index out of range
+  qel::cByteReader* GetMap(bool bExtraMode) { return bExtraMode ? &m_MapExtra.m_Buffer : &m_Map.m_Buffer; }
+  qel::cByteReader* GetMenu() { return &m_Menu.m_Buffer; }
+  qel::cByteReader* GetComics() { return &m_Comics.m_Buffer; }
+
+ private:
+  // A buffer and whether its file was found unreadable: such a file is never written over.
+  struct tLevelFile {
+    qel::cByteReader m_Buffer;
+    bool m_bUnreadable = false;
+  };
+
+  static void Read(tLevelFile& file, const qel::cPath& path);
+  static bool Write(const tLevelFile& file, const qel::cPath& path);
+
+  std::vector<tLevelFile> m_vLevels;
+  tLevelFile m_Map, m_MapExtra, m_Menu, m_Comics;
+};

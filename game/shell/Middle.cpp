@@ -1,0 +1,152 @@
+#include "game/shell/Middle.h"
+
+#include <ctime>
+
+#include "engine/gui/Locale.h"
+#include "engine/platform/Game.h"
+#include "engine/resources/FileSystem.h"
+#include "engine/sound/Mixer.h"
+#include "engine/sound/Sound.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/util/Log.h"
+#include "game/scene/RandomSeed.h"
+#include "game/shell/ProfileValue.h"
+
+cMiddle* g_pMiddle = nullptr;
+
+namespace {
+
+constexpr const char* kSender = "cMiddle";
+constexpr const char* kConfFolder = "{AppPath}/conf/";
+constexpr float kMillisecondsPerSecond = 1000.0f;
+
+// A global volume of the sound output on its own scale; full scale while no output is open.
+int LibraryVolume(qel::tGlobalVolume eGroup) {
+  const qel::cMixer* pMixer = qel::GetSoundMixer();
+  return pMixer ? pMixer->GetGlobalVolume(eGroup) : kMaxLibraryVolume;
+}
+
+void CreateFolder(const char* pFolder) {
+  const qel::cPath folder(pFolder);
+  if (!qel::cFileSystem::FolderExists(folder) && !qel::cFileSystem::CreateFolders(folder.GetFull()))
+    qel::LogError(kSender, "Folder %s cannot be created", folder.GetFull());
+}
+
+}  // namespace
+
+std::uint32_t SeedFromTimeOfDay(int iHours, int iMinutes, int iSeconds) {
+  const float fSeconds = static_cast<float>(iMinutes * 60 + iSeconds + iHours * 3600);
+  return static_cast<std::uint32_t>(static_cast<int>(fSeconds * kMillisecondsPerSecond));
+}
+
+cMiddle::cMiddle() { g_pMiddle = this; }
+
+cMiddle::~cMiddle() {
+  if (g_pMiddle == this) g_pMiddle = nullptr;
+}
+
+void cMiddle::Init() {
+  qel::LogInfo(kSender, "Start game initialization...");
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  m_uRandomSeed = SeedFromTimeOfDay(local.tm_hour, local.tm_min, local.tm_sec);
+  CreateFolder(kConfFolder);
+  CreateFolder(kProfileFolder);
+  m_Levels.Create(GetLevelCount());
+}
+
+void cMiddle::FinishInit() {
+  qel::LogInfo(kSender, "Loading complete. Finish game initialization...");
+  // The widescreen texture, the screen effects and the particle presets join here with the
+  // renderer's texture map, the effects and the game's Lua functions.
+  m_Profiles.Start(qel::g_pGame ? qel::g_pGame->GetLastMode() : 0);
+  LoadLevels();
+}
+
+tSettings cMiddle::CurrentSettings() {
+  tSettings settings;
+  settings.m_bRunWindowed = !(qel::g_pShell && qel::g_pShell->IsFullscreen());
+  if (qel::g_pGame) {
+    settings.m_bShowTips = qel::g_pGame->GetShowTips();
+    settings.m_sLocale = qel::g_pGame->GetLocale();
+    settings.m_iLastMode = qel::g_pGame->GetLastMode();
+  }
+  settings.m_fSoundVolume = VolumeFraction(LibraryVolume(qel::kGlobalVolumeSamples));
+  settings.m_fMusicVolume = VolumeFraction(LibraryVolume(qel::kGlobalVolumeMusic));
+  return settings;
+}
+
+void cMiddle::SaveSettings() {
+  m_Profiles.SaveActivePlayer();
+  SaveSettingsFile(CurrentSettings());
+}
+
+bool cMiddle::SaveProfiles() { return m_Profiles.SaveProfiles(); }
+
+std::string cMiddle::NewPlayer(const std::string& sName, const std::string& sModeText) {
+  return m_Profiles.NewPlayer(sName, sModeText);
+}
+
+int cMiddle::DeletePlayer(const std::string& sId) { return m_Profiles.DeletePlayer(sId); }
+
+int cMiddle::LogonPlayer(const std::string& sId) {
+  return m_Profiles.LogonPlayer(sId, qel::g_pGame ? qel::g_pGame->GetLastMode() : 0);
+}
+
+std::string cMiddle::GetProfilePath(const std::string& sId) const { return ::GetProfilePath(sId); }
+
+std::string cMiddle::FindPlayerId(const std::string& sName) const { return m_Profiles.FindPlayerId(sName); }
+
+void cMiddle::AddAchievement(const std::string& sId, const std::string& sIcon,
+                             const std::string& sDescription, int iValue) {
+  m_vAchievements.push_back({sId, sIcon, sDescription, iValue});
+}
+
+int cMiddle::FindAchievement(const std::string& sId) const {
+  int iIndex = 0;
+  while (iIndex < GetAchievementCount() && m_vAchievements[static_cast<size_t>(iIndex)].m_sId != sId)
+    ++iIndex;
+  return iIndex;
+}
+
+void cMiddle::PopupAchieveText(const std::string& sText) {
+  const int iIndex = FindAchievement(kPopupIconAchievement);
+  if (iIndex == GetAchievementCount()) return;
+  m_PopupRequest = {m_vAchievements[static_cast<size_t>(iIndex)].m_sIcon, sText};
+  ++m_iPopupRequests;
+}
+
+void cMiddle::PopupAchieve(const std::string& sId) {
+  const int iIndex = FindAchievement(sId);
+  if (iIndex == GetAchievementCount()) return;
+  m_PopupRequest = {m_vAchievements[static_cast<size_t>(iIndex)].m_sIcon, qel::GetLocaleString(sId)};
+  ++m_iPopupRequests;
+}
+
+void cMiddle::UnlockAchievement(const std::string& sId) {
+  if (GetProfileValue("achieves", sId).AsUInt() >= 1) return;
+  GetProfileValue("achieves", sId).SetInt(1);
+  GetProfileValue("achieves_new", sId).SetInt(1);
+  if (cPlayer* pPlayer = m_Profiles.GetActivePlayer()) pPlayer->Save();
+  PopupAchieve(sId);
+  qel::PlaySoundOnce(kAchievementSound);
+  if (qel::g_pGame) qel::g_pGame->ExecCommand("achieve=" + sId);
+}
+
+bool cMiddle::LoadLevels() {
+  m_Levels.Load();
+  return true;
+}
+
+void cMiddle::SwitchWidget(const std::string&, const std::string&) {}
+
+qel::cWidget* cMiddle::GetFocusedWidget() const {
+  return qel::g_pGame ? qel::g_pGame->GetFocusedWidget() : nullptr;
+}
+
+int cMiddle::Random(int iMin, int iMax) {
+  const long long iRange = static_cast<long long>(iMax) - iMin + 1;
+  if (iRange <= 0) return iMin;
+  return static_cast<int>(iMin + DrawRandom15(m_uRandomSeed) % iRange);
+}

@@ -1,0 +1,134 @@
+#pragma once
+// The application object's general part: the game's shared state between the engine and the
+// scenes, the shared random generator, the players (forwarded to cProfiles), the settings file,
+// the achievement table and every level file in memory. cGarden fills in the game's constants.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Shell.h"
+#include "game/shell/Achievements.h"
+#include "game/shell/LevelFiles.h"
+#include "game/shell/Profiles.h"
+#include "game/shell/Settings.h"
+
+namespace qel {
+class cWidget;
+}
+
+inline constexpr int kMiddleResourceKindCount = 3;  // resource kinds of the engine-side object
+
+// The random seed of a start at that local time of day: its milliseconds at whole-second
+// resolution, computed in single precision as the game always has.
+std::uint32_t SeedFromTimeOfDay(int iHours, int iMinutes, int iSeconds);
+
+class cMiddle : public qel::cApplication {
+ public:
+  cMiddle();  // sets g_pMiddle
+  ~cMiddle() override;
+  cMiddle(const cMiddle&) = delete;
+  cMiddle& operator=(const cMiddle&) = delete;
+
+  // First start-up step: the random seed, the user folders and empty level buffers.
+  void Init() override;
+  // Saves the active player's profile and the player list, then the settings file.
+  void SaveSettings() override;
+  // Last start-up step: the player list and its active player, then every level file.
+  virtual void FinishInit();
+
+  // Players, forwarded to the profiles (see Profiles.h). LogonPlayer loads the profile of the
+  // engine core's last mode.
+  virtual bool SaveProfiles();
+  virtual std::string NewPlayer(const std::string& sName, const std::string& sModeText);
+  virtual int DeletePlayer(const std::string& sId);
+  virtual int LogonPlayer(const std::string& sId);
+  virtual std::string GetProfilePath(const std::string& sId) const;
+  virtual std::string FindPlayerId(const std::string& sName) const;
+  cProfiles& GetProfiles() { return m_Profiles; }
+
+  virtual int GetShowMode() const { return m_iShowMode; }
+
+  // Achievements.
+  virtual void AddAchievement(const std::string& sId, const std::string& sIcon,
+                              const std::string& sDescription, int iValue);
+  virtual int GetAchievementCount() const { return static_cast<int>(m_vAchievements.size()); }
+  // Index of the first record with exactly that id; the record count when none has it.
+  virtual int FindAchievement(const std::string& sId) const;
+  const std::vector<tAchievement>& GetAchievements() const { return m_vAchievements; }
+  // Asks for the pop-up with the icon of kPopupIconAchievement and the text as its name line.
+  virtual void PopupAchieveText(const std::string& sText);
+  // Asks for the pop-up with the achievement's icon and locale name; nothing for an unknown id.
+  virtual void PopupAchieve(const std::string& sId);
+  // Records the achievement in the active profile once, saves the profile, asks for the pop-up,
+  // plays the unlock sample and hands "achieve=<id>" to the engine core. An id already earned
+  // does nothing.
+  virtual void UnlockAchievement(const std::string& sId);
+  // The last pop-up asked for and how many were asked for; the window layer shows them.
+  const tAchievePopup& GetPopupRequest() const { return m_PopupRequest; }
+  int GetPopupRequestCount() const { return m_iPopupRequests; }
+
+  virtual int GetResourceKindCount() const { return kMiddleResourceKindCount; }
+
+  // Level files (see LevelFiles.h).
+  virtual int GetLevelCount() const = 0;
+  virtual int GetMaxLevelIndex() const = 0;
+  virtual int GetLevelVersion() const = 0;  // written at the head of every level stream the game saves
+  virtual std::string GetLevelName(int iIndex) { return m_Levels.GetLevelName(iIndex); }
+  virtual bool LoadLevels();
+  virtual bool SaveLevels() { return m_Levels.SaveLevels(); }
+  virtual bool SaveMapFile() { return m_Levels.SaveMap(m_bExtraMode); }
+  virtual bool SaveMenuFile() { return m_Levels.SaveMenu(); }
+  virtual bool SaveComicsFile() { return m_Levels.SaveComics(); }
+  virtual int MoveLevelUp(int iIndex) { return m_Levels.MoveLevelUp(iIndex); }
+  virtual int MoveLevelDown(int iIndex) { return m_Levels.MoveLevelDown(iIndex); }
+  virtual void ClearLevel(int iIndex) { m_Levels.ClearLevel(iIndex); }
+  qel::cByteReader* GetLevelBuffer(int iIndex) { return m_Levels.GetLevel(iIndex); }
+  // The map buffer of the campaign being played: the extra map's in extra mode.
+  qel::cByteReader* GetCurMapBuffer() { return m_Levels.GetMap(m_bExtraMode); }
+  qel::cByteReader* GetMenuBuffer() { return m_Levels.GetMenu(); }
+  qel::cByteReader* GetComicsBuffer() { return m_Levels.GetComics(); }
+
+  // Scenes: cGarden focuses a scene by name when the names differ; the engine core's focused one.
+  virtual void SwitchWidget(const std::string& sNew, const std::string& sOld);
+  virtual qel::cWidget* GetFocusedWidget() const;
+
+  // The shared generator: min + (15 bits after a step) mod (max - min + 1); an empty range
+  // (max below min) gives min without a step.
+  int Random(int iMin, int iMax);
+  // Objects step the shared seed themselves with DrawRandom15.
+  std::uint32_t& GetRandomSeed() { return m_uRandomSeed; }
+
+  // The extra campaign is being played: its profile keys and its map buffer are used.
+  bool IsExtraMode() const { return m_bExtraMode; }
+  void SetExtraMode(bool bExtra) { m_bExtraMode = bExtra; }
+  bool GetGuideReturn() const { return m_bGuideReturn; }
+  void SetGuideReturn(bool bReturn) { m_bGuideReturn = bReturn; }
+  int GetDeveloperSwitch() const { return m_iDeveloper; }
+  float GetNightParam(int iIndex) const { return m_afNight[iIndex == 0 ? 0 : 1]; }
+  void SetNightParams(float fFirst, float fSecond) { m_afNight[0] = fFirst, m_afNight[1] = fSecond; }
+  int GetStarsGained() const { return m_iStarsGained; }
+  void SetStarsGained(int iStars) { m_iStarsGained = iStars; }
+  bool GetExtrasRefresh() const { return m_Profiles.GetExtrasRefresh(); }
+  void SetExtrasRefresh(bool bRefresh) { m_Profiles.SetExtrasRefresh(bRefresh); }
+
+ protected:
+  // The six settings as the shell, the engine core and the sound output hold them now.
+  static tSettings CurrentSettings();
+
+  int m_iShowMode = 0;
+  int m_iDeveloper = 0;
+
+ private:
+  float m_afNight[2] = {0.0f, 0.0f};  // written by the level's script before the level reads them
+  bool m_bExtraMode = false;
+  bool m_bGuideReturn = false;
+  std::uint32_t m_uRandomSeed = 0;
+  cProfiles m_Profiles;
+  std::vector<tAchievement> m_vAchievements;
+  tAchievePopup m_PopupRequest;
+  int m_iPopupRequests = 0;
+  cLevelFiles m_Levels;
+  int m_iStarsGained = 0;
+};
+
+extern cMiddle* g_pMiddle;
