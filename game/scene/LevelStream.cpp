@@ -38,10 +38,13 @@ int cBaseWidget::LoadLevel(qel::cByteReader& reader, const std::string& sSource)
 void cBaseWidget::ReadObjectEntries(qel::cByteReader& reader, int iVersion, const std::string& sSource) {
   const size_t iCountPosition = reader.GetPos();
   const int iCount = reader.ReadInt32();
-  if (reader.HasReadPastEnd() || iCount < 0 ||
-      static_cast<size_t>(iCount) > reader.GetRemaining() / kMinEntryBytes) {
-    RejectStream(sSource, iCountPosition, "the object count does not fit the stream");
+  if (reader.HasReadPastEnd() || iCount < 0) {
+    RejectStream(sSource, iCountPosition, "the object count is cut or negative");
     return;
+  }
+  // A count the stream cannot hold is logged; the entries are read up to the first damaged one.
+  if (static_cast<size_t>(iCount) > reader.GetRemaining() / kMinEntryBytes) {
+    RejectStream(sSource, iCountPosition, "the object count does not fit the stream");
   }
   for (int i = 0; i < iCount; ++i) {
     const size_t iEntryPosition = reader.GetPos();
@@ -63,6 +66,9 @@ void cBaseWidget::ReadObjectEntries(qel::cByteReader& reader, int iVersion, cons
       return;
     }
     if (reader.HasReadPastEnd()) {
+      // Its fields are padding: the object goes, nobody holds it yet.
+      TakeOutOfLayer(pObject);
+      delete pObject;
       RejectStream(sSource, iEntryPosition, "the object record is cut");
       return;
     }
