@@ -14,9 +14,9 @@ constexpr float kNarrowScreenShift = 171.0f;  // units the older layouts move ri
 constexpr size_t kMinEntryBytes = 4 + 4 + 4 + 3 * 2 + 4 + 5 * 4;
 constexpr size_t kEntryHeadBytes = 8;  // type id and object id
 
-void RejectStream(const std::string& sSource, size_t iPosition, const char* sWhat) {
+void LogDamage(const std::string& sSource, size_t iPosition, const char* sWhat) {
   const std::string sWhere = qel::Format("%s at byte %i", sSource, static_cast<int>(iPosition));
-  qel::LogWarning(kSender, "Level stream %s rejected: %s", sWhere, sWhat);
+  qel::LogWarning(kSender, "Level stream %s is damaged: %s", sWhere, sWhat);
 }
 }  // namespace
 
@@ -26,9 +26,15 @@ int cBaseWidget::LoadLevel(qel::cByteReader& reader, const std::string& sSource)
   reader.ResetReadPastEnd();
   const int iVersion = reader.ReadInt32();
   InitLevel(reader.ReadString());
+  const size_t iLastIdPosition = reader.GetPos();
   m_iLastObjectId = reader.ReadInt32();
+  if (m_iLastObjectId < 0) {
+    // New ids count up from the last one; a negative one would hand out 0, which means "none".
+    LogDamage(sSource, iLastIdPosition, "negative last object id, read as 0");
+    m_iLastObjectId = 0;
+  }
   if (reader.HasReadPastEnd()) {
-    RejectStream(sSource, reader.GetPos(), "the header is cut");
+    LogDamage(sSource, reader.GetPos(), "the header is cut");
   } else {
     ReadObjectEntries(reader, iVersion, sSource);
   }
@@ -39,17 +45,17 @@ void cBaseWidget::ReadObjectEntries(qel::cByteReader& reader, int iVersion, cons
   const size_t iCountPosition = reader.GetPos();
   const int iCount = reader.ReadInt32();
   if (reader.HasReadPastEnd() || iCount < 0) {
-    RejectStream(sSource, iCountPosition, "the object count is cut or negative");
+    LogDamage(sSource, iCountPosition, "the object count is cut or negative");
     return;
   }
   // A count the stream cannot hold is logged; the entries are read up to the first damaged one.
   if (static_cast<size_t>(iCount) > reader.GetRemaining() / kMinEntryBytes) {
-    RejectStream(sSource, iCountPosition, "the object count does not fit the stream");
+    LogDamage(sSource, iCountPosition, "the object count does not fit the stream");
   }
   for (int i = 0; i < iCount; ++i) {
     const size_t iEntryPosition = reader.GetPos();
     if (reader.GetRemaining() < kEntryHeadBytes) {
-      RejectStream(sSource, iEntryPosition, "the stream is cut");
+      LogDamage(sSource, iEntryPosition, "the stream is cut");
       return;
     }
     const int iType = reader.ReadInt32();
@@ -57,19 +63,19 @@ void cBaseWidget::ReadObjectEntries(qel::cByteReader& reader, int iVersion, cons
     cObject* pObject = CreateObject(iType, iId);
     if (!pObject) {
       qel::LogWarning(kSender, "Invalid object type: %i", iType);
-      RejectStream(sSource, iEntryPosition, "unknown object type");
+      LogDamage(sSource, iEntryPosition, "unknown object type");
       return;
     }
     if (!pObject->Read(reader, iVersion)) {
       qel::LogWarning(kSender, "Can't load object. Object type: %i, version: %i", iType, iVersion);
-      RejectStream(sSource, iEntryPosition, "the object record is damaged");
+      LogDamage(sSource, iEntryPosition, "the object record is damaged");
       return;
     }
     if (reader.HasReadPastEnd()) {
       // Its fields are padding: the object goes, nobody holds it yet.
       TakeOutOfLayer(pObject);
       delete pObject;
-      RejectStream(sSource, iEntryPosition, "the object record is cut");
+      LogDamage(sSource, iEntryPosition, "the object record is cut");
       return;
     }
   }

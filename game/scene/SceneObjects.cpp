@@ -1,5 +1,6 @@
 // The scene's object store: the factory, the layers, removal and the queries.
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/Texture.h"
 #include "game/scene/BaseWidget.h"
@@ -21,7 +22,9 @@ void cBaseWidget::AddObject(cObject* pObject, int iId) {
   if (!pObject) return;
   const int iLayer = pObject->GetLayer();
   if (iLayer >= 0 && iLayer < kSceneLayerCount) m_aLayers[static_cast<size_t>(iLayer)].push_back(pObject);
-  pObject->SetId(iId != 0 ? iId : ++m_iLastObjectId);
+  // The counter stops at the top of its range rather than overflowing.
+  if (iId == 0 && m_iLastObjectId < std::numeric_limits<int>::max()) ++m_iLastObjectId;
+  pObject->SetId(iId != 0 ? iId : m_iLastObjectId);
 }
 
 void cBaseWidget::RemoveObject(cObject* pObject) {

@@ -125,6 +125,23 @@ TEST(LevelStreamTest, ARemovedObjectIsWrittenUntilItLeftItsLayer) {
   EXPECT_EQ(gone.GetObjectCount(), 0);
 }
 
+TEST(LevelStreamTest, ANegativeLastIdReadsAsZero) {
+  cLogCapture log;
+  cByteWriter writer;
+  writer.WriteInt32(kLevelVersion);
+  writer.WriteString("level_name");
+  writer.WriteInt32(-1);
+  writer.WriteInt32(1);
+  writer.WriteInt32(kTypeObject);
+  writer.WriteInt32(0);  // asks for a new id
+  WriteRecord(writer, {0, "new"});
+  cScene scene;
+  cByteReader reader(writer.GetData());
+  scene.LoadLevel(reader, kSource);
+  EXPECT_EQ(scene.FindObjectsByName("new", -1).at(0)->GetId(), 1);
+  EXPECT_NE(log.Take().find(std::string(kSource) + " at byte 16"), std::string::npos);
+}
+
 struct tVersionCase {
   int m_iVersion;
   float m_fShift;

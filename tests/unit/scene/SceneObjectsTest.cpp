@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/scene/BaseWidget.h"
 #include "game/scene/Object.h"
 
@@ -46,7 +48,11 @@ TEST_P(SceneObjectIdTest, ZeroAsksForTheNextId) {
 
 INSTANTIATE_TEST_SUITE_P(Ids, SceneObjectIdTest,
                          testing::Values(tIdCase{41, 0, 42, 42}, tIdCase{41, 7, 7, 41}, tIdCase{0, 0, 1, 1},
-                                         tIdCase{5, 90, 90, 5}));
+                                         tIdCase{5, 90, 90, 5},
+                                         // The counter stops at the top of its range, no overflow.
+                                         tIdCase{std::numeric_limits<int>::max(), 0,
+                                                 std::numeric_limits<int>::max(),
+                                                 std::numeric_limits<int>::max()}));
 
 struct tFactoryCase {
   int m_iType;
