@@ -5,7 +5,10 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/Locale.h"
 #include "engine/platform/Widget.h"
+#include "engine/render/Font.h"
 #include "engine/render/Render.h"
+#include "engine/render/SpriteBatch.h"
+#include "engine/render/Texture.h"
 #include "engine/script/Script.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/util/Log.h"
@@ -34,7 +37,8 @@ constexpr float kScreenHeight = kVirtualHeight;  // units
 
 }  // namespace
 
-cGame::cGame() : m_pGUI(std::make_unique<cGUI>(kScreenWidth, kScreenHeight)) {
+cGame::cGame()
+    : m_pSpriteBatch(CreateSpriteBatch()), m_pGUI(std::make_unique<cGUI>(kScreenWidth, kScreenHeight)) {
   g_pGame = this;
   m_pLog = std::make_unique<cLog>(kScreenWidth, kScreenHeight);
   LogInfo(kSender, "System paths:");
@@ -55,7 +59,10 @@ cGame::~cGame() {
   DestroyRender();
   DestroyScript();
   DestroySoundManager();
+  ClearFontMap();
+  ClearTextureMap();
   ResetLocaleTable();
+  DestroySpriteBatch(m_pSpriteBatch);
   m_pGUI.reset();
   m_pLog.reset();
   g_pGame = nullptr;
@@ -96,10 +103,12 @@ void cGame::Resize(int iWidth, int iHeight) {
 bool cGame::OnResetDevice() {
   LogInfo("  cRender", "Change viewport. Ok");
   if (g_pRender) g_pRender->SetHardwareDefaults();
+  RecreateDeviceTextures();
   return true;
 }
 
 void cGame::OnLostDevice() {
+  ReleaseDeviceTextures();
   if (g_pRender) g_pRender->SetFullViewport(0, 0, 0, 0);
   LogInfo("cRender", "Render is Free");
 }

@@ -10,6 +10,7 @@
 namespace qel {
 
 class cGUI;
+class cSpriteBatch;
 class cLog;
 class cWidget;
 
@@ -70,6 +71,7 @@ class cGame {
   void CountFrameRate();
 
   cGUI* GetGUI() const { return m_pGUI.get(); }
+  cSpriteBatch* GetSpriteBatch() const { return m_pSpriteBatch; }
 
   // The main window, which exists before and after the engine core (the shell keeps its state).
   static bool CreateWindow();
@@ -86,6 +88,7 @@ class cGame {
   int m_iPauseCounter = 0;
   std::vector<std::unique_ptr<cWidget>> m_vWidgets;
   bool m_bConsoleOpen = false;  // nothing opens the console; keys would go to it first
+  cSpriteBatch* m_pSpriteBatch = nullptr;  // shared by the GUI and the scenes
   std::unique_ptr<cGUI> m_pGUI;
   bool m_bCharWrap = false;
   float m_fFrameTime = 0.01f;

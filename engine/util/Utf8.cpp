@@ -55,13 +55,6 @@ std::string Utf16ToUtf8(const std::uint16_t* pUnits) {
   return DecodeUtf16(pUnits, iCount);
 }
 
-std::uint32_t NextCodePoint(const char*& p, const char* pEnd) {
-  std::uint32_t uCode = 0;
-  if (utf8::internal::validate_next(p, pEnd, uCode) == utf8::internal::UTF8_OK) return uCode;
-  ++p;  // validate_next leaves p where it was on an error
-  return kReplacement;
-}
-
 std::size_t Utf8Length(std::string_view sText) {
   const std::string sValid = ValidUtf8(sText);
   return static_cast<std::size_t>(utf8::distance(sValid.begin(), sValid.end()));
@@ -85,6 +78,18 @@ std::size_t AppendUtf8(std::string& sTarget, const char* pText) {
   const std::string sValid = ValidUtf8(pText ? pText : "");
   sTarget += sValid;
   return Utf8Length(sValid);
+}
+
+std::uint32_t NextCodePoint(const char*& p, const char* pEnd) {
+  std::uint32_t uCode = 0;
+  const utf8::internal::utf_error eError = utf8::internal::validate_next(p, pEnd, uCode);
+  if (eError == utf8::internal::UTF8_OK) return uCode;
+  // As utf8::replace_invalid: a stray byte is one replacement, a bad sequence one with its trail.
+  ++p;
+  if (eError != utf8::internal::INVALID_LEAD) {
+    while (p < pEnd && utf8::internal::is_trail(*p)) ++p;
+  }
+  return kReplacement;
 }
 
 }  // namespace qel

@@ -16,14 +16,14 @@ std::vector<std::uint16_t> Utf8ToUtf16(std::string_view sText);
 std::string Utf16ToUtf8(const std::vector<std::uint16_t>& vUnits);
 std::string Utf16ToUtf8(const std::uint16_t* pUnits);
 
-// The code point that starts at p (p < pEnd), moving p past it; an invalid sequence gives U+FFFD and
-// moves p one byte on. Allocates nothing, for per-frame text.
-std::uint32_t NextCodePoint(const char*& p, const char* pEnd);
-
 std::size_t Utf8Length(std::string_view sText);
 // A copy without the code points whose index lies in [iFirst, iFirst + iCount).
 std::string Utf8EraseRange(std::string_view sText, std::size_t iFirst, std::size_t iCount);
 // Appends the text and answers the number of code points appended.
 std::size_t AppendUtf8(std::string& sTarget, const char* pText);
+
+// The code point that starts at p (before pEnd), moving p past it, without allocating. An invalid
+// sequence gives U+FFFD and is passed over with its trail bytes, as the functions above count it.
+std::uint32_t NextCodePoint(const char*& p, const char* pEnd);
 
 }  // namespace qel

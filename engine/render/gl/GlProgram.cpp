@@ -22,8 +22,12 @@ void main() {
 }
 )";
 
-// Operations and arguments use the device's numbers (tTextureOp, tTextureArg, tCompare).
-const char* const kFragmentSource = R"(#version 330 core
+const char* const kFragmentVersion = "#version 330 core\n";
+const char* const kModulateOnly = "#define MODULATE_ONLY\n";
+
+// Operations and arguments use the device's numbers (tTextureOp, tTextureArg, tCompare). With
+// MODULATE_ONLY the program draws the common case alone: the texture times the vertex colour.
+const char* const kFragmentSource = R"(
 in vec4 vColour;
 in vec2 vTexCoord;
 out vec4 oColour;
@@ -75,17 +79,21 @@ bool PassesAlphaTest(float fAlpha) {
 }
 
 void main() {
+#ifdef MODULATE_ONLY
+  oColour = texture(uTexture, vTexCoord) * vColour;
+#else
   vec4 texel = uHasTexture ? texture(uTexture, vTexCoord) : vec4(1.0);
   vec4 colour = vec4(clamp(Combine(uColourStage, texel).rgb, 0.0, 1.0),
                      clamp(Combine(uAlphaStage, texel).a, 0.0, 1.0));
   if (!PassesAlphaTest(colour.a)) discard;
   oColour = colour;
+#endif
 }
 )";
 
-GLuint Compile(const tGlFunctions& gl, GLenum eKind, const char* pSource) {
+GLuint Compile(const tGlFunctions& gl, GLenum eKind, const char* const* apSources, GLsizei iCount) {
   const GLuint uShader = gl.glCreateShader(eKind);
-  gl.glShaderSource(uShader, 1, &pSource, nullptr);
+  gl.glShaderSource(uShader, iCount, apSources, nullptr);
   gl.glCompileShader(uShader);
   GLint iOk = GL_FALSE;
   gl.glGetShaderiv(uShader, GL_COMPILE_STATUS, &iOk);
@@ -99,9 +107,10 @@ GLuint Compile(const tGlFunctions& gl, GLenum eKind, const char* pSource) {
 
 }  // namespace
 
-bool cGlProgram::Create(const tGlFunctions& gl) {
-  const GLuint uVertex = Compile(gl, GL_VERTEX_SHADER, kVertexSource);
-  const GLuint uFragment = Compile(gl, GL_FRAGMENT_SHADER, kFragmentSource);
+bool cGlProgram::Create(const tGlFunctions& gl, bool bModulateOnly) {
+  const char* const apFragment[3] = {kFragmentVersion, bModulateOnly ? kModulateOnly : "", kFragmentSource};
+  const GLuint uVertex = Compile(gl, GL_VERTEX_SHADER, &kVertexSource, 1);
+  const GLuint uFragment = Compile(gl, GL_FRAGMENT_SHADER, apFragment, 3);
   if (uVertex && uFragment) {
     m_uProgram = gl.glCreateProgram();
     gl.glAttachShader(m_uProgram, uVertex);
@@ -133,6 +142,14 @@ bool cGlProgram::Create(const tGlFunctions& gl) {
   gl.glUseProgram(m_uProgram);
   gl.glUniform1i(gl.glGetUniformLocation(m_uProgram, "uTexture"), 0);
   return true;
+}
+
+bool cGlProgram::IsModulateOnly(const tGlShading& shading) {
+  const auto isModulate = [](const GLint(&aStage)[3]) {
+    return aStage[0] == kTopModulate && aStage[1] == kTaTexture && aStage[2] == kTaCurrent;
+  };
+  return shading.m_bHasTexture && shading.m_iAlphaFunc == 0 && isModulate(shading.m_aColourStage) &&
+         isModulate(shading.m_aAlphaStage);
 }
 
 void cGlProgram::Destroy(const tGlFunctions& gl) {

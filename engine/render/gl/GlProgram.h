@@ -1,7 +1,9 @@
 #pragma once
-// The one shader program of the device: it transforms positions and texture coordinates, combines
-// texture, vertex colour and texture factor by the colour and alpha operations of stage 0, and runs
-// the alpha test.
+// The shader programs of the device: they transform positions and texture coordinates, combine
+// texture, vertex colour and texture factor by the colour and alpha operations of stage 0, and run
+// the alpha test. The modulate-only program draws the common case (a texture times the vertex
+// colour, no alpha test) alone, which software rasterisers run much faster than the general one.
+#include "engine/render/Device.h"
 #include "engine/render/gl/GlFunctions.h"
 #include "engine/util/Matrix.h"
 
@@ -27,8 +29,11 @@ struct tGlShading {
 
 class cGlProgram {
  public:
-  // Compiles and links the program; false, with the compiler's message logged, on failure.
-  bool Create(const tGlFunctions& gl);
+  // Compiles and links the program (and makes it current); false, with the compiler's message
+  // logged, on failure.
+  bool Create(const tGlFunctions& gl, bool bModulateOnly);
+  // Whether the modulate-only program draws this shading exactly.
+  static bool IsModulateOnly(const tGlShading& shading);
   void Destroy(const tGlFunctions& gl);
   void Use(const tGlFunctions& gl) const { gl.glUseProgram(m_uProgram); }
   void Upload(const tGlFunctions& gl, const tGlShading& shading) const;

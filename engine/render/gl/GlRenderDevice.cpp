@@ -93,6 +93,7 @@ cGlDevice::~cGlDevice() {
   }
   if (m_bLoaded) {
     m_Program.Destroy(m_Gl);
+    m_ModulateProgram.Destroy(m_Gl);
     m_Gl.glDeleteSamplers(1, &m_uSampler);
     m_Gl.glDeleteBuffers(1, &m_uStream);
     m_Gl.glDeleteVertexArrays(1, &m_uVertexArray);
@@ -110,7 +111,8 @@ bool cGlDevice::Init(const tPresentParams& params) {
   m_Gl.glGetIntegerv(GL_MAJOR_VERSION, &iMajor);
   m_Gl.glGetIntegerv(GL_MINOR_VERSION, &iMinor);
   if (iMajor < 3 || (iMajor == 3 && iMinor < 3)) return false;
-  if (!m_Program.Create(m_Gl)) return false;
+  if (!m_ModulateProgram.Create(m_Gl, true) || !m_Program.Create(m_Gl, false)) return false;
+  m_pCurrentProgram = &m_Program;
   m_bCompressedTextures = m_Gl.HasExtension(kCompressionExtension);
 
   m_Gl.glGenVertexArrays(1, &m_uVertexArray);
@@ -381,7 +383,12 @@ void cGlDevice::UpdateShading() {
   m_Shading.m_iAlphaFunc =
       m_aRenderStates[kRsAlphaTestEnable] ? static_cast<GLint>(m_aRenderStates[kRsAlphaFunc]) : 0;
   m_Shading.m_fAlphaRef = static_cast<float>(m_aRenderStates[kRsAlphaRef] & 0xFF);
-  m_Program.Upload(m_Gl, m_Shading);
+  const cGlProgram* pProgram = cGlProgram::IsModulateOnly(m_Shading) ? &m_ModulateProgram : &m_Program;
+  if (pProgram != m_pCurrentProgram) {
+    pProgram->Use(m_Gl);
+    m_pCurrentProgram = pProgram;
+  }
+  pProgram->Upload(m_Gl, m_Shading);
 }
 
 // Copies vertices into the ring, orphaning the buffer when they do not fit behind the last ones;

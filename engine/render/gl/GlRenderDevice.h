@@ -60,7 +60,9 @@ class cGlDevice : public cDevice {
   SDL_GLContext m_pContext;
   tGlFunctions m_Gl;
   bool m_bLoaded = false;
-  cGlProgram m_Program;
+  cGlProgram m_Program;          // any stage setup
+  cGlProgram m_ModulateProgram;  // the common case alone
+  const cGlProgram* m_pCurrentProgram = nullptr;
   tPresentParams m_Params;
   bool m_bCompressedTextures = false;
 

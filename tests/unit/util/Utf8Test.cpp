@@ -17,20 +17,6 @@ TEST(Utf8, CountsCodePoints) {
   EXPECT_EQ(Utf8Length(kInvalid), 4u);
 }
 
-std::vector<std::uint32_t> CodePoints(const std::string& sText) {
-  std::vector<std::uint32_t> vCodes;
-  const char* pEnd = sText.data() + sText.size();
-  for (const char* p = sText.data(); p < pEnd;) vCodes.push_back(NextCodePoint(p, pEnd));
-  return vCodes;
-}
-
-TEST(Utf8, StepsThroughCodePoints) {
-  EXPECT_EQ(CodePoints(kMixed), (std::vector<std::uint32_t>{'a', 0xE4, 0x20AC, 0x1F600}));
-  EXPECT_EQ(CodePoints(kInvalid), (std::vector<std::uint32_t>{'a', 0xFFFD, 'b', 0xFFFD}));
-  // A cut sequence stops at the end of the text, never beyond it.
-  EXPECT_EQ(CodePoints("\xE2\x82"), (std::vector<std::uint32_t>{0xFFFD, 0xFFFD}));
-}
-
 TEST(Utf8, ConvertsToUtf16AndBack) {
   const std::vector<std::uint16_t> vUnits = Utf8ToUtf16(kMixed);
   EXPECT_EQ(vUnits, (std::vector<std::uint16_t>{'a', 0xE4, 0x20AC, 0xD83D, 0xDE00, 0}));
@@ -64,6 +50,29 @@ TEST(Utf8, AppendsAndCounts) {
   EXPECT_EQ(AppendUtf8(sLine, nullptr), 0u);
   EXPECT_EQ(AppendUtf8(sLine, "\xFF"), 1u);
   EXPECT_EQ(sLine, "x" + kMixed + kReplacement);
+}
+
+// Decodes step by step, counting invalid input the way the conversions do.
+TEST(Utf8, StepsThroughCodePoints) {
+  const struct {
+    std::string sText;
+    std::vector<std::uint32_t> vCodes;
+  } kCases[] = {
+      {kMixed, {'a', 0xE4, 0x20AC, 0x1F600}},
+      {kInvalid, {'a', 0xFFFD, 'b', 0xFFFD}},
+      {"\xE2\x82x", {0xFFFD, 'x'}},          // a cut sequence is one replacement
+      {"\xE2\x82", {0xFFFD}},                // ... also at the end, never reading beyond it
+      {"\xC0\xAFz", {0xFFFD, 'z'}},          // an overlong form with its trail byte
+      {"\x80\x80y", {0xFFFD, 0xFFFD, 'y'}},  // stray trail bytes, one replacement each
+      {"", {}},
+  };
+  for (const auto& c : kCases) {
+    std::vector<std::uint32_t> vCodes;
+    const char* pEnd = c.sText.data() + c.sText.size();
+    for (const char* p = c.sText.data(); p < pEnd;) vCodes.push_back(NextCodePoint(p, pEnd));
+    EXPECT_EQ(vCodes, c.vCodes) << c.sText;
+    EXPECT_EQ(vCodes.size(), Utf8Length(c.sText)) << c.sText;
+  }
 }
 
 }  // namespace
