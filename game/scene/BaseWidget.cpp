@@ -159,7 +159,10 @@ int cBaseWidget::OnEditorEvent(int, tMessageParam) { return 0; }
 
 bool cBaseWidget::IsEditorMode() const { return m_iMode == kModeEditor; }
 
-qel::cSpriteBatch* cBaseWidget::GetSpriteBatch() { return m_pSpriteBatch; }
+qel::cSpriteBatch* cBaseWidget::GetSpriteBatch() {
+  if (m_pSpriteBatch) return m_pSpriteBatch;
+  return qel::g_pGame ? qel::g_pGame->GetSpriteBatch() : nullptr;
+}
 
 void cBaseWidget::SetColor(uint32_t uColour) { m_uColour = uColour; }
 

@@ -103,7 +103,7 @@ class cBaseWidget : public qel::cWidget {
   virtual tObjectList FindObjectsByKindName(const std::string& sKind, int iLayer) const;
   virtual cObject* FindObjectById(int iId, int iLayer) const;
 
-  // The sprite batch the scene draws its objects with; the application sets it.
+  // The sprite batch the scene draws its objects with: the engine core's unless one was set.
   virtual qel::cSpriteBatch* GetSpriteBatch();
   void SetSpriteBatch(qel::cSpriteBatch* pBatch) { m_pSpriteBatch = pBatch; }
   virtual void SetColor(uint32_t uColour);
