@@ -7,16 +7,14 @@
 #include "game/scene/BaseWidget.h"
 #include "game/scene/Object.h"
 #include "tests/support/LogCapture.h"
+#include "tests/unit/scene/RecordingScene.h"
 
 namespace qel::test {
 namespace {
 
 constexpr const char* kSource = "levels/test.lvl";  // the name the loads give the stream
 
-class cScene : public cBaseWidget {
- public:
-  cScene() : cBaseWidget("stream_scene") {}
-};
+using cScene = cPlainScene;
 
 struct tRecord {
   int m_iLayer = 0;

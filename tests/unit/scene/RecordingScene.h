@@ -1,6 +1,6 @@
 #pragma once
-// A scene that records every event its mode handlers get, with a leave answer the test chooses, and
-// an object that posts a level event from its fixed step.
+// Scenes for the scene tests: the plain base, one that records every event its mode handlers get
+// (with a leave answer the test chooses), and an object that posts a level event from its step.
 #include <utility>
 #include <vector>
 
@@ -8,6 +8,12 @@
 #include "game/scene/Object.h"
 
 namespace qel::test {
+
+// A scene base as it stands, under a test's name.
+class cPlainScene : public cBaseWidget {
+ public:
+  cPlainScene() : cBaseWidget("plain_scene") {}
+};
 
 struct tHandledEvent {
   int m_iMode = 0;

@@ -5,14 +5,12 @@
 #include "engine/render/Texture.h"
 #include "game/scene/BaseWidget.h"
 #include "tests/unit/render/RenderFixture.h"
+#include "tests/unit/scene/RecordingScene.h"
 
 namespace qel::test {
 namespace {
 
-class cScene : public cBaseWidget {
- public:
-  cScene() : cBaseWidget("loading_scene") {}
-};
+using cScene = cPlainScene;
 
 // File textures on a recording device; a requested one "loads" by failing to read its missing file,
 // which counts as work done like a load.

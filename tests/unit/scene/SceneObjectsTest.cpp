@@ -4,14 +4,12 @@
 
 #include "game/scene/BaseWidget.h"
 #include "game/scene/Object.h"
+#include "tests/unit/scene/RecordingScene.h"
 
 namespace qel::test {
 namespace {
 
-class cScene : public cBaseWidget {
- public:
-  cScene() : cBaseWidget("objects_scene") {}
-};
+using cScene = cPlainScene;
 
 // A plain object placed at (x, y) in the layer.
 cObject* Place(cScene& scene, int iLayer, float x, float y, int iId = 0) {
