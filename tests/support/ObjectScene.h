@@ -1,6 +1,6 @@
 #pragma once
-// A stand-in for the scene that owns scene objects in tests: it answers what an object asks of its
-// scene (layer moves, batch, colour, mode, layer blending) and records the layer moves.
+// A scene for tests of single objects that live outside the scene's layers (on the stack): layer
+// moves only set the object's layer and are recorded; batch, colour and mode are the test's.
 #include <algorithm>
 #include <vector>
 
@@ -12,6 +12,7 @@ namespace qel::test {
 
 class cObjectScene : public cBaseWidget {
  public:
+  cObjectScene() : cBaseWidget("object_scene") {}
   int MoveToLayer(cObject* pObject, int iLayer) override {
     const int iUsed = std::clamp(iLayer, 0, kSceneLayerCount - 1);
     pObject->SetLayer(iUsed);
