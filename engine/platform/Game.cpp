@@ -5,8 +5,10 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/Locale.h"
 #include "engine/platform/Widget.h"
+#include "engine/render/Font.h"
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/render/Texture.h"
 #include "engine/script/Script.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/util/Log.h"
@@ -35,8 +37,10 @@ constexpr float kScreenHeight = kVirtualHeight;  // units
 
 }  // namespace
 
-cGame::cGame() : m_pGUI(std::make_unique<cGUI>(kScreenWidth, kScreenHeight)) {
+cGame::cGame()
+    : m_pSpriteBatch(CreateSpriteBatch()), m_pGUI(std::make_unique<cGUI>(kScreenWidth, kScreenHeight)) {
   g_pGame = this;
+  m_pGUI->SetSpriteBatch(m_pSpriteBatch);
   m_pLog = std::make_unique<cLog>(kScreenWidth, kScreenHeight);
   LogInfo(kSender, "System paths:");
   m_pLog->Print("  {ExePath} = %s\n", g_sExePath);
@@ -46,8 +50,6 @@ cGame::cGame() : m_pGUI(std::make_unique<cGUI>(kScreenWidth, kScreenHeight)) {
   m_pLog->Print("  {MyDocuments} = %s\n", g_sMyDocuments);
   CreateScript();
   CreateRender();
-  m_pSpriteBatch = CreateSpriteBatch();
-  m_pGUI->SetSpriteBatch(m_pSpriteBatch);
   CreateSoundManager();
   luafile("{AppPath}/conf/settings.lua");
 }
@@ -55,12 +57,14 @@ cGame::cGame() : m_pGUI(std::make_unique<cGUI>(kScreenWidth, kScreenHeight)) {
 cGame::~cGame() {
   m_pFocused = nullptr;
   m_vWidgets.clear();
-  m_pGUI->SetSpriteBatch(nullptr);
-  DestroySpriteBatch(m_pSpriteBatch);
   DestroyRender();
   DestroyScript();
   DestroySoundManager();
+  ClearFontMap();
+  ClearTextureMap();
   ResetLocaleTable();
+  m_pGUI->SetSpriteBatch(nullptr);
+  DestroySpriteBatch(m_pSpriteBatch);
   m_pGUI.reset();
   m_pLog.reset();
   g_pGame = nullptr;
@@ -101,10 +105,12 @@ void cGame::Resize(int iWidth, int iHeight) {
 bool cGame::OnResetDevice() {
   LogInfo("  cRender", "Change viewport. Ok");
   if (g_pRender) g_pRender->SetHardwareDefaults();
+  RecreateDeviceTextures();
   return true;
 }
 
 void cGame::OnLostDevice() {
+  ReleaseDeviceTextures();
   if (g_pRender) g_pRender->SetFullViewport(0, 0, 0, 0);
   LogInfo("cRender", "Render is Free");
 }

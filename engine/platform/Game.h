@@ -10,8 +10,8 @@
 namespace qel {
 
 class cGUI;
-class cLog;
 class cSpriteBatch;
+class cLog;
 class cWidget;
 
 inline constexpr float kFixedStep = 1.0f / 30.0f;       // seconds of one fixed step
@@ -71,7 +71,6 @@ class cGame {
   void CountFrameRate();
 
   cGUI* GetGUI() const { return m_pGUI.get(); }
-  // The batch shared by everything that draws sprites and text; the GUI's controls draw into it.
   cSpriteBatch* GetSpriteBatch() const { return m_pSpriteBatch; }
 
   // The main window, which exists before and after the engine core (the shell keeps its state).
@@ -89,8 +88,8 @@ class cGame {
   int m_iPauseCounter = 0;
   std::vector<std::unique_ptr<cWidget>> m_vWidgets;
   bool m_bConsoleOpen = false;  // nothing opens the console; keys would go to it first
+  cSpriteBatch* m_pSpriteBatch = nullptr;  // shared by the GUI and the scenes
   std::unique_ptr<cGUI> m_pGUI;
-  cSpriteBatch* m_pSpriteBatch = nullptr;
   bool m_bCharWrap = false;
   float m_fFrameTime = 0.01f;
   float m_fStepTime = 0.0f;  // time gathered towards the next fixed step, seconds

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <utility>
 
+#include "engine/render/Texture.h"
 #include "engine/util/ColorCode.h"
 #include "engine/util/Log.h"
 #include "engine/util/Utf8.h"
@@ -66,10 +66,9 @@ void cFont::Init(const std::string& sName, const std::string& sDescription, floa
   m_fLineHeight = fLineHeight;
 }
 
-void cFont::SetTexture(const std::string& sTextureName, std::shared_ptr<cTexture> pTexture, int iWidth,
-                       int iHeight) {
+void cFont::SetTexture(const std::string& sTextureName, int iWidth, int iHeight) {
   m_sTextureName = sTextureName;
-  m_pTexture = std::move(pTexture);
+  m_pTexture = FindTexture(sTextureName);
   m_iTextureWidth = iWidth;
   m_iTextureHeight = iHeight != 0 ? iHeight : iWidth;
 }

@@ -81,9 +81,9 @@ class cFont final : public cGlyphSource {
   // The operations of the font description functions.
   void Init(const std::string& sName, const std::string& sDescription, float fLineHeight);
   // Keeps the texture's name and pixel size (a height of 0 takes the width), by which later glyph
-  // rectangles become texture coordinates, and the texture itself (null when none is known).
-  void SetTexture(const std::string& sTextureName, std::shared_ptr<cTexture> pTexture, int iWidth,
-                  int iHeight);
+  // rectangles become texture coordinates, and the registered texture of that name (none when no
+  // texture has it).
+  void SetTexture(const std::string& sTextureName, int iWidth, int iHeight);
   void SetSpacing(float fSpacing) { m_fSpacing = fSpacing; }
   // Adds the glyph of the description's first code point. An empty character, a code point of 0xFFFF
   // or above and a character that already has a glyph are logged and add nothing (the first glyph

@@ -32,7 +32,11 @@ bool cByteWriter::WriteString(const std::string& sText) {
   return bFits;
 }
 
-uint8_t cByteReader::ReadByte() { return m_iPos < m_vData.size() ? m_vData[m_iPos++] : 0; }
+uint8_t cByteReader::ReadByte() {
+  if (m_iPos < m_vData.size()) return m_vData[m_iPos++];
+  m_bReadPastEnd = true;
+  return 0;
+}
 
 uint32_t cByteReader::ReadUInt32() {
   uint32_t uValue = 0;
@@ -50,6 +54,7 @@ std::string cByteReader::ReadString() {
   // A string cut by the end of the data is padded with zero bytes to its length.
   std::string sText(iLength, '\0');
   const size_t iAvailable = iLength < GetRemaining() ? iLength : GetRemaining();
+  if (iAvailable < iLength) m_bReadPastEnd = true;
   if (iAvailable > 0) std::memcpy(sText.data(), m_vData.data() + m_iPos, iAvailable);
   m_iPos += iAvailable;
   return sText;

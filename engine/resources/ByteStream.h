@@ -48,9 +48,13 @@ class cByteReader {
   size_t GetSize() const { return m_vData.size(); }
   size_t GetRemaining() const { return m_vData.size() - m_iPos; }
   bool IsAtEnd() const { return m_iPos >= m_vData.size(); }
+  // Whether a read since the last ResetReadPastEnd wanted bytes beyond the end (they read as 0).
+  bool HasReadPastEnd() const { return m_bReadPastEnd; }
+  void ResetReadPastEnd() { m_bReadPastEnd = false; }
   void Clear() {
     m_vData.clear();
     m_iPos = 0;
+    m_bReadPastEnd = false;
   }
   const std::vector<uint8_t>& GetData() const { return m_vData; }
   // The bytes themselves, for filling the reader; keep the position within them (SetPos).
@@ -59,6 +63,7 @@ class cByteReader {
  private:
   std::vector<uint8_t> m_vData;
   size_t m_iPos = 0;
+  bool m_bReadPastEnd = false;
 };
 
 }  // namespace qel

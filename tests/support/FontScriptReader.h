@@ -1,15 +1,17 @@
 #pragma once
 // Runs a font description (the Lua file beside a font's picture) in a Lua state of its own (with the
 // standard libraries, as the game's state has them), whose createFont, initFont, setFontTexture,
-// setFontTransform and fillFont forward to cFont the way the engine's Lua functions do. Textures are not
-// looked up: the fonts read here have none.
+// setFontTransform and fillFont forward to cFont the way the engine's Lua functions do. A font finds
+// its texture when a texture of its texture name is registered before the description runs.
 #include <lua.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/render/Font.h"
 #include "engine/render/FontLua.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/DataManager.h"
+#include "engine/resources/Image.h"
 
 namespace qel::test {
 
@@ -42,7 +44,7 @@ inline int InitFont(lua_State* pState) {
 
 inline int SetFontTexture(lua_State* pState) {
   if (cFont* pFont = FontAt(pState, 1))
-    pFont->SetTexture(TextAt(pState, 2), nullptr, IntAt(pState, 3), IntAt(pState, 4));
+    pFont->SetTexture(TextAt(pState, 2), IntAt(pState, 3), IntAt(pState, 4));
   return 0;
 }
 
@@ -79,6 +81,16 @@ inline int RunFontScript(const cPath& path) {
   if (iStatus == LUA_OK) iStatus = lua_pcall(pState, 0, 0, 0);
   lua_close(pState);
   return iStatus;
+}
+
+// Registers the picture <name>.png of the folder as the texture <name> and runs the description
+// <name>.lua beside it, the way a locale's font folder is loaded. The font of that name, or null.
+inline cFont* LoadFontFiles(const std::string& sFolder, const std::string& sName) {
+  cImage image;
+  if (cDataManager::ReadImage(&image, cPath(sFolder + "/" + sName + ".png")) != kReadDone) return nullptr;
+  cTexture::CreateFromImage(sName, image);
+  if (RunFontScript(cPath(sFolder + "/" + sName + ".lua")) != 0) return nullptr;
+  return cFont::Find(sName);
 }
 
 }  // namespace qel::test

@@ -35,6 +35,7 @@ class cGlProgram {
   // Whether the modulate-only program draws this shading exactly.
   static bool IsModulateOnly(const tGlShading& shading);
   void Destroy(const tGlFunctions& gl);
+  bool IsCreated() const { return m_uProgram != 0; }
   void Use(const tGlFunctions& gl) const { gl.glUseProgram(m_uProgram); }
   void Upload(const tGlFunctions& gl, const tGlShading& shading) const;
 

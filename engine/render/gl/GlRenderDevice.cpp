@@ -111,7 +111,7 @@ bool cGlDevice::Init(const tPresentParams& params) {
   m_Gl.glGetIntegerv(GL_MAJOR_VERSION, &iMajor);
   m_Gl.glGetIntegerv(GL_MINOR_VERSION, &iMinor);
   if (iMajor < 3 || (iMajor == 3 && iMinor < 3)) return false;
-  if (!m_ModulateProgram.Create(m_Gl, true) || !m_Program.Create(m_Gl, false)) return false;
+  if (!m_Program.Create(m_Gl, false)) return false;
   m_pCurrentProgram = &m_Program;
   m_bCompressedTextures = m_Gl.HasExtension(kCompressionExtension);
 
@@ -383,12 +383,22 @@ void cGlDevice::UpdateShading() {
   m_Shading.m_iAlphaFunc =
       m_aRenderStates[kRsAlphaTestEnable] ? static_cast<GLint>(m_aRenderStates[kRsAlphaFunc]) : 0;
   m_Shading.m_fAlphaRef = static_cast<float>(m_aRenderStates[kRsAlphaRef] & 0xFF);
-  const cGlProgram* pProgram = cGlProgram::IsModulateOnly(m_Shading) ? &m_ModulateProgram : &m_Program;
+  const cGlProgram* pProgram = UseModulateProgram() ? &m_ModulateProgram : &m_Program;
   if (pProgram != m_pCurrentProgram) {
     pProgram->Use(m_Gl);
     m_pCurrentProgram = pProgram;
   }
   pProgram->Upload(m_Gl, m_Shading);
+}
+
+// The modulate-only program for shading it draws exactly, made on first use; without it the general
+// program draws.
+bool cGlDevice::UseModulateProgram() {
+  if (!cGlProgram::IsModulateOnly(m_Shading) || m_bModulateFailed) return false;
+  if (m_ModulateProgram.IsCreated()) return true;
+  m_bModulateFailed = !m_ModulateProgram.Create(m_Gl, true);
+  if (m_pCurrentProgram) m_pCurrentProgram->Use(m_Gl);  // creation made the new program current
+  return !m_bModulateFailed;
 }
 
 // Copies vertices into the ring, orphaning the buffer when they do not fit behind the last ones;

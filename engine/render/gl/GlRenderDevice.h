@@ -54,6 +54,7 @@ class cGlDevice : public cDevice {
   void ApplySampler();
   void ApplyVertexLayout(uint32_t uFvf, int iStride);
   void UpdateShading();
+  bool UseModulateProgram();
   int StreamVertices(const void* pVertices, int iBytes, int iStride);
 
   SDL_Window* m_pWindow;
@@ -61,7 +62,8 @@ class cGlDevice : public cDevice {
   tGlFunctions m_Gl;
   bool m_bLoaded = false;
   cGlProgram m_Program;          // any stage setup
-  cGlProgram m_ModulateProgram;  // the common case alone
+  cGlProgram m_ModulateProgram;  // the common case alone, made when first wanted
+  bool m_bModulateFailed = false;
   const cGlProgram* m_pCurrentProgram = nullptr;
   tPresentParams m_Params;
   bool m_bCompressedTextures = false;

@@ -62,7 +62,7 @@ TEST_F(Font, DuplicateGlyphKeepsTheFirst) {
 TEST_F(Font, TextureSizeTurnsPixelRectanglesIntoTextureCoordinates) {
   cFont* pFont = cFont::Get("uv");
   pFont->AddGlyph({"a", 32, 16, 8, 12, 0, 0, 0, 0});  // before the size is known: pixels stay
-  pFont->SetTexture("uv", nullptr, 128, 64);
+  pFont->SetTexture("uv", 128, 64);
   pFont->AddGlyph({"b", 32, 16, 8, 12, 0, 0, 0, 0});
   const tGlyph& a = pFont->GetGlyph('a');
   EXPECT_EQ(a.m_fU, 32.0f);
@@ -80,7 +80,7 @@ TEST_F(Font, TextureSizeTurnsPixelRectanglesIntoTextureCoordinates) {
 
 TEST_F(Font, MissingTextureHeightTakesTheWidth) {
   cFont* pFont = cFont::Get("square");
-  pFont->SetTexture("square", nullptr, 256, 0);
+  pFont->SetTexture("square", 256, 0);
   EXPECT_EQ(pFont->GetTextureName(), "square");
   EXPECT_EQ(pFont->GetTextureWidth(), 256);
   EXPECT_EQ(pFont->GetTextureHeight(), 256);
@@ -102,7 +102,7 @@ TEST_F(Font, MetricsAreTheExtremesOfTheGlyphs) {
 }
 
 TEST_F(Font, GetClearsTheRegisteredFont) {
-  m_pFont->SetTexture("tex", nullptr, 64, 32);
+  m_pFont->SetTexture("tex", 64, 32);
   m_pFont->SetSpacing(2.0f);
   EXPECT_EQ(cFont::Find("test"), m_pFont);
   EXPECT_EQ(cFont::Get("test"), m_pFont);  // the same font, emptied

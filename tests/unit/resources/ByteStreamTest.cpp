@@ -105,6 +105,29 @@ TEST(ByteStream, ReadingPastTheEndGivesZerosAndStopsThePosition) {
   EXPECT_EQ(reader.GetPos(), 2u);
 }
 
+TEST(ByteStream, TellsWhetherAReadRanPastTheEnd) {
+  const auto ReadInt = [](cByteReader& reader) { reader.ReadInt32(); };
+  const auto ReadText = [](cByteReader& reader) { reader.ReadString(); };
+  const struct {
+    std::vector<uint8_t> m_vData;
+    void (*m_pRead)(cByteReader&);
+    bool m_bPast;
+  } cases[] = {
+      {{1, 2, 3, 4}, ReadInt, false},       // an int32 that fits exactly
+      {{1, 2, 3}, ReadInt, true},           // one byte short
+      {{2, 0, 'a', 'b'}, ReadText, false},  // a string that fits exactly
+      {{9, 0, 'a'}, ReadText, true},        // longer than what is left
+      {{5}, ReadText, true},                // its length field cut
+  };
+  for (const auto& c : cases) {
+    cByteReader reader(c.m_vData);
+    c.m_pRead(reader);
+    EXPECT_EQ(reader.HasReadPastEnd(), c.m_bPast) << c.m_vData.size();
+    reader.ResetReadPastEnd();
+    EXPECT_FALSE(reader.HasReadPastEnd());
+  }
+}
+
 TEST(ByteStream, EmptyReaderReadsZeros) {
   cByteReader reader;
   EXPECT_EQ(reader.ReadUInt32(), 0u);

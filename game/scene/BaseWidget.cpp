@@ -1,0 +1,174 @@
+#include "game/scene/BaseWidget.h"
+
+#include <algorithm>
+
+#include "engine/gui/GUI.h"
+#include "engine/platform/Game.h"
+#include "game/scene/Object.h"
+
+namespace {
+constexpr int kOpaqueLayers = 1;  // layers from 0 drawn without blending
+constexpr int kBlendOff = 0;      // layer blend mode: opaque
+constexpr int kBlendAlpha = 1;    // layer blend mode: alpha
+}  // namespace
+
+cBaseWidget::cBaseWidget(const std::string& sName) : qel::cWidget(sName) {
+  for (int i = 0; i < kSceneLayerCount; ++i)
+    m_aLayerBlending[static_cast<size_t>(i)] = i < kOpaqueLayers ? kBlendOff : kBlendAlpha;
+}
+
+cBaseWidget::~cBaseWidget() {
+  // Removed objects that still sit in a layer are deleted once, from the removal list.
+  for (auto& vLayer : m_aLayers) {
+    for (cObject* pObject : vLayer) {
+      if (std::find(m_vRemoved.begin(), m_vRemoved.end(), pObject) == m_vRemoved.end()) delete pObject;
+    }
+  }
+  for (cObject* pObject : m_vRemoved) delete pObject;
+}
+
+void cBaseWidget::Draw() {
+  qel::cSpriteBatch* pBatch = GetSpriteBatch();
+  switch (m_iMode) {
+    case kModeLoading:
+      DrawLoading(pBatch);
+      break;
+    case kModePlay:
+      DrawLayers(pBatch);
+      break;
+    case kModeEditor:
+      DrawEditor(pBatch);
+      break;
+    default:
+      break;
+  }
+  qel::cWidget::Draw();
+  DrawOverlay(pBatch);
+}
+
+void cBaseWidget::Tick() {
+  switch (m_iMode) {
+    case kModeLoading:
+      UpdateLoading();
+      break;
+    case kModePlay:
+      UpdateObjects();
+      break;
+    case kModeEditor:
+      UpdateEditor();
+      break;
+    default:
+      break;
+  }
+  ReleaseRemovedObjects();
+}
+
+void cBaseWidget::Update(float fFrameTime) {
+  for (auto& vLayer : m_aLayers) {
+    for (cObject* pObject : vLayer) pObject->UpdateBlend(fFrameTime);
+  }
+}
+
+void cBaseWidget::OnFocus(qel::cGame*) { SetMode(kModeLoading); }
+
+void cBaseWidget::OnLostFocus() {
+  SetMode(kModeNone);
+  Clear();
+  if (qel::g_pGame && qel::g_pGame->GetGUI()) qel::g_pGame->GetGUI()->RemoveWindow("level_achieve");
+}
+
+int cBaseWidget::OnEvent(int iKind, uint32_t uParam) {
+  return DispatchEvent(iKind, static_cast<tMessageParam>(uParam));
+}
+
+void cBaseWidget::DrawOverlay(qel::cSpriteBatch*) {}
+
+int cBaseWidget::DispatchEvent(int iEvent, tMessageParam param) {
+  switch (m_iMode) {
+    case kModeLoading:
+      return ShowLoading(iEvent, param);
+    case kModePlay:
+      return OnPlayEvent(iEvent, param);
+    case kModeEditor:
+      return OnEditorEvent(iEvent, param);
+    default:
+      return 0;
+  }
+}
+
+int cBaseWidget::SetMode(int iMode) {
+  if (iMode == m_iMode) return m_iMode;
+  tModeChange change{m_iMode, iMode};
+  const int iRefusal = DispatchEvent(kEventModeLeave, reinterpret_cast<tMessageParam>(&change));
+  if (iRefusal != 0) return iRefusal;
+  m_iMode = iMode;
+  return DispatchEvent(kEventModeEnter, reinterpret_cast<tMessageParam>(&change));
+}
+
+void cBaseWidget::DrawLayers(qel::cSpriteBatch* pBatch) {
+  for (int iLayer = 0; iLayer < kSceneLayerCount; ++iLayer) {
+    for (cObject* pObject : m_aLayers[static_cast<size_t>(iLayer)]) pObject->Draw();
+    DrawLayer(pBatch, iLayer);
+  }
+}
+
+void cBaseWidget::DrawLayer(qel::cSpriteBatch*, int) {}
+
+void cBaseWidget::UpdateObjects() {
+  UpdateLayerObjects();
+  HandleGameEvents();
+}
+
+int cBaseWidget::OnPlayEvent(int iEvent, tMessageParam) {
+  if (iEvent == kEventModeEnter) return OnEnterPlay();
+  if (iEvent == kEventModeLeave) return OnLeavePlay();
+  return 0;
+}
+
+bool cBaseWidget::IsPlaying() const { return m_iMode == kModePlay; }
+
+int cBaseWidget::OnEnterPlay() {
+  m_iInputFlags = 0;
+  m_pHovered = nullptr;
+  m_iHoverPart = 0;
+  return 0;
+}
+
+int cBaseWidget::OnLeavePlay() { return 0; }
+
+void cBaseWidget::PostGameEvent(int iEvent, tMessageParam value) {
+  if (IsPlaying()) m_vEvents.push_back({iEvent, value});
+}
+
+void cBaseWidget::HandleGameEvents() {
+  // By index: a handler may post further events, which are handled in this same pass.
+  for (size_t i = 0; i < m_vEvents.size(); ++i) {
+    const tPostedEvent event = m_vEvents[i];
+    OnPlayEvent(event.m_iEvent, event.m_Value);
+  }
+  m_vEvents.clear();
+}
+
+int cBaseWidget::OnObjectClick(cObject*) { return 0; }
+
+void cBaseWidget::DrawEditor(qel::cSpriteBatch* pBatch) { DrawLayers(pBatch); }
+
+void cBaseWidget::UpdateEditor() { UpdateLayerObjects(); }
+
+int cBaseWidget::OnEditorEvent(int, tMessageParam) { return 0; }
+
+bool cBaseWidget::IsEditorMode() const { return m_iMode == kModeEditor; }
+
+qel::cSpriteBatch* cBaseWidget::GetSpriteBatch() {
+  if (m_pSpriteBatch) return m_pSpriteBatch;
+  return qel::g_pGame ? qel::g_pGame->GetSpriteBatch() : nullptr;
+}
+
+void cBaseWidget::SetColor(uint32_t uColour) { m_uColour = uColour; }
+
+uint32_t cBaseWidget::GetColor() const { return m_uColour; }
+
+int cBaseWidget::GetLayerBlending(int iLayer) const {
+  if (iLayer < 0 || iLayer >= kSceneLayerCount) return kBlendAlpha;
+  return m_aLayerBlending[static_cast<size_t>(iLayer)];
+}

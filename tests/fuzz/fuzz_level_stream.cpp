@@ -1,0 +1,28 @@
+// Level streams: any input loads without reading past it, and what was loaded saves and loads back
+// to the same bytes.
+#include <cstdlib>
+
+#include "engine/resources/ByteStream.h"
+#include "game/scene/BaseWidget.h"
+
+namespace {
+class cFuzzScene : public cBaseWidget {
+ public:
+  cFuzzScene() : cBaseWidget("fuzz_scene") {}
+};
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t iSize) {
+  cFuzzScene scene;
+  qel::cByteReader input(std::vector<uint8_t>(pData, pData + iSize));
+  const int iVersion = scene.LoadLevel(input, "fuzz.lvl");
+  qel::cByteWriter first;
+  scene.SaveLevel(first, iVersion);
+  cFuzzScene again;
+  qel::cByteReader saved(first.GetData());
+  again.LoadLevel(saved, "saved.lvl");
+  qel::cByteWriter second;
+  again.SaveLevel(second, iVersion);
+  if (first.GetData() != second.GetData()) std::abort();
+  return 0;
+}

@@ -1,0 +1,82 @@
+// The sprite pipeline run on the repository's art reproduces the committed atlases and sprite
+// descriptions byte for byte.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempFolder.h"
+
+extern char** environ;
+
+namespace qel::test {
+namespace {
+
+// Runs the program with the arguments and answers its exit code (-1 when it did not run or end).
+int RunProgram(const std::vector<std::string>& vArguments) {
+  std::vector<char*> vPointers;
+  std::vector<std::string> vCopies = vArguments;
+  for (std::string& sArgument : vCopies) vPointers.push_back(sArgument.data());
+  vPointers.push_back(nullptr);
+  pid_t iPid = 0;
+  if (posix_spawn(&iPid, vPointers[0], nullptr, nullptr, vPointers.data(), environ) != 0) return -1;
+  int iStatus = 0;
+  if (waitpid(iPid, &iStatus, 0) != iPid || !WIFEXITED(iStatus)) return -1;
+  return WEXITSTATUS(iStatus);
+}
+
+TEST(Spritegen, RebuildsTheCommittedAtlasesByteForByte) {
+  cTempFolder output;
+  ASSERT_EQ(RunProgram({SPRITEGEN_EXE, BRIMWALD_ART, output.GetPath()}), 0);
+  int iFiles = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(output.GetPath())) {
+    if (!entry.is_regular_file()) continue;
+    const std::string sRelative = std::filesystem::relative(entry.path(), output.GetPath()).string();
+    const std::string sCommitted = std::string(BRIMWALD_DATA) + "/" + sRelative;
+    ASSERT_TRUE(std::filesystem::exists(sCommitted)) << sRelative << " is not committed";
+    EXPECT_TRUE(ReadWholeFile(entry.path().string()) == ReadWholeFile(sCommitted)) << sRelative << " differs";
+    ++iFiles;
+  }
+  EXPECT_GE(iFiles, 4);  // a picture and a description for each of the crew and the props
+}
+
+TEST(Spritegen, RefusesAnArtFolderWithoutManifests) {
+  cTempFolder art, output;
+  EXPECT_EQ(RunProgram({SPRITEGEN_EXE, art.GetPath(), output.GetPath()}), 1);
+  EXPECT_EQ(RunProgram({SPRITEGEN_EXE}), 2);
+  EXPECT_TRUE(std::filesystem::is_empty(output.GetPath()));
+}
+
+TEST(Spritegen, StopsOnArtThatDoesNotMatchItsManifest) {
+  struct tCase {
+    const char* m_pName;
+    const char* m_pSprite;
+  };
+  const tCase aCases[] = {
+      {"no such part", "{area = 'a', svg = 'dot.svg', parts = {{id = 'missing'}}}"},
+      {"no such marker", "{area = 'a', svg = 'dot.svg', markers = {{id = 'missing'}}}"},
+      {"no such drawing", "{area = 'a', svg = 'none.svg'}"},
+      {"no area name", "{svg = 'dot.svg'}"},
+      {"too many frames", "{area = 'a', svg = 'dot.svg', frames = 100000}"},
+      {"a part far from its anchor",
+       "{area = 'a', svg = 'dot.svg', anchor = {x = 4, y = 4}, scale = 16, frames = 4, parts = {{id = 'dot', "
+       "move = {x = 900}}}}"},
+  };
+  for (const tCase& c : aCases) {
+    cTempFolder art, output;
+    std::filesystem::create_directory(art / "bad");
+    WriteWholeFile(art / "bad/dot.svg",
+                   "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><circle id='dot' cx='4' "
+                   "cy='4' r='3'/></svg>");
+    WriteWholeFile(art / "bad/atlas.lua",
+                   std::string("return {name = 'bad', folder = 'texture', sprites = {") + c.m_pSprite + "}}");
+    EXPECT_EQ(RunProgram({SPRITEGEN_EXE, art.GetPath(), output.GetPath()}), 1) << c.m_pName;
+    EXPECT_FALSE(std::filesystem::exists(output / "texture/bad.png")) << c.m_pName;
+  }
+}
+
+}  // namespace
+}  // namespace qel::test

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/resources/ByteStream.h"
+#include "game/scene/BaseWidget.h"
+#include "game/scene/Object.h"
+#include "tests/support/LogCapture.h"
+#include "tests/unit/scene/RecordingScene.h"
+
+namespace qel::test {
+namespace {
+
+constexpr const char* kSource = "levels/test.lvl";  // the name the loads give the stream
+
+using cScene = cPlainScene;
+
+struct tRecord {
+  int m_iLayer = 0;
+  std::string m_sName;
+  float m_fX = 0.0f;
+  float m_fY = 0.0f;
+};
+
+// The record of a plain object: layer, name, kind, tag, group, x, y, angle, scale.
+void WriteRecord(cByteWriter& writer, const tRecord& record) {
+  writer.WriteInt32(record.m_iLayer);
+  writer.WriteString(record.m_sName);
+  writer.WriteString("kind_" + record.m_sName);
+  writer.WriteString("tag");
+  writer.WriteInt32(3);
+  writer.WriteFloat(record.m_fX);
+  writer.WriteFloat(record.m_fY);
+  writer.WriteFloat(0.5f);
+  writer.WriteFloat(1.0f);
+  writer.WriteFloat(2.0f);
+}
+
+void WriteHeader(cByteWriter& writer, int iVersion, int iCount) {
+  writer.WriteInt32(iVersion);
+  writer.WriteString("level_name");
+  writer.WriteInt32(41);
+  writer.WriteInt32(iCount);
+}
+
+// A stream of plain objects with ids 1, 2, ...
+cByteReader StreamOf(int iVersion, const std::vector<tRecord>& vRecords) {
+  cByteWriter writer;
+  WriteHeader(writer, iVersion, static_cast<int>(vRecords.size()));
+  int iId = 0;
+  for (const tRecord& record : vRecords) {
+    writer.WriteInt32(kTypeObject);
+    writer.WriteInt32(++iId);
+    WriteRecord(writer, record);
+  }
+  return cByteReader(writer.GetData());
+}
+
+std::vector<std::string> NamesOf(const cScene& scene) {
+  std::vector<std::string> vNames;
+  for (const cObject* pObject : scene.FindObjectsByType(kTypeObject, -1))
+    vNames.push_back(pObject->GetName());
+  return vNames;
+}
+
+TEST(LevelStreamTest, SaveThenLoadGivesIdenticalBytes) {
+  cScene scene;
+  cByteReader source =
+      StreamOf(kLevelVersion, {{9, "top", 5, 6}, {0, "ground", 1, 2}, {4, "mid", -3, 8.25f}});
+  scene.LoadLevel(source, kSource);
+  cByteWriter first;
+  scene.SaveLevel(first, kLevelVersion);
+  // Saved layer by layer: the layer-9 object follows those of layers 0 and 4.
+  EXPECT_EQ(NamesOf(scene), (std::vector<std::string>{"ground", "mid", "top"}));
+
+  cScene other;
+  cByteReader reader(first.GetData());
+  EXPECT_EQ(other.LoadLevel(reader, kSource), kLevelVersion);
+  cByteWriter second;
+  other.SaveLevel(second, kLevelVersion);
+  EXPECT_EQ(first.GetData(), second.GetData());
+
+  const cObject* pMid = other.FindObjectsByName("mid", 4).at(0);
+  EXPECT_EQ(pMid->GetId(), 3);
+  EXPECT_EQ(pMid->GetKind(), "kind_mid");
+  EXPECT_EQ(pMid->GetTag(), "tag");
+  EXPECT_EQ(pMid->GetGroup(), 3);
+  EXPECT_FLOAT_EQ(pMid->GetPosition().x, -3.0f);
+  EXPECT_FLOAT_EQ(pMid->GetPosition().y, 8.25f);
+  EXPECT_FLOAT_EQ(pMid->GetAngle(), 0.5f);
+  EXPECT_FLOAT_EQ(pMid->GetScale().y, 2.0f);
+  EXPECT_EQ(other.GetLevelName(), "level_name");
+  EXPECT_EQ(other.GetLastObjectId(), 41);
+}
+
+TEST(LevelStreamTest, AnEmptyLevelKeepsItsNameAndLastId) {
+  cScene scene;
+  scene.CreateObject(kTypeObject, 0);
+  cByteReader reader = StreamOf(kLevelVersion, {});
+  scene.LoadLevel(reader, kSource);
+  EXPECT_EQ(scene.GetObjectCount(), 0);
+  EXPECT_EQ(scene.GetLevelName(), "level_name");
+  EXPECT_EQ(scene.GetLastObjectId(), 41);
+}
+
+TEST(LevelStreamTest, ARemovedObjectIsWrittenUntilItLeftItsLayer) {
+  cScene scene;
+  cObject* pObject = scene.CreateObject(kTypeObject, 0);
+  scene.RemoveObject(pObject);
+  cByteWriter writer;
+  scene.SaveLevel(writer, kLevelVersion);
+  cScene queued;
+  cByteReader queuedReader(writer.GetData());
+  queued.LoadLevel(queuedReader, kSource);
+  EXPECT_EQ(queued.GetObjectCount(), 1);
+
+  scene.Tick();
+  scene.SaveLevel(writer, kLevelVersion);
+  cScene gone;
+  cByteReader goneReader(writer.GetData());
+  gone.LoadLevel(goneReader, kSource);
+  EXPECT_EQ(gone.GetObjectCount(), 0);
+}
+
+TEST(LevelStreamTest, ANegativeLastIdReadsAsZero) {
+  cLogCapture log;
+  cByteWriter writer;
+  writer.WriteInt32(kLevelVersion);
+  writer.WriteString("level_name");
+  writer.WriteInt32(-1);
+  writer.WriteInt32(1);
+  writer.WriteInt32(kTypeObject);
+  writer.WriteInt32(0);  // asks for a new id
+  WriteRecord(writer, {0, "new"});
+  cScene scene;
+  cByteReader reader(writer.GetData());
+  scene.LoadLevel(reader, kSource);
+  EXPECT_EQ(scene.FindObjectsByName("new", -1).at(0)->GetId(), 1);
+  EXPECT_NE(log.Take().find(std::string(kSource) + " at byte 16"), std::string::npos);
+}
+
+struct tVersionCase {
+  int m_iVersion;
+  float m_fShift;
+};
+
+class LevelStreamVersionTest : public testing::TestWithParam<tVersionCase> {};
+
+TEST_P(LevelStreamVersionTest, OlderLevelsMoveRight) {
+  cScene scene;
+  cByteReader reader = StreamOf(GetParam().m_iVersion, {{0, "a", 10, 1}, {7, "b", -20, 2}});
+  const int iVersion = scene.LoadLevel(reader, kSource);
+  EXPECT_EQ(iVersion, GetParam().m_iVersion);
+  scene.WidenOldLevel(iVersion);
+  EXPECT_FLOAT_EQ(scene.FindObjectsByName("a", -1).at(0)->GetPosition().x, 10 + GetParam().m_fShift);
+  EXPECT_FLOAT_EQ(scene.FindObjectsByName("b", -1).at(0)->GetPosition().x, -20 + GetParam().m_fShift);
+  EXPECT_FLOAT_EQ(scene.FindObjectsByName("b", -1).at(0)->GetPosition().y, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, LevelStreamVersionTest,
+                         testing::Values(tVersionCase{300, 171}, tVersionCase{1, 171}, tVersionCase{301, 0},
+                                         tVersionCase{302, 0}));
+
+TEST(LevelStreamTest, AnUnknownTypeStopsAndKeepsTheObjectsBefore) {
+  cLogCapture log;
+  cByteWriter writer;
+  WriteHeader(writer, kLevelVersion, 3);
+  writer.WriteInt32(kTypeObject);
+  writer.WriteInt32(1);
+  WriteRecord(writer, {2, "first"});
+  const size_t iSeventhAt = writer.GetSize();
+  writer.WriteInt32(7);
+  writer.WriteInt32(2);
+  WriteRecord(writer, {2, "seventh"});
+  writer.WriteInt32(kTypeObject);
+  writer.WriteInt32(3);
+  WriteRecord(writer, {2, "after"});
+  cScene scene;
+  cByteReader reader(writer.GetData());
+  scene.LoadLevel(reader, kSource);
+  EXPECT_EQ(NamesOf(scene), std::vector<std::string>{"first"});
+  const std::string sLog = log.Take();
+  EXPECT_NE(sLog.find("Invalid object type: 7"), std::string::npos) << sLog;
+  EXPECT_NE(sLog.find(std::string(kSource) + " at byte " + std::to_string(iSeventhAt)), std::string::npos)
+      << sLog;
+}
+
+// Every cut of a valid stream is survived: the whole objects before the cut stay, the one cut
+// through is dropped, the cut is logged with the stream's name, and nothing is read past the buffer
+// (the sanitizer build checks).
+TEST(LevelStreamDamageTest, EveryCutKeepsTheWholeObjectsBefore) {
+  const std::vector<std::string> vNames{"one", "two", "three"};
+  std::vector<tRecord> vRecords;
+  std::vector<size_t> vEnds;  // stream length up to the end of each object
+  for (const std::string& sName : vNames) {
+    vRecords.push_back({1, sName});
+    vEnds.push_back(StreamOf(kLevelVersion, vRecords).GetSize());
+  }
+  const cByteReader whole = StreamOf(kLevelVersion, vRecords);
+  const std::vector<uint8_t>& vBytes = whole.GetData();
+  for (size_t iCut = 0; iCut < vBytes.size(); ++iCut) {
+    cLogCapture log;
+    cScene scene;
+    cByteReader reader(std::vector<uint8_t>(vBytes.begin(), vBytes.begin() + static_cast<long>(iCut)));
+    scene.LoadLevel(reader, kSource);
+    const std::string sLog = log.Take();
+    EXPECT_NE(sLog.find(std::string(kSource) + " at byte"), std::string::npos) << "cut at " << iCut;
+    const auto iWhole = static_cast<size_t>(
+        std::count_if(vEnds.begin(), vEnds.end(), [&](size_t iEnd) { return iEnd <= iCut; }));
+    EXPECT_EQ(NamesOf(scene),
+              std::vector<std::string>(vNames.begin(), vNames.begin() + static_cast<long>(iWhole)))
+        << "cut at " << iCut;
+  }
+}
+
+struct tDamageCase {
+  const char* m_pWhat;
+  int m_iCount;            // object count in the header
+  uint16_t m_uNameLength;  // length written before the second object's name
+  size_t m_iObjectsKept;
+};
+
+class LevelStreamDamageCaseTest : public testing::TestWithParam<tDamageCase> {};
+
+TEST_P(LevelStreamDamageCaseTest, IsRejectedAndLogged) {
+  const tDamageCase& c = GetParam();
+  cByteWriter writer;
+  WriteHeader(writer, kLevelVersion, c.m_iCount);
+  writer.WriteInt32(kTypeObject);
+  writer.WriteInt32(1);
+  WriteRecord(writer, {0, "first"});
+  writer.WriteInt32(kTypeObject);
+  writer.WriteInt32(2);
+  writer.WriteInt32(0);  // layer
+  writer.PutByte(static_cast<uint8_t>(c.m_uNameLength));
+  writer.PutByte(static_cast<uint8_t>(c.m_uNameLength >> 8));
+  for (int i = 0; i < 40; ++i) writer.PutByte('x');  // name bytes and what follows
+  cLogCapture log;
+  cScene scene;
+  cByteReader reader(writer.GetData());
+  scene.LoadLevel(reader, kSource);
+  EXPECT_EQ(NamesOf(scene).size(), c.m_iObjectsKept) << c.m_pWhat;
+  const std::string sLog = log.Take();
+  EXPECT_NE(sLog.find(std::string(kSource) + " at byte"), std::string::npos) << c.m_pWhat << ": " << sLog;
+}
+
+// The second object's record is cut in every case: its name, or its kind (length "xx", 30840
+// bytes), runs past the end.
+INSTANTIATE_TEST_SUITE_P(Cases, LevelStreamDamageCaseTest,
+                         testing::Values(tDamageCase{"absurd count", 0x7FFFFFFF, 4, 1},
+                                         tDamageCase{"negative count", -1, 4, 0},
+                                         tDamageCase{"absurd name length", 2, 0xFFFF, 1},
+                                         tDamageCase{"name past the end", 2, 41, 1}));
+
+}  // namespace
+}  // namespace qel::test
