@@ -164,6 +164,8 @@ void cGUI::Draw(cGame*) {
     g_pRender->Begin2D(m_fVirtualWidth, m_fVirtualHeight, true);
     g_pRender->SetBlendMode(kAlphaBlend, kAlphaReference);
   }
+  // The batch is shared: what was drawn into it before (already flushed) must not be drawn again.
+  if (m_pBatch) m_pBatch->Clear();
   // A copy: a window's drawing may show or remove windows.
   const std::vector<std::shared_ptr<cWindow>> vShown = m_vShown;
   for (const auto& pWindow : vShown) {

@@ -59,10 +59,10 @@ uint32_t BoxTexel(int x, int y) {
 uint32_t WhiteTexel(int, int) { return 0xFFFFFFFF; }
 
 // Block glyphs for the letters and the space: text shows as a row of white boxes.
-void MakeFont(const std::shared_ptr<cTexture>& pTexture) {
+void MakeFont() {
   cFont* pFont = cFont::Get(kFontName);
   pFont->Init(kFontName, "", 20.0f);
-  pFont->SetTexture("white", pTexture, 16, 16);
+  pFont->SetTexture("white", 16, 16);
   pFont->AddGlyph({" ", 0, 0, 0, 0, 0, 0, 8, 0});
   for (char c = 'a'; c <= 'z'; ++c) pFont->AddGlyph({std::string(1, c), 0, 0, 8, 12, 0, 12, 10, 0});
   for (char c = 'A'; c <= 'Z'; ++c) pFont->AddGlyph({std::string(1, c), 0, 0, 10, 16, 0, 16, 12, 0});
@@ -82,7 +82,7 @@ TEST_F(GlControlsScene, DrawsEveryControlInItsStates) {
   const auto pFace = cTexture::CreateFromImage("face", MakeImage(64, 64, FaceTexel));
   const auto pBox = cTexture::CreateFromImage("box", MakeImage(32, 32, BoxTexel));
   const auto pWhite = cTexture::CreateFromImage("white", MakeImage(16, 16, WhiteTexel));
-  MakeFont(pWhite);
+  MakeFont();
   cSpriteBatch batch;
   cGUI gui(1366.0f, 768.0f);
   gui.Resize({0, 0, kSceneWidth, kSceneHeight});

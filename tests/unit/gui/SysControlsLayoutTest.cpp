@@ -258,6 +258,8 @@ TEST_F(GuiBatchTest, EachWindowsControlsAreDrawnInOneCall) {
     pButton->SetFrame({100.0f, 100.0f, 200.0f, 50.0f}, 0.0f, 0.0f, 0);
     gui.ShowWindow(sName);
   }
+  AddQuads(1, m_pB.get());  // drawn and flushed before, by the scene
+  m_Batch.Flush();
   const size_t uMark = Mark();
   gui.Draw(nullptr);
   EXPECT_EQ(DrawCalls(uMark), 2);
