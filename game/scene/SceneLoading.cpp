@@ -57,4 +57,5 @@ void cBaseWidget::DrawLoading(qel::cSpriteBatch* pBatch) {
   if (!pBatch) return;
   pBatch->AddQuad(nullptr, qel::kWholeTexture, {0.0f, 0.0f, kScreenWidth, kScreenHeight}, kLoadingBackground);
   pBatch->Flush();
+  pBatch->Clear();  // the shared batch keeps what it drew; the GUI drawn next must not repeat it
 }
