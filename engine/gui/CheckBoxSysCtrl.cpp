@@ -24,7 +24,7 @@ void cCheckBoxSysCtrl::Draw() {
     tCtrlRect uv = m_Box.GetUVRect();
     if (m_bHovered) uv.m_fX += uv.m_fWidth;
     if (m_bTicked) uv.m_fY -= uv.m_fHeight;
-    pBatch->AddQuad(m_Box.GetTexture(), ToBatchRect(uv), ToBatchRect(m_Box.GetRect()), kCtrlWhite);
+    pBatch->AddQuad(m_Box.GetTexture(), uv, m_Box.GetRect(), kCtrlWhite);
   }
   Caption().Draw();
 }

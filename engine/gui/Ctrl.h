@@ -4,20 +4,15 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/util/FloatRect.h"
+
 namespace qel {
 
 class cGUI;
 class cSpriteBatch;
 class cWindow;
 
-// x, y of the bottom-left corner, width and height, in virtual units.
-struct tCtrlRect {
-  float m_fX = 0.0f;
-  float m_fY = 0.0f;
-  float m_fWidth = 0.0f;
-  float m_fHeight = 0.0f;
-  bool operator==(const tCtrlRect&) const = default;
-};
+using tCtrlRect = tFloatRect;  // in virtual units
 
 // Strict: a point on an edge is outside.
 inline bool InsideRect(const tCtrlRect& rect, float x, float y) {

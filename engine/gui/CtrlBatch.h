@@ -1,13 +1,9 @@
 #pragma once
-// What controls need to draw: their rectangles as the sprite batch takes them.
+// Rectangle helpers of the controls' drawing.
 #include "engine/gui/Ctrl.h"
 #include "engine/render/SpriteBatch.h"
 
 namespace qel {
-
-inline tFloatRect ToBatchRect(const tCtrlRect& rect) {
-  return {rect.m_fX, rect.m_fY, rect.m_fWidth, rect.m_fHeight};
-}
 
 inline tCtrlRect MovedRect(const tCtrlRect& rect, float dx, float dy) {
   return {rect.m_fX + dx, rect.m_fY + dy, rect.m_fWidth, rect.m_fHeight};

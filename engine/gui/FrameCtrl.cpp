@@ -10,7 +10,7 @@ void cFrameCtrl::Draw() { DrawWith(m_UVRect, m_uColour); }
 void cFrameCtrl::DrawWith(const tCtrlRect& uv, uint32_t uColour) const {
   cSpriteBatch* pBatch = GetBatch();
   if (!pBatch) return;
-  pBatch->AddFrame(m_pTexture.get(), ToBatchRect(uv), m_fBorderU, m_fBorderV, ToBatchRect(m_Rect), m_fBorderX,
+  pBatch->AddFrame(m_pTexture.get(), uv, m_fBorderU, m_fBorderV, m_Rect, m_fBorderX,
                    m_fBorderY, m_bDrawInner, uColour);
 }
 

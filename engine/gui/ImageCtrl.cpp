@@ -12,7 +12,7 @@ void cImageCtrl::Draw() {
   const float fGrowY = (m_fScale - 1.0f) * m_Rect.m_fHeight;
   const tFloatRect quad{m_Rect.m_fX + GetOffsetX() - fGrowX, m_Rect.m_fY + GetOffsetY() - fGrowY,
                         m_Rect.m_fWidth + 2.0f * fGrowX, m_Rect.m_fHeight + 2.0f * fGrowY};
-  pBatch->AddQuad(m_pTexture.get(), ToBatchRect(m_UVRect), quad, m_uColour);
+  pBatch->AddQuad(m_pTexture.get(), m_UVRect, quad, m_uColour);
 }
 
 void cImageCtrl::MoveBy(float dx, float dy) {

@@ -26,7 +26,7 @@ void cProgressBarSysCtrl::Draw() {
   }
   cSpriteBatch* pBatch = GetBatch();
   if (!pBatch) return;
-  pBatch->AddCircle(m_Bar.GetTexture(), ToBatchRect(m_UVRect), m_Rect.m_fX + m_Rect.m_fWidth * kHalf,
+  pBatch->AddCircle(m_Bar.GetTexture(), m_UVRect, m_Rect.m_fX + m_Rect.m_fWidth * kHalf,
                     m_Rect.m_fY + m_Rect.m_fHeight * kHalf,
                     std::min(m_Rect.m_fWidth, m_Rect.m_fHeight) * kHalf, kPieSegments, kPieStart,
                     kPieStart - m_fProgress * kFullTurn, m_Bar.GetColour());

@@ -18,7 +18,7 @@ void cSliderSysCtrl::Draw() {
   if (!pBatch) return;
   tCtrlRect uv = m_Thumb.GetUVRect();
   if (m_bHovered) uv.m_fX += uv.m_fWidth;
-  pBatch->AddQuad(m_Thumb.GetTexture(), ToBatchRect(uv), ToBatchRect(m_Thumb.GetRect()), kCtrlWhite);
+  pBatch->AddQuad(m_Thumb.GetTexture(), uv, m_Thumb.GetRect(), kCtrlWhite);
 }
 
 int cSliderSysCtrl::OnMessage(int iMessage, uint32_t uParam, uint32_t uData) {

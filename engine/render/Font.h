@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/Glyph.h"
+#include "engine/util/FloatRect.h"
 
 namespace qel {
 
@@ -32,15 +33,7 @@ struct tGlyphDesc {
   int m_iAdvanceY = 0;
 };
 
-// x, y, width, height with y growing upwards.
-struct tTextRect {
-  float m_fX = 0.0f;
-  float m_fY = 0.0f;
-  float m_fWidth = 0.0f;
-  float m_fHeight = 0.0f;
-
-  bool operator==(const tTextRect&) const = default;
-};
+using tTextRect = tFloatRect;  // x, y, width, height with y growing upwards
 
 // Extremes over the glyphs of a font; all 0 while it has none.
 struct tFontMetrics {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/render/Glyph.h"
+#include "engine/util/FloatRect.h"
 
 namespace qel {
 
@@ -27,13 +28,6 @@ struct tSpriteVertex {
   float m_fV;
 };
 static_assert(sizeof(tSpriteVertex) == 24);
-
-struct tFloatRect {
-  float m_fX = 0.0f;
-  float m_fY = 0.0f;
-  float m_fWidth = 0.0f;
-  float m_fHeight = 0.0f;
-};
 
 inline constexpr tFloatRect kWholeTexture{0.0f, 0.0f, 1.0f, 1.0f};  // texture rectangle of a whole texture
 
