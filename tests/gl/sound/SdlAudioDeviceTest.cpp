@@ -12,6 +12,7 @@
 #include "../../unit/sound/SoundTestSupport.h"
 #include "engine/sound/Music.h"
 #include "engine/sound/sdl/SdlAudioDevice.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ std::vector<std::int16_t> ReadRaw(const std::string& sPath) {
 }
 
 TEST(SdlAudioDeviceTest, DiskDriverRecordsTheOggToneUnclippedAndInTune) {
-  const std::string sFile = ::testing::TempDir() + "/sdl_disk_audio.raw";
+  const qel::test::cTempFolder temp;
+  const std::string sFile = temp / "sdl_disk_audio.raw";
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", sFile.c_str(), 1);
   {

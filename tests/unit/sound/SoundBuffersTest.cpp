@@ -4,6 +4,7 @@
 #include "SoundTestSupport.h"
 #include "engine/resources/DataManager.h"
 #include "engine/sound/SoundRecords.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ class SoundBuffersTest : public cSoundManagerTest {
   void SetUp() override {
     cSoundManagerTest::SetUp();
     Create();
-    m_sFolder = ::testing::TempDir();
+    m_sFolder = m_Temp.GetPath();
   }
   std::string Write(const std::string& sName, const std::vector<std::uint8_t>& vBytes) {
     const std::string sPath = m_sFolder + "/sound_buffers_" + sName;
@@ -34,6 +35,7 @@ class SoundBuffersTest : public cSoundManagerTest {
     return -1;
   }
 
+  qel::test::cTempFolder m_Temp;  // each test its own folder: ctest runs them side by side
   std::string m_sFolder;
 };
 
