@@ -305,6 +305,24 @@ TEST(LevelStreamRoadTest, ARoadBetweenObjectsLoadsAndSavesBack) {
   EXPECT_EQ(saved.GetData(), stream.m_vBytes);
 }
 
+// Roads without nodes are the smallest entries: a stream of them is whole, and loads without a word.
+TEST(LevelStreamRoadTest, AStreamOfEmptyRoadsIsNotDamaged) {
+  cByteWriter writer;
+  WriteHeader(writer, kLevelVersion, 4);
+  for (int i = 1; i <= 4; ++i) {
+    writer.WriteInt32(kTypeRoad);
+    writer.WriteInt32(i);
+    writer.WriteInt32(0);
+    writer.WriteInt32(4);
+  }
+  cLogCapture log;
+  cScene scene;
+  cByteReader reader(writer.GetData());
+  scene.LoadLevel(reader, kSource);
+  EXPECT_EQ(scene.FindObjectsByType(kTypeRoad, 4).size(), 4u);
+  EXPECT_EQ(log.Take(), "");
+}
+
 // Every cut after the first object keeps it, logged with the stream's name, and nothing is read past
 // the buffer (the sanitizer build checks). A road cut in its nodes stays empty, as an object whose
 // record failed does; one cut in its layer is dropped; the object after it is never read.
