@@ -38,6 +38,13 @@ void WriteRecord(cByteWriter& writer, const tRecord& record) {
   writer.WriteFloat(2.0f);
 }
 
+// A whole entry of a plain object: type id, object id, record.
+void WritePlainEntry(cByteWriter& writer, int iId, const tRecord& record) {
+  writer.WriteInt32(kTypeObject);
+  writer.WriteInt32(iId);
+  WriteRecord(writer, record);
+}
+
 void WriteHeader(cByteWriter& writer, int iVersion, int iCount) {
   writer.WriteInt32(iVersion);
   writer.WriteString("level_name");
@@ -50,11 +57,7 @@ cByteReader StreamOf(int iVersion, const std::vector<tRecord>& vRecords) {
   cByteWriter writer;
   WriteHeader(writer, iVersion, static_cast<int>(vRecords.size()));
   int iId = 0;
-  for (const tRecord& record : vRecords) {
-    writer.WriteInt32(kTypeObject);
-    writer.WriteInt32(++iId);
-    WriteRecord(writer, record);
-  }
+  for (const tRecord& record : vRecords) WritePlainEntry(writer, ++iId, record);
   return cByteReader(writer.GetData());
 }
 
@@ -167,16 +170,12 @@ TEST(LevelStreamTest, AnUnknownTypeStopsAndKeepsTheObjectsBefore) {
   cLogCapture log;
   cByteWriter writer;
   WriteHeader(writer, kLevelVersion, 3);
-  writer.WriteInt32(kTypeObject);
-  writer.WriteInt32(1);
-  WriteRecord(writer, {2, "first"});
+  WritePlainEntry(writer, 1, {2, "first"});
   const size_t iSeventhAt = writer.GetSize();
   writer.WriteInt32(7);
   writer.WriteInt32(2);
   WriteRecord(writer, {2, "seventh"});
-  writer.WriteInt32(kTypeObject);
-  writer.WriteInt32(3);
-  WriteRecord(writer, {2, "after"});
+  WritePlainEntry(writer, 3, {2, "after"});
   cScene scene;
   cByteReader reader(writer.GetData());
   scene.LoadLevel(reader, kSource);
@@ -228,9 +227,7 @@ TEST_P(LevelStreamDamageCaseTest, IsRejectedAndLogged) {
   const tDamageCase& c = GetParam();
   cByteWriter writer;
   WriteHeader(writer, kLevelVersion, c.m_iCount);
-  writer.WriteInt32(kTypeObject);
-  writer.WriteInt32(1);
-  WriteRecord(writer, {0, "first"});
+  WritePlainEntry(writer, 1, {0, "first"});
   writer.WriteInt32(kTypeObject);
   writer.WriteInt32(2);
   writer.WriteInt32(0);  // layer
@@ -264,9 +261,7 @@ tRoadStream RoadStream(int iNodeCount = 3) {
   tRoadStream stream;
   cByteWriter writer;
   WriteHeader(writer, kLevelVersion, 3);
-  writer.WriteInt32(kTypeObject);
-  writer.WriteInt32(1);
-  WriteRecord(writer, {0, "before"});
+  WritePlainEntry(writer, 1, {0, "before"});
   stream.m_vEnds.push_back(writer.GetSize());
   writer.WriteInt32(kTypeRoad);
   writer.WriteInt32(2);
@@ -277,9 +272,7 @@ tRoadStream RoadStream(int iNodeCount = 3) {
   }
   writer.WriteInt32(4);
   stream.m_vEnds.push_back(writer.GetSize());
-  writer.WriteInt32(kTypeObject);
-  writer.WriteInt32(3);
-  WriteRecord(writer, {9, "after"});
+  WritePlainEntry(writer, 3, {9, "after"});
   stream.m_vEnds.push_back(writer.GetSize());
   stream.m_vBytes = writer.GetData();
   return stream;
