@@ -1,6 +1,7 @@
 #include "game/scene/Road.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numbers>
 
 #include "engine/render/SpriteBatch.h"
