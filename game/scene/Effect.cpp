@@ -96,6 +96,12 @@ void cEffect::SetPosition(vec2 point) {
   if (m_pExtraEmitter) m_pExtraEmitter->SetPosition(point);
 }
 
+void cEffect::Stop() {
+  for (cParticleEmitterInfo* pEmitter : {m_pMainEmitter, m_pExtraEmitter}) {
+    if (pEmitter) pEmitter->m_fInterval = pEmitter->m_fTimer = 0.0f;
+  }
+}
+
 void cEffect::SetDirection(float fSpeed, vec2 direction) {
   if (!m_pMainEmitter || (direction.x == 0.0f && direction.y == 0.0f)) return;
   const float fAngle = std::atan2(direction.y, direction.x);

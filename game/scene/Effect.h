@@ -29,6 +29,8 @@ class cEffect {
   // No particle lives in either system.
   bool IsEmpty() const;
   void SetPosition(vec2 point);
+  // Both emitters stop emitting (interval and timer 0); their particles live on.
+  void Stop();
   // Aims the main emitter: speeds within pi/16 either side of the direction; (0, 0) is ignored.
   void SetDirection(float fSpeed, vec2 direction);
 
