@@ -11,8 +11,8 @@ local function rgba(r, g, b, a) return {x = r, y = g, z = b, w = a} end
 -- Fire and smoke of burning buildings, hazards and the menu scene.
 
 addParticlesInfo("fire", {
-  max = 60, texture = "part_flame", emmit = 28, radius = 10,
-  time_start = 0.6, time_end = 1.1, size_start = 11, size_end = 16, size_delta = -7,
+  max = 80, texture = "part_flame", emmit = 40, radius = 12,
+  time_start = 0.6, time_end = 1.1, size_start = 14, size_end = 20, size_delta = -9,
   speed_start = vec(-8, 30), speed_end = vec(8, 65), acceleration = vec(0, 25),
   alpha_only = false,
   color1 = rgba(1, 0.95, 0.65, 1), color2 = rgba(1, 0.55, 0.12, 0.85), color3 = rgba(0.55, 0.1, 0.02, 0),

@@ -1,4 +1,5 @@
--- Light rays, one row each: eight widths of a ray fading along its length (u from the emitter outward).
+-- Light rays, one row each: eight widths of a ray fading to black along its length (u from the emitter
+-- outward), for additive blending.
 return {
   name = "part_shine",
   folder = "texture/particles",
