@@ -42,7 +42,9 @@ void cThermometer::Draw(qel::cSpriteBatch* pBatch) const {
     return;
   const float t = m_fBlend;
   const vec2 point = m_B.m_Position + (m_A.m_Position - m_B.m_Position) * t;
-  const float f = (m_fValue - m_fMinimum) / (m_fMaximum - m_fMinimum);
+  // An empty range (which owners never set) shows an empty gauge rather than dividing by zero.
+  const float fRange = m_fMaximum - m_fMinimum;
+  const float f = fRange > 0.0f ? (m_fValue - m_fMinimum) / fRange : 0.0f;
   const rect back = Blend(PlaceFrame0(m_B.m_Back, point, 1.0f), PlaceFrame0(m_A.m_Back, point, 1.0f), t);
   const rect progress =
       Blend(PlaceFrame0(m_B.m_Progress, point, f), PlaceFrame0(m_A.m_Progress, point, f), t);

@@ -169,6 +169,10 @@ TEST_F(LevelEffects, ThermometerShowsOneLookAtEachEndOfTheBlend) {
   gauge.Draw(&m_Batch);
   EXPECT_EQ(m_Batch.GetVertexCount(), 24);
   EXPECT_EQ(m_Batch.GetVertices()[0].m_uColour >> 24, 127u);
+  m_Batch.Clear();
+  gauge.m_fMaximum = gauge.m_fMinimum;
+  gauge.Draw(&m_Batch);
+  EXPECT_EQ(QuadBox(6).m_fHeight, 0.0f);  // an empty range shows an empty gauge
 }
 
 TEST_F(LevelEffects, FlightWaitsItsDelayThenArcsUpward) {
