@@ -138,7 +138,7 @@ TEST_F(GlEffectsScene, FireSmokeRainSnowAndASalute) {
     return iCount;
   };
   EXPECT_GT(countBright(700, 1366, 250, 700, 200), 200);  // flakes
-  EXPECT_GT(countBright(0, 650, 300, 700, 120), 300);  // streaks over a sky darker than that
+  EXPECT_GT(countBright(0, 650, 300, 700, 120), 300);     // streaks over a sky darker than that
   int iColoured = 0;
   for (int y = static_cast<int>(kSalute.y) - 100; y < kSalute.y + 100; ++y)
     for (int x = static_cast<int>(kSalute.x) - 100; x < kSalute.x + 100; ++x) {
