@@ -24,7 +24,8 @@ uint32_t FadeColour(float fAlpha) {
 qel::Matrix4 ZoomAbout(float fScale, float fCentreX, float fCentreY) {
   qel::Matrix4 zoom;
   qel::Matrix4 step;
-  qel::Matrix4Multiply(zoom, step.Translation(-fCentreX, -fCentreY, 0.0f), qel::Matrix4().Scaling(fScale, fScale, 1.0f));
+  qel::Matrix4Multiply(zoom, step.Translation(-fCentreX, -fCentreY, 0.0f),
+                       qel::Matrix4().Scaling(fScale, fScale, 1.0f));
   qel::Matrix4Multiply(zoom, zoom, step.Translation(fCentreX, fCentreY, 0.0f));
   return zoom;
 }
@@ -42,7 +43,8 @@ int cBaseWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uin
       return 0;
     case qel::kMsgUpdate:
       AdvanceFade(static_cast<float>(uParam) / 1000.0f);
-      if (m_fAlpha == 0.0f && pWindow && pWindow->GetGUI()) pWindow->GetGUI()->RemoveWindow(pWindow->GetName());
+      if (m_fAlpha == 0.0f && pWindow && pWindow->GetGUI())
+        pWindow->GetGUI()->RemoveWindow(pWindow->GetName());
       break;
     case qel::kMsgDraw:
       return Draw(pWindow, uParam, uData);
@@ -103,7 +105,8 @@ int cBaseWF::Draw(qel::cWindow* pWindow, uint32_t uParam, uint32_t uData) {
   const qel::Matrix4 view = qel::g_pRender->GetTransform(qel::kTransformView);
   qel::Matrix4 faded;
   const float fScale = 1.0f + kFadeZoom - kFadeZoom * m_fAlpha;
-  qel::Matrix4Multiply(faded, ZoomAbout(fScale, pGUI->GetVirtualWidth() * 0.5f, pGUI->GetVirtualHeight() * 0.5f), view);
+  qel::Matrix4Multiply(
+      faded, ZoomAbout(fScale, pGUI->GetVirtualWidth() * 0.5f, pGUI->GetVirtualHeight() * 0.5f), view);
   qel::g_pRender->SetTextureFactor(FadeColour(m_fAlpha));
   qel::g_pRender->SetTransform(faded, qel::kTransformView);
   const int iResult = qel::cWindowFunction::OnMessage(pWindow, qel::kMsgDraw, uParam, uData);

@@ -10,7 +10,7 @@
 #include "game/screens/BaseWF.h"
 #include "game/screens/MessageBoxAction.h"
 
-inline constexpr int kKeyEnter = 13;              // virtual-key number
+inline constexpr int kKeyEnter = 13;                 // virtual-key number
 inline constexpr const char* kLineLabel = "line%i";  // the text labels of a layout without "text"
 
 enum tMessageBoxAnswer : int {

@@ -7,9 +7,9 @@ enum tMessageBoxStyle : int {
   kBoxIconInfo = 0x02,
   kBoxIconWarning = 0x04,
   kBoxIconQuestion = 0x08,
-  kBoxButtonOk = 0x100,           // "Ok" alone
-  kBoxButtonsOkCancel = 0x200,    // "Ok" and "Cancel"
-  kBoxButtonsYesNo = 0x400,       // "Yes" and "No"
+  kBoxButtonOk = 0x100,         // "Ok" alone
+  kBoxButtonsOkCancel = 0x200,  // "Ok" and "Cancel"
+  kBoxButtonsYesNo = 0x400,     // "Yes" and "No"
   kBoxIconMask = 0xFF,
   kBoxButtonMask = 0xFF00,
 };

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kMessageBoxWindow = "messagebox";     // shown over the other windows
+constexpr const char* kMessageBoxWindow = "messagebox";       // shown over the other windows
 constexpr const char* kAchievePopupWindow = "level_achieve";  // stays up across screen changes
 
 }  // namespace
@@ -29,7 +29,8 @@ void cMiddle::CloseWindows() {
   // The names first: a window may leave the shown list at once when asked.
   std::vector<std::string> vNames;
   for (const auto& pShown : gui.GetShownWindows()) {
-    if (pShown->GetName() != kAchievePopupWindow && pShown->GetFunction()) vNames.push_back(pShown->GetName());
+    if (pShown->GetName() != kAchievePopupWindow && pShown->GetFunction())
+      vNames.push_back(pShown->GetName());
   }
   std::sort(vNames.begin(), vNames.end());
   for (const std::string& sName : vNames) {
