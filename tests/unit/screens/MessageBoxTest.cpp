@@ -240,6 +240,8 @@ TEST_F(ScreensFixture, ConfirmingRunsTheActionAndTheNextBoxDeletesIt) {
   EXPECT_EQ(iRuns, 1);  // "No" leaves the action unrun and shows the level again
   EXPECT_TRUE(Shown("level"));
   EXPECT_EQ(m_Middle.GetShowMode(), 2);
+  m_pBox->SetAction(nullptr);  // the counters do not outlive the test
+  EXPECT_EQ(iDeleted, 2);
 }
 
 TEST_F(ScreensFixture, ACorruptedProfileFocusesTheWorldMap) {
