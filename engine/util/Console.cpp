@@ -46,14 +46,6 @@ void cConsole::ReadHistory() {
   m_iHistoryPosition = static_cast<int>(m_vHistory.size());
 }
 
-void cConsole::WriteHistory() const {
-  if (g_sStaticPath.empty()) return;
-  std::string sText;
-  for (const std::string& sEntry : m_vHistory) sText += sEntry + "\n";
-  // A failed write is logged by the file layer and leaves the old file whole.
-  cFileSystem::WriteFileAtomic(cPath(kConsoleHistory), sText.data(), sText.size());
-}
-
 void cConsole::Print(const char* pFormat, const cFormatArg& a1, const cFormatArg& a2, const cFormatArg& a3,
                      const cFormatArg& a4) {
   AddText(Format(pFormat, a1, a2, a3, a4));
@@ -172,10 +164,8 @@ void cConsole::RunEditLine() {
   m_sEditLine.clear();
   m_iCaret = 0;
   Execute(sCommand);
-  if (!sCommand.empty() && (m_vHistory.empty() || m_vHistory.back() != sCommand)) {
+  if (!sCommand.empty() && (m_vHistory.empty() || m_vHistory.back() != sCommand))
     m_vHistory.push_back(sCommand);
-    WriteHistory();
-  }
   m_iHistoryPosition = static_cast<int>(m_vHistory.size());
 }
 

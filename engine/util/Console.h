@@ -1,7 +1,8 @@
 #pragma once
 // The developer console: a panel that slides in over the top of the virtual screen, shows every
 // log line with its colour codes and runs a typed line as Lua code. It keeps the commands typed in
-// a history, read from and written to {StaticPath}/conf/concom.txt.
+// a history, read from {StaticPath}/conf/concom.txt at start (the file belongs to the data folder
+// and is never written).
 //
 // The line store, the edit line and the history live here; Draw (ConsoleDraw.cpp) is the only part
 // that renders.
@@ -88,7 +89,6 @@ class cConsole {
 
  private:
   void ReadHistory();
-  void WriteHistory() const;
   void Toggle();
   void RunEditLine();
   void CompleteFromHistory();

@@ -124,7 +124,7 @@ TEST_F(ConsoleTest, HistoryIsReadFromTheDataFolderWithoutEmptyLines) {
   EXPECT_EQ(console.GetHistoryPosition(), 2);
 }
 
-TEST_F(ConsoleTest, HistoryIsWrittenAndReadBack) {
+TEST_F(ConsoleTest, HistoryGrowsInMemoryAndTheDataFileIsLeftAlone) {
   m_Folder.Write("static/conf/concom.txt", "old = 1\n");
   {
     cConsole console(1366.0f, 768.0f, 640.0f);
@@ -136,9 +136,9 @@ TEST_F(ConsoleTest, HistoryIsWrittenAndReadBack) {
     // A repeat of the newest entry and an empty line are not kept.
     EXPECT_EQ(console.GetHistory(), (Lines{"old = 1", "a = 1", "b = 2"}));
   }
-  EXPECT_EQ(History(), "old = 1\na = 1\nb = 2\n");
+  EXPECT_EQ(History(), "old = 1\n");
   cConsole reread(1366.0f, 768.0f, 640.0f);
-  EXPECT_EQ(reread.GetHistory(), (Lines{"old = 1", "a = 1", "b = 2"}));
+  EXPECT_EQ(reread.GetHistory(), (Lines{"old = 1"}));
 }
 
 TEST_F(ConsoleTest, WithoutADataFolderNoHistoryFileIsTouched) {
