@@ -4,6 +4,7 @@
 
 #include "engine/gui/GUI.h"
 #include "engine/gui/Locale.h"
+#include "engine/platform/Shell.h"
 #include "engine/platform/Widget.h"
 #include "engine/render/Font.h"
 #include "engine/render/Render.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "engine/script/Script.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/util/Console.h"
 #include "engine/util/Log.h"
 #include "engine/util/PathValues.h"
 
@@ -32,6 +34,9 @@ uint32_t PackPosition(int iX, int iY) {
   return (static_cast<uint32_t>(iX) & 0xFFFF) | ((static_cast<uint32_t>(iY) & 0xFFFF) << 16);
 }
 
+// The console's question whether a key is held, answered by the platform.
+bool IsPlatformKeyHeld(int iKey) { return g_pShell && g_pShell->GetPlatform().IsKeyHeld(iKey); }
+
 constexpr float kScreenWidth = kVirtualWidth;    // the virtual screen of the GUI and the log, units
 constexpr float kScreenHeight = kVirtualHeight;  // units
 
@@ -42,6 +47,10 @@ cGame::cGame()
   g_pGame = this;
   m_pGUI->SetSpriteBatch(m_pSpriteBatch);
   m_pLog = std::make_unique<cLog>(kScreenWidth, kScreenHeight);
+  if (cConsole* pConsole = m_pLog->GetConsole()) {
+    pConsole->SetSpriteBatch(m_pSpriteBatch);
+    pConsole->SetKeyHeldQuery(IsPlatformKeyHeld);
+  }
   LogInfo(kSender, "System paths:");
   m_pLog->Print("  {ExePath} = %s\n", g_sExePath);
   m_pLog->Print("  {StaticPath} = %s\n", g_sStaticPath);
@@ -64,6 +73,7 @@ cGame::~cGame() {
   ClearTextureMap();
   ResetLocaleTable();
   m_pGUI->SetSpriteBatch(nullptr);
+  if (cConsole* pConsole = m_pLog->GetConsole()) pConsole->SetSpriteBatch(nullptr);
   DestroySpriteBatch(m_pSpriteBatch);
   m_pGUI.reset();
   m_pLog.reset();
@@ -78,6 +88,7 @@ void cGame::Draw() {
     g_pRender->SetClearColor(kNoFocusColour);
     g_pRender->Clear();
   }
+  if (cConsole* pConsole = m_pLog->GetConsole()) pConsole->Draw(m_fFrameTime);
   if (g_pRender) g_pRender->SnapshotFrameCounters();
   ++m_iFrameCounter;
 }
@@ -120,13 +131,16 @@ int cGame::RouteToScene(int iKind, uint32_t uParam) {
   return m_pFocused->OnEvent(iKind, uParam) ? 1 : 0;
 }
 
-// The console would take keys and characters first while open; nothing opens it.
+cConsole* cGame::GetOpenConsole() const { return m_bConsoleOpen ? m_pLog->GetConsole() : nullptr; }
+
 int cGame::OnKeyDown(int iKey) {
+  if (cConsole* pConsole = GetOpenConsole(); pConsole && pConsole->OnKeyDown(iKey)) return 1;
   if (m_pGUI->OnKeyDown(iKey)) return 1;
   return RouteToScene(kWidgetKeyDown, static_cast<uint32_t>(iKey));
 }
 
 int cGame::OnChar(int iChar) {
+  if (cConsole* pConsole = GetOpenConsole(); pConsole && pConsole->OnChar(iChar)) return 1;
   if (m_pGUI->OnChar(iChar)) return 1;
   return RouteToScene(kWidgetChar, static_cast<uint32_t>(iChar));
 }

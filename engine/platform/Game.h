@@ -1,6 +1,7 @@
 #pragma once
 // The engine core: owns the scene widgets and the GUI, runs each frame's draw and update with a
-// fixed 1/30 s step, routes input to the GUI windows and then to the focused scene, switches the
+// fixed 1/30 s step, routes input to the console (while open), the GUI windows and then the focused
+// scene, draws the console over everything, switches the
 // locale and carries out the host commands the game sends.
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 
 namespace qel {
 
+class cConsole;
 class cGUI;
 class cSpriteBatch;
 class cLog;
@@ -57,7 +59,11 @@ class cGame {
 
   void SetRunWhenInactive(bool bRun) { m_bRunWhenInactive = bRun; }
   bool GetRunWhenInactive() const { return m_bRunWhenInactive; }
+  // While open, keys and characters go to the console first. Nothing in the game opens it; a
+  // developer build may.
+  void OpenConsole() { m_bConsoleOpen = true; }
   void CloseConsole() { m_bConsoleOpen = false; }
+  bool IsConsoleOpen() const { return m_bConsoleOpen; }
 
   bool GetShowTips() const { return m_bShowTips; }
   void SetShowTips(bool bShow) { m_bShowTips = bShow; }
@@ -80,6 +86,8 @@ class cGame {
 
  private:
   int RouteToScene(int iKind, uint32_t uParam);
+  // The logger's console while the console-open flag is set, else null.
+  cConsole* GetOpenConsole() const;
 
   bool m_bShowTips = true;
   bool m_bRunWhenInactive = false;
@@ -87,7 +95,7 @@ class cGame {
   cWidget* m_pFocused = nullptr;
   int m_iPauseCounter = 0;
   std::vector<std::unique_ptr<cWidget>> m_vWidgets;
-  bool m_bConsoleOpen = false;  // nothing opens the console; keys would go to it first
+  bool m_bConsoleOpen = false;             // keys and characters go to the console first
   cSpriteBatch* m_pSpriteBatch = nullptr;  // shared by the GUI and the scenes
   std::unique_ptr<cGUI> m_pGUI;
   bool m_bCharWrap = false;

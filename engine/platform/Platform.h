@@ -121,6 +121,10 @@ class cPlatform {
   virtual uint64_t GetPerformanceCounter() const = 0;
   virtual uint64_t GetPerformanceFrequency() const = 0;
 
+  // Whether a key is held down now, by its Windows virtual-key number; the sided modifier keys
+  // (0xA0 to 0xA5) tell left from right.
+  virtual bool IsKeyHeld(int iKey) const = 0;
+
   virtual void ShowMessageBox(const std::string& sCaption, const std::string& sText, bool bError) = 0;
   // Opens an http or https address in the user's browser.
   virtual bool OpenUrl(const std::string& sUrl) = 0;

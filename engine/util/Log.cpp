@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/util/ColorCode.h"
+#include "engine/util/Console.h"
 #include "engine/util/HtmlLog.h"
 #include "engine/util/PathValues.h"
 
@@ -10,8 +11,15 @@ namespace qel {
 
 cLog* g_pLog = nullptr;
 
-cLog::cLog(float, float) {
+namespace {
+
+constexpr float kConsoleHeightShare = 5.0f / 6.0f;  // part of the screen height the open console covers
+
+}  // namespace
+
+cLog::cLog(float fWidth, float fHeight) {
   g_pLog = this;
+  m_pConsole = std::make_unique<cConsole>(fWidth, fHeight, fHeight * kConsoleHeightShare);
   // Without a known application folder there is no place for the page (never the filesystem root).
   if (g_sAppPath.empty()) return;
   m_pHtmlLog = std::make_unique<cHtmlLog>();
@@ -20,6 +28,7 @@ cLog::cLog(float, float) {
 
 cLog::~cLog() {
   m_pHtmlLog.reset();
+  m_pConsole.reset();
   if (g_pLog == this) g_pLog = nullptr;
 }
 
@@ -44,7 +53,9 @@ void cLog::Print(const char* pFormat, const cFormatArg& a1, const cFormatArg& a2
 
 void cLog::PrintToConsole(const char* pFormat, const cFormatArg& a1, const cFormatArg& a2,
                           const cFormatArg& a3, const cFormatArg& a4) {
-  std::fputs(StripColorCodes(Format(pFormat, a1, a2, a3, a4)).c_str(), stderr);
+  const std::string sText = Format(pFormat, a1, a2, a3, a4);
+  if (m_pConsole) m_pConsole->AddText(sText);
+  std::fputs(StripColorCodes(sText).c_str(), stderr);
 }
 
 void LogError(const char* pSender, const char* pFormat, const cFormatArg& a1, const cFormatArg& a2) {

@@ -2,8 +2,8 @@
 // The one logger: every message goes to the console and to the HTML log {AppPath}/_log.html.
 // It exists exactly while the engine core exists; messages sent outside that time are lost.
 //
-// Until the drop-down console exists, its side of the logger writes each line as plain text
-// (colour codes removed) to standard error.
+// The console side also writes each line as plain text (colour codes removed) to standard error,
+// so a run without a window can still be followed and checked.
 #include <memory>
 
 #include "engine/util/Format.h"
@@ -20,7 +20,7 @@ inline constexpr const char* kLogInfo = "^6";
 
 class cLog {
  public:
-  // Sets g_pLog and opens the HTML log; the size is the virtual screen's, for the console.
+  // Sets g_pLog, makes the console and opens the HTML log; the size is the virtual screen's.
   cLog(float fWidth, float fHeight);
   cLog(const cLog&) = delete;
   cLog& operator=(const cLog&) = delete;
@@ -35,14 +35,14 @@ class cLog {
                      const cFormatArg& a2 = g_EmptyFormatArg, const cFormatArg& a3 = g_EmptyFormatArg,
                      const cFormatArg& a4 = g_EmptyFormatArg);
 
-  cConsole* GetConsole() const { return m_pConsole; }
+  cConsole* GetConsole() const { return m_pConsole.get(); }
   bool HasHtmlLog() const { return m_pHtmlLog != nullptr; }
 
  private:
   void PrintToConsole(const char* pFormat, const cFormatArg& a1, const cFormatArg& a2, const cFormatArg& a3,
                       const cFormatArg& a4);
 
-  cConsole* m_pConsole = nullptr;
+  std::unique_ptr<cConsole> m_pConsole;
   std::unique_ptr<cHtmlLog> m_pHtmlLog;
 };
 

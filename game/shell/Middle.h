@@ -16,6 +16,8 @@
 namespace qel {
 class cWidget;
 }
+class cMessageBoxWF;
+class MessageBoxAction;
 
 inline constexpr int kMiddleResourceKindCount = 3;  // resource kinds of the engine-side object
 
@@ -51,6 +53,24 @@ class cMiddle : public qel::cApplication {
 
   // The text of the file as the data scripts' "ReadTextFile" reads it; empty when it fails.
   virtual std::string ReadText(const std::string& sPath);
+
+  // Windows. Showing a window asks every other shown window to hide first (CloseWindows), except
+  // for the message box, which leaves the screen under it shown; the mode is kept (1 from the
+  // menus, 2 from the level screens). Always true: the GUI logs a name it does not know.
+  virtual bool ShowWindow(const std::string& sName, int iMode);
+  // Asks every shown window but the achievement pop-up to hide.
+  virtual void CloseWindows();
+  // A window has left the GUI's shown list: for the message box, carries out its command by the
+  // answer given.
+  virtual void OnWindowRemoved(const std::string& sName);
+
+  // Fills the message box (icon and buttons from the style, the text, the command and the action,
+  // which the box takes over) and shows it over the current screen. False without a message box.
+  virtual bool ShowMessageBox(int iStyle, const std::string& sText, const std::string& sCommand,
+                              MessageBoxAction* pAction);
+  // The message box's window function, registered with its window at start-up (not owned).
+  void SetMessageBoxWF(cMessageBoxWF* pMessageBox) { m_pMessageBoxWF = pMessageBox; }
+  cMessageBoxWF* GetMessageBoxWF() const { return m_pMessageBoxWF; }
 
   // Achievements.
   virtual void AddAchievement(const std::string& sId, const std::string& sIcon,
@@ -135,6 +155,7 @@ class cMiddle : public qel::cApplication {
   int m_iPopupRequests = 0;
   cLevelFiles m_Levels;
   int m_iStarsGained = 0;
+  cMessageBoxWF* m_pMessageBoxWF = nullptr;
 };
 
 extern cMiddle* g_pMiddle;

@@ -142,6 +142,13 @@ void cNullPlatform::KillTimer() {
   m_uTimerPeriod = 0;
 }
 
+void cNullPlatform::SetKeyHeld(int iKey, bool bHeld) {
+  if (bHeld)
+    m_HeldKeys.insert(iKey);
+  else
+    m_HeldKeys.erase(iKey);
+}
+
 uint64_t cNullPlatform::GetPerformanceCounter() const {
   m_uNow += m_uStep;
   return m_uNow;

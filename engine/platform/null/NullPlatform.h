@@ -2,6 +2,7 @@
 // A platform without a desktop, for tests: a fake clock that advances by a set step at every
 // read, events scripted at clock times, and a journal of every window operation.
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ class cNullPlatform : public cPlatform {
   bool IsMinimized() const { return m_bMinimized; }
   const std::vector<std::string>& GetOpenedUrls() const { return m_vOpenedUrls; }
   int GetWaitCount() const { return m_iWaits; }
+  void SetKeyHeld(int iKey, bool bHeld);
   // For records from outside the platform (the application object of a test).
   void Note(const std::string& sEntry) { m_vJournal.push_back(sEntry); }
 
@@ -68,6 +70,7 @@ class cNullPlatform : public cPlatform {
 
   uint64_t GetPerformanceCounter() const override;
   uint64_t GetPerformanceFrequency() const override { return kFrequency; }
+  bool IsKeyHeld(int iKey) const override { return m_HeldKeys.contains(iKey); }
 
   void ShowMessageBox(const std::string& sCaption, const std::string& sText, bool bError) override;
   bool OpenUrl(const std::string& sUrl) override;
@@ -101,6 +104,7 @@ class cNullPlatform : public cPlatform {
   std::vector<std::string> m_vJournal;
   std::vector<std::string> m_vOpenedUrls;
   int m_iWaits = 0;
+  std::set<int> m_HeldKeys;
 };
 
 }  // namespace qel

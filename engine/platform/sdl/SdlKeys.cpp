@@ -106,6 +106,21 @@ int VirtualKeyFromSdl(SDL_Keycode key, SDL_Scancode scancode, bool bNumLock) {
   return 0;
 }
 
+SDL_Scancode ScancodeFromVirtualKey(int iKey) {
+  constexpr tKeyPair kSidedModifiers[] = {
+      {SDL_SCANCODE_LSHIFT, 0xA0}, {SDL_SCANCODE_RSHIFT, 0xA1}, {SDL_SCANCODE_LCTRL, 0xA2},
+      {SDL_SCANCODE_RCTRL, 0xA3},  {SDL_SCANCODE_LALT, 0xA4},   {SDL_SCANCODE_RALT, 0xA5},
+  };
+  for (const tKeyPair& pair : kSidedModifiers) {
+    if (pair.m_iVirtualKey == iKey) return pair.m_Scancode;
+  }
+  if (iKey >= 'A' && iKey <= 'Z') return static_cast<SDL_Scancode>(SDL_SCANCODE_A + (iKey - 'A'));
+  for (const tKeyPair& pair : kKeys) {
+    if (pair.m_iVirtualKey == iKey) return pair.m_Scancode;
+  }
+  return SDL_SCANCODE_UNKNOWN;
+}
+
 int ControlCharFromSdl(SDL_Keycode key) {
   switch (key) {
     case SDLK_BACKSPACE:

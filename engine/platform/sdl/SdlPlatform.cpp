@@ -7,6 +7,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/UserFolders.h"
+#include "engine/platform/sdl/SdlKeys.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/sound/sdl/SdlAudioDevice.h"
 
@@ -217,6 +218,14 @@ bool cSdlPlatform::StartTimer(int iMilliseconds) {
 }
 
 void cSdlPlatform::KillTimer() { m_uTimerPeriod = 0; }
+
+bool cSdlPlatform::IsKeyHeld(int iKey) const {
+  const SDL_Scancode scancode = ScancodeFromVirtualKey(iKey);
+  if (scancode == SDL_SCANCODE_UNKNOWN) return false;
+  int iCount = 0;
+  const Uint8* pState = SDL_GetKeyboardState(&iCount);
+  return pState && scancode < iCount && pState[scancode] != 0;
+}
 
 void cSdlPlatform::ShowMessageBox(const std::string& sCaption, const std::string& sText, bool bError) {
   // Without a desktop to show it on, the text goes to standard error.

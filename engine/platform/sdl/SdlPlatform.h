@@ -47,6 +47,7 @@ class cSdlPlatform : public cPlatform {
 
   uint64_t GetPerformanceCounter() const override { return SDL_GetPerformanceCounter(); }
   uint64_t GetPerformanceFrequency() const override { return SDL_GetPerformanceFrequency(); }
+  bool IsKeyHeld(int iKey) const override;
 
   void ShowMessageBox(const std::string& sCaption, const std::string& sText, bool bError) override;
   bool OpenUrl(const std::string& sUrl) override;

@@ -1,0 +1,12 @@
+#pragma once
+// A click on a window's control by its name, as if the player had made it: message 48 with the
+// control's id, queued for the next fixed step whatever state the control is in.
+#include <string>
+
+namespace qel {
+class cWindow;
+}
+
+// False without a window. A name no control has queues the click with the control count as id,
+// which matches no control.
+bool ClickControl(qel::cWindow* pWindow, const std::string& sControl);

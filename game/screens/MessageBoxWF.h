@@ -1,0 +1,57 @@
+#pragma once
+// The window function of the one message box, "messagebox": its icon, text lines, one or two
+// buttons, the command and the action of the current question, and the answer given. While shown
+// it holds the engine core's pause, so the scene under it stands still; the application object
+// reads the command and the answer once the box has been removed.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/screens/BaseWF.h"
+#include "game/screens/MessageBoxAction.h"
+
+inline constexpr int kKeyEnter = 13;                 // virtual-key number
+inline constexpr const char* kLineLabel = "line%i";  // the text labels of a layout without "text"
+
+enum tMessageBoxAnswer : int {
+  kAnswerFirst = 0,   // "ok" (or "Yes"; also Enter)
+  kAnswerSecond = 1,  // "cancel" (or "No"; also Escape)
+};
+
+class cMessageBoxWF : public cBaseWF {
+ public:
+  cMessageBoxWF() = default;
+
+  int OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) override;
+
+  // The setters answer 1 and do nothing before the window is laid out, else 0; controls the layout
+  // lacks are passed over.
+  // The textures of "image" and "icon"; an empty name hides them.
+  virtual int SetIcon(const std::string& sImage, const std::string& sIcon);
+  // The title to "title"; the text to "text", or line by line to the labels "line0", "line1", ...
+  virtual int SetText(const std::string& sText, const std::string& sTitle);
+  // The caption of "ok"; "cancel" shows the second caption, or is hidden when it is empty.
+  virtual int SetButtons(const std::string& sFirst, const std::string& sSecond);
+  virtual void SetCommand(const std::string& sCommand) { m_sCommand = sCommand; }
+  virtual const std::string& GetCommand() const { return m_sCommand; }
+  // Takes the action (null allowed); the one held before is deleted.
+  virtual void SetAction(MessageBoxAction* pAction) { m_pAction.reset(pAction); }
+  virtual MessageBoxAction* GetAction() const { return m_pAction.get(); }
+  // kAnswerFirst or kAnswerSecond; kAnswerSecond before any answer.
+  virtual int GetAnswer() const { return m_iAnswer; }
+
+  qel::cWindow* GetWindow() const { return m_pWindow; }
+  bool HoldsPause() const { return m_bHoldsPause; }
+
+ private:
+  // Enter clicks "ok", Escape "cancel" (or "ok" while "cancel" is hidden).
+  bool OnKey(int iKey);
+  void OnClicked(uint32_t uControl);
+  void HoldPause(bool bHold);
+
+  int m_iAnswer = kAnswerSecond;
+  std::string m_sCommand;
+  qel::cWindow* m_pWindow = nullptr;  // set when the window is laid out
+  std::unique_ptr<MessageBoxAction> m_pAction;
+  bool m_bHoldsPause = false;
+};

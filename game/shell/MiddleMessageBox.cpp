@@ -1,0 +1,101 @@
+// The application object's side of the message box: filling and showing it, and carrying out its
+// command once it has closed.
+#include <string>
+
+#include "engine/gui/Locale.h"
+#include "engine/platform/Game.h"
+#include "engine/util/Log.h"
+#include "engine/util/StringUtil.h"
+#include "game/screens/MessageBoxWF.h"
+#include "game/shell/MessageBoxStyle.h"
+#include "game/shell/Middle.h"
+
+namespace {
+
+constexpr const char* kSender = "cMiddle";
+constexpr const char* kMessageBoxWindow = "messagebox";
+constexpr int kMenuMode = 1;   // show mode of the menu screens
+constexpr int kLevelMode = 2;  // show mode of the level screens
+
+}  // namespace
+
+const char* MessageBoxIcon(int iStyle) {
+  switch (iStyle & kBoxIconMask) {
+    case kBoxIconError:
+      return "icon_error";
+    case kBoxIconInfo:
+      return "icon_info";
+    case kBoxIconWarning:
+      return "icon_warning";
+    case kBoxIconQuestion:
+      return "icon_question";
+    default:
+      return "";
+  }
+}
+
+bool MessageBoxButtons(int iStyle, const char*& pFirst, const char*& pSecond) {
+  switch (iStyle & kBoxButtonMask) {
+    case kBoxButtonOk:
+      pFirst = "Ok", pSecond = "";
+      return true;
+    case kBoxButtonsOkCancel:
+      pFirst = "Ok", pSecond = "Cancel";
+      return true;
+    case kBoxButtonsYesNo:
+      pFirst = "Yes", pSecond = "No";
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool cMiddle::ShowMessageBox(int iStyle, const std::string& sText, const std::string& sCommand,
+                             MessageBoxAction* pAction) {
+  if (!m_pMessageBoxWF) {
+    qel::LogWarning(kSender, "No message box for '%s'", sText);
+    delete pAction;
+    return false;
+  }
+  cMessageBoxWF& box = *m_pMessageBoxWF;
+  box.SetAction(pAction);
+  box.SetText(sText, "");
+  const std::string sIcon = MessageBoxIcon(iStyle);
+  box.SetIcon(sIcon, sIcon);
+  const char* pFirst = nullptr;
+  const char* pSecond = nullptr;
+  if (MessageBoxButtons(iStyle, pFirst, pSecond))
+    box.SetButtons(qel::GetLocaleString(pFirst), *pSecond ? qel::GetLocaleString(pSecond) : std::string());
+  box.SetCommand(sCommand);
+  return ShowWindow(kMessageBoxWindow, kMenuMode);
+}
+
+void cMiddle::OnWindowRemoved(const std::string& sName) {
+  if (sName != kMessageBoxWindow || !m_pMessageBoxWF) return;
+  const cMessageBoxWF& box = *m_pMessageBoxWF;
+  const auto [sKind, sData] = qel::SplitStringOnce(box.GetCommand(), ",");
+  const bool bFirst = box.GetAnswer() == kAnswerFirst;
+  if (sKind == "delete") {
+    // The other player is logged on first, so the active player is never the one deleted.
+    if (bFirst) {
+      const auto [sDeleted, sLogon] = qel::SplitStringOnce(sData, ",");
+      LogonPlayer(sLogon);
+      DeletePlayer(sDeleted);
+    }
+    ShowWindow("profile_select", kMenuMode);
+  } else if (sKind == "profile_select" || sKind == "profile_new" || sKind == "profile_add") {
+    ShowWindow(sKind, kMenuMode);
+  } else if (sKind == "profile_corrupted") {
+    if (qel::g_pGame) qel::g_pGame->SetFocus("map");
+  } else if (sKind == "level_restart_confirmation" || sKind == "level_leaving_confirmation") {
+    if (!bFirst)
+      ShowWindow("level", kLevelMode);
+    else if (MessageBoxAction* pAction = box.GetAction())
+      pAction->Execute();
+  } else if (sKind == "exit_game") {
+    if (!bFirst)
+      ShowWindow("menu", kMenuMode);
+    else if (qel::g_pGame)
+      qel::g_pGame->ExecCommand("exit");
+  }
+}
