@@ -55,6 +55,7 @@ void cBaseWidget::Clear() {
   m_pHovered = nullptr;
   m_iHoverPart = 0;
   m_vEvents.clear();
+  m_vPopups.clear();
   // The next loading mode releases what nobody requests again.
   for (const auto& [sName, pTexture] : qel::GetTextureMap()) {
     if (pTexture && !pTexture->GetFilePath().IsEmpty() && !sName.starts_with(kLoadingTexturePrefix)) {
@@ -63,6 +64,7 @@ void cBaseWidget::Clear() {
   }
   m_iLastObjectId = 0;
   m_uColour = 0xFFFFFFFF;
+  m_bHoverLock = false;
 }
 
 int cBaseWidget::MoveToLayer(cObject* pObject, int iLayer) {
@@ -105,11 +107,22 @@ void cBaseWidget::Start() {
   }
 }
 
-void cBaseWidget::UpdateLayerObjects() {
+cObject* cBaseWidget::UpdateLayerObjects(const vec2* pPointer, int* pPart) {
+  cObject* pHit = nullptr;
   // By index: an object's step may add objects to the layer.
   for (auto& vLayer : m_aLayers) {
-    for (size_t i = 0; i < vLayer.size(); ++i) vLayer[i]->Update();
+    for (size_t i = 0; i < vLayer.size(); ++i) {
+      cObject* pObject = vLayer[i];
+      pObject->Update();
+      if (!pPointer) continue;
+      // The last object hit is the one drawn on top.
+      if (const int iPart = pObject->HitTest(*pPointer); iPart != 0) {
+        pHit = pObject;
+        if (pPart) *pPart = iPart;
+      }
+    }
   }
+  return pHit;
 }
 
 int cBaseWidget::GetObjectCount() const {
