@@ -127,6 +127,8 @@ class cBaseWidget : public qel::cWidget {
   virtual void SetColor(uint32_t uColour);
   // The tint that objects take outside their colour mask (ARGB).
   virtual uint32_t GetColor() const;
+  // Asks for the sprite area's texture to be loaded with the scene.
+  virtual void RequestSprite(const std::string& sSprite);
   // The renderer's blend mode of a layer: 0 off, 1 alpha, 2 additive.
   virtual int GetLayerBlending(int iLayer) const;
 

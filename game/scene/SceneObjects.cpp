@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/Object.h"
+#include "game/shell/SpriteAreas.h"
 
 namespace {
 constexpr const char* kLoadingTexturePrefix = "loading";  // textures of the loading screen stay
@@ -171,4 +172,10 @@ cObject* cBaseWidget::FindObjectById(int iId, int iLayer) const {
   const tObjectList vFound =
       FindObjects(iLayer, [&](const cObject& object) { return object.GetId() == iId; });
   return vFound.empty() ? nullptr : vFound.front();
+}
+
+void cBaseWidget::RequestSprite(const std::string& sSprite) {
+  qel::cTexture* pTexture = GetSpriteAreas().GetSpriteInfoEx(sSprite, true).m_pTexture;
+  if (pTexture && !pTexture->GetFilePath().IsEmpty() && !pTexture->IsLoadRequested())
+    pTexture->SetLoadRequested(true);
 }
