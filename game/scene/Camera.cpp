@@ -43,8 +43,9 @@ void cCamera::UpdateZoom() {
   } else {
     m_Centre.y = m_SceneSize.y * 0.5f;
   }
+  m_Translation = {fHalfWidth - m_Centre.x - m_Offset.x, fHalfHeight - m_Centre.y - m_Offset.y};
   qel::Matrix4 translation, scaling;
-  translation.Translation(fHalfWidth - m_Centre.x - m_Offset.x, fHalfHeight - m_Centre.y - m_Offset.y, 0.0f);
+  translation.Translation(m_Translation.x, m_Translation.y, 0.0f);
   scaling.Scaling(m_fZoom, m_fZoom, 1.0f);
   m_Matrix.SetProduct(translation, scaling);
 }
@@ -70,15 +71,9 @@ void cCamera::SetZoom(float fZoom) {
   UpdateZoom();
 }
 
-vec2 cCamera::SceneToScreen(vec2 point) const {
-  const qel::vec3 screen = qel::TransformPoint({point.x, point.y, 0.0f}, m_Matrix);
-  return {screen.x, screen.y};
-}
+vec2 cCamera::SceneToScreen(vec2 point) const { return (point + m_Translation) * m_fZoom; }
 
-vec2 cCamera::ScreenToScene(vec2 point) const {
-  return {(point.x - kScreenWidth * 0.5f) / m_fZoom + m_Centre.x + m_Offset.x,
-          (point.y - kScreenHeight * 0.5f) / m_fZoom + m_Centre.y + m_Offset.y};
-}
+vec2 cCamera::ScreenToScene(vec2 point) const { return point / m_fZoom - m_Translation; }
 
 rect cCamera::SceneRectToScreen(const rect& r) const {
   const vec2 corner = SceneToScreen({r.x, r.y});

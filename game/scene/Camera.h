@@ -25,6 +25,7 @@ class cCamera {
  public:
   static constexpr float kMaxZoom = 4.0f;  // closest view
 
+  // Until the first UpdateZoom the camera shows scene coordinates as they are.
   // Clamps the zoom to [fit, 4], rounds the centre to whole units, keeps it inside the world and
   // makes the matrix.
   void UpdateZoom();
@@ -53,7 +54,8 @@ class cCamera {
 
  private:
   vec2 m_SceneSize{kScreenWidth, kScreenHeight};
-  qel::Matrix4 m_Matrix;
+  qel::Matrix4 m_Matrix;  // translation by m_Translation, then scaling by the zoom
+  vec2 m_Translation;
   vec2 m_Centre;
   vec2 m_ScrollSpeed;  // units per second
   vec2 m_Offset;       // shake offset, subtracted from the centre
