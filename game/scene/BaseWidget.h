@@ -163,6 +163,8 @@ class cBaseWidget : public qel::cWidget {
   // Takes the style from the label and frame controls of the window; a missing one changes nothing.
   virtual void SetPopupStyle(const std::string& sWindow, const std::string& sLabel,
                              const std::string& sFrame);
+  // The style given as it is, for scenes whose popups follow no window.
+  void SetPopupStyle(const tPopupStyle& style) { m_PopupStyle = style; }
   virtual void AddFloatingText(const std::string& sText, vec2 point);
   // The object's draw position raised by half its current frame's height; (0, 0) without one.
   virtual vec2 GetPopupAnchor(const cObject* pObject) const;
