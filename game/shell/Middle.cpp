@@ -10,6 +10,7 @@
 #include "engine/sound/SoundManager.h"
 #include "engine/util/Log.h"
 #include "game/scene/RandomSeed.h"
+#include "game/shell/GameLua.h"
 #include "game/shell/ProfileValue.h"
 
 cMiddle* g_pMiddle = nullptr;
@@ -54,6 +55,12 @@ void cMiddle::Init() {
   CreateFolder(kConfFolder);
   CreateFolder(kProfileFolder);
   m_Levels.Create(GetLevelCount());
+}
+
+std::string cMiddle::ReadText(const std::string& sPath) {
+  std::string sText;
+  ReadTextFile(sPath, "", sText);
+  return sText;
 }
 
 void cMiddle::FinishInit() {
