@@ -104,6 +104,8 @@ class cPlatform {
   virtual void MinimizeWindow() = 0;
   virtual void RaiseWindow() = 0;  // restores it when minimised and brings it to the front
   virtual void GetClientSize(int& iWidth, int& iHeight) const = 0;
+  // The pointer in client pixels of the main window (y down), also while it is outside the window.
+  virtual void GetCursorPos(int& iX, int& iY) const = 0;
   virtual tRect GetWorkArea() const = 0;
   virtual tRect GetScreenRect() const = 0;
   virtual tFrameMetrics GetFrameMetrics() const = 0;

@@ -8,13 +8,11 @@
 
 namespace {
 constexpr int kOpaqueLayers = 1;  // layers from 0 drawn without blending
-constexpr int kBlendOff = 0;      // layer blend mode: opaque
-constexpr int kBlendAlpha = 1;    // layer blend mode: alpha
 }  // namespace
 
 cBaseWidget::cBaseWidget(const std::string& sName) : qel::cWidget(sName) {
   for (int i = 0; i < kSceneLayerCount; ++i)
-    m_aLayerBlending[static_cast<size_t>(i)] = i < kOpaqueLayers ? kBlendOff : kBlendAlpha;
+    m_aLayerBlending[static_cast<size_t>(i)] = i < kOpaqueLayers ? kLayerBlendOff : kLayerBlendAlpha;
 }
 
 cBaseWidget::~cBaseWidget() {
@@ -63,12 +61,6 @@ void cBaseWidget::Tick() {
   ReleaseRemovedObjects();
 }
 
-void cBaseWidget::Update(float fFrameTime) {
-  for (auto& vLayer : m_aLayers) {
-    for (cObject* pObject : vLayer) pObject->UpdateBlend(fFrameTime);
-  }
-}
-
 void cBaseWidget::OnFocus(qel::cGame*) { SetMode(kModeLoading); }
 
 void cBaseWidget::OnLostFocus() {
@@ -103,26 +95,6 @@ int cBaseWidget::SetMode(int iMode) {
   if (iRefusal != 0) return iRefusal;
   m_iMode = iMode;
   return DispatchEvent(kEventModeEnter, reinterpret_cast<tMessageParam>(&change));
-}
-
-void cBaseWidget::DrawLayers(qel::cSpriteBatch* pBatch) {
-  for (int iLayer = 0; iLayer < kSceneLayerCount; ++iLayer) {
-    for (cObject* pObject : m_aLayers[static_cast<size_t>(iLayer)]) pObject->Draw();
-    DrawLayer(pBatch, iLayer);
-  }
-}
-
-void cBaseWidget::DrawLayer(qel::cSpriteBatch*, int) {}
-
-void cBaseWidget::UpdateObjects() {
-  UpdateLayerObjects();
-  HandleGameEvents();
-}
-
-int cBaseWidget::OnPlayEvent(int iEvent, tMessageParam) {
-  if (iEvent == kEventModeEnter) return OnEnterPlay();
-  if (iEvent == kEventModeLeave) return OnLeavePlay();
-  return 0;
 }
 
 bool cBaseWidget::IsPlaying() const { return m_iMode == kModePlay; }
@@ -169,6 +141,6 @@ void cBaseWidget::SetColor(uint32_t uColour) { m_uColour = uColour; }
 uint32_t cBaseWidget::GetColor() const { return m_uColour; }
 
 int cBaseWidget::GetLayerBlending(int iLayer) const {
-  if (iLayer < 0 || iLayer >= kSceneLayerCount) return kBlendAlpha;
+  if (iLayer < 0 || iLayer >= kSceneLayerCount) return kLayerBlendAlpha;
   return m_aLayerBlending[static_cast<size_t>(iLayer)];
 }

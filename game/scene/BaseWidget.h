@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/platform/Widget.h"
+#include "game/scene/Camera.h"
 #include "game/scene/ObjectMessages.h"
+#include "game/scene/ScenePopups.h"
 #include "game/scene/Vec2.h"
 
 namespace qel {
@@ -41,6 +43,22 @@ enum tSceneObjectType : int {
   kTypeComicsText = 16,
   kTypeRoad = 18,
 };
+
+// The renderer's blend modes of the layers.
+enum tLayerBlend : int {
+  kLayerBlendOff = 0,
+  kLayerBlendAlpha = 1,
+  kLayerBlendAdditive = 2,
+};
+
+// Bits of the scene's input flags.
+enum tInputFlag : int {
+  kInputHeld = 1,      // the level's rules and the objects that look at this bit stand still
+  kInputNoHover = 2,   // no hover tests (dialogue panel in, level finished)
+  kInputLeftHeld = 4,  // the left button is held: the pointer's travel is summed
+};
+
+inline constexpr float kClickTravel = 15.0f;  // virtual units the pointer may travel for a click
 
 using tObjectList = std::vector<cObject*>;
 
@@ -110,8 +128,51 @@ class cBaseWidget : public qel::cWidget {
   virtual void SetColor(uint32_t uColour);
   // The tint that objects take outside their colour mask (ARGB).
   virtual uint32_t GetColor() const;
+  // Asks for the sprite area's texture to be loaded with the scene.
+  virtual void RequestSprite(const std::string& sSprite);
   // The renderer's blend mode of a layer: 0 off, 1 alpha, 2 additive.
   virtual int GetLayerBlending(int iLayer) const;
+
+  // Camera: every setter ends in UpdateZoom.
+  virtual void UpdateZoom();
+  // Window client pixels (y down) to the virtual screen, for the window's current size.
+  virtual vec2 WindowToScreen(vec2 pixel) const;
+  virtual vec2 ScreenToScene(vec2 point) const;
+  // The position converted, the size unchanged.
+  virtual rect SceneRectToScreen(const rect& r) const;
+  virtual vec2 SceneToScreen(vec2 point) const;
+  virtual vec2 GetMouseScenePos() const;
+  virtual void SetSceneSize(float fWidth, float fHeight);
+  virtual void SetCameraCentre(float x, float y);
+  virtual void SetCameraOffset(float x, float y);
+  virtual void SetZoom(float fZoom);
+  void SetTargetZoom(float fZoom) { m_Camera.SetTargetZoom(fZoom); }
+  const cCamera& GetCamera() const { return m_Camera; }
+  // The pointer on the virtual screen, from the platform's cursor; the screen centre without one.
+  static vec2 GetCursorScreenPos();
+
+  // Popups: text boxes over the scene in the style of a window's label and frame controls, fading
+  // in and out. A handle names one popup; kNoPopup and closed handles do nothing.
+  virtual rect GetPopupRect(const tPopup& popup) const;
+  virtual void DrawPopup(const tPopup& popup);
+  virtual tPopupHandle AddPopupAt(const std::string& sText, vec2 point);
+  // kNoPopup while no style is set.
+  virtual tPopupHandle AddPopup(const std::string& sText, const rect& anchor);
+  virtual void SetPopupText(tPopupHandle handle, const std::string& sText);
+  // The popup fades out and is deleted when it has; the handle is spent.
+  virtual void ClosePopup(tPopupHandle handle);
+  // Takes the style from the label and frame controls of the window; a missing one changes nothing.
+  virtual void SetPopupStyle(const std::string& sWindow, const std::string& sLabel,
+                             const std::string& sFrame);
+  // The style given as it is, for scenes whose popups follow no window.
+  void SetPopupStyle(const tPopupStyle& style) { m_PopupStyle = style; }
+  virtual void AddFloatingText(const std::string& sText, vec2 point);
+  // The object's draw position raised by half its current frame's height; (0, 0) without one.
+  virtual vec2 GetPopupAnchor(const cObject* pObject) const;
+  const tPopupStyle& GetPopupStyle() const { return m_PopupStyle; }
+  const std::vector<tPopup>& GetPopups() const { return m_vPopups; }
+  // The popup of the handle, or null once it faded out.
+  const tPopup* FindPopup(tPopupHandle handle) const;
 
   // Loading mode: one texture load or release per fixed step.
   virtual void DrawLoading(qel::cSpriteBatch* pBatch);
@@ -131,6 +192,12 @@ class cBaseWidget : public qel::cWidget {
   // Queues the event while playing (dropped otherwise); handled at the end of the fixed step.
   virtual void PostGameEvent(int iEvent, tMessageParam value);
   virtual int OnObjectClick(cObject* pObject);
+  // Hooks of the play drawing: after each layer, and after the objects' overlays.
+  virtual void UpdateHints(qel::cSpriteBatch* pBatch);
+  // At the end of each play step: the camera scrolls while the pointer is at an edge of the screen.
+  virtual void EdgeScroll();
+  // While locked no object is hovered; locking ends the current hover (5103).
+  virtual void SetEditorLock(bool bLock);
 
   // Editor mode: the editor's own panels come with the editor.
   virtual void DrawEditor(qel::cSpriteBatch* pBatch);
@@ -145,10 +212,19 @@ class cBaseWidget : public qel::cWidget {
   int GetInputFlags() const { return m_iInputFlags; }
   void SetInputFlags(int iFlags) { m_iInputFlags = iFlags; }
   cObject* GetHoveredObject() const { return m_pHovered; }
+  int GetHoverPart() const { return m_iHoverPart; }
+  bool IsHoverLocked() const { return m_bHoverLock; }
+  float GetTravel() const { return m_fTravel; }
 
  protected:
-  // Every object of the layers gets its fixed step (play and editor mode).
-  void UpdateLayerObjects();
+  // Every object of the layers gets its fixed step (play and editor mode); with a pointer, the
+  // objects are also hit-tested against it and the last one hit (the topmost) is answered.
+  cObject* UpdateLayerObjects(const vec2* pPointer = nullptr, int* pPart = nullptr);
+  // Sends 5103 to the hovered object when it changes, then 5102 and 5104 to the new one; 5104 alone
+  // when only the part changed.
+  void ChangeHover(cObject* pObject, int iPart);
+  // Popups fade by one fixed step; faded-out ones are deleted.
+  void FadePopups();
   // Hands the queued level events to OnPlayEvent, also those posted meanwhile, then empties it.
   void HandleGameEvents();
 
@@ -177,6 +253,14 @@ class cBaseWidget : public qel::cWidget {
   int m_iLoadedCount = 0;
   std::string m_sResumeKey;
   int m_iInputFlags = 0;
+  bool m_bHoverLock = false;
+  cCamera m_Camera;
+  tPopupStyle m_PopupStyle;
+  std::vector<tPopup> m_vPopups;
+  tPopupHandle m_iLastPopup = kNoPopup;
+  vec2 m_PressPoint;  // the last pointer position of the travel, virtual units
+  float m_fTravel = 0.0f;
+  std::array<float, 4> m_afEdgeMargins{10.0f, 10.0f, 10.0f, 10.0f};  // left, right, top, bottom; units
   std::vector<tPostedEvent> m_vEvents;
   qel::cSpriteBatch* m_pSpriteBatch = nullptr;
 };

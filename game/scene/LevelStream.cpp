@@ -38,6 +38,7 @@ int cBaseWidget::LoadLevel(qel::cByteReader& reader, const std::string& sSource)
   } else {
     ReadObjectEntries(reader, iVersion, sSource);
   }
+  UpdateZoom();
   return iVersion;
 }
 

@@ -10,8 +10,6 @@
 namespace {
 constexpr const char* kLoadingWindow = "loading";    // the window shown while loading
 constexpr uint32_t kLoadingBackground = 0xFF000000;  // ARGB filling the screen while loading
-constexpr float kScreenWidth = 1366.0f;              // virtual screen, units
-constexpr float kScreenHeight = 768.0f;              // virtual screen, units
 constexpr int kPercent = 100;
 
 qel::cGUI* GetGUI() { return qel::g_pGame ? qel::g_pGame->GetGUI() : nullptr; }

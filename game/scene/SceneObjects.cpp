@@ -6,6 +6,7 @@
 #include "game/scene/BaseWidget.h"
 #include "game/scene/Object.h"
 #include "game/scene/Road.h"
+#include "game/shell/SpriteAreas.h"
 
 namespace {
 constexpr const char* kLoadingTexturePrefix = "loading";  // textures of the loading screen stay
@@ -57,6 +58,7 @@ void cBaseWidget::Clear() {
   m_pHovered = nullptr;
   m_iHoverPart = 0;
   m_vEvents.clear();
+  m_vPopups.clear();
   // The next loading mode releases what nobody requests again.
   for (const auto& [sName, pTexture] : qel::GetTextureMap()) {
     if (pTexture && !pTexture->GetFilePath().IsEmpty() && !sName.starts_with(kLoadingTexturePrefix)) {
@@ -65,6 +67,7 @@ void cBaseWidget::Clear() {
   }
   m_iLastObjectId = 0;
   m_uColour = 0xFFFFFFFF;
+  m_bHoverLock = false;
 }
 
 int cBaseWidget::MoveToLayer(cObject* pObject, int iLayer) {
@@ -107,11 +110,22 @@ void cBaseWidget::Start() {
   }
 }
 
-void cBaseWidget::UpdateLayerObjects() {
+cObject* cBaseWidget::UpdateLayerObjects(const vec2* pPointer, int* pPart) {
+  cObject* pHit = nullptr;
   // By index: an object's step may add objects to the layer.
   for (auto& vLayer : m_aLayers) {
-    for (size_t i = 0; i < vLayer.size(); ++i) vLayer[i]->Update();
+    for (size_t i = 0; i < vLayer.size(); ++i) {
+      cObject* pObject = vLayer[i];
+      pObject->Update();
+      if (!pPointer) continue;
+      // The last object hit is the one drawn on top.
+      if (const int iPart = pObject->HitTest(*pPointer); iPart != 0) {
+        pHit = pObject;
+        if (pPart) *pPart = iPart;
+      }
+    }
   }
+  return pHit;
 }
 
 int cBaseWidget::GetObjectCount() const {
@@ -160,4 +174,10 @@ cObject* cBaseWidget::FindObjectById(int iId, int iLayer) const {
   const tObjectList vFound =
       FindObjects(iLayer, [&](const cObject& object) { return object.GetId() == iId; });
   return vFound.empty() ? nullptr : vFound.front();
+}
+
+void cBaseWidget::RequestSprite(const std::string& sSprite) {
+  qel::cTexture* pTexture = GetSpriteAreas().GetSpriteInfoEx(sSprite, true).m_pTexture;
+  if (pTexture && !pTexture->GetFilePath().IsEmpty() && !pTexture->IsLoadRequested())
+    pTexture->SetLoadRequested(true);
 }

@@ -26,6 +26,7 @@ class cNullPlatform : public cPlatform {
   void SetWorkArea(const tRect& rcWorkArea) { m_rcWorkArea = rcWorkArea; }
   void SetScreenRect(const tRect& rcScreen) { m_rcScreen = rcScreen; }
   void SetFrameMetrics(const tFrameMetrics& frame) { m_Frame = frame; }
+  void SetCursorPos(int iX, int iY) { m_iCursorX = iX, m_iCursorY = iY; }  // client pixels
   void SetClockStep(double dSeconds);  // added to the clock at every read of the counter
   // Queues an event delivered once the clock reaches the time (seconds since the start).
   void AddEvent(double dAtSeconds, const tPlatformEvent& event);
@@ -57,6 +58,7 @@ class cNullPlatform : public cPlatform {
   void MinimizeWindow() override;
   void RaiseWindow() override;
   void GetClientSize(int& iWidth, int& iHeight) const override;
+  void GetCursorPos(int& iX, int& iY) const override { iX = m_iCursorX, iY = m_iCursorY; }
   tRect GetWorkArea() const override { return m_rcWorkArea; }
   tRect GetScreenRect() const override { return m_rcScreen; }
   tFrameMetrics GetFrameMetrics() const override { return m_Frame; }
@@ -90,6 +92,8 @@ class cNullPlatform : public cPlatform {
   tRect m_rcWorkArea{0, 0, 1920, 1040};
   tRect m_rcScreen{0, 0, 1920, 1080};
   tFrameMetrics m_Frame;
+  int m_iCursorX = 0;
+  int m_iCursorY = 0;
 
   mutable uint64_t m_uNow = 0;
   uint64_t m_uStep = 0;

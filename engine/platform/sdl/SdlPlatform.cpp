@@ -123,6 +123,22 @@ void cSdlPlatform::GetClientSize(int& iWidth, int& iHeight) const {
   if (m_pWindow) SDL_GetWindowSize(m_pWindow, &iWidth, &iHeight);
 }
 
+void cSdlPlatform::GetCursorPos(int& iX, int& iY) const {
+  iX = 0;
+  iY = 0;
+  if (!m_pWindow) return;
+  if (SDL_GetMouseFocus() == m_pWindow) {
+    SDL_GetMouseState(&iX, &iY);
+    return;
+  }
+  // Outside the window: the desktop position made relative to the client area.
+  int iWindowX = 0, iWindowY = 0;
+  SDL_GetGlobalMouseState(&iX, &iY);
+  SDL_GetWindowPosition(m_pWindow, &iWindowX, &iWindowY);
+  iX -= iWindowX;
+  iY -= iWindowY;
+}
+
 int cSdlPlatform::DisplayIndex() const {
   const int iIndex = m_pWindow ? SDL_GetWindowDisplayIndex(m_pWindow) : 0;
   return iIndex >= 0 ? iIndex : 0;

@@ -34,6 +34,7 @@ class cSdlPlatform : public cPlatform {
   void MinimizeWindow() override;
   void RaiseWindow() override;
   void GetClientSize(int& iWidth, int& iHeight) const override;
+  void GetCursorPos(int& iX, int& iY) const override;
   tRect GetWorkArea() const override;
   tRect GetScreenRect() const override;
   tFrameMetrics GetFrameMetrics() const override;
