@@ -3,6 +3,7 @@
 // scenes, the shared random generator, the players (forwarded to cProfiles), the settings file,
 // the achievement table and every level file in memory. cGarden fills in the game's constants.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,17 @@
 #include "game/shell/Settings.h"
 
 namespace qel {
+class cPath;
+class cTexture;
 class cWidget;
-}
+class cWindow;
+class cWindowFunction;
+}  // namespace qel
 
-inline constexpr int kMiddleResourceKindCount = 3;  // resource kinds of the engine-side object
+class cMessageBoxWF;
+
+inline constexpr int kMiddleResourceKindCount = 3;          // resource kinds of the engine-side object
+inline constexpr uint32_t kDefaultBackColour = 0xFF000000;  // ARGB behind the splash and loading screens
 
 // The random seed of a start at that local time of day: its milliseconds at whole-second
 // resolution, computed in single precision as the game always has.
@@ -33,8 +41,31 @@ class cMiddle : public qel::cApplication {
   void Init() override;
   // Saves the active player's profile and the player list, then the settings file.
   void SaveSettings() override;
-  // Last start-up step: the player list and its active player, then every level file.
+  // Second start-up step, once the splash scene has played: the controls' texture, then the loading
+  // scene gets the focus.
+  virtual void EndSplash();
+  // Last start-up step, once the loading queue is empty: the widescreen texture, the player list and
+  // its active player, the particle presets, then every level file.
   virtual void FinishInit();
+
+  // Windows. LoadWindow creates the window bound to the function (the default handler when null),
+  // runs its layout's "FillWindow" on it, translates its texts, anchors its controls and sends the
+  // function message 12.
+  virtual qel::cWindow* LoadWindow(const std::string& sName, const qel::cPath& layout,
+                                   std::unique_ptr<qel::cWindowFunction> pFunction);
+  // Closes the other windows (not for "messagebox"), stores the mode and shows the window; always
+  // true (an unknown name is logged by the GUI).
+  virtual bool ShowWindow(const std::string& sName, int iMode);
+  // Asks every shown window but the achievement pop-up to hide.
+  virtual void CloseWindows();
+  // A window left the shown list; the message box's answers are acted on here.
+  virtual void OnWindowRemoved(const std::string& sName);
+  cMessageBoxWF* GetMessageBoxWF() const { return m_pMessageBoxWF; }
+
+  // The colour behind the splash and loading screens (ARGB, alpha always full); channels 0..1.
+  void SetBackColour(float fRed, float fGreen, float fBlue);
+  uint32_t GetBackColour() const { return m_uBackColour; }
+  qel::cTexture* GetWidescreenTexture() const { return m_pWidescreen; }
 
   // Players, forwarded to the profiles (see Profiles.h). LogonPlayer loads the profile of the
   // engine core's last mode.
@@ -117,6 +148,7 @@ class cMiddle : public qel::cApplication {
 
   int m_iShowMode = 0;
   int m_iDeveloper = 0;
+  cMessageBoxWF* m_pMessageBoxWF = nullptr;  // owned by its window
 
  private:
   float m_afNight[2] = {0.0f, 0.0f};  // written by the level's script before the level reads them
@@ -129,6 +161,8 @@ class cMiddle : public qel::cApplication {
   int m_iPopupRequests = 0;
   cLevelFiles m_Levels;
   int m_iStarsGained = 0;
+  uint32_t m_uBackColour = kDefaultBackColour;
+  qel::cTexture* m_pWidescreen = nullptr;  // owned by the texture map
 };
 
 extern cMiddle* g_pMiddle;
