@@ -25,6 +25,7 @@ constexpr int kBlendOff = 0;
 constexpr int kBlendAlpha = 1;
 constexpr float kAlphaScale = 255.0f;  // alpha 0..1 to its byte
 constexpr uint32_t kWhite = 0x00FFFFFF;
+constexpr float kTimeTolerance = 1e-4f;  // seconds: the countdown's rounding errors over a step
 
 bool IsPicture(const qel::cPath& path) {
   const std::string& sExtension = path.GetExtension();
@@ -108,6 +109,8 @@ void cSplashWidget::Finish() {
 
 void cSplashWidget::Tick() {
   if (m_iNodeIndex >= GetNodeCount()) {
+    if (m_bEnded) return;
+    m_bEnded = true;
     Finish();
     if (m_pApplication) m_pApplication->EndSplash();
     return;
@@ -115,11 +118,11 @@ void cSplashWidget::Tick() {
   m_Fade.Step(qel::kFixedStep);
   SplashNode& node = *m_vNodes[static_cast<size_t>(m_iNodeIndex)];
   node.m_fTime -= qel::kFixedStep;
-  if (!m_bFadingOut && node.m_fTime <= kSplashFadeOutTime) {
+  if (!m_bFadingOut && node.m_fTime <= kSplashFadeOutTime + kTimeTolerance) {
     FadeTo(0.0f);
     m_bFadingOut = true;
   }
-  if (node.m_fTime <= 0.0f) {
+  if (node.m_fTime <= kTimeTolerance) {
     ++m_iNodeIndex;
     FadeTo(1.0f);
     m_bFadingOut = false;

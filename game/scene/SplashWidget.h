@@ -38,6 +38,7 @@ class cSplashWidget : public qel::cWidget {
   ~cSplashWidget() override;
 
   void Draw() override;
+  // After the last step the application's EndSplash runs, once even when the scene keeps the focus.
   void Tick() override;
   // A key or a button press ends the current step; the event is never taken.
   int OnEvent(int iKind, uint32_t uParam) override;
@@ -64,6 +65,7 @@ class cSplashWidget : public qel::cWidget {
   int m_iNodeIndex = 0;
   tTween<float> m_Fade;
   bool m_bFadingOut = false;
+  bool m_bEnded = false;               // the application was told, once
   std::vector<std::string> m_vLoaded;  // names of the pictures read from the splash folder
 };
 
