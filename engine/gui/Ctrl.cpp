@@ -7,6 +7,7 @@
 #include "engine/gui/WindowMessages.h"
 #include "engine/platform/Game.h"
 #include "engine/render/Render.h"
+#include "engine/util/LiveObjects.h"
 
 namespace qel {
 
@@ -15,7 +16,10 @@ cCtrl::cCtrl(cWindow* pWindow, const std::string& sName)
       m_pGUI(pWindow ? pWindow->GetGUI() : (g_pGame ? g_pGame->GetGUI() : nullptr)),
       m_sName(sName) {
   if (m_pWindow) m_iId = m_pWindow->AddControl(this);
+  AddLiveObject(this, tLiveKind::kControl);
 }
+
+cCtrl::~cCtrl() { RemoveLiveObject(this); }
 
 int cCtrl::OnMessage(int iMessage, uint32_t, uint32_t) {
   switch (iMessage) {

@@ -41,7 +41,7 @@ class cCtrl {
   // Appends the control to the window's list, which owns it from then on; a control made without a
   // window belongs to its maker and posts through the engine's GUI.
   cCtrl(cWindow* pWindow, const std::string& sName);
-  virtual ~cCtrl() = default;
+  virtual ~cCtrl();
   cCtrl(const cCtrl&) = delete;
   cCtrl& operator=(const cCtrl&) = delete;
 

@@ -3,14 +3,18 @@
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/WindowMessages.h"
+#include "engine/util/LiveObjects.h"
 
 namespace qel {
 
 cWindow::cWindow(cGUI* pGUI, std::unique_ptr<cWindowFunction> pFunction)
-    : m_pGUI(pGUI), m_pFunction(pFunction ? std::move(pFunction) : std::make_unique<cWindowFunction>()) {}
+    : m_pGUI(pGUI), m_pFunction(pFunction ? std::move(pFunction) : std::make_unique<cWindowFunction>()) {
+  AddLiveObject(this, tLiveKind::kWindow);
+}
 
 // Controls first, then the function, as the function may still refer to them while it goes.
 cWindow::~cWindow() {
+  RemoveLiveObject(this);
   m_pFocused = nullptr;
   m_pHovered = nullptr;
   m_vControls.clear();

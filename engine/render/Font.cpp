@@ -6,6 +6,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/util/ColorCode.h"
+#include "engine/util/LiveObjects.h"
 #include "engine/util/Log.h"
 #include "engine/util/Utf8.h"
 
@@ -27,7 +28,9 @@ tTextRect tTextExtent::GetRect() const {
   return {m_fLeft, m_fBottom, m_fRight - m_fLeft, m_fTop - m_fBottom};
 }
 
-cFont::cFont() : m_vSlots(kGlyphSlots, 0), m_vGlyphs(1) {}
+cFont::cFont() : m_vSlots(kGlyphSlots, 0), m_vGlyphs(1) { AddLiveObject(this, tLiveKind::kFont); }
+
+cFont::~cFont() { RemoveLiveObject(this); }
 
 cFont* cFont::Get(const std::string& sName) {
   std::unique_ptr<cFont>& pFont = Registry()[sName];

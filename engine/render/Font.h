@@ -60,6 +60,7 @@ struct tTextExtent {
 class cFont final : public cGlyphSource {
  public:
   cFont();
+  ~cFont() override;
   cFont(const cFont&) = delete;
   cFont& operator=(const cFont&) = delete;
 

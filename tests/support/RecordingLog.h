@@ -27,6 +27,12 @@ class cRecordingLog : public cLog {
     m_vLines.push_back(
         {pSender ? pSender : "", pColour ? pColour : "", pFormat ? pFormat : "", Format(pFormat, a1, a2)});
   }
+  // Texts printed without a sender are kept one after the other, then printed as usual.
+  void Print(const char* pFormat, const cFormatArg& a1, const cFormatArg& a2, const cFormatArg& a3,
+             const cFormatArg& a4) override {
+    m_sPrinted += Format(pFormat, a1, a2, a3, a4);
+    cLog::Print(pFormat, a1, a2, a3, a4);
+  }
 
   // How many lines were logged with this sender and format.
   int Count(const std::string& sSender, const std::string& sFormat) const {
@@ -43,6 +49,7 @@ class cRecordingLog : public cLog {
   }
 
   std::vector<tLogLine> m_vLines;
+  std::string m_sPrinted;
 };
 
 class cScopedRecordingLog {
