@@ -7,7 +7,7 @@
 
 #include "engine/render/TextureFiles.h"
 #include "engine/resources/FileSystem.h"
-#include "engine/script/EngineLuaApi.h"
+#include "engine/script/EngineLua.h"
 #include "engine/script/Script.h"
 #include "engine/util/PathValues.h"
 #include "game/scene/LoadData.h"
