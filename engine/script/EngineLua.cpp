@@ -10,11 +10,6 @@ namespace qel {
 
 namespace {
 
-struct tLuaGlobal {
-  const char* m_pName;
-  lua_CFunction m_pFunction;
-};
-
 // In the order they are registered.
 constexpr tLuaGlobal kEngineGlobals[] = {
     {"setWindowTitle", luaapi::SetWindowTitle},
@@ -67,11 +62,15 @@ static_assert(std::size(kEngineGlobals) == kEngineGlobalCount);
 
 }  // namespace
 
+void RegisterLuaGlobals(std::span<const tLuaGlobal> globals) {
+  if (!g_pLuaState) return;
+  for (const tLuaGlobal& global : globals) lua_register(g_pLuaState, global.m_pName, global.m_pFunction);
+}
+
 void RegisterEngineApi() {
   if (!g_pLuaState) return;
   cScript::DoString(kAlignTable);
-  for (const tLuaGlobal& global : kEngineGlobals)
-    lua_register(g_pLuaState, global.m_pName, global.m_pFunction);
+  RegisterLuaGlobals(kEngineGlobals);
 }
 
 }  // namespace qel

@@ -3,7 +3,21 @@
 // window flags, dumps, the screenshot, and the creation and set-up of the engine's controls.
 // Windows, controls and fonts cross into Lua as light userdata; a call given anything but a live
 // object of the kind it wants logs and does nothing.
+#include <cstddef>
+#include <span>
+
+struct lua_State;
+
 namespace qel {
+
+// One native function under its Lua name.
+struct tLuaGlobal {
+  const char* m_pName;
+  int (*m_pFunction)(lua_State*);
+};
+
+// Registers the functions in the order given, into the one Lua state; nothing without one.
+void RegisterLuaGlobals(std::span<const tLuaGlobal> globals);
 
 // The alignment bits of setCtrlAlign and anchorCtrl, run before the functions are registered.
 inline constexpr const char* kAlignTable =

@@ -6,18 +6,21 @@
 #include "engine/sound/SoundManager.h"
 #include "engine/sound/SoundRecords.h"
 #include "engine/util/Log.h"
-#include "game/scene/LoadingWidget.h"
 
 cLoadData* g_pCurrentLoadData = nullptr;
 
-bool QueueLoadData(std::unique_ptr<cLoadData> pItem) {
-  if (!pItem) return false;
-  if (!g_pLoadingWidget) {
-    qel::LogWarning("cLoadData", "cLoadingWidget is unavailable. Memory leak!");
-    return false;
+std::unique_ptr<cLoadData> MakeLoadData(const tLoadRequest& request) {
+  switch (request.m_eKind) {
+    case tLoadKind::kTexture:
+      return std::make_unique<cLoadTexture>(request.m_Path, request.m_iParam == 1);
+    case tLoadKind::kSound:
+      return std::make_unique<cLoadSound>(request.m_Path, request.m_iParam);
+    case tLoadKind::kMusic:
+      return std::make_unique<cLoadMusic>(request.m_Path);
+    case tLoadKind::kStream:
+      return std::make_unique<cLoadStream>(request.m_Path);
   }
-  g_pLoadingWidget->AddItem(std::move(pItem));
-  return true;
+  return nullptr;
 }
 
 void cLoadTexture::Load() {

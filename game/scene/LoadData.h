@@ -1,11 +1,12 @@
 #pragma once
 // Deferred load tasks of the loading scene: a texture, a sample, a tracker music or a stream, named
-// by the file's name without extension. The loading scene owns them from QueueLoadData on and runs
-// each task's Load once, one per two frames.
+// by the file's name without extension. The loading scene makes them from the loading lists' requests
+// and runs each task's Load once, one per two frames.
 #include <memory>
 #include <string>
 
 #include "engine/util/Path.h"
+#include "game/shell/LoadingLists.h"
 
 inline constexpr int kDefaultPlaybacks = 1;  // simultaneous playbacks of a sample unless set
 
@@ -62,5 +63,5 @@ class cLoadStream : public cLoadData {
 // The item taken from the queue and not loaded yet, or null.
 extern cLoadData* g_pCurrentLoadData;
 
-// Hands the item to the loading scene's queue; without a loading scene it is logged and dropped.
-bool QueueLoadData(std::unique_ptr<cLoadData> pItem);
+// The task a request of the loading lists asks for.
+std::unique_ptr<cLoadData> MakeLoadData(const tLoadRequest& request);

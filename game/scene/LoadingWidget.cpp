@@ -49,6 +49,10 @@ void cLoadingWidget::AddItem(std::unique_ptr<cLoadData> pItem) {
   m_fTotal = static_cast<float>(m_iQueueLength);
 }
 
+void cLoadingWidget::TakeRequests() {
+  for (const tLoadRequest& request : GetLoadingLists().Take()) AddItem(MakeLoadData(request));
+}
+
 void cLoadingWidget::OnFocus(qel::cGame*) {
   qel::cWindow* pWindow = GetLoadingWindow();
   m_pProgress = dynamic_cast<qel::cProgressBarSysCtrl*>(FindIn(pWindow, "progress"));
@@ -56,6 +60,7 @@ void cLoadingWidget::OnFocus(qel::cGame*) {
   m_pLabel = FindIn(pWindow, "label");
   if (qel::cGUI* pGUI = GetGUI()) pGUI->ShowWindow(kLoadingWindow);
   qel::luafile(qel::cPath(kLoadingScript));
+  TakeRequests();
   m_fTaken = 0.0f;
   m_bFinishPending = true;
 }
@@ -71,6 +76,7 @@ void cLoadingWidget::Update(float) {
     g_pCurrentLoadData = nullptr;
     return;
   }
+  TakeRequests();
   if (!m_Queue.empty()) {
     m_pCurrent = std::move(m_Queue.front());
     m_Queue.pop_front();

@@ -1,7 +1,8 @@
 #pragma once
-// The loading scene: runs conf/loading.lua, whose calls queue load tasks, then takes one task per
-// frame and loads it on the next, so that the window "loading" shows each file's name and the
-// progress between loads. An empty queue finishes the start-up once.
+// The loading scene: runs conf/loading.lua, whose calls add requests to the loading lists, queues a
+// task for each, then takes one task per frame and loads it on the next, so that the window
+// "loading" shows each file's name and the progress between loads. Requests made while it loads
+// are queued before each step. An empty queue finishes the start-up once.
 #include <list>
 #include <memory>
 #include <string>
@@ -38,6 +39,8 @@ class cLoadingWidget : public qel::cWidget {
   int OnEvent(int, uint32_t) override { return 0; }  // the scene takes no input
 
   virtual void AddItem(std::unique_ptr<cLoadData> pItem);
+  // Queues a task for every request of the loading lists, which are empty afterwards.
+  void TakeRequests();
 
   int GetQueueLength() const { return m_iQueueLength; }
   float GetTotal() const { return m_fTotal; }

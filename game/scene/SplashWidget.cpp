@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/platform/Game.h"
-#include "engine/render/Device.h"
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
@@ -39,22 +38,22 @@ qel::tFloatRect Floored(const qel::tFloatRect& rect) {
 
 }  // namespace
 
-cSplashWidget* g_pSplashWidget = nullptr;
-
-void SplashNode::AddPicture(const std::string& sTexture, const qel::tFloatRect& rect) {
-  std::shared_ptr<qel::cTexture> pTexture = qel::FindTexture(sTexture);
-  if (pTexture) pTexture->SetAddressMode(qel::kAddressClamp);
-  m_vPictures.push_back(std::move(pTexture));
-  m_vRects.push_back(rect);
-}
-
 cSplashWidget::cSplashWidget(cMiddle* pApplication)
     : qel::cWidget(kSplashWidgetName), m_pApplication(pApplication) {
-  g_pSplashWidget = this;
   m_Fade.SetSpeed(kSplashFadeSpeed);
   m_Fade.Reset(0.0f);
   LoadPictures();
+  cSplashSteps& steps = GetSplashSteps();
+  steps.Open(this);
   qel::RunFillScript(qel::cPath(kSplashScript), kFillSplash, this);
+  m_vNodes = steps.Take();
+  // A picture registered after its step named it is looked up again.
+  for (SplashNode& node : m_vNodes) {
+    for (size_t i = 0; i < node.m_vPictures.size() && i < node.m_vPictureNames.size(); ++i)
+      if (!node.m_vPictures[i]) node.m_vPictures[i] = qel::FindTexture(node.m_vPictureNames[i]);
+  }
+  const tSplashColor& colour = steps.GetBackColor();
+  SetBackColor(colour.m_fRed, colour.m_fGreen, colour.m_fBlue);
   FadeTo(1.0f);
 }
 
@@ -72,20 +71,9 @@ void cSplashWidget::LoadPictures() {
   }
 }
 
-cSplashWidget::~cSplashWidget() {
-  if (g_pSplashWidget == this) g_pSplashWidget = nullptr;
-}
-
-bool cSplashWidget::HasNode(const SplashNode* pNode) const {
-  for (const auto& pOwn : m_vNodes) {
-    if (pOwn.get() == pNode) return true;
-  }
-  return false;
-}
-
 const SplashNode* cSplashWidget::GetNode(int iIndex) const {
   if (iIndex < 0 || iIndex >= GetNodeCount()) return nullptr;
-  return m_vNodes[static_cast<size_t>(iIndex)].get();
+  return &m_vNodes[static_cast<size_t>(iIndex)];
 }
 
 void cSplashWidget::SetBackColor(float fRed, float fGreen, float fBlue) {
@@ -93,9 +81,9 @@ void cSplashWidget::SetBackColor(float fRed, float fGreen, float fBlue) {
 }
 
 SplashNode* cSplashWidget::AddNode(float fTime) {
-  m_vNodes.push_back(std::make_unique<SplashNode>());
-  m_vNodes.back()->m_fTime = fTime;
-  return m_vNodes.back().get();
+  m_vNodes.emplace_back();
+  m_vNodes.back().m_fTime = fTime;
+  return &m_vNodes.back();
 }
 
 void cSplashWidget::FadeTo(float fAlpha) { m_Fade.SetTarget(fAlpha); }
@@ -116,7 +104,7 @@ void cSplashWidget::Tick() {
     return;
   }
   m_Fade.Step(qel::kFixedStep);
-  SplashNode& node = *m_vNodes[static_cast<size_t>(m_iNodeIndex)];
+  SplashNode& node = m_vNodes[static_cast<size_t>(m_iNodeIndex)];
   node.m_fTime -= qel::kFixedStep;
   if (!m_bFadingOut && node.m_fTime <= kSplashFadeOutTime + kTimeTolerance) {
     FadeTo(0.0f);
@@ -131,7 +119,7 @@ void cSplashWidget::Tick() {
 
 int cSplashWidget::OnEvent(int iKind, uint32_t) {
   if ((iKind == qel::kWidgetKeyDown || iKind == qel::kWidgetMouseDown) && m_iNodeIndex < GetNodeCount())
-    m_vNodes[static_cast<size_t>(m_iNodeIndex)]->m_fTime = 0.0f;
+    m_vNodes[static_cast<size_t>(m_iNodeIndex)].m_fTime = 0.0f;
   return 0;
 }
 
@@ -146,7 +134,7 @@ void cSplashWidget::Draw() {
     pRender->Begin2D(kScreenWidth, kScreenHeight, true);
     pRender->SetBlendMode(kBlendAlpha);
     const auto uAlpha = static_cast<uint32_t>(m_Fade.GetCurrent() * kAlphaScale) & 0xFF;
-    const SplashNode& node = *m_vNodes[static_cast<size_t>(m_iNodeIndex)];
+    const SplashNode& node = m_vNodes[static_cast<size_t>(m_iNodeIndex)];
     pBatch->Clear();
     for (size_t i = 0; i < node.m_vPictures.size() && i < node.m_vRects.size(); ++i)
       pBatch->AddQuad(node.m_vPictures[i].get(), qel::kWholeTexture, Floored(node.m_vRects[i]),

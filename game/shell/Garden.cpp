@@ -11,7 +11,7 @@
 #include "game/screens/MapWidget.h"
 #include "game/screens/MenuWidget.h"
 #include "game/screens/MessageBoxWF.h"
-#include "game/shell/GameLuaApi.h"
+#include "game/shell/GameLua.h"
 #include "game/shell/GameWindows.h"
 #include "game/shell/ProfileValue.h"
 #include "game/shell/Resources.h"

@@ -21,6 +21,7 @@
 #include "game/scene/LoadingWidget.h"
 #include "game/scene/ParticlesLua.h"
 #include "game/scene/RandomSeed.h"
+#include "game/shell/GameLua.h"
 #include "game/shell/ProfileValue.h"
 
 cMiddle* g_pMiddle = nullptr;
@@ -78,6 +79,12 @@ void cMiddle::Init() {
   CreateFolder(kConfFolder);
   CreateFolder(kProfileFolder);
   m_Levels.Create(GetLevelCount());
+}
+
+std::string cMiddle::ReadText(const std::string& sPath) {
+  std::string sText;
+  ReadTextFile(sPath, "", sText);
+  return sText;
 }
 
 void cMiddle::EndSplash() {

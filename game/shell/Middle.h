@@ -10,6 +10,7 @@
 #include "engine/platform/Shell.h"
 #include "game/shell/Achievements.h"
 #include "game/shell/LevelFiles.h"
+#include "game/shell/LevelSetup.h"
 #include "game/shell/Profiles.h"
 #include "game/shell/Settings.h"
 
@@ -79,6 +80,9 @@ class cMiddle : public qel::cApplication {
 
   virtual int GetShowMode() const { return m_iShowMode; }
 
+  // The text of the file as the data scripts' "ReadTextFile" reads it; empty when it fails.
+  virtual std::string ReadText(const std::string& sPath);
+
   // Achievements.
   virtual void AddAchievement(const std::string& sId, const std::string& sIcon,
                               const std::string& sDescription, int iValue);
@@ -135,8 +139,11 @@ class cMiddle : public qel::cApplication {
   bool GetGuideReturn() const { return m_bGuideReturn; }
   void SetGuideReturn(bool bReturn) { m_bGuideReturn = bReturn; }
   int GetDeveloperSwitch() const { return m_iDeveloper; }
-  float GetNightParam(int iIndex) const { return m_afNight[iIndex == 0 ? 0 : 1]; }
-  void SetNightParams(float fFirst, float fSecond) { m_afNight[0] = fFirst, m_afNight[1] = fSecond; }
+  // The night parameters of the level set-up (LevelSetup.h).
+  float GetNightParam(int iIndex) const { return GetLevelSetup().m_afNight[iIndex == 0 ? 0 : 1]; }
+  void SetNightParams(float fFirst, float fSecond) {
+    GetLevelSetup().m_afNight[0] = fFirst, GetLevelSetup().m_afNight[1] = fSecond;
+  }
   int GetStarsGained() const { return m_iStarsGained; }
   void SetStarsGained(int iStars) { m_iStarsGained = iStars; }
   bool GetExtrasRefresh() const { return m_Profiles.GetExtrasRefresh(); }
@@ -151,7 +158,6 @@ class cMiddle : public qel::cApplication {
   cMessageBoxWF* m_pMessageBoxWF = nullptr;  // owned by its window
 
  private:
-  float m_afNight[2] = {0.0f, 0.0f};  // written by the level's script before the level reads them
   bool m_bExtraMode = false;
   bool m_bGuideReturn = false;
   std::uint32_t m_uRandomSeed = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "engine/util/Log.h"
 #include "game/shell/SpriteAreas.h"
 
 namespace {
@@ -39,8 +40,12 @@ void ForEachEntry(lua_State* L, int iList, tRead read) {
   }
 }
 
-cTextureInfoEx* RecordArgument(lua_State* L) {
-  return lua_islightuserdata(L, 1) ? GetSpriteAreas().FindRecord(lua_touserdata(L, 1)) : nullptr;
+// The record at argument 1, or null (logged) when it is none of the sprite-area map's records.
+cTextureInfoEx* RecordArgument(lua_State* L, const char* pFunction) {
+  cTextureInfoEx* pRecord =
+      lua_islightuserdata(L, 1) ? GetSpriteAreas().FindRecord(lua_touserdata(L, 1)) : nullptr;
+  if (!pRecord) qel::LogWarning(pFunction, "Argument 1 is not a sprite record: ignored");
+  return pRecord;
 }
 
 int Answer(lua_State* L, int iCode) {
@@ -55,7 +60,7 @@ int CreateTextureInfoEx(lua_State* L) {
 }
 
 int AddTextureInfoExNodes(lua_State* L) {
-  cTextureInfoEx* pRecord = RecordArgument(L);
+  cTextureInfoEx* pRecord = RecordArgument(L, "addTextureInfoExNodes");
   if (!pRecord) return Answer(L, kNotARecord);
   tSpriteFrames frames;
   const std::string sTexture = lua_isstring(L, 2) ? lua_tostring(L, 2) : "";
@@ -82,7 +87,7 @@ vec2 PointEntry(lua_State* L, int iEntry) {
 }
 
 int AddBoundInfoExNodes(lua_State* L) {
-  cTextureInfoEx* pRecord = RecordArgument(L);
+  cTextureInfoEx* pRecord = RecordArgument(L, "addBoundInfoExNodes");
   if (!pRecord) return Answer(L, kNotARecord);
   std::vector<vec2> vPoints;
   ForEachEntry(L, 2, [&](int iEntry) { vPoints.push_back(PointEntry(L, iEntry)); });
@@ -91,7 +96,7 @@ int AddBoundInfoExNodes(lua_State* L) {
 }
 
 int AddPointsInfoExNodes(lua_State* L) {
-  cTextureInfoEx* pRecord = RecordArgument(L);
+  cTextureInfoEx* pRecord = RecordArgument(L, "addPointsInfoExNodes");
   if (!pRecord) return Answer(L, kNotARecord);
   tSpriteMarkers markers;
   ForEachEntry(L, 2, [&](int iEntry) {

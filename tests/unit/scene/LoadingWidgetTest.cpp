@@ -106,7 +106,7 @@ TEST_F(LoadingWidgetTest, LoadTexturesQueuesOnlyExactLowerCaseExtensions) {
 TEST_F(LoadingWidgetTest, ATextureAlreadyRegisteredIsNotReadAgain) {
   const auto pOld = qel::cTexture::CreateFromFile("a", qel::cPath("/nowhere/a.png"));
   Focus();
-  QueueLoadData(std::make_unique<cLoadTexture>(qel::cPath(qel::g_sStaticPath + "/missing/a.png"), false));
+  GetLoadingLists().Add(tLoadKind::kTexture, qel::cPath(qel::g_sStaticPath + "/missing/a.png"), 0);
   m_pGame->Update(0.0f);
   m_pGame->Update(0.0f);
   EXPECT_EQ(qel::FindTexture("a"), pOld);
@@ -116,8 +116,9 @@ TEST_F(LoadingWidgetTest, ATextureAlreadyRegisteredIsNotReadAgain) {
 TEST_F(LoadingWidgetTest, AMissingFileIsLoggedAndLoadingGoesOn) {
   Data("pics/b.png", "b");
   Focus();
-  QueueLoadData(std::make_unique<cLoadTexture>(qel::cPath(qel::g_sStaticPath + "/pics/a.png"), true));
-  QueueLoadData(std::make_unique<cLoadTexture>(qel::cPath(qel::g_sStaticPath + "/pics/b.png"), true));
+  // Requests made while the scene loads are queued before its next step.
+  GetLoadingLists().Add(tLoadKind::kTexture, qel::cPath(qel::g_sStaticPath + "/pics/a.png"), 1);
+  GetLoadingLists().Add(tLoadKind::kTexture, qel::cPath(qel::g_sStaticPath + "/pics/b.png"), 1);
   for (int i = 0; i < 5; ++i) m_pGame->Update(0.0f);
   EXPECT_EQ(qel::FindTexture("a"), nullptr);
   EXPECT_NE(qel::FindTexture("b"), nullptr);
@@ -125,15 +126,10 @@ TEST_F(LoadingWidgetTest, AMissingFileIsLoggedAndLoadingGoesOn) {
   EXPECT_EQ(m_Garden.m_iFinishInit, 1);
 }
 
-TEST_F(LoadingWidgetTest, ItemsQueuedWithoutALoadingSceneAreLoggedAndDropped) {
-  EXPECT_FALSE(QueueLoadData(std::make_unique<cLoadMusic>(qel::cPath("{StaticPath}/m.ogg"))));
-  EXPECT_EQ(Log().CountText("cLoadData", qel::kLogWarning, "cLoadingWidget is unavailable. Memory leak!"), 1);
-}
-
 TEST_F(LoadingWidgetTest, TheSceneGoneWithItemsLeftLogsAndFreesThem) {
   auto* pLoading = new cLoadingWidget(nullptr);  // never focused, so never updated
   EXPECT_EQ(g_pLoadingWidget, pLoading);
-  QueueLoadData(std::make_unique<cLoadStream>(qel::cPath("{StaticPath}/s.ogg")));
+  pLoading->AddItem(std::make_unique<cLoadStream>(qel::cPath("{StaticPath}/s.ogg")));
   m_pGame.reset();  // the engine core deletes its scenes
   EXPECT_EQ(g_pLoadingWidget, nullptr);
   EXPECT_EQ(Log().CountText("cLoadingWidget", qel::kLogWarning, "~cLoadingWidget: not all data was loaded."),

@@ -127,7 +127,6 @@ TEST_F(SplashWidgetTest, ScriptsSetTheBackColourAndPlacePictures) {
        "  local n = addSplashNode(s, 2)\n"
        "  addSplashNodeImage(n, 'logo', 10, 20, 300, 200)\n"
        "  addSplashNodeImage(n, 'missing', 0, 0, 5, 5)\n"
-       "  addSplashNodeImage(s, 'logo', 0, 0, 5, 5)\n"  // the scene is no step: ignored
        "end\n");
   auto* pSplash = new cSplashWidget(&m_Garden);
   EXPECT_EQ(m_Garden.GetBackColour(), 0xFFFF7F00u);

@@ -14,8 +14,9 @@
 #include "engine/platform/null/NullPlatform.h"
 #include "engine/render/Texture.h"
 #include "engine/util/PathValues.h"
-#include "game/shell/GameLuaApi.h"
+#include "game/shell/GameLua.h"
 #include "game/shell/Garden.h"
+#include "game/shell/LoadingLists.h"
 #include "tests/support/RecordingLog.h"
 #include "tests/support/TempFolder.h"
 
@@ -38,12 +39,14 @@ class cStartupSceneTest : public ::testing::Test {
     m_pLog = std::make_unique<qel::test::cScopedRecordingLog>();
     qel::g_sAppPath = m_Folder / "app";  // the recording log points it at a folder of its own
     RegisterGameLuaFunctions();
+    GetLoadingLists().Clear();
   }
   ~cStartupSceneTest() override {
     m_pLog.reset();
     m_pGame.reset();
     qel::ResetLocaleTable();
     qel::ClearTextureMap();
+    GetLoadingLists().Clear();
     qel::g_sStaticPath = m_sSavedStaticPath;
     qel::g_sAppPath = m_sSavedAppPath;
   }

@@ -1,0 +1,84 @@
+#include "game/shell/GameLua.h"
+
+#include <lua.hpp>
+
+#include "engine/script/EngineLua.h"
+#include "engine/script/LuaArgs.h"
+#include "engine/script/Script.h"
+#include "game/scene/ParticlesLua.h"
+#include "game/shell/GameLuaFunctions.h"
+#include "game/shell/SpriteAreaLua.h"
+
+namespace {
+
+using qel::tLuaGlobal;
+
+constexpr tLuaGlobal kSplashAndLoading[] = {
+    {"setSplashBackColor", gamelua::SetSplashBackColor},
+    {"addSplashNode", gamelua::AddSplashNode},
+    {"addSplashNodeImage", gamelua::AddSplashNodeImage},
+    {"loadTextures", gamelua::LoadTextures},
+    {"updateTextures", gamelua::UpdateTextures},
+    {"excludeFromCompression", gamelua::ExcludeFromCompression},
+    {"loadSounds", gamelua::LoadSounds},
+    {"loadSound", gamelua::LoadSound},
+    {"loadMusic", gamelua::LoadMusic},
+    {"loadStream", gamelua::LoadStream},
+    {"loadStreams", gamelua::LoadStreams},
+    {"getDataPath", gamelua::GetDataPath},
+};
+
+// After the sprite-area functions.
+constexpr tLuaGlobal kLevelSetup[] = {
+    {"TrainingNodeName", gamelua::TrainingNodeName},
+    {"TrainingNodeControl", gamelua::TrainingNodeControl},
+    {"TrainingNodeObject", gamelua::TrainingNodeObject},
+    {"AddTask", gamelua::AddTask},
+    {"ProcessFireDiffusion", gamelua::ProcessFireDiffusion},
+    {"AddGroundAlarmOnStart", gamelua::AddGroundAlarmOnStart},
+    {"AddTalkMessage", gamelua::AddTalkMessage},
+    {"SetNightParams", gamelua::SetNightParams},
+};
+
+// After the particle presets.
+constexpr tLuaGlobal kControls[] = {
+    {"createEditorToolbarCtrl", gamelua::CreateEditorToolbarCtrl},
+    {"setToolbarCtrlMultiselect", gamelua::SetToolbarCtrlMultiselect},
+    {"createFaceCtrl", gamelua::CreateFaceCtrl},
+    {"createAnimationCtrl", gamelua::CreateAnimationCtrl},
+    {"createBonusCtrl", gamelua::CreateBonusCtrl},
+    {"createListSysCtrl", gamelua::CreateListSysCtrl},
+    {"setListSysCtrlMultiselect", gamelua::SetListSysCtrlMultiselect},
+};
+
+}  // namespace
+
+void RegisterGameLuaFunctions() {
+  lua_State* L = qel::g_pLuaState;
+  if (!L) return;
+  qel::RegisterEngineApi();
+  qel::RegisterLuaGlobals(kSplashAndLoading);
+  RegisterSpriteAreaFunctions(L);
+  qel::RegisterLuaGlobals(kLevelSetup);
+  RegisterParticlesLua(L);
+  qel::RegisterLuaGlobals(kControls);
+}
+
+bool ReadTextFile(const std::string& sPath, const std::string& sSecond, std::string& sOut) {
+  lua_State* L = qel::g_pLuaState;
+  if (!L) return false;
+  // Raw look-up: a guard on the globals table cannot raise an error outside the protected call.
+  lua_rawgeti(L, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+  lua_pushliteral(L, "ReadTextFile");
+  lua_rawget(L, -2);
+  lua_remove(L, -2);
+  lua_pushlstring(L, sPath.data(), sPath.size());
+  lua_pushlstring(L, sSecond.data(), sSecond.size());
+  if (lua_pcall(L, 2, 1, 0) != LUA_OK) {
+    lua_pop(L, 1);
+    return false;
+  }
+  if (lua_isstring(L, -1)) sOut = qel::ArgText(L, -1);
+  lua_pop(L, 1);
+  return true;
+}

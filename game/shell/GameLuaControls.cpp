@@ -1,0 +1,45 @@
+// The constructors and setters of the game's own controls in the game's Lua API. Until the screens
+// bring those classes, each constructor makes a stand-in of the class's name (GameCtrlStandIn.h).
+#include <lua.hpp>
+
+#include "engine/gui/Window.h"
+#include "engine/script/LuaArgs.h"
+#include "game/shell/GameCtrlStandIn.h"
+#include "game/shell/GameLuaFunctions.h"
+
+namespace gamelua {
+
+namespace {
+
+int CreateStandIn(lua_State* L, const char* pFunction, const char* pClassName) {
+  qel::cWindow* pWindow = qel::ArgWindow(L, 1, pFunction);
+  return qel::PushCtrl(L, pWindow ? new cGameCtrlStandIn(pWindow, qel::ArgText(L, 2), pClassName) : nullptr);
+}
+
+// The multi-select flag of a control of that class.
+int SetMultiSelect(lua_State* L, const char* pFunction, const char* pClassName) {
+  auto* pCtrl = qel::ArgCtrlOf<cGameCtrlStandIn>(L, 1, pFunction);
+  if (pCtrl && std::string(pCtrl->GetClassName()) == pClassName)
+    pCtrl->SetMultiSelect(qel::ArgBool(L, 2));
+  else if (pCtrl)
+    qel::LogWrongCtrlClass(*pCtrl, pFunction);
+  return 0;
+}
+
+}  // namespace
+
+int CreateEditorToolbarCtrl(lua_State* L) {
+  return CreateStandIn(L, "createEditorToolbarCtrl", "cToolbarCtrl");
+}
+int SetToolbarCtrlMultiselect(lua_State* L) {
+  return SetMultiSelect(L, "setToolbarCtrlMultiselect", "cToolbarCtrl");
+}
+int CreateFaceCtrl(lua_State* L) { return CreateStandIn(L, "createFaceCtrl", "cFaceCtrl"); }
+int CreateAnimationCtrl(lua_State* L) { return CreateStandIn(L, "createAnimationCtrl", "cAnimationCtrl"); }
+int CreateBonusCtrl(lua_State* L) { return CreateStandIn(L, "createBonusCtrl", "cBonusCtrl"); }
+int CreateListSysCtrl(lua_State* L) { return CreateStandIn(L, "createListSysCtrl", "cSmoothListCtrl"); }
+int SetListSysCtrlMultiselect(lua_State* L) {
+  return SetMultiSelect(L, "setListSysCtrlMultiselect", "cSmoothListCtrl");
+}
+
+}  // namespace gamelua
