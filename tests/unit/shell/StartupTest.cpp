@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/gui/ButtonSysCtrl.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/Locale.h"
 #include "engine/gui/Window.h"
@@ -171,6 +172,16 @@ TEST_F(StartupTest, TheWindowsFindTheControlsTheirFunctionsLookUp) {
     for (const char* pName : vNames)
       EXPECT_LT(pFound->GetControlIndex(pName), pFound->GetControlCount()) << pWindow << " lacks " << pName;
   }
+}
+
+TEST_F(StartupTest, WindowTextsGivenByKeyShowTheLocalesText) {
+  StartUp();
+  const qel::cWindow* pMenu = GUI().GetWindow("menu");
+  const auto* pPlay =
+      dynamic_cast<const qel::cButtonSysCtrl*>(pMenu->GetControl(pMenu->GetControlIndex("single")));
+  ASSERT_NE(pPlay, nullptr);
+  EXPECT_EQ(pPlay->GetText(), "[PlaySingle]");
+  EXPECT_EQ(pPlay->GetCaption().GetLabelText(), "Play");
 }
 
 TEST_F(StartupTest, TheMenuSceneShowsTheMenuWindowWhenItPlays) {
