@@ -56,13 +56,7 @@ class cStartupSceneTest : public ::testing::Test {
     return m_Folder.Write("data/" + sRelative, sText);
   }
   qel::test::cRecordingLog& Log() const { return *m_pLog->operator->(); }
-  // The warnings and errors logged, one a line.
-  std::string Warnings() const {
-    std::string sLines;
-    for (const qel::test::tLogLine& line : Log().m_vLines)
-      if (line.m_sColour != qel::kLogInfo) sLines += line.m_sSender + ": " + line.m_sText + "\n";
-    return sLines;
-  }
+  std::string Warnings() const { return Log().Warnings(); }
   int CountWarnings() const {
     int iCount = 0;
     for (const qel::test::tLogLine& line : Log().m_vLines) iCount += line.m_sColour != qel::kLogInfo;

@@ -64,12 +64,7 @@ class StartupTest : public ::testing::Test {
     }
     return vScenes;
   }
-  std::string Warnings() const {
-    std::string sLines;
-    for (const qel::test::tLogLine& line : (*m_pLog)->m_vLines)
-      if (line.m_sColour != qel::kLogInfo) sLines += line.m_sSender + ": " + line.m_sText + "\n";
-    return sLines;
-  }
+  std::string Warnings() const { return (*m_pLog)->Warnings(); }
   qel::cGUI& GUI() const { return *m_pGame->GetGUI(); }
   bool Shown(const char* pName) const { return GUI().IsWindowShown(pName); }
 
