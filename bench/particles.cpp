@@ -1,8 +1,9 @@
 // The per-step cost of 10,000 live particles, and proof that an update (emission into dead slots
-// included) does not allocate.
+// included) and the copy of its quads into the sprite batch do not allocate.
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
+#include "engine/render/SpriteBatch.h"
 #include "game/scene/ParticleSystem.h"
 
 namespace {
@@ -10,8 +11,8 @@ namespace {
 constexpr int kParticles = 10000;           // live particles of a busy screen
 constexpr float kFixedStep = 1.0f / 30.0f;  // seconds
 
-void BM_ParticleUpdate(benchmark::State& state) {
-  cParticleSystem system(kParticles);
+// A full pool of turning, coloured particles, refilled as fast as they die.
+void FillSystem(cParticleSystem& system) {
   system.SetAxes(qel::Matrix4());
   cParticlesInfo info;
   info.m_fEmmit = 30000.0f;  // refills the pool as fast as particles die
@@ -25,6 +26,11 @@ void BM_ParticleUpdate(benchmark::State& state) {
   pEmitter->LoadPreset(info);
   system.AddEmitter(pEmitter);
   for (int i = 0; i < 30; ++i) system.Update(kFixedStep);  // fill the pool
+}
+
+void BM_ParticleUpdate(benchmark::State& state) {
+  cParticleSystem system(kParticles);
+  FillSystem(system);
   {
     cAllocationCounter counter(state);
     for (auto _ : state) {
@@ -36,6 +42,28 @@ void BM_ParticleUpdate(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kParticles);
 }
 BENCHMARK(BM_ParticleUpdate);
+
+// A step as the game draws it: the update, then the quads copied into an emptied sprite batch.
+void BM_ParticleUpdateAndDraw(benchmark::State& state) {
+  cParticleSystem system(kParticles);
+  qel::cSpriteBatch batch;
+  system.SetOwner(&batch);
+  FillSystem(system);
+  const qel::Matrix4 identity;
+  {
+    cAllocationCounter counter(state);
+    for (auto _ : state) {
+      system.Update(kFixedStep);
+      batch.Clear();
+      system.Draw(identity);
+      benchmark::DoNotOptimize(batch.GetVertices());
+    }
+  }
+  state.counters["live"] = system.CountAlive();
+  state.counters["vertices"] = batch.GetVertexCount();
+  state.SetItemsProcessed(state.iterations() * kParticles);
+}
+BENCHMARK(BM_ParticleUpdateAndDraw);
 
 }  // namespace
 

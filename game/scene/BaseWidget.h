@@ -39,6 +39,7 @@ enum tSceneObjectType : int {
   kTypeFlyDecor = 6,
   kTypeComicsFrame = 15,
   kTypeComicsText = 16,
+  kTypeRoad = 18,
 };
 
 using tObjectList = std::vector<cObject*>;

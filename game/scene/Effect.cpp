@@ -19,18 +19,18 @@ void cEffect::Clear() {
   m_fMainRate = m_fExtraRate = 0.0f;
 }
 
-void cEffect::Create(const std::string& sName, const std::string& sOptions) {
+void cEffect::Create(qel::cSpriteBatch* pBatch, const std::string& sName, const std::string& sOptions) {
   Clear();
   const cParticlesInfo* pPreset = GetParticlePresets().Find(sName);
   if (!pPreset) return;
   cParticlesInfo info = *pPreset;
-  for (const std::string& sOption : qel::SplitString(sOptions, " ")) ApplyOption(sOption, info);
-  AddEmitter(info, false);
+  for (const std::string& sOption : qel::SplitString(sOptions, " ")) ApplyOption(pBatch, sOption, info);
+  AddEmitter(pBatch, info, false);
   m_fMainRate = m_pMainEmitter ? m_pMainEmitter->GetEmitRate() : 0.0f;
   m_fExtraRate = m_pExtraEmitter ? m_pExtraEmitter->GetEmitRate() : 0.0f;
 }
 
-void cEffect::ApplyOption(const std::string& sOption, cParticlesInfo& info) {
+void cEffect::ApplyOption(qel::cSpriteBatch* pBatch, const std::string& sOption, cParticlesInfo& info) {
   const auto [sKey, sValue] = qel::SplitStringOnce(sOption, "=");
   if (sKey == "radius") {
     info.m_fRadius = qel::StrToFloat(sValue);
@@ -47,25 +47,29 @@ void cEffect::ApplyOption(const std::string& sOption, cParticlesInfo& info) {
       info.m_Color2.a = static_cast<float>(qel::StrToInt(vParts[3].c_str())) / kByteScale;
     info.m_bAlphaOnly = false;
   } else if (sKey == "ex") {
-    AddEmitter(GetParticlePresets().Get(sValue), true);
+    AddEmitter(pBatch, GetParticlePresets().Get(sValue), true);
   }
 }
 
 // A main and an extra preset of the same kind share that kind's system.
-void cEffect::AddEmitter(const cParticlesInfo& info, bool bExtra) {
+void cEffect::AddEmitter(qel::cSpriteBatch* pBatch, const cParticlesInfo& info, bool bExtra) {
   auto* pEmitter = new cParticleEmitterInfo;
   (bExtra ? m_pExtraEmitter : m_pMainEmitter) = pEmitter;
   pEmitter->LoadPreset(info);
+  cParticleSystem* pSystem = nullptr;
   if (info.m_iTileWidth > 1 || info.m_iTileHeight > 1) {
     if (!m_pTiledSystem) {
       m_pTiledSystem = std::make_unique<cTiledParticleSystem>(info.m_iMax);
       m_pTiledSystem->SetTiles(info.m_iTileWidth, info.m_iTileHeight);
     }
-    m_pTiledSystem->AddEmitter(pEmitter);
+    pSystem = m_pTiledSystem.get();
   } else {
     if (!m_pPlainSystem) m_pPlainSystem = std::make_unique<cParticleSystem>(info.m_iMax);
-    m_pPlainSystem->AddEmitter(pEmitter);
+    pSystem = m_pPlainSystem.get();
   }
+  pSystem->SetOwner(pBatch);
+  pSystem->SetTexture(info.m_sTexture);
+  pSystem->AddEmitter(pEmitter);
 }
 
 void cEffect::Update(float fDt) {
@@ -77,9 +81,25 @@ void cEffect::Update(float fDt) {
   }
 }
 
+void cEffect::Draw(const qel::Matrix4& transform) {
+  if (m_pPlainSystem) m_pPlainSystem->Draw(transform);
+  if (m_pTiledSystem) m_pTiledSystem->Draw(transform);
+}
+
+bool cEffect::IsEmpty() const {
+  return !(m_pPlainSystem && m_pPlainSystem->HasLiveParticles()) &&
+         !(m_pTiledSystem && m_pTiledSystem->HasLiveParticles());
+}
+
 void cEffect::SetPosition(vec2 point) {
   if (m_pMainEmitter) m_pMainEmitter->SetPosition(point);
   if (m_pExtraEmitter) m_pExtraEmitter->SetPosition(point);
+}
+
+void cEffect::Stop() {
+  for (cParticleEmitterInfo* pEmitter : {m_pMainEmitter, m_pExtraEmitter}) {
+    if (pEmitter) pEmitter->m_fInterval = pEmitter->m_fTimer = 0.0f;
+  }
 }
 
 void cEffect::SetDirection(float fSpeed, vec2 direction) {

@@ -1,9 +1,11 @@
 #pragma once
 // A small effect made from a particle preset by name and an option string ("radius=32",
-// "color=255;0;0;128", "ex=smoke_tail"). Its owner positions, updates and draws it.
+// "color=255;0;0;128", "ex=smoke_tail"). Its owner positions, updates and draws it; its systems copy
+// their quads into the sprite batch it was made with.
 #include <memory>
 #include <string>
 
+#include "engine/util/Matrix.h"
 #include "game/scene/ParticleSystem.h"
 #include "game/scene/Vec2.h"
 
@@ -17,12 +19,18 @@ class cEffect {
   // Destroys both systems with their emitters.
   void Clear();
   // Clears, then makes the effect from the preset; an unknown name leaves it empty.
-  void Create(const std::string& sName, const std::string& sOptions);
+  void Create(qel::cSpriteBatch* pBatch, const std::string& sName, const std::string& sOptions);
   // A new emitter from the preset, in a tiled system when the preset has a texture grid, else a plain one.
-  void AddEmitter(const cParticlesInfo& info, bool bExtra);
+  void AddEmitter(qel::cSpriteBatch* pBatch, const cParticlesInfo& info, bool bExtra);
 
   void Update(float fDt);
+  // The plain system, then the tiled one, into their batch, spanned by the transform's axes.
+  void Draw(const qel::Matrix4& transform);
+  // No particle lives in either system.
+  bool IsEmpty() const;
   void SetPosition(vec2 point);
+  // Both emitters stop emitting (interval and timer 0); their particles live on.
+  void Stop();
   // Aims the main emitter: speeds within pi/16 either side of the direction; (0, 0) is ignored.
   void SetDirection(float fSpeed, vec2 direction);
 
@@ -35,7 +43,7 @@ class cEffect {
 
  private:
   // Applies one "key=value" option to the preset copy.
-  void ApplyOption(const std::string& sOption, cParticlesInfo& info);
+  void ApplyOption(qel::cSpriteBatch* pBatch, const std::string& sOption, cParticlesInfo& info);
 
   std::unique_ptr<cParticleSystem> m_pPlainSystem;
   std::unique_ptr<cTiledParticleSystem> m_pTiledSystem;

@@ -10,8 +10,8 @@ namespace {
 constexpr const char* kSender = "cBaseWidget::LoadLevel";
 constexpr int kNarrowScreenVersion = 300;     // streams up to this version were laid out 1024 wide
 constexpr float kNarrowScreenShift = 171.0f;  // units the older layouts move right
-// Smallest entry: type id, object id, layer, three empty strings, group and five floats, in bytes.
-constexpr size_t kMinEntryBytes = 4 + 4 + 4 + 3 * 2 + 4 + 5 * 4;
+// Smallest entry, in bytes: a road without nodes (type id, object id, node count, layer).
+constexpr size_t kMinEntryBytes = 4 + 4 + 4 + 4;
 constexpr size_t kEntryHeadBytes = 8;  // type id and object id
 
 void LogDamage(const std::string& sSource, size_t iPosition, const char* sWhat) {

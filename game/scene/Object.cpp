@@ -77,13 +77,16 @@ void cObject::SetState(int iState) {
 
 int cObject::GetState() const { return m_iState; }
 
-bool cObject::Read(qel::cByteReader& reader, int) {
-  const int iLayer = reader.ReadInt32();
+void cObject::MoveToLayerRead(int iLayer) {
   if (m_pScene) {
     m_pScene->MoveToLayer(this, iLayer);
   } else {
     m_iLayer = std::clamp(iLayer, 0, kSceneLayerCount - 1);
   }
+}
+
+bool cObject::Read(qel::cByteReader& reader, int) {
+  MoveToLayerRead(reader.ReadInt32());
   m_sName = reader.ReadString();
   const std::string sKind = reader.ReadString();
   m_sTag = reader.ReadString();

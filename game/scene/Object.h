@@ -177,6 +177,8 @@ class cObject {
   cObjectTransform RenderInfoOf(int iFrame) const;
   // Starts the cross-fade from the frame shown now.
   void StartBlend();
+  // Moves the object to the layer a record names (clamped to 0..9), through its scene when it has one.
+  void MoveToLayerRead(int iLayer);
 
  private:
   // The passes of Draw (bQuads false) and DrawBatched (true).

@@ -6,27 +6,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/util/Matrix.h"
-
-// The sprite vertex: position, ARGB colour, texture coordinates.
-struct tParticleVertex {
-  float x = 0.0f;
-  float y = 0.0f;
-  float z = 0.0f;
-  std::uint32_t uColour = 0u;
-  float u = 0.0f;
-  float v = 0.0f;
-};
-static_assert(sizeof(tParticleVertex) == 24, "laid out as the sprite vertex format");
-
-inline constexpr int kQuadVertices = 6;  // two triangles a particle
+#include "game/scene/ParticleDrawing.h"
 
 template <typename tItem, typename tEmitter>
-class cParticlePool {
+class cParticlePool : public cParticleDrawing {
  public:
   explicit cParticlePool(int iSize)
       : m_vItems(iSize > 0 ? iSize : 0), m_vVertices(m_vItems.size() * kQuadVertices) {}
-  virtual ~cParticlePool() = default;
+  ~cParticlePool() override = default;
   cParticlePool(const cParticlePool&) = delete;
   cParticlePool& operator=(const cParticlePool&) = delete;
 
@@ -67,15 +54,14 @@ class cParticlePool {
     m_iQuadCount = 0;
   }
 
-  // The axes that span every quad: the first two columns of the drawing transform's upper 3x3 part.
-  void SetAxes(const qel::Matrix4& transform) {
-    m_XAxis = qel::vec3(transform.At(0, 0), transform.At(1, 0), transform.At(2, 0));
-    m_YAxis = qel::vec3(transform.At(0, 1), transform.At(1, 1), transform.At(2, 1));
-  }
-
   int GetSize() const { return static_cast<int>(m_vItems.size()); }
-  int GetQuadCount() const { return m_iQuadCount; }
-  const tParticleVertex* GetVertices() const { return m_vVertices.data(); }
+  int GetQuadCount() const override { return m_iQuadCount; }
+  const tParticleVertex* GetVertices() const override { return m_vVertices.data(); }
+  int GetScanBound() const { return m_iScanBound; }
+  // A particle lives below the scan bound or in the first slot (whose index is also a bound of 0).
+  bool HasLiveParticles() const {
+    return m_iScanBound > 0 || (!m_vItems.empty() && m_vItems[0].m_fLife > 0.0f);
+  }
   int GetEmitterCount() const { return static_cast<int>(m_vEmitters.size()); }
   tEmitter* GetEmitter(int i) const { return m_vEmitters[i].get(); }
   const tItem& GetParticle(int i) const { return m_vItems[i]; }
@@ -93,9 +79,6 @@ class cParticlePool {
   // Called before an emitter is deleted.
   virtual void OnEmitterRemoved(const tEmitter* /*pEmitter*/) {}
   tItem& MutableParticle(int i) { return m_vItems[i]; }
-
-  qel::vec3 m_XAxis;
-  qel::vec3 m_YAxis;
 
  private:
   // Removes the finished emitters and queues, in list order, those with particles due.

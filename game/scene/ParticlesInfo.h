@@ -49,6 +49,8 @@ struct cParticlesInfo {
 std::uint32_t ClampColorByte(float fValue);
 // ARGB with each channel truncate(channel x 255), clamped.
 std::uint32_t PackColor(const tParticleColor& color);
+// The same from four channels 0..1: 0xAARRGGBB.
+inline std::uint32_t MakeColor(float r, float g, float b, float a) { return PackColor({r, g, b, a}); }
 
 // The presets by name.
 class cParticlePresets {

@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/Object.h"
+#include "game/scene/Road.h"
 
 namespace {
 constexpr const char* kLoadingTexturePrefix = "loading";  // textures of the loading screen stay
@@ -14,6 +15,7 @@ cObject* cBaseWidget::CreateObject(int iType, int iId) {
   cObject* pObject = nullptr;
   // The decoration, node, background and comic classes join this table as they are built.
   if (iType == kTypeObject) pObject = new cObject(this);
+  if (iType == kTypeRoad) pObject = new cRoad(this);
   AddObject(pObject, iId);
   return pObject;
 }

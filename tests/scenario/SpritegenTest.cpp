@@ -78,5 +78,40 @@ TEST(Spritegen, StopsOnArtThatDoesNotMatchItsManifest) {
   }
 }
 
+// A grid of whole cells: a cell must divide the width and the cells must fill a picture whose height is a
+// power of two, else the tiles would not be where a tiled texture looks for them.
+TEST(Spritegen, GridOfCellsFillsItsPictureExactly) {
+  struct tCase {
+    const char* m_pName;
+    const char* m_pAtlas;
+    int m_iExit;
+  };
+  const tCase aCases[] = {
+      {"four cells of 16 in two rows",
+       "width = 32, cell = 16, sprites = {{area = 'a', svg = 'dot.svg', frames = 4}}", 0},
+      {"a cell that does not divide the width",
+       "width = 32, cell = 12, sprites = {{area = 'a', svg = 'dot.svg', frames = 4}}", 1},
+      {"three rows of cells", "width = 32, cell = 16, sprites = {{area = 'a', svg = 'dot.svg', frames = 5}}",
+       1},
+  };
+  for (const tCase& c : aCases) {
+    cTempFolder art, output;
+    std::filesystem::create_directories(art / "group/grid");
+    WriteWholeFile(art / "group/grid/dot.svg",
+                   "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'><circle id='dot' cx='8' "
+                   "cy='8' r='7'/></svg>");
+    WriteWholeFile(art / "group/grid/atlas.lua",
+                   std::string("return {name = 'grid', folder = 'texture', ") + c.m_pAtlas + "}");
+    EXPECT_EQ(RunProgram({SPRITEGEN_EXE, art.GetPath(), output.GetPath()}), c.m_iExit) << c.m_pName;
+    EXPECT_EQ(std::filesystem::exists(output / "texture/grid.png"), c.m_iExit == 0) << c.m_pName;
+    if (c.m_iExit == 0) {  // every cell whole, its anchor at the centre
+      const std::string sDescription = ReadWholeFile(output / "texture/grid.lua");
+      EXPECT_NE(sDescription.find("{u = 0.5, v = 0, cu = 0.5, cv = 0.5, dx = 8, dy = 8, w = 16, h = 16}"),
+                std::string::npos)
+          << sDescription;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qel::test

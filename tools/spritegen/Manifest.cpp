@@ -142,6 +142,8 @@ bool ReadManifest(const std::string& sPath, tAtlasSpec* pAtlas, std::string* pEr
   pAtlas->m_sFolder = String(L, "folder");
   pAtlas->m_iWidth = Int(L, "width", pAtlas->m_iWidth);
   pAtlas->m_iPadding = Int(L, "padding", pAtlas->m_iPadding);
+  pAtlas->m_iCell = Int(L, "cell", 0);
+  if (pAtlas->m_iCell > 0) pAtlas->m_iPadding = 0;
   bool bOk = true;
   ForEachEntry(L, "sprites", [&] {
     tSpriteSpec sprite;
@@ -159,6 +161,8 @@ bool ReadManifest(const std::string& sPath, tAtlasSpec* pAtlas, std::string* pEr
     *pError = sPath + ": width must be a power of two from 16 to 4096";
   else if (pAtlas->m_iPadding < 0 || pAtlas->m_iPadding > kMaxPadding)
     *pError = sPath + ": padding out of range";
+  else if (pAtlas->m_iCell < 0 || (pAtlas->m_iCell > 0 && pAtlas->m_iWidth % pAtlas->m_iCell != 0))
+    *pError = sPath + ": cell must divide the width";
   else if (pAtlas->m_vSprites.empty())
     *pError = sPath + ": no sprites";
   else

@@ -54,6 +54,10 @@ struct tAtlasSpec {
   std::string m_sFolder;  // below the data folder, e.g. "texture/units"
   int m_iWidth = 256;     // atlas width in pixels; the height is the power of two that fits
   int m_iPadding = 2;     // transparent pixels between frames
+  // Above 0: a grid of whole cells of this side (pixels), for textures drawn whole or by tile (particles).
+  // Frames are neither trimmed nor merged and fill the picture row by row from the top left, without
+  // padding; each drawing's anchor is its cell's centre.
+  int m_iCell = 0;
   std::vector<tSpriteSpec> m_vSprites;
 };
 

@@ -93,6 +93,14 @@ bool TrimFrame(const tPixels& canvas, tFrame* pFrame, std::string* pError) {
   return true;
 }
 
+// The whole canvas as a frame, the anchor at its centre.
+tFrame WholeFrame(tPixels canvas) {
+  tFrame frame;
+  frame.m_fOffsetX = frame.m_fOffsetY = canvas.m_iWidth * 0.5;
+  frame.m_Pixels = std::move(canvas);
+  return frame;
+}
+
 // The box round all frames of an area, relative to the anchor.
 std::vector<tPoint> FramesBox(const std::vector<tFrame>& vFrames, const std::vector<int>& vIndices) {
   double fLeft = 0, fBottom = 0, fRight = 0, fTop = 0;
@@ -132,15 +140,20 @@ bool PlaceMarkers(const cSvgDrawing& drawing, const tSpriteSpec& sprite, const t
 int cFrameList::Add(tFrame frame) {
   const auto it = std::find(m_vFrames.begin(), m_vFrames.end(), frame);
   if (it != m_vFrames.end()) return static_cast<int>(it - m_vFrames.begin());
+  return Append(std::move(frame));
+}
+
+int cFrameList::Append(tFrame frame) {
   m_vFrames.push_back(std::move(frame));
   return static_cast<int>(m_vFrames.size()) - 1;
 }
 
-bool BuildSpriteAreas(const tSpriteSpec& sprite, const std::string& sArtFolder, cFrameList* pFrames,
-                      std::vector<tArea>* pAreas, std::string* pError) {
+bool BuildSpriteAreas(const tSpriteSpec& sprite, const std::string& sArtFolder, int iCell,
+                      cFrameList* pFrames, std::vector<tArea>* pAreas, std::string* pError) {
   cSvgDrawing drawing;
   if (!drawing.Load(sArtFolder + "/" + sprite.m_sSvg, pError)) return false;
-  const int iCanvas = CanvasSide(drawing, sprite, pError);
+  const int iReach = CanvasSide(drawing, sprite, pError);  // also checks the parts
+  const int iCanvas = iReach > 0 && iCell > 0 ? iCell : iReach;
   if (iCanvas == 0) return false;
   for (int iHeading = 0; iHeading < sprite.m_iHeadings; ++iHeading) {
     tArea area;
@@ -153,11 +166,12 @@ bool BuildSpriteAreas(const tSpriteSpec& sprite, const std::string& sArtFolder, 
       tPixels canvas;
       tFrame frame;
       if (!drawing.Render(sprite.m_vParts, pose, iCanvas, &canvas, pError) ||
-          !TrimFrame(canvas, &frame, pError)) {
+          (iCell == 0 && !TrimFrame(canvas, &frame, pError))) {
         *pError = area.m_sName + ": " + *pError;
         return false;
       }
-      area.m_vFrames.push_back(pFrames->Add(std::move(frame)));
+      area.m_vFrames.push_back(iCell > 0 ? pFrames->Append(WholeFrame(std::move(canvas)))
+                                         : pFrames->Add(std::move(frame)));
     }
     pose.m_fPhase = 0.0;
     if (sprite.m_bHitBox) area.m_vHit = FramesBox(pFrames->GetFrames(), area.m_vFrames);

@@ -38,14 +38,17 @@ class cFrameList {
  public:
   // The index of an equal frame already listed, or of the frame appended.
   int Add(tFrame frame);
+  // The index of the frame appended, equal ones included (cells keep their places).
+  int Append(tFrame frame);
   const std::vector<tFrame>& GetFrames() const { return m_vFrames; }
 
  private:
   std::vector<tFrame> m_vFrames;
 };
 
-// Renders every frame of the sprite (its SVG beside the manifest, in sArtFolder) and appends its areas.
-bool BuildSpriteAreas(const tSpriteSpec& sprite, const std::string& sArtFolder, cFrameList* pFrames,
-                      std::vector<tArea>* pAreas, std::string* pError);
+// Renders every frame of the sprite (its SVG beside the manifest, in sArtFolder) and appends its areas;
+// trimmed, or whole cells of the side iCell when it is above 0.
+bool BuildSpriteAreas(const tSpriteSpec& sprite, const std::string& sArtFolder, int iCell,
+                      cFrameList* pFrames, std::vector<tArea>* pAreas, std::string* pError);
 
 }  // namespace spritegen

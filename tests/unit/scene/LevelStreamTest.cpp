@@ -6,6 +6,7 @@
 #include "engine/resources/ByteStream.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/Object.h"
+#include "game/scene/Road.h"
 #include "tests/support/LogCapture.h"
 #include "tests/unit/scene/RecordingScene.h"
 
@@ -37,6 +38,13 @@ void WriteRecord(cByteWriter& writer, const tRecord& record) {
   writer.WriteFloat(2.0f);
 }
 
+// A whole entry of a plain object: type id, object id, record.
+void WritePlainEntry(cByteWriter& writer, int iId, const tRecord& record) {
+  writer.WriteInt32(kTypeObject);
+  writer.WriteInt32(iId);
+  WriteRecord(writer, record);
+}
+
 void WriteHeader(cByteWriter& writer, int iVersion, int iCount) {
   writer.WriteInt32(iVersion);
   writer.WriteString("level_name");
@@ -49,11 +57,7 @@ cByteReader StreamOf(int iVersion, const std::vector<tRecord>& vRecords) {
   cByteWriter writer;
   WriteHeader(writer, iVersion, static_cast<int>(vRecords.size()));
   int iId = 0;
-  for (const tRecord& record : vRecords) {
-    writer.WriteInt32(kTypeObject);
-    writer.WriteInt32(++iId);
-    WriteRecord(writer, record);
-  }
+  for (const tRecord& record : vRecords) WritePlainEntry(writer, ++iId, record);
   return cByteReader(writer.GetData());
 }
 
@@ -166,16 +170,12 @@ TEST(LevelStreamTest, AnUnknownTypeStopsAndKeepsTheObjectsBefore) {
   cLogCapture log;
   cByteWriter writer;
   WriteHeader(writer, kLevelVersion, 3);
-  writer.WriteInt32(kTypeObject);
-  writer.WriteInt32(1);
-  WriteRecord(writer, {2, "first"});
+  WritePlainEntry(writer, 1, {2, "first"});
   const size_t iSeventhAt = writer.GetSize();
   writer.WriteInt32(7);
   writer.WriteInt32(2);
   WriteRecord(writer, {2, "seventh"});
-  writer.WriteInt32(kTypeObject);
-  writer.WriteInt32(3);
-  WriteRecord(writer, {2, "after"});
+  WritePlainEntry(writer, 3, {2, "after"});
   cScene scene;
   cByteReader reader(writer.GetData());
   scene.LoadLevel(reader, kSource);
@@ -227,9 +227,7 @@ TEST_P(LevelStreamDamageCaseTest, IsRejectedAndLogged) {
   const tDamageCase& c = GetParam();
   cByteWriter writer;
   WriteHeader(writer, kLevelVersion, c.m_iCount);
-  writer.WriteInt32(kTypeObject);
-  writer.WriteInt32(1);
-  WriteRecord(writer, {0, "first"});
+  WritePlainEntry(writer, 1, {0, "first"});
   writer.WriteInt32(kTypeObject);
   writer.WriteInt32(2);
   writer.WriteInt32(0);  // layer
@@ -252,6 +250,117 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelStreamDamageCaseTest,
                                          tDamageCase{"negative count", -1, 4, 0},
                                          tDamageCase{"absurd name length", 2, 0xFFFF, 1},
                                          tDamageCase{"name past the end", 2, 41, 1}));
+
+// A stream of a plain object, a road of three nodes and another plain object.
+struct tRoadStream {
+  std::vector<uint8_t> m_vBytes;
+  std::vector<size_t> m_vEnds;  // stream length up to the end of each object
+};
+
+tRoadStream RoadStream(int iNodeCount = 3) {
+  tRoadStream stream;
+  cByteWriter writer;
+  WriteHeader(writer, kLevelVersion, 3);
+  WritePlainEntry(writer, 1, {0, "before"});
+  stream.m_vEnds.push_back(writer.GetSize());
+  writer.WriteInt32(kTypeRoad);
+  writer.WriteInt32(2);
+  writer.WriteInt32(iNodeCount);
+  for (int i = 0; i < 3; ++i) {
+    writer.WriteFloat(40.0f * static_cast<float>(i));
+    writer.WriteFloat(100.0f);
+  }
+  writer.WriteInt32(4);
+  stream.m_vEnds.push_back(writer.GetSize());
+  WritePlainEntry(writer, 3, {9, "after"});
+  stream.m_vEnds.push_back(writer.GetSize());
+  stream.m_vBytes = writer.GetData();
+  return stream;
+}
+
+// The objects of a scene by type, in save order.
+std::vector<int> TypesOf(const cScene& scene) {
+  std::vector<int> vTypes;
+  for (int iLayer = 0; iLayer < kSceneLayerCount; ++iLayer) {
+    for (const cObject* pObject : scene.GetLayer(iLayer)) vTypes.push_back(pObject->GetType());
+  }
+  return vTypes;
+}
+
+TEST(LevelStreamRoadTest, ARoadBetweenObjectsLoadsAndSavesBack) {
+  const tRoadStream stream = RoadStream();
+  cScene scene;
+  cByteReader reader(stream.m_vBytes);
+  scene.LoadLevel(reader, kSource);
+  EXPECT_EQ(TypesOf(scene), (std::vector<int>{kTypeObject, kTypeRoad, kTypeObject}));
+  cByteWriter saved;
+  scene.SaveLevel(saved, kLevelVersion);
+  EXPECT_EQ(saved.GetData(), stream.m_vBytes);
+}
+
+// Roads without nodes are the smallest entries: a stream of them is whole, and loads without a word.
+TEST(LevelStreamRoadTest, AStreamOfEmptyRoadsIsNotDamaged) {
+  cByteWriter writer;
+  WriteHeader(writer, kLevelVersion, 4);
+  for (int i = 1; i <= 4; ++i) {
+    writer.WriteInt32(kTypeRoad);
+    writer.WriteInt32(i);
+    writer.WriteInt32(0);
+    writer.WriteInt32(4);
+  }
+  cLogCapture log;
+  cScene scene;
+  cByteReader reader(writer.GetData());
+  scene.LoadLevel(reader, kSource);
+  EXPECT_EQ(scene.FindObjectsByType(kTypeRoad, 4).size(), 4u);
+  EXPECT_EQ(log.Take(), "");
+}
+
+// Every cut after the first object keeps it, logged with the stream's name, and nothing is read past
+// the buffer (the sanitizer build checks). A road cut in its nodes stays empty, as an object whose
+// record failed does; one cut in its layer is dropped; the object after it is never read.
+TEST(LevelStreamRoadTest, EveryCutKeepsTheWholeObjectsBefore) {
+  const tRoadStream stream = RoadStream();
+  for (size_t iCut = stream.m_vEnds[0]; iCut < stream.m_vBytes.size(); ++iCut) {
+    cLogCapture log;
+    cScene scene;
+    cByteReader reader(
+        std::vector<uint8_t>(stream.m_vBytes.begin(), stream.m_vBytes.begin() + static_cast<long>(iCut)));
+    scene.LoadLevel(reader, kSource);
+    EXPECT_NE(log.Take().find(std::string(kSource) + " at byte"), std::string::npos) << "cut at " << iCut;
+    const std::vector<int> vTypes = TypesOf(scene);
+    if (iCut >= stream.m_vEnds[1]) {
+      EXPECT_EQ(vTypes, (std::vector<int>{kTypeObject, kTypeRoad})) << "cut at " << iCut;
+      continue;
+    }
+    ASSERT_FALSE(vTypes.empty()) << "cut at " << iCut;
+    EXPECT_EQ(vTypes[0], kTypeObject) << "cut at " << iCut;
+    if (vTypes.size() == 1) continue;
+    ASSERT_EQ(vTypes, (std::vector<int>{kTypeObject, kTypeRoad})) << "cut at " << iCut;
+    EXPECT_EQ(static_cast<const cRoad*>(scene.FindObjectsByType(kTypeRoad, -1).at(0))->GetNodeCount(), 0)
+        << "cut at " << iCut;
+  }
+}
+
+// A node count the stream cannot hold (12 nodes would need 96 of the 88 bytes left) stops the loading at the
+// road, which stays empty; the object before it stays, the one after it is not read.
+TEST(LevelStreamRoadTest, AnImpossibleNodeCountStopsAtTheRoad) {
+  for (const int iCount : {-1, 12, 0x7FFFFFFF}) {
+    cLogCapture log;
+    const tRoadStream stream = RoadStream(iCount);
+    cScene scene;
+    cByteReader reader(stream.m_vBytes);
+    scene.LoadLevel(reader, kSource);
+    EXPECT_EQ(TypesOf(scene), (std::vector<int>{kTypeObject, kTypeRoad})) << iCount;
+    const auto* pRoad = static_cast<const cRoad*>(scene.FindObjectsByType(kTypeRoad, -1).at(0));
+    EXPECT_EQ(pRoad->GetNodeCount(), 0) << iCount;
+    const std::string sLog = log.Take();
+    EXPECT_NE(sLog.find("Can't load object. Object type: 18, version: 301"), std::string::npos) << sLog;
+    EXPECT_NE(sLog.find(std::string(kSource) + " at byte " + std::to_string(stream.m_vEnds[0])),
+              std::string::npos)
+        << sLog;
+  }
+}
 
 }  // namespace
 }  // namespace qel::test

@@ -1,0 +1,21 @@
+-- Sprite effects played at points: the firework burst of a salute.
+return {
+  name = "effects",
+  folder = "texture/effects",
+  width = 256,
+  padding = 2,
+  sprites = {
+    {
+      area = "effect_firework",
+      svg = "firework.svg",
+      anchor = {x = 32, y = 32},
+      fps = 16,
+      frames = 8,
+      -- The sparks fly out over the burst while the flash at the centre shrinks.
+      parts = {
+        {id = "sparks", pivot = {x = 32, y = 32}, pulse = 0.6, freq = 0.5, phase = -0.25, spin = 30},
+        {id = "flash", pivot = {x = 32, y = 32}, pulse = -0.5, freq = 0.5, phase = -0.25},
+      },
+    },
+  },
+}

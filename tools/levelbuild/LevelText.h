@@ -1,0 +1,20 @@
+#pragma once
+// The level text and the scene: a scene built from the text (through the scene's own factory and
+// the objects' own setters), and the text of a scene's objects. The format is described at the top
+// of main.cpp and in README.md.
+#include <string>
+
+class cBaseWidget;
+
+namespace levelbuild {
+
+// Fills the empty scene from the text and gives the stream version it names. False on the first
+// error, with "source:line: what" in sError; the scene then holds what was built before it.
+bool ReadLevelText(const std::string& sText, const std::string& sSource, cBaseWidget& scene, int& iVersion,
+                   std::string& sError);
+
+// The text of the scene as a level of that version: the header, then every object in the order of
+// the level stream. False, with the reason in sError, for an object whose type has no text form.
+bool WriteLevelText(const cBaseWidget& scene, int iVersion, std::string& sText, std::string& sError);
+
+}  // namespace levelbuild
