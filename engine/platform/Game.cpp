@@ -10,6 +10,7 @@
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/FileSystem.h"
 #include "engine/script/Script.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/util/Console.h"
@@ -60,7 +61,12 @@ cGame::cGame()
   CreateScript();
   CreateRender();
   CreateSoundManager();
-  luafile("{AppPath}/conf/settings.lua");
+  // The first start has no settings file yet: every setting takes its default.
+  const cPath settings("{AppPath}/conf/settings.lua");
+  if (cFileSystem::FileExists(settings))
+    luafile(settings);
+  else
+    LogInfo(kSender, "No settings file %s yet: the defaults are used", settings.GetFull());
 }
 
 cGame::~cGame() {

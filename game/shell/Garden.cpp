@@ -2,8 +2,17 @@
 
 #include "engine/platform/Game.h"
 #include "engine/platform/Language.h"
+#include "engine/script/Script.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/util/Log.h"
+#include "game/level/MagicWidget.h"
+#include "game/scene/LoadingWidget.h"
+#include "game/scene/SplashWidget.h"
+#include "game/screens/MapWidget.h"
+#include "game/screens/MenuWidget.h"
+#include "game/screens/MessageBoxWF.h"
+#include "game/shell/GameLua.h"
+#include "game/shell/GameWindows.h"
 #include "game/shell/ProfileValue.h"
 #include "game/shell/Resources.h"
 
@@ -11,6 +20,8 @@ cGarden* g_pGarden = nullptr;
 
 namespace {
 constexpr const char* kSender = "cGarden";
+constexpr const char* kAutoexecScript = "{StaticPath}/conf/autoexec.lua";
+constexpr const char* kShopItemsScript = "{StaticPath}/conf/shopitems.lua";
 }  // namespace
 
 cGarden::cGarden() {
@@ -25,6 +36,9 @@ cGarden::~cGarden() {
 void cGarden::Init() {
   cMiddle::Init();
   qel::LogInfo(kSender, "Start game initialization...");
+  // Splash and loading go on while the window is in the background.
+  if (qel::g_pGame) qel::g_pGame->SetRunWhenInactive(true);
+  RegisterGameLuaFunctions();
   const tSettings settings = ReadSettings();
   if (qel::g_pSoundManager) {
     qel::g_pSoundManager->SetVolume(settings.m_fSoundVolume, qel::kVolumeSamples);
@@ -33,9 +47,11 @@ void cGarden::Init() {
   if (qel::g_pGame) qel::g_pGame->SetShowTips(settings.m_bShowTips);
   for (const tAchievementEntry& entry : GameAchievements())
     AddAchievement(entry.m_pId, entry.m_pIcon, std::string(entry.m_pId) + "d", kAchievementValue);
-  // The splash and loading scenes, the game's Lua functions and its windows are not in the build
-  // yet: start-up goes straight to its last step.
-  FinishInit();
+  if (qel::g_pGame) {
+    new cSplashWidget(this);  // the engine core owns every scene from its construction
+    qel::g_pGame->SetFocus(kSplashWidgetName);
+  }
+  qel::LogInfo(kSender, "Show splash screen...");
 }
 
 void cGarden::FinishInit() {
@@ -43,9 +59,33 @@ void cGarden::FinishInit() {
   if (sLocale.empty()) sLocale = qel::GetSystemLanguage();
   if (qel::g_pGame) qel::g_pGame->SetLocale(sLocale);
   cMiddle::FinishInit();
+  RegisterWindows();
+  CreateScenes();
+  // The level scene takes its pop-ups' look from the window "hint" once it has pop-ups.
   g_sShortageColour = kShortageColourInGame;
+  if (qel::g_pGame) qel::g_pGame->SetRunWhenInactive(false);
+  qel::luafile(qel::cPath(kAutoexecScript));
+  qel::luafile(qel::cPath(kShopItemsScript));
+  if (qel::g_pGame) qel::g_pGame->CloseConsole();
   m_iDeveloper = 0;
   if (qel::g_pGame) qel::g_pGame->ExecCommand("OnGameStart");
+  SwitchWidget(kMenuWidgetName, kLoadingWidgetName);
+}
+
+void cGarden::RegisterWindows() {
+  for (const tGameWindow& window : GetGameWindows()) {
+    std::unique_ptr<qel::cWindowFunction> pFunction = window.m_pMakeFunction();
+    if (std::string(window.m_pName) == kMessageBoxWindowName)
+      SetMessageBoxWF(dynamic_cast<cMessageBoxWF*>(pFunction.get()));
+    LoadWindow(window.m_pName, qel::cPath(window.m_pLayout), std::move(pFunction));
+  }
+}
+
+void cGarden::CreateScenes() {
+  if (!qel::g_pGame) return;  // scenes live in the engine core
+  m_pMenuWidget = new cMenuWidget;
+  new cMapWidget;
+  new cMagicWidget;
 }
 
 void cGarden::SwitchWidget(const std::string& sNew, const std::string& sOld) {

@@ -5,6 +5,8 @@
 
 #include "game/shell/Middle.h"
 
+class cMenuWidget;
+
 inline constexpr int kGardenLevelCount = 70;        // level buffers of both campaigns
 inline constexpr int kGardenMaxLevelIndex = 100;    // kept for the level editor; nothing reads it
 inline constexpr int kGardenLevelVersion = 301;     // version at the head of the level streams saved
@@ -15,10 +17,11 @@ class cGarden : public cMiddle {
   cGarden();  // sets g_pGarden
   ~cGarden() override;
 
-  // The base start-up, the settings the engine read at start, the achievement table; then start-up
-  // finishes at once (there is no splash or loading scene to wait for yet).
+  // First start-up step: the base's, the Lua functions, the settings the engine read at start, the
+  // achievement table; then the splash scene gets the focus.
   void Init() override;
-  // The locale from the settings, then the base's last step.
+  // Last start-up step: the locale from the settings, the base's step, every window, the scenes and
+  // the start-up scripts; then the menu scene gets the focus.
   void FinishInit() override;
 
   int GetResourceKindCount() const override { return kGardenResourceKindCount; }
@@ -33,6 +36,7 @@ class cGarden : public cMiddle {
   // Stores the name of level i as the profile's current level of the campaign.
   void SetCurLevelIndex(int iIndex);
 
+  cMenuWidget* GetMenuWidget() const { return m_pMenuWidget; }
   int GetLevelIndex() const { return m_iLevelIndex; }
   void SetLevelIndex(int iIndex) { m_iLevelIndex = iIndex; }
   bool IsCreditsPending() const { return m_bCreditsPending; }
@@ -40,7 +44,10 @@ class cGarden : public cMiddle {
 
  private:
   const char* CurLevelKey() const { return IsExtraMode() ? "extra_cur_level" : "cur_level"; }
+  void RegisterWindows();
+  void CreateScenes();
 
+  cMenuWidget* m_pMenuWidget = nullptr;  // owned by the engine core
   int m_iLevelIndex = 0;
   bool m_bCreditsPending = false;
 };

@@ -1,14 +1,25 @@
 #include "game/shell/Middle.h"
 
+#include <algorithm>
 #include <ctime>
 
+#include "engine/gui/Ctrl.h"
+#include "engine/gui/GUI.h"
 #include "engine/gui/Locale.h"
+#include "engine/gui/Window.h"
+#include "engine/gui/WindowMessages.h"
 #include "engine/platform/Game.h"
+#include "engine/render/Device.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureFiles.h"
 #include "engine/resources/FileSystem.h"
+#include "engine/script/ScriptCall.h"
 #include "engine/sound/Mixer.h"
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/util/Log.h"
+#include "game/scene/LoadingWidget.h"
+#include "game/scene/ParticlesLua.h"
 #include "game/scene/RandomSeed.h"
 #include "game/shell/GameLua.h"
 #include "game/shell/ProfileValue.h"
@@ -20,6 +31,17 @@ namespace {
 constexpr const char* kSender = "cMiddle";
 constexpr const char* kConfFolder = "{AppPath}/conf/";
 constexpr float kMillisecondsPerSecond = 1000.0f;
+constexpr const char* kGuiSystemTexture = "{StaticPath}/texture/system/gui_system";  // the controls' skin
+constexpr const char* kWidescreenTexture = "widescreen";      // fills the bands beside a wide picture
+constexpr const char* kFillWindow = "FillWindow";             // what every window layout defines
+constexpr float kChannelScale = 255.0f;                       // a colour channel 0..1 to its byte
+
+qel::cGUI* GetGUI() { return qel::g_pGame ? qel::g_pGame->GetGUI() : nullptr; }
+
+uint32_t ChannelByte(float fChannel) {
+  const float fClamped = fChannel > 0.0f ? (fChannel < 1.0f ? fChannel : 1.0f) : 0.0f;  // NaN gives 0
+  return static_cast<uint32_t>(fClamped * kChannelScale);
+}
 
 // A global volume of the sound output on its own scale; full scale while no output is open.
 int LibraryVolume(qel::tGlobalVolume eGroup) {
@@ -63,12 +85,44 @@ std::string cMiddle::ReadText(const std::string& sPath) {
   return sText;
 }
 
+void cMiddle::EndSplash() {
+  qel::LogInfo(kSender, "End splash screen");
+  const int iResult = qel::LoadTextureFile(qel::cPath(kGuiSystemTexture), false);
+  if (iResult != 0) qel::LogWarning(kSender, "Texture %s cannot be loaded (%i)", kGuiSystemTexture, iResult);
+  if (qel::g_pGame) {
+    new cLoadingWidget(this);  // the engine core owns every scene from its construction
+    qel::g_pGame->SetFocus(kLoadingWidgetName);
+  }
+  qel::LogInfo(kSender, "Start loading...");
+}
+
 void cMiddle::FinishInit() {
   qel::LogInfo(kSender, "Loading complete. Finish game initialization...");
-  // The widescreen texture, the screen effects and the particle presets join here with the
-  // renderer's texture map, the effects and the game's Lua functions.
+  m_pWidescreen = qel::FindTexture(kWidescreenTexture).get();
+  if (m_pWidescreen) m_pWidescreen->SetAddressMode(qel::kAddressClamp);
+  // The screen effects are bound to the sprite batch here once they are part of the game.
   m_Profiles.Start(qel::g_pGame ? qel::g_pGame->GetLastMode() : 0);
+  LoadParticlePresets();
   LoadLevels();
+}
+
+qel::cWindow* cMiddle::LoadWindow(const std::string& sName, const qel::cPath& layout,
+                                  std::unique_ptr<qel::cWindowFunction> pFunction) {
+  qel::cGUI* pGUI = GetGUI();
+  if (!pGUI) return nullptr;
+  qel::cWindow* pWindow = pGUI->CreateWindow(sName, std::move(pFunction));
+  qel::RunFillScript(layout, kFillWindow, pWindow);
+  pWindow->Send(qel::kMsgLocaleChanged);
+  const qel::tRect& rcWindow = pGUI->GetWindowRect();
+  const qel::tCtrlRect rcScreen{static_cast<float>(rcWindow.m_iLeft), static_cast<float>(rcWindow.m_iTop),
+                                static_cast<float>(rcWindow.Width()), static_cast<float>(rcWindow.Height())};
+  for (int i = 0; i < pWindow->GetControlCount(); ++i) pWindow->GetControl(i)->ApplyAnchor(rcScreen);
+  pWindow->Send(qel::kMsgLaidOut);
+  return pWindow;
+}
+
+void cMiddle::SetBackColour(float fRed, float fGreen, float fBlue) {
+  m_uBackColour = 0xFF000000u | ChannelByte(fRed) << 16 | ChannelByte(fGreen) << 8 | ChannelByte(fBlue);
 }
 
 tSettings cMiddle::CurrentSettings() {

@@ -3,6 +3,7 @@
 // scenes, the shared random generator, the players (forwarded to cProfiles), the settings file,
 // the achievement table and every level file in memory. cGarden fills in the game's constants.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,18 @@
 #include "game/shell/Settings.h"
 
 namespace qel {
+class cPath;
+class cTexture;
 class cWidget;
-}
+class cWindow;
+class cWindowFunction;
+}  // namespace qel
+
 class cMessageBoxWF;
 class MessageBoxAction;
 
-inline constexpr int kMiddleResourceKindCount = 3;  // resource kinds of the engine-side object
+inline constexpr int kMiddleResourceKindCount = 3;          // resource kinds of the engine-side object
+inline constexpr uint32_t kDefaultBackColour = 0xFF000000;  // ARGB behind the splash and loading screens
 
 // The random seed of a start at that local time of day: its milliseconds at whole-second
 // resolution, computed in single precision as the game always has.
@@ -36,8 +43,23 @@ class cMiddle : public qel::cApplication {
   void Init() override;
   // Saves the active player's profile and the player list, then the settings file.
   void SaveSettings() override;
-  // Last start-up step: the player list and its active player, then every level file.
+  // Second start-up step, once the splash scene has played: the controls' texture, then the loading
+  // scene gets the focus.
+  virtual void EndSplash();
+  // Last start-up step, once the loading queue is empty: the widescreen texture, the player list and
+  // its active player, the particle presets, then every level file.
   virtual void FinishInit();
+
+  // Windows. LoadWindow creates the window bound to the function (the default handler when null),
+  // runs its layout's "FillWindow" on it, translates its texts, anchors its controls and sends the
+  // function message 12.
+  virtual qel::cWindow* LoadWindow(const std::string& sName, const qel::cPath& layout,
+                                   std::unique_ptr<qel::cWindowFunction> pFunction);
+
+  // The colour behind the splash and loading screens (ARGB, alpha always full); channels 0..1.
+  void SetBackColour(float fRed, float fGreen, float fBlue);
+  uint32_t GetBackColour() const { return m_uBackColour; }
+  qel::cTexture* GetWidescreenTexture() const { return m_pWidescreen; }
 
   // Players, forwarded to the profiles (see Profiles.h). LogonPlayer loads the profile of the
   // engine core's last mode.
@@ -156,6 +178,8 @@ class cMiddle : public qel::cApplication {
   cLevelFiles m_Levels;
   int m_iStarsGained = 0;
   cMessageBoxWF* m_pMessageBoxWF = nullptr;
+  uint32_t m_uBackColour = kDefaultBackColour;
+  qel::cTexture* m_pWidescreen = nullptr;  // owned by the texture map
 };
 
 extern cMiddle* g_pMiddle;

@@ -32,7 +32,9 @@ int cPlayer::Load(int iMode) {
   m_bDamagedFileInPlace = false;
   const qel::cPath file = GetProfileFile();
   std::vector<uint8_t> vData;
-  int iResult = qel::cDataManager::ReadBuffer(&vData, file, true);
+  // A mode's first start has no file, which is no fault to warn of.
+  int iResult = qel::cFileSystem::FileExists(file) ? qel::cDataManager::ReadBuffer(&vData, file, true)
+                                                   : qel::kReadCannotOpen;
   if (iResult == qel::kReadDone) iResult = DecodeProfile(vData, &m_Profile);
   if (iResult != qel::kReadDone) {
     m_Profile = Json::Value();

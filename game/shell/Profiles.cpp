@@ -33,7 +33,10 @@ void cProfiles::Start(int iMode) {
 void cProfiles::LoadPlayerList() {
   m_List = tPlayerList();
   std::vector<uint8_t> vPayload;
-  int iResult = qel::cDataManager::ReadBuffer(&vPayload, kPlayerListFile, true);
+  // The first start has no list, which is no fault to warn of.
+  int iResult = qel::cFileSystem::FileExists(kPlayerListFile)
+                    ? qel::cDataManager::ReadBuffer(&vPayload, kPlayerListFile, true)
+                    : qel::kReadCannotOpen;
   if (iResult == qel::kReadDone && !DecodePlayerList(vPayload, &m_List)) iResult = qel::kReadEmpty;
   m_bListUnreadable = iResult != qel::kReadDone && qel::cFileSystem::FileExists(kPlayerListFile);
   if (m_bListUnreadable)

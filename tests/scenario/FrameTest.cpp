@@ -1,5 +1,6 @@
-// The real binary presents frames through the OpenGL device: with no scene focused, every pixel
-// of a presented frame is the engine's clear colour 0xFF003F3F.
+// The real binary presents frames through the OpenGL device: the first frame is the splash scene
+// before its picture has faded in, so every pixel is the back colour that conf/splash.lua sets
+// (0.07, 0.1, 0.16 of full scale: 0x11, 0x19, 0x28).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -29,7 +30,7 @@ tPicture ReadPpm(const std::string& sBytes) {
   return picture;
 }
 
-TEST(Frame, PresentedFrameIsClearedToTheNoFocusColour) {
+TEST(Frame, TheFirstPresentedFrameIsTheSplashBackColour) {
   qel::test::cTempFolder home;
   qel::test::cGameProcess game(home);
   const std::string sFrame = home / "frame.ppm";
@@ -43,7 +44,7 @@ TEST(Frame, PresentedFrameIsClearedToTheNoFocusColour) {
   ASSERT_EQ(picture.m_sPixels.size(), static_cast<size_t>(picture.m_iWidth) * picture.m_iHeight * 3);
   std::set<std::string> colours;
   for (size_t i = 0; i < picture.m_sPixels.size(); i += 3) colours.insert(picture.m_sPixels.substr(i, 3));
-  EXPECT_EQ(colours, std::set<std::string>{std::string("\x00\x3F\x3F", 3)});
+  EXPECT_EQ(colours, std::set<std::string>{std::string("\x11\x19\x28", 3)});
 }
 
 }  // namespace

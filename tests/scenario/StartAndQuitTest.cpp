@@ -11,6 +11,7 @@ namespace {
 using qel::test::cGameProcess;
 
 constexpr const char* kStarted = "cMiddle: Logon player with id 'plr000'";  // a first start's fresh player
+constexpr const char* kStartedUp = "cGame: Set focus to widget with name 'menu'.";  // the last start-up line
 
 // The position of each text in the output, in order; npos for the first one missing.
 size_t FindInOrder(const std::string& sOutput, const std::vector<std::string>& vTexts,
@@ -75,7 +76,7 @@ TEST(StartAndQuit, SecondCopyExitsWithZeroWhileTheFirstRuns) {
   qel::test::cTempFolder home;
   cGameProcess first(home);
   ASSERT_TRUE(first.Start());
-  ASSERT_TRUE(first.WaitForOutput(kStarted)) << first.Output();
+  ASSERT_TRUE(first.WaitForOutput(kStartedUp)) << first.Output();
   const std::string sLog = first.HtmlLog();
 
   cGameProcess second(home);

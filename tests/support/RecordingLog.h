@@ -47,6 +47,13 @@ class cRecordingLog : public cLog {
       iCount += line.m_sSender == sSender && line.m_sColour == pColour && line.m_sText == sText;
     return iCount;
   }
+  // Every warning and error as "sender: text", one a line; empty when there was none.
+  std::string Warnings() const {
+    std::string sLines;
+    for (const tLogLine& line : m_vLines)
+      if (line.m_sColour != kLogInfo) sLines += line.m_sSender + ": " + line.m_sText + "\n";
+    return sLines;
+  }
 
   std::vector<tLogLine> m_vLines;
   std::string m_sPrinted;

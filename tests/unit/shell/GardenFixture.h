@@ -28,8 +28,12 @@ class cGardenTest : public cProfileFolderTest {
   void WriteLevel(const std::string& sName, const std::string& sBytes) const {
     m_Folder.Write("static/level/" + sName, sBytes);
   }
-  // Starts the application object: a fresh player is logged on and the level files are read.
-  void Start() { m_Garden.Init(); }
+  // Runs the first and the last start-up step (without an engine core there is no splash or
+  // loading scene between them): a fresh player is logged on and the level files are read.
+  void Start() {
+    m_Garden.Init();
+    m_Garden.FinishInit();
+  }
   std::string Bytes(const qel::cByteReader* pBuffer) const { return ToText(pBuffer->GetData()); }
 
   std::string m_sSavedStaticPath;

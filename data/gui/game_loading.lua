@@ -1,0 +1,17 @@
+-- Loading screen: the controls of the window, made when it is registered.
+function FillWindow(w)
+  local i_base = createImageCtrl(w, 'base')
+  setCtrlRect(i_base, {x = 0, y = 0, w = 1366, h = 768})
+  setCtrlTexture(i_base, 'loading_base')
+  local i_image = createImageCtrl(w, 'image')
+  setCtrlRect(i_image, {x = 427, y = 300, w = 512, h = 256})
+  local progress = createProgressBarSysCtrl(w, 'progress')
+  setCtrlTexture(progress, 'loading_progress')
+  setCtrlUVRect(progress, {x = 0, y = 0, w = 1, h = 1})
+  setCtrlRect(progress, {x = 625, y = 96, w = 116, h = 116})
+  local l_label = createLabelCtrl(w, 'label')
+  setCtrlFont(l_label, 'system16')
+  setCtrlAlign(l_label, align.Center + align.Middle)
+  setCtrlRect(l_label, {x = 283, y = 30, w = 800, h = 40})
+  setCtrlColor(l_label, 0.96, 0.92, 0.82)
+end

@@ -1,0 +1,17 @@
+-- Dialogue: the controls of the window, made when it is registered.
+function FillWindow(w)
+  local panel = createFrameCtrl(w, 'panel')
+  setCtrlTexture(panel, 'gui_system')
+  setCtrlUVFrame(panel, {x = 0.515625, y = 0.6171875, w = 0.375, h = 0.375}, {x = 0.0546875, y = 0.0546875})
+  setCtrlFrame(panel, {x = 200, y = 20, w = 966, h = 200}, {x = 14, y = 14})
+  local l_name = createLabelCtrl(w, 'name')
+  setCtrlFont(l_name, 'ArialBold18')
+  setCtrlAlign(l_name, align.Left + align.Middle)
+  setCtrlRect(l_name, {x = 240, y = 160, w = 400, h = 40})
+  setCtrlColor(l_name, 0.96, 0.92, 0.82)
+  local l_text = createLabelCtrl(w, 'text')
+  setCtrlFont(l_text, 'ArialRegular18')
+  setCtrlAlign(l_text, align.Left + align.Top)
+  setCtrlRect(l_text, {x = 240, y = 40, w = 880, h = 110})
+  setCtrlColor(l_text, 0.96, 0.92, 0.82)
+end
