@@ -20,6 +20,7 @@ class cSpriteBatch;
 }  // namespace qel
 
 class cObject;
+class cScreenEffects;
 
 inline constexpr int kSceneLayerCount = 10;  // object layers of a scene, drawn from 0 up
 inline constexpr int kLevelVersion = 301;    // level stream version the game writes
@@ -70,7 +71,8 @@ class cBaseWidget : public qel::cWidget {
   // Deletes every object of the layers and of the removal list, each once.
   ~cBaseWidget() override;
 
-  // Draws by mode, then the GUI windows, then the overlay.
+  // Draws by mode on the virtual screen, then the GUI windows, then the screen effects that fly over
+  // them, then the overlay.
   void Draw() override;
   // The mode's fixed step, then the objects queued for removal leave the layers.
   void Tick() override;
@@ -227,8 +229,14 @@ class cBaseWidget : public qel::cWidget {
   void FadePopups();
   // Hands the queued level events to OnPlayEvent, also those posted meanwhile, then empties it.
   void HandleGameEvents();
+  // The application's screen weather and sparkles; null without an application object.
+  static cScreenEffects* GetScreenEffects();
+  // The screen effects after the layer's pass, under the camera; blending is off afterwards.
+  void DrawLayerEffects(int iLayer);
 
  private:
+  // Camera easing and scrolling, and the objects' blends, in play and editor mode.
+  void UpdateView(float fFrameTime);
   template <class tMatch>
   tObjectList FindObjects(int iLayer, tMatch match) const;
   void TakeOutOfLayer(cObject* pObject);

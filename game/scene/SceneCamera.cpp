@@ -7,6 +7,7 @@
 #include "engine/render/SpriteBatch.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/Object.h"
+#include "game/scene/ScreenEffects.h"
 
 namespace {
 constexpr float kZoomSettled = 0.0001f;     // zoom this close to its target stops easing
@@ -51,7 +52,12 @@ void cBaseWidget::SetCameraOffset(float x, float y) { m_Camera.SetOffset({x, y})
 void cBaseWidget::SetZoom(float fZoom) { m_Camera.SetZoom(fZoom); }
 
 void cBaseWidget::Update(float fFrameTime) {
-  if (m_iMode != kModePlay && m_iMode != kModeEditor) return;
+  if (m_iMode == kModePlay || m_iMode == kModeEditor) UpdateView(fFrameTime);
+  // The weather goes on whatever the mode.
+  if (cScreenEffects* pEffects = GetScreenEffects()) pEffects->Update(fFrameTime);
+}
+
+void cBaseWidget::UpdateView(float fFrameTime) {
   const float fZoom = m_Camera.GetZoom();
   const float fTarget = m_Camera.GetTargetZoom();
   if (std::fabs(fTarget - fZoom) > kZoomSettled) {
@@ -84,6 +90,7 @@ void cBaseWidget::DrawLayers(qel::cSpriteBatch* pBatch) {
       }
     }
     DrawLayer(pBatch, iLayer);
+    DrawLayerEffects(iLayer);
   }
   // Screen space: the objects' work bars and order signs, the hints, then the popups.
   if (pRender) {
@@ -100,6 +107,12 @@ void cBaseWidget::DrawLayers(qel::cSpriteBatch* pBatch) {
   }
   if (pRender) pRender->SetBlendMode(kLayerBlendOff);
   for (const tPopup& popup : m_vPopups) DrawPopup(popup);
+}
+
+void cBaseWidget::DrawLayerEffects(int iLayer) {
+  if (cScreenEffects* pEffects = GetScreenEffects()) pEffects->Draw(m_Camera.GetMatrix(), iLayer);
+  // The light rays leave additive blending on.
+  if (qel::g_pRender) qel::g_pRender->SetBlendMode(kLayerBlendOff);
 }
 
 void cBaseWidget::DrawLayer(qel::cSpriteBatch*, int) {}

@@ -6,6 +6,7 @@
 #include "game/scene/BaseWidget.h"
 #include "game/scene/Object.h"
 #include "game/scene/Road.h"
+#include "game/scene/ScreenEffects.h"
 #include "game/shell/SpriteAreas.h"
 
 namespace {
@@ -57,6 +58,7 @@ void cBaseWidget::Clear() {
   m_vRemoved.clear();
   m_pHovered = nullptr;
   m_iHoverPart = 0;
+  if (cScreenEffects* pEffects = GetScreenEffects()) pEffects->Clear();
   m_vEvents.clear();
   m_vPopups.clear();
   // The next loading mode releases what nobody requests again.
