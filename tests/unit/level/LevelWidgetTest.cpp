@@ -155,9 +155,9 @@ TEST_F(LevelWidgetTest, OldStreamsMoveRightForTheWiderScreen) {
   for (const auto& [iVersion, fX] : {std::pair{299, 181.0f}, std::pair{300, 181.0f}, std::pair{301, 10.0f}}) {
     cByteReader reader = StreamOfVersion(iVersion);
     EXPECT_EQ(m_pLevel->LoadLevel(reader, "test"), iVersion);
-    ASSERT_EQ(m_pLevel->GetObjectCount(), 1);
-    EXPECT_EQ(m_pLevel->FindObjectsByType(kObjectTypeId, -1).front()->GetPosition(), (vec2{fX, 20.0f}))
-        << iVersion;
+    const tObjectList vObjects = m_pLevel->FindObjectsByType(kObjectTypeId, -1);
+    ASSERT_EQ(vObjects.size(), 1u);  // besides the road every level gets
+    EXPECT_EQ(vObjects.front()->GetPosition(), (vec2{fX, 20.0f})) << iVersion;
   }
 }
 
