@@ -146,7 +146,7 @@ void cBaseWidget::HandleGameEvents() {
 
 int cBaseWidget::OnObjectClick(cObject*) { return 0; }
 
-void cBaseWidget::DrawEditor(qel::cSpriteBatch* pBatch) { DrawLayers(pBatch); }
+void cBaseWidget::DrawEditor(qel::cSpriteBatch* pBatch) { DrawLayerObjects(pBatch, true); }
 
 void cBaseWidget::UpdateEditor() { UpdateLayerObjects(); }
 

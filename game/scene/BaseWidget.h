@@ -201,7 +201,8 @@ class cBaseWidget : public qel::cWidget {
   // While locked no object is hovered; locking ends the current hover (5103).
   virtual void SetEditorLock(bool bLock);
 
-  // Editor mode: the editor's own panels come with the editor.
+  // Editor mode: every layer with the objects' editor drawing and the screen effects. The editor's
+  // own panels and overlay come with the editor.
   virtual void DrawEditor(qel::cSpriteBatch* pBatch);
   virtual void UpdateEditor();
   virtual int OnEditorEvent(int iEvent, tMessageParam param);
@@ -231,12 +232,13 @@ class cBaseWidget : public qel::cWidget {
   void HandleGameEvents();
   // The application's screen weather and sparkles; null without an application object.
   static cScreenEffects* GetScreenEffects();
-  // The screen effects after the layer's pass, under the camera; blending is off afterwards.
-  void DrawLayerEffects(int iLayer);
 
  private:
   // Camera easing and scrolling, and the objects' blends, in play and editor mode.
   void UpdateView(float fFrameTime);
+  // Every layer under the camera with its blend mode: the objects (their editor drawing in the editor;
+  // in play mode followed by DrawLayer), then the screen effects of that layer. Screen space after.
+  void DrawLayerObjects(qel::cSpriteBatch* pBatch, bool bEditor);
   template <class tMatch>
   tObjectList FindObjects(int iLayer, tMatch match) const;
   void TakeOutOfLayer(cObject* pObject);

@@ -76,27 +76,39 @@ void cBaseWidget::UpdateView(float fFrameTime) {
   }
 }
 
-void cBaseWidget::DrawLayers(qel::cSpriteBatch* pBatch) {
+void cBaseWidget::DrawLayerObjects(qel::cSpriteBatch* pBatch, bool bEditor) {
   qel::cRender* pRender = qel::g_pRender;
   if (pRender) pRender->SetTransform(m_Camera.GetMatrix(), qel::kTransformView);
   for (int iLayer = 0; iLayer < kSceneLayerCount; ++iLayer) {
     const tObjectList& vLayer = m_aLayers[static_cast<size_t>(iLayer)];
     if (pRender) pRender->SetBlendMode(GetLayerBlending(iLayer));
     if (!vLayer.empty()) {
-      for (cObject* pObject : vLayer) pObject->Draw();
+      for (cObject* pObject : vLayer) {
+        if (bEditor) {
+          pObject->DrawPass2();
+        } else {
+          pObject->Draw();
+        }
+      }
       if (pBatch) {
         pBatch->Flush();
         pBatch->Clear();
       }
     }
-    DrawLayer(pBatch, iLayer);
-    DrawLayerEffects(iLayer);
+    if (!bEditor) DrawLayer(pBatch, iLayer);
+    if (cScreenEffects* pEffects = GetScreenEffects()) pEffects->Draw(m_Camera.GetMatrix(), iLayer);
+    // The light rays leave additive blending on.
+    if (pRender) pRender->SetBlendMode(kLayerBlendOff);
   }
-  // Screen space: the objects' work bars and order signs, the hints, then the popups.
-  if (pRender) {
-    pRender->SetTransform(qel::Matrix4(), qel::kTransformView);
-    pRender->SetBlendMode(kLayerBlendAlpha);
-  }
+  // What follows is drawn in screen space.
+  if (pRender) pRender->SetTransform(qel::Matrix4(), qel::kTransformView);
+}
+
+void cBaseWidget::DrawLayers(qel::cSpriteBatch* pBatch) {
+  DrawLayerObjects(pBatch, false);
+  // The objects' work bars and order signs, the hints, then the popups.
+  qel::cRender* pRender = qel::g_pRender;
+  if (pRender) pRender->SetBlendMode(kLayerBlendAlpha);
   for (const auto& vLayer : m_aLayers) {
     for (cObject* pObject : vLayer) pObject->DrawOverlay();
   }
@@ -107,12 +119,6 @@ void cBaseWidget::DrawLayers(qel::cSpriteBatch* pBatch) {
   }
   if (pRender) pRender->SetBlendMode(kLayerBlendOff);
   for (const tPopup& popup : m_vPopups) DrawPopup(popup);
-}
-
-void cBaseWidget::DrawLayerEffects(int iLayer) {
-  if (cScreenEffects* pEffects = GetScreenEffects()) pEffects->Draw(m_Camera.GetMatrix(), iLayer);
-  // The light rays leave additive blending on.
-  if (qel::g_pRender) qel::g_pRender->SetBlendMode(kLayerBlendOff);
 }
 
 void cBaseWidget::DrawLayer(qel::cSpriteBatch*, int) {}
