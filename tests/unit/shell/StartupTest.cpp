@@ -90,7 +90,14 @@ TEST_F(StartupTest, SplashThenLoadingThenTheMenuWithoutAWarning) {
   EXPECT_EQ(m_pGame->GetLocale(), "en");
   EXPECT_NE(m_Garden.GetMessageBoxWF(), nullptr);
   EXPECT_NE(m_Garden.GetMenuWidget(), nullptr);
-  EXPECT_NE(g_pLevel, nullptr);
+  ASSERT_NE(g_pLevel, nullptr);
+  // The level's pop-ups take the look of the window "hint": its label's font and colour, its frame.
+  const tPopupStyle& style = g_pLevel->GetPopupStyle();
+  EXPECT_NE(style.m_pFont, nullptr);
+  EXPECT_EQ(style.m_uTextColour, 0xFFF4EAD1u);  // 0.96, 0.92, 0.82 of 255, truncated
+  EXPECT_EQ(style.m_TextRect, (rect{14.0f, 14.0f, 292.0f, 92.0f}));
+  EXPECT_EQ(style.m_FrameRect, (rect{0.0f, 0.0f, 320.0f, 120.0f}));
+  EXPECT_EQ(style.m_pFrameTexture, qel::FindTexture("gui_system").get());
   // The splash pictures are gone with the splash; the loading list's pictures are there.
   EXPECT_EQ(qel::FindTexture("splash_studio"), nullptr);
   EXPECT_NE(qel::FindTexture("menu_back"), nullptr);
