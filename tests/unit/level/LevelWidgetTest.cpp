@@ -95,6 +95,25 @@ TEST_F(LevelWidgetTest, APaidCostRecountsTheResourceTasks) {
   EXPECT_EQ(pLevel->GetIncomeTotal(), 2);
 }
 
+TEST_F(LevelWidgetTest, ALandingMeteorStrikesTheLevelWhereItWasAimed) {
+  class cStruckLevel : public cMagicWidget {
+   public:
+    void MeteorImpact(vec2 point) override { m_vImpacts.push_back(point); }
+    std::vector<vec2> m_vImpacts;
+  };
+  m_pLevel.reset();
+  auto* pLevel = new cStruckLevel;
+  m_pLevel.reset(pLevel);
+  cMeteorShower& shower = pLevel->GetMeteorShower();
+  shower.SetSoundPlayer(nullptr);
+  shower.Launch(300.0f, 200.0f);
+  // Launched at most 1536 units high, falling 200 a second: down within eight seconds.
+  for (int i = 0; i < 80 && pLevel->m_vImpacts.empty(); ++i) shower.Update(0.1f);
+  EXPECT_EQ(pLevel->m_vImpacts, (std::vector<vec2>{{300.0f, 200.0f}}));
+  pLevel->Clear();
+  EXPECT_EQ(shower.GetCount(), 0);
+}
+
 TEST_F(LevelWidgetTest, AWorkOrderIsPaidQueuedAndToldToItsTarget) {
   class cOrderTarget : public cTestGameObject {
    public:
