@@ -18,6 +18,7 @@
 #include "engine/util/PathValues.h"
 #include "game/editor/EditorWF.h"
 #include "game/level/MagicWidget.h"
+#include "game/scene/ScreenEffects.h"
 #include "game/screens/ExtrasWF.h"
 #include "game/screens/LevelScreensWF.h"
 #include "game/screens/MapWF.h"
@@ -102,6 +103,23 @@ TEST_F(StartupTest, SplashThenLoadingThenTheMenuWithoutAWarning) {
   EXPECT_EQ(qel::FindTexture("splash_studio"), nullptr);
   EXPECT_NE(qel::FindTexture("menu_back"), nullptr);
   EXPECT_NE(qel::FindTexture("gui_system"), nullptr);
+}
+
+TEST_F(StartupTest, TheEffectsFindTheirTexturesLoadedAndTheScreenEffectsAreBound) {
+  StartUp();
+  for (const char* pName : {"part_flame", "part_fog", "part_puffs", "part_rain", "part_shine", "part_smoke",
+                            "part_snow", "part_star", "effects"}) {
+    const std::shared_ptr<qel::cTexture> pTexture = qel::FindTexture(pName);
+    ASSERT_NE(pTexture, nullptr) << pName;
+    // Loaded for good: no scene requests them, so they must not be file textures the loading releases.
+    EXPECT_TRUE(pTexture->GetFilePath().IsEmpty()) << pName;
+  }
+  cScreenEffects& effects = *m_Garden.GetScreenEffects();
+  EXPECT_EQ(effects.GetOwner(), m_pGame->GetSpriteBatch());
+  EXPECT_EQ(effects.GetRain().GetTexture(), qel::FindTexture("part_rain").get());
+  EXPECT_EQ(effects.GetSnow().GetTexture(), qel::FindTexture("part_snow").get());
+  EXPECT_EQ(effects.GetStars().GetTexture(), qel::FindTexture("part_star").get());
+  EXPECT_EQ(effects.GetRays().GetTexture(), qel::FindTexture("part_shine").get());
 }
 
 struct tWindowCase {
