@@ -8,6 +8,7 @@
 #include "engine/platform/Game.h"
 #include "engine/render/SpriteBatch.h"
 #include "game/scene/GameObject.h"
+#include "game/scene/Highlight.h"
 #include "game/scene/RoadGameData.h"
 
 namespace {
@@ -46,11 +47,18 @@ void cLevelWidget::InitLevel(const std::string& sLevelName) {
 
 int cLevelWidget::LoadLevel(qel::cByteReader& reader, const std::string& sSource) {
   const int iVersion = cBaseWidget::LoadLevel(reader, sSource);
+  if (FindObjectsByType(kTypeHighlight, -1).empty()) CreateObject(kTypeHighlight, 0)->SetKind("");
   WidenOldLevel(iVersion);
   return iVersion;
 }
 
-cObject* cLevelWidget::CreateObject(int iType, int iId) { return cBaseWidget::CreateObject(iType, iId); }
+cObject* cLevelWidget::CreateObject(int iType, int iId) {
+  cObject* pObject = cBaseWidget::CreateObject(iType, iId);
+  if (pObject || iType != kTypeHighlight) return pObject;
+  pObject = new cHighlight(this);
+  AddObject(pObject, iId);
+  return pObject;
+}
 
 void cLevelWidget::Clear() {
   cBaseWidget::Clear();

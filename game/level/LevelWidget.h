@@ -30,10 +30,10 @@ class cLevelWidget : public cBaseWidget {
 
   // Reads the progress and order-sign sprites after the base.
   void InitLevel(const std::string& sLevelName) override;
-  // The base's loading; streams of version 300 and older are moved right for the wider screen.
+  // The base's loading; a level without a hover highlight gets one, and streams of version 300 and
+  // older are moved right for the wider screen.
   int LoadLevel(qel::cByteReader& reader, const std::string& sSource) override;
-  // Stand-in until the level scene is built: the highlight (13) and the road graph (18) join the
-  // factory with their classes; until then only the base's types are made.
+  // The base's types, then the hover highlight (13).
   cObject* CreateObject(int iType, int iId) override;
   // The base's clearing, then the stock, the orders and the road graph are forgotten.
   void Clear() override;

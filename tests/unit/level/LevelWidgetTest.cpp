@@ -155,7 +155,7 @@ TEST_F(LevelWidgetTest, OldStreamsMoveRightForTheWiderScreen) {
   for (const auto& [iVersion, fX] : {std::pair{299, 181.0f}, std::pair{300, 181.0f}, std::pair{301, 10.0f}}) {
     cByteReader reader = StreamOfVersion(iVersion);
     EXPECT_EQ(m_pLevel->LoadLevel(reader, "test"), iVersion);
-    ASSERT_EQ(m_pLevel->GetObjectCount(), 1);
+    ASSERT_EQ(m_pLevel->FindObjectsByType(kObjectTypeId, -1).size(), 1u);
     EXPECT_EQ(m_pLevel->FindObjectsByType(kObjectTypeId, -1).front()->GetPosition(), (vec2{fX, 20.0f}))
         << iVersion;
   }
