@@ -55,9 +55,7 @@ int cLevelWidget::LoadLevel(qel::cByteReader& reader, const std::string& sSource
 cObject* cLevelWidget::CreateObject(int iType, int iId) {
   cObject* pObject = cBaseWidget::CreateObject(iType, iId);
   if (pObject || iType != kTypeHighlight) return pObject;
-  pObject = new cHighlight(this);
-  AddObject(pObject, iId);
-  return pObject;
+  return AddHighlight(*this, iId);
 }
 
 void cLevelWidget::Clear() {

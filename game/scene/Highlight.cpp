@@ -15,6 +15,12 @@ constexpr uint32_t kWhite = 0xFFFFFFFF;
 
 cHighlight::cHighlight(cBaseWidget* pScene) : cObject(pScene) { SetLayer(kLayer); }
 
+cHighlight* AddHighlight(cBaseWidget& scene, int iId) {
+  auto* pHighlight = new cHighlight(&scene);
+  scene.AddObject(pHighlight, iId);
+  return pHighlight;
+}
+
 int cHighlight::GetType() const { return kTypeHighlight; }
 
 bool cHighlight::IsKindOf(int iType) const { return iType == kTypeHighlight || cObject::IsKindOf(iType); }

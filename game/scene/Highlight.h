@@ -41,3 +41,6 @@ class cHighlight : public cObject {
   cGameObject* m_pTarget = nullptr;  // the hovered game object at the last step; not owned
   int m_iSendCode = 0;               // its CanSendUnit answer
 };
+
+// A new highlight added to the scene with the id: how the scenes that know type 13 make it.
+cHighlight* AddHighlight(cBaseWidget& scene, int iId);

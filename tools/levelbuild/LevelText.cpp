@@ -288,9 +288,7 @@ class cTextReader {
 cObject* cToolScene::CreateObject(int iType, int iId) {
   cObject* pObject = cBaseWidget::CreateObject(iType, iId);
   if (pObject || iType != kTypeHighlight) return pObject;
-  pObject = new cHighlight(this);
-  AddObject(pObject, iId);
-  return pObject;
+  return AddHighlight(*this, iId);
 }
 
 bool ReadLevelText(const std::string& sText, const std::string& sSource, cBaseWidget& scene, int& iVersion,
