@@ -9,6 +9,7 @@
 #include "engine/render/SpriteBatch.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/Road.h"
+#include "game/scene/Highlight.h"
 #include "game/scene/RoadGameData.h"
 
 namespace {
@@ -48,6 +49,7 @@ void cLevelWidget::InitLevel(const std::string& sLevelName) {
 int cLevelWidget::LoadLevel(qel::cByteReader& reader, const std::string& sSource) {
   const int iVersion = cBaseWidget::LoadLevel(reader, sSource);
   if (!m_pRoad) CreateObject(kTypeRoad, 0);
+  if (FindObjectsByType(kTypeHighlight, -1).empty()) CreateObject(kTypeHighlight, 0)->SetKind("");
   WidenOldLevel(iVersion);
   return iVersion;
 }
@@ -61,6 +63,7 @@ void cLevelWidget::Start() {
 
 cObject* cLevelWidget::CreateObject(int iType, int iId) {
   cObject* pObject = cBaseWidget::CreateObject(iType, iId);
+  if (!pObject && iType == kTypeHighlight) return AddHighlight(*this, iId);
   if (pObject && pObject->GetType() == kTypeRoad) {
     m_pRoad = static_cast<cRoad*>(pObject);
     SetRoadGraph(&m_pRoad->GetData());

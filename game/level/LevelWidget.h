@@ -31,13 +31,13 @@ class cLevelWidget : public cBaseWidget {
 
   // Reads the progress and order-sign sprites after the base.
   void InitLevel(const std::string& sLevelName) override;
-  // The base's loading, then a road when the level brings none; streams of version 300 and older are
-  // moved right for the wider screen.
+  // The base's loading, then a road and a hover highlight when the level brings none; streams of
+  // version 300 and older are moved right for the wider screen.
   int LoadLevel(qel::cByteReader& reader, const std::string& sSource) override;
   // The base's start, then the road graph is built and every game object attached to the road.
   void Start() override;
-  // The base's factory; a road made becomes the level's road, whose graph the route questions use.
-  // (The highlight (13) joins with its class.)
+  // The base's types, then the hover highlight (13); a road made becomes the level's road, whose
+  // graph the route questions use.
   cObject* CreateObject(int iType, int iId) override;
   // The base's clearing, then the stock, the orders and the road are forgotten.
   void Clear() override;

@@ -175,7 +175,7 @@ TEST_F(LevelWidgetTest, OldStreamsMoveRightForTheWiderScreen) {
     cByteReader reader = StreamOfVersion(iVersion);
     EXPECT_EQ(m_pLevel->LoadLevel(reader, "test"), iVersion);
     const tObjectList vObjects = m_pLevel->FindObjectsByType(kObjectTypeId, -1);
-    ASSERT_EQ(vObjects.size(), 1u);  // besides the road every level gets
+    ASSERT_EQ(vObjects.size(), 1u);  // besides the road and highlight every level gets
     EXPECT_EQ(vObjects.front()->GetPosition(), (vec2{fX, 20.0f})) << iVersion;
   }
 }
