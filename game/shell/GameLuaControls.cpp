@@ -1,9 +1,11 @@
 // The constructors and setters of the game's own controls in the game's Lua API. Until the screens
-// bring those classes, each constructor makes a stand-in of the class's name (GameCtrlStandIn.h).
+// bring those classes, each constructor makes a stand-in of the class's name (GameCtrlStandIn.h); the
+// smooth list has a provisional class of its own.
 #include <lua.hpp>
 
 #include "engine/gui/Window.h"
 #include "engine/script/LuaArgs.h"
+#include "game/screens/SmoothListCtrl.h"
 #include "game/shell/GameCtrlStandIn.h"
 #include "game/shell/GameLuaFunctions.h"
 
@@ -37,7 +39,10 @@ int SetToolbarCtrlMultiselect(lua_State* L) {
 int CreateFaceCtrl(lua_State* L) { return CreateStandIn(L, "createFaceCtrl", "cFaceCtrl"); }
 int CreateAnimationCtrl(lua_State* L) { return CreateStandIn(L, "createAnimationCtrl", "cAnimationCtrl"); }
 int CreateBonusCtrl(lua_State* L) { return CreateStandIn(L, "createBonusCtrl", "cBonusCtrl"); }
-int CreateListSysCtrl(lua_State* L) { return CreateStandIn(L, "createListSysCtrl", "cSmoothListCtrl"); }
+int CreateListSysCtrl(lua_State* L) {
+  qel::cWindow* pWindow = qel::ArgWindow(L, 1, "createListSysCtrl");
+  return qel::PushCtrl(L, pWindow ? new cSmoothListCtrl(pWindow, qel::ArgText(L, 2)) : nullptr);
+}
 int SetListSysCtrlMultiselect(lua_State* L) {
   return SetMultiSelect(L, "setListSysCtrlMultiselect", "cSmoothListCtrl");
 }
