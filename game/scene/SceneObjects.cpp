@@ -59,6 +59,7 @@ void cBaseWidget::Clear() {
   m_iHoverPart = 0;
   m_vEvents.clear();
   m_vPopups.clear();
+  ClearTalk();
   // The next loading mode releases what nobody requests again.
   for (const auto& [sName, pTexture] : qel::GetTextureMap()) {
     if (pTexture && !pTexture->GetFilePath().IsEmpty() && !sName.starts_with(kLoadingTexturePrefix)) {

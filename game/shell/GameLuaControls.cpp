@@ -1,9 +1,10 @@
 // The constructors and setters of the game's own controls in the game's Lua API. Until the screens
-// bring those classes, each constructor makes a stand-in of the class's name (GameCtrlStandIn.h).
+// bring those classes, a constructor makes a stand-in of the class's name (GameCtrlStandIn.h).
 #include <lua.hpp>
 
 #include "engine/gui/Window.h"
 #include "engine/script/LuaArgs.h"
+#include "game/screens/FaceCtrl.h"
 #include "game/shell/GameCtrlStandIn.h"
 #include "game/shell/GameLuaFunctions.h"
 
@@ -34,7 +35,10 @@ int CreateEditorToolbarCtrl(lua_State* L) {
 int SetToolbarCtrlMultiselect(lua_State* L) {
   return SetMultiSelect(L, "setToolbarCtrlMultiselect", "cToolbarCtrl");
 }
-int CreateFaceCtrl(lua_State* L) { return CreateStandIn(L, "createFaceCtrl", "cFaceCtrl"); }
+int CreateFaceCtrl(lua_State* L) {
+  qel::cWindow* pWindow = qel::ArgWindow(L, 1, "createFaceCtrl");
+  return qel::PushCtrl(L, pWindow ? new cFaceCtrl(pWindow, qel::ArgText(L, 2)) : nullptr);
+}
 int CreateAnimationCtrl(lua_State* L) { return CreateStandIn(L, "createAnimationCtrl", "cAnimationCtrl"); }
 int CreateBonusCtrl(lua_State* L) { return CreateStandIn(L, "createBonusCtrl", "cBonusCtrl"); }
 int CreateListSysCtrl(lua_State* L) { return CreateStandIn(L, "createListSysCtrl", "cSmoothListCtrl"); }
