@@ -26,12 +26,17 @@ int cTalkWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uin
         if (pWindow && !GetControl(pWindow, pName)) FindControl(pWindow->GetName(), pName, true);
       }
       break;
+    case qel::kMsgShown:
+      m_bTalking = true;
+      break;
+    case qel::kMsgHideRequest:
+      m_bTalking = false;
+      break;
     case qel::kMsgKeyDown:
-      // While fading out the dialogue has ended already.
-      if (IsActive()) return MoveOn(uParam == kKeyEscape);
+      if (m_bTalking) return MoveOn(uParam == kKeyEscape);
       break;
     case qel::kMsgLeftUp:
-      if (IsActive() && qel::IsButtonRelease(iMessage, uParam)) {
+      if (m_bTalking && qel::IsButtonRelease(iMessage, uParam)) {
         cBaseWF::OnMessage(pWindow, iMessage, uParam, uData);
         return MoveOn(false);
       }
@@ -45,9 +50,11 @@ int cTalkWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uin
 int cTalkWF::MoveOn(bool bEnd) {
   cBaseWidget* pScene = FocusedScene();
   if (!pScene) return 1;
-  if (bEnd || pScene->IsTalkDone())
+  if (bEnd || pScene->IsTalkDone()) {
+    m_bTalking = false;
     pScene->EndTalk();
-  else
+  } else {
     pScene->UpdateTalk();
+  }
   return 1;
 }

@@ -10,4 +10,8 @@ class cTalkWF : public cBaseWF {
  private:
   // Answers 1: the window takes every click and key while it is shown.
   int MoveOn(bool bEnd);
+
+  // From showing to the end of its dialogue or the hide request: input after that (while the window
+  // fades out, or before it was drawn at all) must not end the dialogue twice.
+  bool m_bTalking = false;
 };
