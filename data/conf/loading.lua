@@ -3,3 +3,7 @@ local data = getDataPath()
 loadTextures(data .. "/texture/menu", false)
 loadTextures(data .. "/texture/units", true)
 loadTextures(data .. "/texture/props", true)
+-- The particle presets and the screen effects find their textures by name whenever an effect starts,
+-- and no scene asks for them to be loaded: they stay loaded.
+loadTextures(data .. "/texture/particles", false)
+loadTextures(data .. "/texture/effects", false)

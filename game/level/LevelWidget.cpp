@@ -8,6 +8,8 @@
 #include "engine/platform/Game.h"
 #include "engine/render/SpriteBatch.h"
 #include "game/scene/GameObject.h"
+#include "game/scene/Road.h"
+#include "game/scene/Highlight.h"
 #include "game/scene/RoadGameData.h"
 
 namespace {
@@ -46,18 +48,36 @@ void cLevelWidget::InitLevel(const std::string& sLevelName) {
 
 int cLevelWidget::LoadLevel(qel::cByteReader& reader, const std::string& sSource) {
   const int iVersion = cBaseWidget::LoadLevel(reader, sSource);
+  if (!m_pRoad) CreateObject(kTypeRoad, 0);
+  if (FindObjectsByType(kTypeHighlight, -1).empty()) CreateObject(kTypeHighlight, 0)->SetKind("");
   WidenOldLevel(iVersion);
   return iVersion;
 }
 
-cObject* cLevelWidget::CreateObject(int iType, int iId) { return cBaseWidget::CreateObject(iType, iId); }
+void cLevelWidget::Start() {
+  cBaseWidget::Start();
+  if (m_pRoad) m_pRoad->BuildGraph();
+  for (cObject* pObject : FindObjectsByKind(kGameObjectTypeId, -1))
+    AttachToRoad(static_cast<cGameObject*>(pObject));
+}
+
+cObject* cLevelWidget::CreateObject(int iType, int iId) {
+  cObject* pObject = cBaseWidget::CreateObject(iType, iId);
+  if (!pObject && iType == kTypeHighlight) return AddHighlight(*this, iId);
+  if (pObject && pObject->GetType() == kTypeRoad) {
+    m_pRoad = static_cast<cRoad*>(pObject);
+    SetRoadGraph(&m_pRoad->GetData());
+  }
+  return pObject;
+}
 
 void cLevelWidget::Clear() {
   cBaseWidget::Clear();
   m_lWorkOrders.clear();
   m_Stock = cResources();
   m_bShowLevelWindow = true;
-  m_pRoadGraph = nullptr;  // it went with its object
+  m_pRoad = nullptr;  // it went with the objects
+  m_pRoadGraph = nullptr;
 }
 
 int cLevelWidget::OnEnterPlay() {

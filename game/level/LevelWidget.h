@@ -16,6 +16,7 @@
 #include "game/shell/SpriteAreas.h"
 
 class cGameObject;
+class cRoad;
 class cRoadGameData;
 
 inline constexpr const char* kLevelSceneName = "level";  // the level scene's widget name
@@ -30,12 +31,15 @@ class cLevelWidget : public cBaseWidget {
 
   // Reads the progress and order-sign sprites after the base.
   void InitLevel(const std::string& sLevelName) override;
-  // The base's loading; streams of version 300 and older are moved right for the wider screen.
+  // The base's loading, then a road and a hover highlight when the level brings none; streams of
+  // version 300 and older are moved right for the wider screen.
   int LoadLevel(qel::cByteReader& reader, const std::string& sSource) override;
-  // Stand-in until the level scene is built: the highlight (13) and the road graph (18) join the
-  // factory with their classes; until then only the base's types are made.
+  // The base's start, then the road graph is built and every game object attached to the road.
+  void Start() override;
+  // The base's types, then the hover highlight (13); a road made becomes the level's road, whose
+  // graph the route questions use.
   cObject* CreateObject(int iType, int iId) override;
-  // The base's clearing, then the stock, the orders and the road graph are forgotten.
+  // The base's clearing, then the stock, the orders and the road are forgotten.
   void Clear() override;
   // Clears the input flags and the hover; starts the dialogue when talk lines are queued, otherwise
   // shows the level window when it is wanted.
@@ -63,6 +67,8 @@ class cLevelWidget : public cBaseWidget {
   bool IsNoOrderYet() const { return m_bNoOrderYet; }
   void SetNoOrderYet(bool bNoOrder) { m_bNoOrderYet = bNoOrder; }
 
+  // The level's road object; null while the level has none.
+  cRoad* GetRoad() const { return m_pRoad; }
   // The road graph the route questions go to; null while the level has none.
   cRoadGameData* GetRoadGraph() const { return m_pRoadGraph; }
   void SetRoadGraph(cRoadGameData* pGraph) { m_pRoadGraph = pGraph; }
@@ -115,6 +121,7 @@ class cLevelWidget : public cBaseWidget {
   cFrameAnim m_OrderSignAnim;
   cResources m_Stock;
   std::list<cWorkOrder> m_lWorkOrders;    // a list: targets keep pointers to their orders
+  cRoad* m_pRoad = nullptr;               // owned by the layers
   cRoadGameData* m_pRoadGraph = nullptr;  // owned by the road object of the layers
   bool m_bShowLevelWindow = true;
   bool m_bReturnToEditor = false;

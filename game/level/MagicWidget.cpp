@@ -11,9 +11,14 @@ cMagicWidget* g_pLevel = nullptr;
 namespace {
 // The levels that have darkness at all.
 constexpr std::array<const char*, 3> kDarkLevels = {"655", "629", "636"};
+
+void OnMeteorImpact(void* pLevel, vec2 point) { static_cast<cMagicWidget*>(pLevel)->MeteorImpact(point); }
 }  // namespace
 
-cMagicWidget::cMagicWidget() : cLevelWidget(kLevelSceneName) { g_pLevel = this; }
+cMagicWidget::cMagicWidget() : cLevelWidget(kLevelSceneName), m_MeteorShower(GetSpriteBatch()) {
+  g_pLevel = this;
+  m_MeteorShower.SetImpactCallback(&OnMeteorImpact, this);
+}
 
 cMagicWidget::~cMagicWidget() {
   if (g_pLevel == this) g_pLevel = nullptr;
@@ -57,7 +62,10 @@ void cMagicWidget::AddResources(const cResources& amounts) {
 
 int cMagicWidget::OnObjectClick(cObject*) { return 0; }
 
+void cMagicWidget::MeteorImpact(vec2) {}
+
 void cMagicWidget::Clear() {
   cLevelWidget::Clear();
   m_iIncomeTotal = 0;
+  m_MeteorShower.Clear();
 }

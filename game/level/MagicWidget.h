@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/level/LevelWidget.h"
+#include "game/scene/MeteorShower.h"
 
 class cGameObject;
 
@@ -36,10 +37,20 @@ class cMagicWidget : public cLevelWidget {
   // Stand-in until the level scene is built: the click places no order.
   int OnObjectClick(cObject* pObject) override;
 
+  // The level's meteor shower; its impacts go to MeteorImpact. (The level's step drives and draws it
+  // once the meteor shower joins the level's rules.)
+  cMeteorShower& GetMeteorShower() { return m_MeteorShower; }
+  // Stand-in until the level's disasters are built: a meteor struck the scene point, and nothing
+  // happens there yet (the stone on the road, the broken bridge and the fires come with the barriers
+  // and the buildings).
+  virtual void MeteorImpact(vec2 point);
+
+  // The base's clearing; the meteors go too.
   void Clear() override;
 
  private:
   int m_iIncomeTotal = 0;
+  cMeteorShower m_MeteorShower;
 };
 
 extern cMagicWidget* g_pLevel;

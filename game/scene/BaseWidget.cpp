@@ -4,10 +4,25 @@
 
 #include "engine/gui/GUI.h"
 #include "engine/platform/Game.h"
+#include "engine/render/Render.h"
 #include "game/scene/Object.h"
+#include "game/scene/ScreenEffects.h"
+#include "game/shell/Middle.h"
 
 namespace {
 constexpr int kOpaqueLayers = 1;  // layers from 0 drawn without blending
+
+// The 1366 x 768 virtual screen with the side bars of a narrower window.
+void BeginVirtualScreen() {
+  if (qel::g_pRender) qel::g_pRender->Begin2D(kScreenWidth, kScreenHeight, true);
+}
+
+// Plain vertex format and the full viewport for whatever is drawn next.
+void RestoreDrawing() {
+  if (!qel::g_pRender) return;
+  qel::g_pRender->SetVertexFormat(qel::tVertexFormat());
+  qel::g_pRender->SetViewport(0, 0, 0, 0);
+}
 }  // namespace
 
 cBaseWidget::cBaseWidget(const std::string& sName) : qel::cWidget(sName) {
@@ -27,6 +42,7 @@ cBaseWidget::~cBaseWidget() {
 
 void cBaseWidget::Draw() {
   qel::cSpriteBatch* pBatch = GetSpriteBatch();
+  BeginVirtualScreen();
   switch (m_iMode) {
     case kModeLoading:
       DrawLoading(pBatch);
@@ -40,8 +56,15 @@ void cBaseWidget::Draw() {
     default:
       break;
   }
+  RestoreDrawing();
   qel::cWidget::Draw();
+  // The sparkles of the windows and the results fly over the windows, in screen units.
+  BeginVirtualScreen();
+  if (qel::g_pRender) qel::g_pRender->SetBlendMode(kLayerBlendAdditive);
+  if (cScreenEffects* pEffects = GetScreenEffects()) pEffects->Draw(qel::Matrix4(), kStarLayer);
+  if (qel::g_pRender) qel::g_pRender->SetBlendMode(kLayerBlendOff);
   DrawOverlay(pBatch);
+  RestoreDrawing();
 }
 
 void cBaseWidget::Tick() {
@@ -123,13 +146,17 @@ void cBaseWidget::HandleGameEvents() {
 
 int cBaseWidget::OnObjectClick(cObject*) { return 0; }
 
-void cBaseWidget::DrawEditor(qel::cSpriteBatch* pBatch) { DrawLayers(pBatch); }
+void cBaseWidget::DrawEditor(qel::cSpriteBatch* pBatch) { DrawLayerObjects(pBatch, true); }
 
 void cBaseWidget::UpdateEditor() { UpdateLayerObjects(); }
 
 int cBaseWidget::OnEditorEvent(int, tMessageParam) { return 0; }
 
 bool cBaseWidget::IsEditorMode() const { return m_iMode == kModeEditor; }
+
+cScreenEffects* cBaseWidget::GetScreenEffects() {
+  return g_pMiddle ? g_pMiddle->GetScreenEffects() : nullptr;
+}
 
 qel::cSpriteBatch* cBaseWidget::GetSpriteBatch() {
   if (m_pSpriteBatch) return m_pSpriteBatch;

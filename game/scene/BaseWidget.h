@@ -21,6 +21,7 @@ class cSpriteBatch;
 }  // namespace qel
 
 class cObject;
+class cScreenEffects;
 
 inline constexpr int kSceneLayerCount = 10;  // object layers of a scene, drawn from 0 up
 inline constexpr int kLevelVersion = 301;    // level stream version the game writes
@@ -71,7 +72,8 @@ class cBaseWidget : public qel::cWidget {
   // Deletes every object of the layers and of the removal list, each once.
   ~cBaseWidget() override;
 
-  // Draws by mode, then the GUI windows, then the overlay.
+  // Draws by mode on the virtual screen, then the GUI windows, then the screen effects that fly over
+  // them, then the overlay.
   void Draw() override;
   // The mode's fixed step, then the objects queued for removal leave the layers.
   void Tick() override;
@@ -225,7 +227,8 @@ class cBaseWidget : public qel::cWidget {
   float GetTalkPanelPosition() const { return m_fTalkPanel; }
   float GetTalkPanelDirection() const { return m_fTalkPanelDirection; }
 
-  // Editor mode: the editor's own panels come with the editor.
+  // Editor mode: every layer with the objects' editor drawing and the screen effects. The editor's
+  // own panels and overlay come with the editor.
   virtual void DrawEditor(qel::cSpriteBatch* pBatch);
   virtual void UpdateEditor();
   virtual int OnEditorEvent(int iEvent, tMessageParam param);
@@ -259,8 +262,15 @@ class cBaseWidget : public qel::cWidget {
   void DrawTalkPanel(qel::cSpriteBatch* pBatch);
   // The queue emptied and the bands out at once, without touching the talk window.
   void ClearTalk();
+  // The application's screen weather and sparkles; null without an application object.
+  static cScreenEffects* GetScreenEffects();
 
  private:
+  // Camera easing and scrolling, and the objects' blends, in play and editor mode.
+  void UpdateView(float fFrameTime);
+  // Every layer under the camera with its blend mode: the objects (their editor drawing in the editor;
+  // in play mode followed by DrawLayer), then the screen effects of that layer. Screen space after.
+  void DrawLayerObjects(qel::cSpriteBatch* pBatch, bool bEditor);
   template <class tMatch>
   tObjectList FindObjects(int iLayer, tMatch match) const;
   void TakeOutOfLayer(cObject* pObject);

@@ -102,6 +102,11 @@ void cEffect::Stop() {
   }
 }
 
+void cEffect::Restart() {
+  if (m_pMainEmitter) m_pMainEmitter->SetEmitRate(m_fMainRate);
+  if (m_pExtraEmitter) m_pExtraEmitter->SetEmitRate(m_fExtraRate);
+}
+
 void cEffect::SetDirection(float fSpeed, vec2 direction) {
   if (!m_pMainEmitter || (direction.x == 0.0f && direction.y == 0.0f)) return;
   const float fAngle = std::atan2(direction.y, direction.x);

@@ -31,6 +31,8 @@ class cEffect {
   void SetPosition(vec2 point);
   // Both emitters stop emitting (interval and timer 0); their particles live on.
   void Stop();
+  // Both emitters emit again at the rates they were made with.
+  void Restart();
   // Aims the main emitter: speeds within pi/16 either side of the direction; (0, 0) is ignored.
   void SetDirection(float fSpeed, vec2 direction);
 

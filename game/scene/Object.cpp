@@ -12,6 +12,7 @@ namespace {
 constexpr size_t kChildRoom = 4;   // children an object has room for at creation
 constexpr size_t kMarkerRoom = 8;  // marker points reserved by GetMarkerPoints
 constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr float kEmptyAnimRate = 30.0f;  // frames per second of an animation without sprite
 
 }  // namespace
 
@@ -151,6 +152,13 @@ void cObject::SetAnimationKey(const std::string& sKey) {
   if (!SelectAnimation(sKey, cFrameAnim::kStopped)) return;
   if (iOldFrame > 0) m_Anim.SetFrame(iOldFrame);
   m_Anim.SetMode(iOldMode, false);
+}
+
+void cObject::ClearSprites() {
+  m_mSprites.clear();
+  m_pCurrentSprite = nullptr;
+  m_sAnimationName.clear();
+  m_Anim.Init(0, kEmptyAnimRate, cFrameAnim::kStopped);
 }
 
 const tSpriteInfoEx* cObject::GetSprite() const { return m_pCurrentSprite; }

@@ -148,6 +148,7 @@ class cObject {
   virtual void SetDrawOffsetXY(float x, float y);
   virtual void SetUVShift(vec2 shift);
   virtual void SetUVShiftXY(float x, float y);
+  vec2 GetUVShift() const { return m_UVShift; }
   virtual bool ReturnTrue() const;
   // The child's group becomes this object's id and its owner this object.
   virtual void AttachChild(cObject* pChild);
@@ -179,6 +180,11 @@ class cObject {
   void StartBlend();
   // Moves the object to the layer a record names (clamped to 0..9), through its scene when it has one.
   void MoveToLayerRead(int iLayer);
+  // Steps the frame animation alone: no cross-fade and no message when a once animation ends.
+  void StepFrameAnim(float fSeconds) { m_Anim.Update(fSeconds); }
+  bool HasAnimation(const std::string& sKey) const { return m_mSprites.contains(sKey); }
+  // Empties the sprite map: no current animation, no frames.
+  void ClearSprites();
 
  private:
   // The passes of Draw (bQuads false) and DrawBatched (true).

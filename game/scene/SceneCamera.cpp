@@ -7,6 +7,7 @@
 #include "engine/render/SpriteBatch.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/Object.h"
+#include "game/scene/ScreenEffects.h"
 
 namespace {
 constexpr float kZoomSettled = 0.0001f;     // zoom this close to its target stops easing
@@ -51,7 +52,12 @@ void cBaseWidget::SetCameraOffset(float x, float y) { m_Camera.SetOffset({x, y})
 void cBaseWidget::SetZoom(float fZoom) { m_Camera.SetZoom(fZoom); }
 
 void cBaseWidget::Update(float fFrameTime) {
-  if (m_iMode != kModePlay && m_iMode != kModeEditor) return;
+  if (m_iMode == kModePlay || m_iMode == kModeEditor) UpdateView(fFrameTime);
+  // The weather goes on whatever the mode.
+  if (cScreenEffects* pEffects = GetScreenEffects()) pEffects->Update(fFrameTime);
+}
+
+void cBaseWidget::UpdateView(float fFrameTime) {
   const float fZoom = m_Camera.GetZoom();
   const float fTarget = m_Camera.GetTargetZoom();
   if (std::fabs(fTarget - fZoom) > kZoomSettled) {
@@ -70,26 +76,39 @@ void cBaseWidget::Update(float fFrameTime) {
   }
 }
 
-void cBaseWidget::DrawLayers(qel::cSpriteBatch* pBatch) {
+void cBaseWidget::DrawLayerObjects(qel::cSpriteBatch* pBatch, bool bEditor) {
   qel::cRender* pRender = qel::g_pRender;
   if (pRender) pRender->SetTransform(m_Camera.GetMatrix(), qel::kTransformView);
   for (int iLayer = 0; iLayer < kSceneLayerCount; ++iLayer) {
     const tObjectList& vLayer = m_aLayers[static_cast<size_t>(iLayer)];
     if (pRender) pRender->SetBlendMode(GetLayerBlending(iLayer));
     if (!vLayer.empty()) {
-      for (cObject* pObject : vLayer) pObject->Draw();
+      for (cObject* pObject : vLayer) {
+        if (bEditor) {
+          pObject->DrawPass2();
+        } else {
+          pObject->Draw();
+        }
+      }
       if (pBatch) {
         pBatch->Flush();
         pBatch->Clear();
       }
     }
-    DrawLayer(pBatch, iLayer);
+    if (!bEditor) DrawLayer(pBatch, iLayer);
+    if (cScreenEffects* pEffects = GetScreenEffects()) pEffects->Draw(m_Camera.GetMatrix(), iLayer);
+    // The light rays leave additive blending on.
+    if (pRender) pRender->SetBlendMode(kLayerBlendOff);
   }
-  // Screen space: the objects' work bars and order signs, the hints, then the popups.
-  if (pRender) {
-    pRender->SetTransform(qel::Matrix4(), qel::kTransformView);
-    pRender->SetBlendMode(kLayerBlendAlpha);
-  }
+  // What follows is drawn in screen space.
+  if (pRender) pRender->SetTransform(qel::Matrix4(), qel::kTransformView);
+}
+
+void cBaseWidget::DrawLayers(qel::cSpriteBatch* pBatch) {
+  DrawLayerObjects(pBatch, false);
+  // The objects' work bars and order signs, the hints, then the popups.
+  qel::cRender* pRender = qel::g_pRender;
+  if (pRender) pRender->SetBlendMode(kLayerBlendAlpha);
   for (const auto& vLayer : m_aLayers) {
     for (cObject* pObject : vLayer) pObject->DrawOverlay();
   }

@@ -3,9 +3,17 @@
 #include <limits>
 
 #include "engine/render/Texture.h"
+#include "game/scene/Back.h"
 #include "game/scene/BaseWidget.h"
+#include "game/scene/ComicsFrame.h"
+#include "game/scene/ComicsText.h"
+#include "game/scene/Decor.h"
+#include "game/scene/FlyDecor.h"
+#include "game/scene/Node.h"
 #include "game/scene/Object.h"
+#include "game/scene/ParticlesDecor.h"
 #include "game/scene/Road.h"
+#include "game/scene/ScreenEffects.h"
 #include "game/shell/SpriteAreas.h"
 
 namespace {
@@ -14,9 +22,38 @@ constexpr const char* kLoadingTexturePrefix = "loading";  // textures of the loa
 
 cObject* cBaseWidget::CreateObject(int iType, int iId) {
   cObject* pObject = nullptr;
-  // The decoration, node, background and comic classes join this table as they are built.
-  if (iType == kTypeObject) pObject = new cObject(this);
-  if (iType == kTypeRoad) pObject = new cRoad(this);
+  switch (iType) {
+    case kTypeObject:
+      pObject = new cObject(this);
+      break;
+    case kTypeDecor:
+      pObject = new cDecor(this);
+      break;
+    case kTypeNode:
+      pObject = new cNode(this);
+      break;
+    case kTypeBack:
+      pObject = new cBack(this);
+      break;
+    case kTypeParticlesDecor:
+      pObject = new cParticlesDecor(this);
+      break;
+    case kTypeFlyDecor:
+      pObject = new cFlyDecor(this);
+      break;
+    case kTypeComicsFrame:
+      pObject = new cComicsFrame(this);
+      pObject->SetBlendTime(cComicsFrame::kBlendTime);
+      break;
+    case kTypeComicsText:
+      pObject = new cComicsText(this);
+      break;
+    case kTypeRoad:
+      pObject = new cRoad(this);
+      break;
+    default:
+      break;
+  }
   AddObject(pObject, iId);
   return pObject;
 }
@@ -57,6 +94,7 @@ void cBaseWidget::Clear() {
   m_vRemoved.clear();
   m_pHovered = nullptr;
   m_iHoverPart = 0;
+  if (cScreenEffects* pEffects = GetScreenEffects()) pEffects->Clear();
   m_vEvents.clear();
   m_vPopups.clear();
   ClearTalk();

@@ -30,10 +30,10 @@ void cScreenEffects::Draw(const qel::Matrix4& transform, int iLayer) {
     m_Rain.DrawDirect(transform);
     m_Snow.DrawDirect(transform);
     if (!qel::g_pRender) return;
-    qel::g_pRender->SetTransform(qel::Matrix4(), qel::kTransformWorld);
+    qel::g_pRender->SetTransform(qel::Matrix4(), qel::kTransformView);
     qel::g_pRender->SetBlendMode(kBlendAdditive);
     m_Rays.DrawDirect(transform);
-    qel::g_pRender->SetTransform(transform, qel::kTransformWorld);
+    qel::g_pRender->SetTransform(transform, qel::kTransformView);
   }
 }
 

@@ -29,7 +29,8 @@ class cScreenEffects {
   void Init(qel::cSpriteBatch* pBatch);
 
   // After the layer pass: the stars after -1; after 9 rain and snow under the transform, then the rays
-  // in screen coordinates with additive blending, which stays set for the caller to reset.
+  // in screen coordinates with additive blending, which stays set for the caller to reset. The
+  // transform is the renderer's view, as the scene sets it for its layers; the rays put it back.
   void Draw(const qel::Matrix4& transform, int iLayer);
   // Rain, snow, stars and rays, in this order.
   void Update(float fDt);

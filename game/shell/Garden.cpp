@@ -61,7 +61,8 @@ void cGarden::FinishInit() {
   cMiddle::FinishInit();
   RegisterWindows();
   CreateScenes();
-  // The level scene takes its pop-ups' look from the window "hint" once it has pop-ups.
+  // The level scene's object pop-ups look like the window "hint".
+  if (g_pLevel) g_pLevel->SetPopupStyle("hint", "text", "frame");
   g_sShortageColour = kShortageColourInGame;
   if (qel::g_pGame) qel::g_pGame->SetRunWhenInactive(false);
   qel::luafile(qel::cPath(kAutoexecScript));

@@ -20,8 +20,8 @@ class cGarden : public cMiddle {
   // First start-up step: the base's, the Lua functions, the settings the engine read at start, the
   // achievement table; then the splash scene gets the focus.
   void Init() override;
-  // Last start-up step: the locale from the settings, the base's step, every window, the scenes and
-  // the start-up scripts; then the menu scene gets the focus.
+  // Last start-up step: the locale from the settings, the base's step, every window, the scenes, the
+  // level's pop-up style and the start-up scripts; then the menu scene gets the focus.
   void FinishInit() override;
 
   int GetResourceKindCount() const override { return kGardenResourceKindCount; }

@@ -21,6 +21,7 @@
 #include "game/scene/LoadingWidget.h"
 #include "game/scene/ParticlesLua.h"
 #include "game/scene/RandomSeed.h"
+#include "game/scene/ScreenEffects.h"
 #include "game/shell/GameLua.h"
 #include "game/shell/ProfileValue.h"
 
@@ -62,7 +63,7 @@ std::uint32_t SeedFromTimeOfDay(int iHours, int iMinutes, int iSeconds) {
   return static_cast<std::uint32_t>(static_cast<int>(fSeconds * kMillisecondsPerSecond));
 }
 
-cMiddle::cMiddle() { g_pMiddle = this; }
+cMiddle::cMiddle() : m_pScreenEffects(std::make_unique<cScreenEffects>()) { g_pMiddle = this; }
 
 cMiddle::~cMiddle() {
   if (g_pMiddle == this) g_pMiddle = nullptr;
@@ -100,7 +101,7 @@ void cMiddle::FinishInit() {
   qel::LogInfo(kSender, "Loading complete. Finish game initialization...");
   m_pWidescreen = qel::FindTexture(kWidescreenTexture).get();
   if (m_pWidescreen) m_pWidescreen->SetAddressMode(qel::kAddressClamp);
-  // The screen effects are bound to the sprite batch here once they are part of the game.
+  m_pScreenEffects->Init(qel::g_pGame ? qel::g_pGame->GetSpriteBatch() : nullptr);
   m_Profiles.Start(qel::g_pGame ? qel::g_pGame->GetLastMode() : 0);
   LoadParticlePresets();
   LoadLevels();

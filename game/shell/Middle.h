@@ -23,6 +23,7 @@ class cWindowFunction;
 }  // namespace qel
 
 class cMessageBoxWF;
+class cScreenEffects;
 class MessageBoxAction;
 
 inline constexpr int kMiddleResourceKindCount = 3;          // resource kinds of the engine-side object
@@ -46,8 +47,9 @@ class cMiddle : public qel::cApplication {
   // Second start-up step, once the splash scene has played: the controls' texture, then the loading
   // scene gets the focus.
   virtual void EndSplash();
-  // Last start-up step, once the loading queue is empty: the widescreen texture, the player list and
-  // its active player, the particle presets, then every level file.
+  // Last start-up step, once the loading queue is empty: the widescreen texture, the screen effects
+  // bound to the sprite batch, the player list and its active player, the particle presets, then every
+  // level file.
   virtual void FinishInit();
 
   // Windows. LoadWindow creates the window bound to the function (the default handler when null),
@@ -60,6 +62,8 @@ class cMiddle : public qel::cApplication {
   void SetBackColour(float fRed, float fGreen, float fBlue);
   uint32_t GetBackColour() const { return m_uBackColour; }
   qel::cTexture* GetWidescreenTexture() const { return m_pWidescreen; }
+  // The screen weather and sparkles every scene draws, updates and clears; never null.
+  cScreenEffects* GetScreenEffects() const { return m_pScreenEffects.get(); }
 
   // Players, forwarded to the profiles (see Profiles.h). LogonPlayer loads the profile of the
   // engine core's last mode.
@@ -180,6 +184,7 @@ class cMiddle : public qel::cApplication {
   cMessageBoxWF* m_pMessageBoxWF = nullptr;
   uint32_t m_uBackColour = kDefaultBackColour;
   qel::cTexture* m_pWidescreen = nullptr;  // owned by the texture map
+  std::unique_ptr<cScreenEffects> m_pScreenEffects;
 };
 
 extern cMiddle* g_pMiddle;

@@ -43,7 +43,8 @@ TEST(LevelBuild, LevelToTextToLevelIsByteIdentical) {
   const std::string sCorpus = LEVEL_STREAM_CORPUS;
   for (const std::string& sLevel :
        {sCorpus + "/two_objects", sCorpus + "/road_between_objects", sCorpus + "/empty_road",
-        sCorpus + "/old_version", sCorpus + "/empty_level", folder / "sample.lvl"}) {
+        sCorpus + "/old_version", sCorpus + "/empty_level", sCorpus + "/decorations", sCorpus + "/comics",
+        folder / "sample.lvl"}) {
     const tRun dump = RunLevelBuild(folder, "dump", sLevel, folder / "level.txt");
     ASSERT_EQ(dump.m_iExit, 0) << sLevel << ": " << dump.m_sStderr;
     const tRun build = RunLevelBuild(folder, "build", folder / "level.txt", folder / "again.lvl");
@@ -89,6 +90,9 @@ TEST(LevelBuild, WrongTextIsRefusedWithItsLine) {
       {"object 1 1\nobject 99 2 layer=1\n", "2: unknown object type 99"},
       {"object 1 1 colour=3\n", "1: object type 1 has no field 'colour'"},
       {"object 18 1 name=\"road\"\n", "1: object type 18 has no field 'name'"},
+      {"object 2 1 home_x=1\n", "1: object type 2 has no field 'home_x'"},
+      {"object 6 1 home_x=\"1\"\n", "1: field 'home_x' takes a bare number"},
+      {"object 13 1 layer=-1\n", "1: layer -1 is not one of 0..9"},
       {"object 1 1 layer=10\n", "1: layer 10 is not one of 0..9"},
       {"object 1 1 x=1 x=2\n", "1: field 'x' is given twice"},
       {"object 1 1 name=plain\n", "1: field 'name' takes a quoted text"},
@@ -128,6 +132,7 @@ TEST(LevelBuild, DamagedOrUnreproducibleLevelsAreNotDumped) {
       {sLevel.substr(0, sLevel.size() - 3), "is damaged"},
       {ReadWholeFile(std::string(LEVEL_STREAM_CORPUS) + "/unknown_type"), "is damaged"},
       {ReadWholeFile(std::string(LEVEL_STREAM_CORPUS) + "/road_absurd_count"), "is damaged"},
+      {ReadWholeFile(std::string(LEVEL_STREAM_CORPUS) + "/bird_home_cut"), "is damaged"},
       {sLevel + "extra", "does not give back its bytes"},
   };
   for (const tCase& c : kCases) {

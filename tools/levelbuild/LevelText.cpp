@@ -1,7 +1,9 @@
 #include "tools/levelbuild/LevelText.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <iterator>
 #include <set>
 #include <span>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "engine/resources/ByteStream.h"
 #include "engine/util/Format.h"
 #include "game/scene/BaseWidget.h"
+#include "game/scene/Highlight.h"
 #include "game/scene/Object.h"
 #include "game/scene/Road.h"
 #include "tools/levelbuild/TextLine.h"
@@ -30,55 +33,97 @@ struct tValue {
 };
 using tValues = std::vector<tValue>;
 
-// A record's fields in text order, and how they are taken from and given to an object. Objects
-// whose record is the plain one use the plain form; classes that add fields get a form of their own.
+// A record's fields in text order, which is the order of the record in the level stream: the values
+// are taken from and given to an object through its own record writer and reader. The road's form
+// is its layer alone, its nodes following as node lines.
 struct tRecordForm {
   std::span<const tField> m_Fields;
-  tValues (*m_pGet)(const cObject& object);
-  void (*m_pSet)(cBaseWidget& scene, cObject& object, const tValues& vValues);
-  bool m_bNodes;  // node lines follow the object line
+  bool m_bNodes;
 };
 
 enum tPlainField { kLayer, kName, kKind, kTag, kGroup, kX, kY, kAngle, kScaleX, kScaleY };
-constexpr tField kPlainFields[] = {
-    {"layer", kInt}, {"name", kText}, {"kind", kText},   {"tag", kText},      {"group", kInt},
-    {"x", kFloat},   {"y", kFloat},   {"angle", kFloat}, {"scale_x", kFloat}, {"scale_y", kFloat}};
+constexpr std::array<tField, 10> kPlainFields{{{"layer", kInt},
+                                               {"name", kText},
+                                               {"kind", kText},
+                                               {"tag", kText},
+                                               {"group", kInt},
+                                               {"x", kFloat},
+                                               {"y", kFloat},
+                                               {"angle", kFloat},
+                                               {"scale_x", kFloat},
+                                               {"scale_y", kFloat}}};
+// The bird's record: the plain one, then its home position.
+constexpr std::array<tField, 12> kFlyDecorFields = [] {
+  std::array<tField, 12> aFields{};
+  std::copy(kPlainFields.begin(), kPlainFields.end(), aFields.begin());
+  aFields[10] = {"home_x", kFloat};
+  aFields[11] = {"home_y", kFloat};
+  return aFields;
+}();
 constexpr tField kRoadFields[] = {{"layer", kInt}};
 
-tValue Int(int i) { return {i, 0.0f, {}}; }
-tValue Float(float f) { return {0, f, {}}; }
-tValue Text(const std::string& s) { return {0, 0.0f, s}; }
+constexpr tRecordForm kPlainForm{kPlainFields, false};
+constexpr tRecordForm kFlyDecorForm{kFlyDecorFields, false};
+constexpr tRecordForm kRoadForm{kRoadFields, true};
 
-tValues GetPlain(const cObject& object) {
-  const vec2 position = object.GetPosition(), scale = object.GetScale();
-  return {Int(object.GetLayer()), Text(object.GetName()), Text(object.GetKind()), Text(object.GetTag()),
-          Int(object.GetGroup()), Float(position.x),      Float(position.y),      Float(object.GetAngle()),
-          Float(scale.x),         Float(scale.y)};
-}
-
-// In the order the record reader gives them: the kind last, so the class sets itself up with the rest.
-void SetPlain(cBaseWidget& scene, cObject& object, const tValues& v) {
-  scene.MoveToLayer(&object, v[kLayer].i);
-  object.SetName(v[kName].s);
-  object.SetTag(v[kTag].s);
-  object.SetGroup(v[kGroup].i);
-  object.SetPosition(v[kX].f, v[kY].f);
-  object.SetAngle(v[kAngle].f);
-  object.SetScaleXY(v[kScaleX].f, v[kScaleY].f);
-  object.SetKind(v[kKind].s);
-}
-
-tValues GetRoad(const cObject& object) { return {Int(object.GetLayer())}; }
-
-void SetRoad(cBaseWidget& scene, cObject& object, const tValues& v) { scene.MoveToLayer(&object, v[0].i); }
-
-constexpr tRecordForm kPlainForm{kPlainFields, GetPlain, SetPlain, false};
-constexpr tRecordForm kRoadForm{kRoadFields, GetRoad, SetRoad, true};
+// The classes whose record is the plain one.
+constexpr int kPlainTypes[] = {kTypeObject,         kTypeDecor,       kTypeNode,       kTypeBack,
+                               kTypeParticlesDecor, kTypeComicsFrame, kTypeComicsText, kTypeHighlight};
 
 const tRecordForm* FormOf(const cObject& object) {
-  if (object.GetType() == kTypeRoad) return &kRoadForm;
-  if (object.GetType() == kTypeObject) return &kPlainForm;
+  const int iType = object.GetType();
+  if (iType == kTypeRoad) return &kRoadForm;
+  if (iType == kTypeFlyDecor) return &kFlyDecorForm;
+  if (std::find(std::begin(kPlainTypes), std::end(kPlainTypes), iType) != std::end(kPlainTypes))
+    return &kPlainForm;
   return nullptr;
+}
+
+tValues GetValues(const tRecordForm& form, cObject& object) {
+  if (form.m_bNodes) return {tValue{object.GetLayer(), 0.0f, {}}};
+  qel::cByteWriter writer;
+  object.Write(writer);
+  qel::cByteReader reader(writer.GetData());
+  tValues vValues(form.m_Fields.size());
+  for (size_t i = 0; i < vValues.size(); ++i) {
+    switch (form.m_Fields[i].m_eKind) {
+      case kInt:
+        vValues[i].i = reader.ReadInt32();
+        break;
+      case kFloat:
+        vValues[i].f = reader.ReadFloat();
+        break;
+      case kText:
+        vValues[i].s = reader.ReadString();
+        break;
+    }
+  }
+  return vValues;
+}
+
+// The object reads the record of the values, so it sets itself up as it does from a level file.
+void SetValues(const tRecordForm& form, cBaseWidget& scene, cObject& object, const tValues& vValues,
+               int iVersion) {
+  if (form.m_bNodes) {
+    scene.MoveToLayer(&object, vValues[kLayer].i);
+    return;
+  }
+  qel::cByteWriter writer;
+  for (size_t i = 0; i < vValues.size(); ++i) {
+    switch (form.m_Fields[i].m_eKind) {
+      case kInt:
+        writer.WriteInt32(vValues[i].i);
+        break;
+      case kFloat:
+        writer.WriteFloat(vValues[i].f);
+        break;
+      case kText:
+        writer.WriteString(vValues[i].s);
+        break;
+    }
+  }
+  qel::cByteReader reader(writer.GetData());
+  object.Read(reader, iVersion);
 }
 
 std::string FormatValue(const tValue& value, tValueKind eKind) {
@@ -168,7 +213,7 @@ class cTextReader {
     if (!m_pForm) return Fail(qel::Format("object type %i has no text form in levelbuild", iType));
     m_iHighestId = std::max(m_iHighestId, iId);
 
-    tValues vValues = m_pForm->m_pGet(*m_pObject);
+    tValues vValues = GetValues(*m_pForm, *m_pObject);
     std::vector<bool> vGiven(vValues.size(), false);
     for (size_t w = 3; w < m_vWords.size(); ++w) {
       const tWord& word = m_vWords[w];
@@ -185,7 +230,7 @@ class cTextReader {
     const int iLayer = vValues[kLayer].i;
     if (iLayer < 0 || iLayer >= kSceneLayerCount)
       return Fail(qel::Format("layer %i is not one of 0..9", iLayer));
-    m_pForm->m_pSet(m_Scene, *m_pObject, vValues);
+    SetValues(*m_pForm, m_Scene, *m_pObject, vValues, m_iVersion);
     return true;
   }
 
@@ -240,6 +285,12 @@ class cTextReader {
 
 }  // namespace
 
+cObject* cToolScene::CreateObject(int iType, int iId) {
+  cObject* pObject = cBaseWidget::CreateObject(iType, iId);
+  if (pObject || iType != kTypeHighlight) return pObject;
+  return AddHighlight(*this, iId);
+}
+
 bool ReadLevelText(const std::string& sText, const std::string& sSource, cBaseWidget& scene, int& iVersion,
                    std::string& sError) {
   return cTextReader(sSource, scene).Read(sText, iVersion, sError);
@@ -250,14 +301,14 @@ bool WriteLevelText(const cBaseWidget& scene, int iVersion, std::string& sText, 
   sText += "level " + QuoteText(scene.GetLevelName()) + "\n";
   sText += "last_id " + std::to_string(scene.GetLastObjectId()) + "\n";
   for (int iLayer = 0; iLayer < kSceneLayerCount; ++iLayer) {
-    for (const cObject* pObject : scene.GetLayer(iLayer)) {
+    for (cObject* pObject : scene.GetLayer(iLayer)) {
       const tRecordForm* pForm = FormOf(*pObject);
       if (!pForm) {
         sError = qel::Format("object type %i has no text form in levelbuild", pObject->GetType());
         return false;
       }
       sText += "\nobject " + std::to_string(pObject->GetType()) + " " + std::to_string(pObject->GetId());
-      const tValues vValues = pForm->m_pGet(*pObject);
+      const tValues vValues = GetValues(*pForm, *pObject);
       for (size_t i = 0; i < pForm->m_Fields.size(); ++i) {
         const tField& field = pForm->m_Fields[i];
         sText += std::string(" ") + field.m_pName + "=" + FormatValue(vValues[i], field.m_eKind);

@@ -4,9 +4,17 @@
 // of main.cpp and in README.md.
 #include <string>
 
-class cBaseWidget;
+#include "game/scene/BaseWidget.h"
 
 namespace levelbuild {
+
+// The scene levels are built and read in: the scene's factory and the level scene's hover
+// highlight (13), which every level the game saved holds.
+class cToolScene : public cBaseWidget {
+ public:
+  explicit cToolScene(const std::string& sName) : cBaseWidget(sName) {}
+  cObject* CreateObject(int iType, int iId) override;
+};
 
 // Fills the empty scene from the text and gives the stream version it names. False on the first
 // error, with "source:line: what" in sError; the scene then holds what was built before it.

@@ -13,8 +13,10 @@
 // id (only types the scene's factory makes), a unique non-zero object id and the fields of its
 // record, in any order; fields left out keep the value a new object has. The fields of a plain
 // object (type 1): layer=0..9, name="", kind="", tag="", group=0, x=0, y=0, angle=0 (radians),
-// scale_x=1, scale_y=1. A road (type 18) has only layer (default 4) and its node lines. Texts are in
-// double quotes with the escapes \\ \" \t \n \r \xHH; numbers are bare.
+// scale_x=1, scale_y=1; the decoration, node, background, particle, comic and highlight objects
+// (types 2 to 5, 13, 15, 16) have the same fields, the bird (type 6) adds home_x and home_y. A road
+// (type 18) has only layer (default 4) and its node lines. Texts are in double quotes with the
+// escapes \\ \" \t \n \r \xHH; numbers are bare.
 //
 // Objects are written layer by layer, in text order within a layer, as the scene saves them. The
 // dump writes every field of every object, floats in their shortest exact form, an empty line
@@ -35,7 +37,8 @@
 namespace levelbuild {
 namespace {
 
-constexpr const char* kSceneName = "levelbuild";  // name of the scene the tool builds
+constexpr const char* kSceneName = "levelbuild";                 // name of the scene the tool builds
+constexpr const char* kStreamSender = "cBaseWidget::LoadLevel";  // the level stream reader's log sender
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
@@ -45,7 +48,9 @@ class cToolLog : public qel::cLog {
   cToolLog() : qel::cLog(qel::kVirtualWidth, qel::kVirtualHeight) {}
   void Message(const char* pSender, const char* pColour, const char* pFormat, const qel::cFormatArg& a1,
                const qel::cFormatArg& a2) override {
-    if (std::strcmp(pColour, qel::kLogInfo) != 0) ++m_iProblems;
+    // Only the level stream's reader tells of damage: a sprite or preset the tool has not loaded is
+    // no fault of the file.
+    if (std::strcmp(pColour, qel::kLogInfo) != 0 && std::strcmp(pSender, kStreamSender) == 0) ++m_iProblems;
     qel::cLog::Message(pSender, pColour, pFormat, a1, a2);
   }
   int m_iProblems = 0;
@@ -59,7 +64,7 @@ int Fail(const std::string& sWhat) {
 // The level stream of a text, through the scene's own writer.
 bool BuildStream(const std::string& sText, const std::string& sSource, qel::cByteWriter& writer,
                  std::string& sError) {
-  cBaseWidget scene(kSceneName);
+  cToolScene scene(kSceneName);
   int iVersion = kLevelVersion;
   if (!ReadLevelText(sText, sSource, scene, iVersion, sError)) return false;
   scene.SaveLevel(writer, iVersion);
@@ -81,7 +86,7 @@ int Dump(const std::string& sLevelFile, const std::string& sTextFile, cToolLog& 
   qel::cByteReader reader;
   if (qel::cDataManager::ReadStream(&reader, qel::cPath(sLevelFile), false) != qel::kReadDone)
     return Fail("cannot read " + sLevelFile);
-  cBaseWidget scene(kSceneName);
+  cToolScene scene(kSceneName);
   const int iVersion = scene.LoadLevel(reader, sLevelFile);
   if (log.m_iProblems > 0) return Fail(sLevelFile + " is damaged; nothing written");
 

@@ -95,6 +95,25 @@ TEST_F(LevelWidgetTest, APaidCostRecountsTheResourceTasks) {
   EXPECT_EQ(pLevel->GetIncomeTotal(), 2);
 }
 
+TEST_F(LevelWidgetTest, ALandingMeteorStrikesTheLevelWhereItWasAimed) {
+  class cStruckLevel : public cMagicWidget {
+   public:
+    void MeteorImpact(vec2 point) override { m_vImpacts.push_back(point); }
+    std::vector<vec2> m_vImpacts;
+  };
+  m_pLevel.reset();
+  auto* pLevel = new cStruckLevel;
+  m_pLevel.reset(pLevel);
+  cMeteorShower& shower = pLevel->GetMeteorShower();
+  shower.SetSoundPlayer(nullptr);
+  shower.Launch(300.0f, 200.0f);
+  // Launched at most 1536 units high, falling 200 a second: down within eight seconds.
+  for (int i = 0; i < 80 && pLevel->m_vImpacts.empty(); ++i) shower.Update(0.1f);
+  EXPECT_EQ(pLevel->m_vImpacts, (std::vector<vec2>{{300.0f, 200.0f}}));
+  pLevel->Clear();
+  EXPECT_EQ(shower.GetCount(), 0);
+}
+
 TEST_F(LevelWidgetTest, AWorkOrderIsPaidQueuedAndToldToItsTarget) {
   class cOrderTarget : public cTestGameObject {
    public:
@@ -155,9 +174,9 @@ TEST_F(LevelWidgetTest, OldStreamsMoveRightForTheWiderScreen) {
   for (const auto& [iVersion, fX] : {std::pair{299, 181.0f}, std::pair{300, 181.0f}, std::pair{301, 10.0f}}) {
     cByteReader reader = StreamOfVersion(iVersion);
     EXPECT_EQ(m_pLevel->LoadLevel(reader, "test"), iVersion);
-    ASSERT_EQ(m_pLevel->GetObjectCount(), 1);
-    EXPECT_EQ(m_pLevel->FindObjectsByType(kObjectTypeId, -1).front()->GetPosition(), (vec2{fX, 20.0f}))
-        << iVersion;
+    const tObjectList vObjects = m_pLevel->FindObjectsByType(kObjectTypeId, -1);
+    ASSERT_EQ(vObjects.size(), 1u);  // besides the road and highlight every level gets
+    EXPECT_EQ(vObjects.front()->GetPosition(), (vec2{fX, 20.0f})) << iVersion;
   }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/util/PathValues.h"
 #include "game/editor/EditorWF.h"
 #include "game/level/MagicWidget.h"
+#include "game/scene/ScreenEffects.h"
 #include "game/screens/ExtrasWF.h"
 #include "game/screens/LevelScreensWF.h"
 #include "game/screens/MapWF.h"
@@ -90,11 +91,35 @@ TEST_F(StartupTest, SplashThenLoadingThenTheMenuWithoutAWarning) {
   EXPECT_EQ(m_pGame->GetLocale(), "en");
   EXPECT_NE(m_Garden.GetMessageBoxWF(), nullptr);
   EXPECT_NE(m_Garden.GetMenuWidget(), nullptr);
-  EXPECT_NE(g_pLevel, nullptr);
+  ASSERT_NE(g_pLevel, nullptr);
+  // The level's pop-ups take the look of the window "hint": its label's font and colour, its frame.
+  const tPopupStyle& style = g_pLevel->GetPopupStyle();
+  EXPECT_NE(style.m_pFont, nullptr);
+  EXPECT_EQ(style.m_uTextColour, 0xFFF4EAD1u);  // 0.96, 0.92, 0.82 of 255, truncated
+  EXPECT_EQ(style.m_TextRect, (rect{14.0f, 14.0f, 292.0f, 92.0f}));
+  EXPECT_EQ(style.m_FrameRect, (rect{0.0f, 0.0f, 320.0f, 120.0f}));
+  EXPECT_EQ(style.m_pFrameTexture, qel::FindTexture("gui_system").get());
   // The splash pictures are gone with the splash; the loading list's pictures are there.
   EXPECT_EQ(qel::FindTexture("splash_studio"), nullptr);
   EXPECT_NE(qel::FindTexture("menu_back"), nullptr);
   EXPECT_NE(qel::FindTexture("gui_system"), nullptr);
+}
+
+TEST_F(StartupTest, TheEffectsFindTheirTexturesLoadedAndTheScreenEffectsAreBound) {
+  StartUp();
+  for (const char* pName : {"part_flame", "part_fog", "part_puffs", "part_rain", "part_shine", "part_smoke",
+                            "part_snow", "part_star", "effects"}) {
+    const std::shared_ptr<qel::cTexture> pTexture = qel::FindTexture(pName);
+    ASSERT_NE(pTexture, nullptr) << pName;
+    // Loaded for good: no scene requests them, so they must not be file textures the loading releases.
+    EXPECT_TRUE(pTexture->GetFilePath().IsEmpty()) << pName;
+  }
+  cScreenEffects& effects = *m_Garden.GetScreenEffects();
+  EXPECT_EQ(effects.GetOwner(), m_pGame->GetSpriteBatch());
+  EXPECT_EQ(effects.GetRain().GetTexture(), qel::FindTexture("part_rain").get());
+  EXPECT_EQ(effects.GetSnow().GetTexture(), qel::FindTexture("part_snow").get());
+  EXPECT_EQ(effects.GetStars().GetTexture(), qel::FindTexture("part_star").get());
+  EXPECT_EQ(effects.GetRays().GetTexture(), qel::FindTexture("part_shine").get());
 }
 
 struct tWindowCase {
