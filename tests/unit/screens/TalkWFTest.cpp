@@ -204,6 +204,28 @@ TEST_F(TalkWFTest, EnteringPlayStartsTheQueuedDialogueInsteadOfTheLevelWindow) {
   EXPECT_TRUE(Shown("level"));
 }
 
+TEST_F(TalkWFTest, ALayoutWithoutTheDialoguesControlsIsReportedAndTheDialogueStillEnds) {
+  (*m_pLog)->m_vLines.clear();
+  qel::cWindow* pBare = GUI().CreateWindow("talk", std::make_unique<cTalkWF>());
+  new qel::cLabelCtrl(pBare, "left_text");
+  pBare->SetActive(true);
+  pBare->Send(qel::kMsgLaidOut);
+  EXPECT_EQ((*m_pLog)->Warnings(),
+            "FindControl: control 'left_face' not found in window 'talk'\n"
+            "FindControl: control 'right_face' not found in window 'talk'\n"
+            "FindControl: control 'left_frame' not found in window 'talk'\n"
+            "FindControl: control 'right_frame' not found in window 'talk'\n"
+            "FindControl: control 'right_text' not found in window 'talk'\n");
+  QueueThree();
+  m_pTalkScene->BeginTalk();
+  EXPECT_EQ(Control<qel::cLabelCtrl>("talk", "left_text")->GetLabelText(), "text one");
+  Click();
+  Click();
+  Click();
+  EXPECT_EQ(Pause(), 0);
+  EXPECT_TRUE(Shown("level"));
+}
+
 TEST_F(TalkWFTest, QueuingALineAsksForItsPortraitTexturesToLoad) {
   qel::test::cSpriteAreaLua areas;
   const auto pTexture = qel::cTexture::CreateFromFile("faces", qel::cPath("{StaticPath}/faces.png"));
