@@ -8,6 +8,7 @@
 #include "engine/gui/WindowMessages.h"
 #include "engine/platform/Game.h"
 #include "engine/util/Format.h"
+#include "game/level/MagicWidget.h"
 #include "game/screens/ClickControl.h"
 #include "game/screens/FindControl.h"
 #include "game/screens/MessageBoxWF.h"
@@ -28,8 +29,10 @@ constexpr int kKeySpace = 32;      // virtual-key number
 constexpr int kMenuShowMode = 1;   // opened from the menus
 constexpr int kLevelShowMode = 2;  // opened from a level's pause menu
 
-// Stand-in: the level scene has no dialogue panel yet, so none is ever out over the level.
-bool IsTalkPanelAway() { return true; }
+constexpr float kTalkPanelAway = 1.1920929e-07f;  // units of slide below which the dialogue bands are gone
+
+// The level's dialogue bands have slid out completely (or there is no level scene).
+bool IsTalkPanelAway() { return !g_pLevel || std::fabs(g_pLevel->GetTalkPanelPosition()) <= kTalkPanelAway; }
 
 }  // namespace
 

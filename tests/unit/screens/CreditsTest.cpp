@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/Format.h"
+#include "game/level/MagicWidget.h"
 #include "game/screens/ClickControl.h"
 #include "game/screens/CreditsWF.h"
 #include "game/screens/SmoothListCtrl.h"
@@ -156,6 +157,27 @@ TEST_F(Credits, AfterTheLastStoryLevelBackGoesToTheMainMenuScene) {
   EXPECT_EQ(m_pGame->GetFocusedWidget()->GetName(), "menu");
   EXPECT_EQ(m_pGame->GetPauseCounter(), 0);
   EXPECT_FALSE(Shown("level"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Credits, FromALevelWithTheDialogueBandsOutBackShowsNoWindow) {
+  auto* pLevel = new cMagicWidget;  // owned by the engine core
+  m_pGame->SetFocus("level");
+  pLevel->SetMode(kModePlay);
+  pLevel->ShowTalkPanel();
+  Settle();
+  ASSERT_GT(pLevel->GetTalkPanelPosition(), 0.0f);
+  SetCredits(30);
+  m_Middle.ShowWindow("credits", 2);
+  Settle();
+  ClickControl(Window("credits"), "back");
+  Settle();
+  EXPECT_FALSE(Shown("credits"));
+  EXPECT_FALSE(Shown("level"));
+  EXPECT_EQ(m_pGame->GetPauseCounter(), 0);
 }
 
 }  // namespace
