@@ -8,3 +8,5 @@ loadTextures(data .. "/texture/props", true)
 -- and no scene asks for them to be loaded: they stay loaded.
 loadTextures(data .. "/texture/particles", false)
 loadTextures(data .. "/texture/effects", false)
+-- The short sound effects, each known by its file's name ("click" from click.ogg).
+loadSounds(data .. "/sound")

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/scenario/support/Process.h"
@@ -14,6 +15,7 @@ namespace {
 using qel::test::cGameProcess;
 
 constexpr const char* kMenuFocused = "cGame: Set focus to widget with name 'menu'.";
+constexpr std::chrono::seconds kMenuStay{7};  // time on the menu: past its first lightning burst (5 s in)
 
 // The HTML log's lines that carry the warning or the error class.
 std::string WarningLines(const std::string& sLog) {
@@ -29,10 +31,13 @@ std::string WarningLines(const std::string& sLog) {
   return sLines;
 }
 
-// Starts the game, waits for the menu scene and quits it the way closing the window does.
-std::string RunToTheMenu(cGameProcess& game) {
+// Starts the game, waits for the menu scene, stays on it for the time and quits it the way closing
+// the window does.
+std::string RunToTheMenu(cGameProcess& game, std::chrono::seconds stay = std::chrono::seconds(0)) {
   EXPECT_TRUE(game.Start());
   EXPECT_TRUE(game.WaitForOutput(kMenuFocused)) << game.Output();
+  std::this_thread::sleep_for(stay);
+  EXPECT_TRUE(game.IsRunning()) << game.Output();
   game.Signal(SIGTERM);
   EXPECT_EQ(game.Wait(), 0) << game.Output();
   return game.Stderr();
@@ -66,6 +71,14 @@ TEST(StartupScenes, SplashLoadingAndMenuInTurnWithoutAWarning) {
   EXPECT_TRUE(std::filesystem::exists(game.AppDir() + "/conf/settings.lua"));
   EXPECT_TRUE(std::filesystem::exists(game.AppDir() + "/profile/info.dat"));
   EXPECT_TRUE(std::filesystem::exists(game.AppDir() + "/profile/plr000/middle0.dat"));
+}
+
+// The menu plays its thunder on the first burst; every sound it and the controls play is loaded.
+TEST(StartupScenes, TheMenuRunsPastItsFirstLightningWithoutAWarning) {
+  qel::test::cTempFolder home;
+  cGameProcess game(home);
+  RunToTheMenu(game, kMenuStay);
+  EXPECT_EQ(WarningLines(game.HtmlLog()), "");
 }
 
 TEST(StartupScenes, ASecondStartReadsTheSettingsAndThePlayerListBack) {
