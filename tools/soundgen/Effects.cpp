@@ -11,9 +11,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr uint32_t kSeed = 20261221;  // fixed noise seed: the tool reproduces its files exactly
 
-// Seconds to frames at the effects' rate.
-size_t Frames(double fSeconds) { return static_cast<size_t>(fSeconds * kEffectRate); }
-
 // Uniform noise in -1..1 from the standard's fully specified engine (no distribution, whose
 // results the library may choose).
 class cNoise {
@@ -38,10 +35,16 @@ class cLowPass {
   double m_fState = 0.0;
 };
 
-// Scales the clip so that its loudest sample has the wanted peak.
-std::vector<float> Normalised(const std::vector<double>& vSamples, double fPeak) {
+// The clip of the given length: each frame's sample from its time in seconds, taken in order (so
+// that filters and noise may keep state), scaled so that the loudest sample has the wanted peak.
+template <typename tSample>
+std::vector<float> Synthesise(double fSeconds, double fPeak, tSample sample) {
+  std::vector<double> vSamples(static_cast<size_t>(fSeconds * kEffectRate));
   double fMax = 0.0;
-  for (double f : vSamples) fMax = std::max(fMax, std::abs(f));
+  for (size_t i = 0; i < vSamples.size(); ++i) {
+    vSamples[i] = sample(static_cast<double>(i) / kEffectRate);
+    fMax = std::max(fMax, std::abs(vSamples[i]));
+  }
   std::vector<float> vOut(vSamples.size());
   for (size_t i = 0; i < vSamples.size(); ++i)
     vOut[i] = static_cast<float>(fMax > 0.0 ? vSamples[i] * fPeak / fMax : 0.0);
@@ -58,20 +61,17 @@ std::vector<float> MakeThunder() {
   constexpr double kPeak = 0.85;         // loudest sample, full scale 1
   cNoise noise(1);
   cLowPass crack, rumble, rumbleSmooth;
-  std::vector<double> vOut(Frames(kSeconds));
-  for (size_t i = 0; i < vOut.size(); ++i) {
-    const double fTime = static_cast<double>(i) / kEffectRate;
-    const double fAttack = std::min(1.0, fTime / 0.004);
+  return Synthesise(kSeconds, kPeak, [&](double fTime) {
     const double fWhite = noise.Next();
     const double fCrack =
         crack.Filter(fWhite, 200.0 + 5000.0 * std::exp(-fTime / 0.05)) * std::exp(-fTime / kCrackDecay);
     const double fSwell = 0.6 + 0.4 * std::sin(2.0 * kPi * kSwellHz * fTime + 1.3 * std::sin(fTime * 5.0));
     const double fRumble = rumbleSmooth.Filter(rumble.Filter(fWhite, 140.0), 90.0) * 14.0 * fSwell *
                            std::exp(-fTime / kRumbleDecay) * std::min(1.0, fTime / 0.06);
+    const double fAttack = std::min(1.0, fTime / 0.004);
     const double fFadeOut = std::min(1.0, (kSeconds - fTime) / 0.3);
-    vOut[i] = fAttack * fFadeOut * (fCrack + fRumble);
-  }
-  return Normalised(vOut, kPeak);
+    return fAttack * fFadeOut * (fCrack + fRumble);
+  });
 }
 
 // A soft tick: a short, quickly damped tone under a touch of muffled noise.
@@ -82,13 +82,10 @@ std::vector<float> MakeClick() {
   constexpr double kPeak = 0.45;      // loudest sample, full scale 1
   cNoise noise(2);
   cLowPass muffle;
-  std::vector<double> vOut(Frames(kSeconds));
-  for (size_t i = 0; i < vOut.size(); ++i) {
-    const double fTime = static_cast<double>(i) / kEffectRate;
+  return Synthesise(kSeconds, kPeak, [&](double fTime) {
     const double fTone = std::sin(2.0 * kPi * kToneHz * fTime) + 0.6 * muffle.Filter(noise.Next(), 3000.0);
-    vOut[i] = fTone * std::exp(-fTime / kDecay) * std::min(1.0, fTime / 0.0005);
-  }
-  return Normalised(vOut, kPeak);
+    return fTone * std::exp(-fTime / kDecay) * std::min(1.0, fTime / 0.0005);
+  });
 }
 
 // A very short, quiet blip: a rising tone under a smooth bell-shaped envelope.
@@ -97,30 +94,25 @@ std::vector<float> MakeMouseIn() {
   constexpr double kStartHz = 1100.0;  // pitch at the start
   constexpr double kRiseHz = 500.0;    // pitch gained over the blip
   constexpr double kPeak = 0.18;       // loudest sample, full scale 1
-  std::vector<double> vOut(Frames(kSeconds));
   double fPhase = 0.0;
-  for (size_t i = 0; i < vOut.size(); ++i) {
-    const double fPart = static_cast<double>(i) / static_cast<double>(vOut.size());
+  return Synthesise(kSeconds, kPeak, [&](double fTime) {
+    const double fPart = fTime / kSeconds;
     fPhase += 2.0 * kPi * (kStartHz + kRiseHz * fPart) / kEffectRate;
-    vOut[i] = std::sin(fPhase) * 0.5 * (1.0 - std::cos(2.0 * kPi * fPart));
-  }
-  return Normalised(vOut, kPeak);
+    return std::sin(fPhase) * 0.5 * (1.0 - std::cos(2.0 * kPi * fPart));
+  });
 }
 
-// A key's tap: a tiny burst of bright noise.
+// A key's tap: a tiny burst of bright noise, the part above its muffled body.
 std::vector<float> MakeTyping() {
   constexpr double kSeconds = 0.025;  // length of the tap
   constexpr double kDecay = 0.003;    // seconds to fall to 1/e
   constexpr double kPeak = 0.3;       // loudest sample, full scale 1
   cNoise noise(3);
   cLowPass body;
-  std::vector<double> vOut(Frames(kSeconds));
-  for (size_t i = 0; i < vOut.size(); ++i) {
-    const double fTime = static_cast<double>(i) / kEffectRate;
+  return Synthesise(kSeconds, kPeak, [&](double fTime) {
     const double fWhite = noise.Next();
-    vOut[i] = (fWhite - body.Filter(fWhite, 1500.0)) * std::exp(-fTime / kDecay);  // noise above the body
-  }
-  return Normalised(vOut, kPeak);
+    return (fWhite - body.Filter(fWhite, 1500.0)) * std::exp(-fTime / kDecay);
+  });
 }
 
 // A bright two-note chime, the second note a fourth above the first.
@@ -131,9 +123,7 @@ std::vector<float> MakeAchievement() {
   constexpr double kPeak = 0.5;       // loudest sample, full scale 1
   const double aNotesHz[] = {659.26, 880.0};
   const double aStarts[] = {0.0, kSecondAt};
-  std::vector<double> vOut(Frames(kSeconds));
-  for (size_t i = 0; i < vOut.size(); ++i) {
-    const double fTime = static_cast<double>(i) / kEffectRate;
+  return Synthesise(kSeconds, kPeak, [&](double fTime) {
     double fSum = 0.0;
     for (int n = 0; n < 2; ++n) {
       const double fLocal = fTime - aStarts[n];
@@ -142,9 +132,8 @@ std::vector<float> MakeAchievement() {
       fSum += (std::sin(fArg) + 0.3 * std::sin(2.0 * fArg) + 0.1 * std::sin(3.0 * fArg)) *
               std::exp(-fLocal / kDecay) * std::min(1.0, fLocal / 0.003);
     }
-    vOut[i] = fSum * std::min(1.0, (kSeconds - fTime) / 0.1);
-  }
-  return Normalised(vOut, kPeak);
+    return fSum * std::min(1.0, (kSeconds - fTime) / 0.1);
+  });
 }
 
 }  // namespace
