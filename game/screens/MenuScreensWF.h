@@ -1,9 +1,9 @@
 #pragma once
-// Stand-ins for the window functions of the main menu, the pause menu, the credits and the options:
-// they show and hide their windows like every screen. The menu screens' issue replaces them.
+// The window functions of the main menu, the pause menu, the options and the credits. The credits
+// are still a stand-in that shows and hides its window like every screen.
 #include "game/screens/BaseWF.h"
+#include "game/screens/EscapePXWF.h"
+#include "game/screens/MainPXWF.h"
+#include "game/screens/OptionsWF.h"
 
-class cMainPXWF : public cBaseWF {};
-class cEscapePXWF : public cBaseWF {};
 class cCreditsWF : public cBaseWF {};
-class cOptionsWF : public cBaseWF {};

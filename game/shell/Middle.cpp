@@ -33,21 +33,15 @@ constexpr const char* kSender = "cMiddle";
 constexpr const char* kConfFolder = "{AppPath}/conf/";
 constexpr float kMillisecondsPerSecond = 1000.0f;
 constexpr const char* kGuiSystemTexture = "{StaticPath}/texture/system/gui_system";  // the controls' skin
-constexpr const char* kWidescreenTexture = "widescreen";      // fills the bands beside a wide picture
-constexpr const char* kFillWindow = "FillWindow";             // what every window layout defines
-constexpr float kChannelScale = 255.0f;                       // a colour channel 0..1 to its byte
+constexpr const char* kWidescreenTexture = "widescreen";  // fills the bands beside a wide picture
+constexpr const char* kFillWindow = "FillWindow";         // what every window layout defines
+constexpr float kChannelScale = 255.0f;                   // a colour channel 0..1 to its byte
 
 qel::cGUI* GetGUI() { return qel::g_pGame ? qel::g_pGame->GetGUI() : nullptr; }
 
 uint32_t ChannelByte(float fChannel) {
   const float fClamped = fChannel > 0.0f ? (fChannel < 1.0f ? fChannel : 1.0f) : 0.0f;  // NaN gives 0
   return static_cast<uint32_t>(fClamped * kChannelScale);
-}
-
-// A global volume of the sound output on its own scale; full scale while no output is open.
-int LibraryVolume(qel::tGlobalVolume eGroup) {
-  const qel::cMixer* pMixer = qel::GetSoundMixer();
-  return pMixer ? pMixer->GetGlobalVolume(eGroup) : kMaxLibraryVolume;
 }
 
 void CreateFolder(const char* pFolder) {
@@ -134,8 +128,8 @@ tSettings cMiddle::CurrentSettings() {
     settings.m_sLocale = qel::g_pGame->GetLocale();
     settings.m_iLastMode = qel::g_pGame->GetLastMode();
   }
-  settings.m_fSoundVolume = VolumeFraction(LibraryVolume(qel::kGlobalVolumeSamples));
-  settings.m_fMusicVolume = VolumeFraction(LibraryVolume(qel::kGlobalVolumeMusic));
+  settings.m_fSoundVolume = OutputVolume(qel::kGlobalVolumeSamples);
+  settings.m_fMusicVolume = OutputVolume(qel::kGlobalVolumeMusic);
   return settings;
 }
 
