@@ -82,6 +82,11 @@ void cLevelWidget::Clear() {
 
 int cLevelWidget::OnEnterPlay() {
   cBaseWidget::OnEnterPlay();
+  // Queued talk lines come first; their end shows the level window.
+  if (!IsTalkDone()) {
+    BeginTalk();
+    return 0;
+  }
   qel::cGUI* pGUI = qel::g_pGame ? qel::g_pGame->GetGUI() : nullptr;
   if (m_bShowLevelWindow && pGUI) pGUI->ShowWindow(kLevelWindow);
   return 0;

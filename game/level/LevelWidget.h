@@ -41,8 +41,8 @@ class cLevelWidget : public cBaseWidget {
   cObject* CreateObject(int iType, int iId) override;
   // The base's clearing, then the stock, the orders and the road are forgotten.
   void Clear() override;
-  // Clears the input flags and the hover; shows the level window when it is wanted. (The dialogue
-  // that may come first comes with the dialogue panel.)
+  // Clears the input flags and the hover; starts the dialogue when talk lines are queued, otherwise
+  // shows the level window when it is wanted.
   int OnEnterPlay() override;
   // In the editor, or about to return to it.
   bool IsEditorMode() const override;

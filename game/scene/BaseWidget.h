@@ -11,6 +11,7 @@
 #include "game/scene/Camera.h"
 #include "game/scene/ObjectMessages.h"
 #include "game/scene/ScenePopups.h"
+#include "game/scene/TalkLine.h"
 #include "game/scene/Vec2.h"
 
 namespace qel {
@@ -201,6 +202,31 @@ class cBaseWidget : public qel::cWidget {
   // While locked no object is hovered; locking ends the current hover (5103).
   virtual void SetEditorLock(bool bLock);
 
+  // Dialogue: a queue of lines shown one at a time in the window "talk" while the scene is paused,
+  // and the black bands that slide in at the top and bottom of the screen meanwhile.
+  // The bands slide in; the scene is held and nothing is hovered until they slide out.
+  virtual void ShowTalkPanel();
+  virtual void HideTalkPanel();
+  // Empties the queue and clears the talk window's portraits, frames and texts.
+  virtual void ResetTalk();
+  // A picture line: the face sprite is name + "_face".
+  virtual void AddTalkLine(int iSide, const std::string& sName, const std::string& sTextKey);
+  // An animated portrait: name + "_face", name + "_eye" (or "_eye_" + variant), name + "_mouth".
+  virtual void AddTalkFace(int iSide, const std::string& sName, const std::string& sEyeVariant,
+                           const std::string& sTextKey);
+  // True when no queued line is left to show.
+  virtual bool IsTalkDone() const;
+  // Shows the next line on its side of the talk window; nothing when all were shown.
+  virtual void UpdateTalk();
+  // Pauses the scene, sets up both portraits, shows the talk window and its first line.
+  virtual void BeginTalk();
+  // Releases the pause, slides the bands out and shows the level window.
+  virtual void EndTalk();
+  const std::vector<tTalkLine>& GetTalkLines() const { return m_vTalkLines; }
+  int GetTalkIndex() const { return m_iTalkIndex; }
+  float GetTalkPanelPosition() const { return m_fTalkPanel; }
+  float GetTalkPanelDirection() const { return m_fTalkPanelDirection; }
+
   // Editor mode: every layer with the objects' editor drawing and the screen effects. The editor's
   // own panels and overlay come with the editor.
   virtual void DrawEditor(qel::cSpriteBatch* pBatch);
@@ -232,6 +258,12 @@ class cBaseWidget : public qel::cWidget {
   void FadePopups();
   // Hands the queued level events to OnPlayEvent, also those posted meanwhile, then empties it.
   void HandleGameEvents();
+  // One fixed step of the bands' slide.
+  void SlideTalkPanel();
+  // The bands over the full width while they are in at all.
+  void DrawTalkPanel(qel::cSpriteBatch* pBatch);
+  // The queue emptied and the bands out at once, without touching the talk window.
+  void ClearTalk();
   // The application's screen weather and sparkles; null without an application object.
   static cScreenEffects* GetScreenEffects();
 
@@ -275,5 +307,9 @@ class cBaseWidget : public qel::cWidget {
   float m_fTalkPanelOffset = 0.0f;                                   // set by the dialogue's panel slide
   std::array<float, 4> m_afEdgeMargins{10.0f, 10.0f, 10.0f, 10.0f};  // left, right, top, bottom; units
   std::vector<tPostedEvent> m_vEvents;
+  std::vector<tTalkLine> m_vTalkLines;
+  int m_iTalkIndex = 0;                // the next line to show
+  float m_fTalkPanel = 0.0f;           // how far the bands reach in, 0..kTalkPanelHeight units
+  float m_fTalkPanelDirection = 0.0f;  // +1 sliding in, -1 sliding out, 0 still
   qel::cSpriteBatch* m_pSpriteBatch = nullptr;
 };

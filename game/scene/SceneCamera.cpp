@@ -119,6 +119,7 @@ void cBaseWidget::DrawLayers(qel::cSpriteBatch* pBatch) {
   }
   if (pRender) pRender->SetBlendMode(kLayerBlendOff);
   for (const tPopup& popup : m_vPopups) DrawPopup(popup);
+  DrawTalkPanel(pBatch);
 }
 
 void cBaseWidget::DrawLayer(qel::cSpriteBatch*, int) {}

@@ -97,6 +97,7 @@ void cBaseWidget::Clear() {
   if (cScreenEffects* pEffects = GetScreenEffects()) pEffects->Clear();
   m_vEvents.clear();
   m_vPopups.clear();
+  ClearTalk();
   // The next loading mode releases what nobody requests again.
   for (const auto& [sName, pTexture] : qel::GetTextureMap()) {
     if (pTexture && !pTexture->GetFilePath().IsEmpty() && !sName.starts_with(kLoadingTexturePrefix)) {

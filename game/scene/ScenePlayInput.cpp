@@ -19,6 +19,7 @@ void cBaseWidget::UpdateObjects() {
   cObject* pCandidate = UpdateLayerObjects(bHoverTests ? &pointer : nullptr, &iPart);
   ChangeHover(pCandidate, iPart);
   FadePopups();
+  SlideTalkPanel();
   HandleGameEvents();
   EdgeScroll();
 }

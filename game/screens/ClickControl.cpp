@@ -3,10 +3,16 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowMessages.h"
+#include "engine/platform/Game.h"
 
 bool ClickControl(qel::cWindow* pWindow, const std::string& sControl) {
   if (!pWindow || !pWindow->GetGUI()) return false;
   const auto uIndex = static_cast<uint32_t>(pWindow->GetControlIndex(sControl));
   pWindow->GetGUI()->PostMessage(pWindow, qel::kMsgClicked, 0, uIndex);
   return true;
+}
+
+bool ClickControlByWindowName(const std::string& sWindow, const std::string& sControl) {
+  if (!qel::g_pGame) return false;
+  return ClickControl(qel::g_pGame->GetGUI()->GetWindow(sWindow), sControl);
 }

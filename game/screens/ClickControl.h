@@ -10,3 +10,5 @@ class cWindow;
 // False without a window. A name no control has queues the click with the control count as id,
 // which matches no control.
 bool ClickControl(qel::cWindow* pWindow, const std::string& sControl);
+// The same on the GUI's window of that name; false, quietly, when there is no such window.
+bool ClickControlByWindowName(const std::string& sWindow, const std::string& sControl);

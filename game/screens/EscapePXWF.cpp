@@ -11,7 +11,7 @@
 #include "game/level/MagicWidget.h"
 #include "game/screens/ControlName.h"
 #include "game/screens/LevelActions.h"
-#include "game/screens/ScenePause.h"
+#include "game/screens/ScreenPause.h"
 #include "game/shell/MessageBoxStyle.h"
 #include "game/shell/Middle.h"
 
@@ -28,7 +28,7 @@ void HideWindow(const qel::cWindow* pWindow) {
 }
 
 void Resume(const qel::cWindow* pWindow) {
-  ReleaseScenePause();
+  LowerScreenPause();
   HideWindow(pWindow);
   // While a dialogue panel is out, the dialogue stays the window on screen.
   if (!IsTalkPanelOut() && g_pMiddle) g_pMiddle->ShowWindow("level", kLevelShowMode);
@@ -55,8 +55,8 @@ void OnClicked(const qel::cWindow* pWindow, uint32_t uControl) {
 
 int cEscapePXWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) {
   if (IsActive()) {
-    if (iMessage == qel::kMsgShown) HoldScenePause();
-    if (iMessage == qel::kMsgHideRequest) ReleaseScenePause();
+    if (iMessage == qel::kMsgShown) RaiseScreenPause();
+    if (iMessage == qel::kMsgHideRequest) LowerScreenPause();
     if (iMessage == qel::kMsgClicked) OnClicked(pWindow, uData);
   }
   return cEscapeWF::OnMessage(pWindow, iMessage, uParam, uData);

@@ -1,12 +1,15 @@
 #include "game/screens/LevelActions.h"
 
 #include "game/level/MagicWidget.h"
-#include "game/shell/Middle.h"
+#include "game/shell/Garden.h"
 
 void EscapeLevelAction::Execute() {
-  if (g_pMiddle) g_pMiddle->SwitchWidget("map", "level");
+  if (g_pGarden) g_pGarden->SwitchWidget("map", "level");
 }
 
 void RestartLevelAction::Execute() {
-  if (g_pLevel) g_pLevel->SetMode(kModeLoading);
+  if (!g_pLevel) return;
+  // Stand-in: the level scene cannot start its level again yet (that comes with the level start);
+  // until then the scene only enters its loading mode, loads its textures and plays on.
+  g_pLevel->SetMode(kModeLoading);
 }

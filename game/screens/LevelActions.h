@@ -1,14 +1,14 @@
 #pragma once
-// The actions of the pause menu's two questions, run when they are answered "yes".
+// The message-box actions of the pause menu's questions about the running level.
 #include "game/screens/MessageBoxAction.h"
 
-// Leaves the running level for the world map.
+// Leaves the running level for the world-map scene.
 class EscapeLevelAction : public MessageBoxAction {
  public:
   void Execute() override;
 };
 
-// Starts the running level again from its loading mode.
+// Plays the running level again from its start.
 class RestartLevelAction : public MessageBoxAction {
  public:
   void Execute() override;

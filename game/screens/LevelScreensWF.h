@@ -1,10 +1,10 @@
 #pragma once
-// Stand-ins for the window functions of the level screens: the level interface, the dialogue, the
-// results, game over and the build menus. The level screens' issue replaces them.
+// Stand-ins for the window functions of the level screens: the level interface, the results, game
+// over and the build menus. The level screens' issue replaces them. The dialogue's is its own.
 #include "game/screens/BaseWF.h"
+#include "game/screens/TalkWF.h"
 
 class cLevelWF : public cBaseWF {};
-class cTalkWF : public cBaseWF {};
 class cFinishWF : public cBaseWF {};
 class cGameOverWF : public cBaseWF {};
 class cBuildWF : public cBaseWF {};

@@ -15,7 +15,7 @@
 #include "game/screens/EscapeWF.h"
 #include "game/screens/FindControl.h"
 #include "game/screens/MainWF.h"
-#include "game/screens/ScenePause.h"
+#include "game/screens/ScreenPause.h"
 #include "game/shell/Middle.h"
 #include "game/shell/Settings.h"
 
@@ -98,11 +98,11 @@ int cOptionsWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, 
         s_pHints = Find<qel::cCheckBoxSysCtrl>(pWindow, "cbHints");
         break;
       case qel::kMsgShown:
-        HoldScenePause();
+        RaiseScreenPause();
         ShowSettings();
         break;
       case qel::kMsgHideRequest:
-        ReleaseScenePause();
+        LowerScreenPause();
         break;
       case qel::kMsgKeyDown:
         if (uParam == kKeyEscape) ClickControl(pWindow, "btBack");

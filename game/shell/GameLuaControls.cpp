@@ -1,9 +1,12 @@
 // The constructors and setters of the game's own controls in the game's Lua API. Until the screens
-// bring those classes, each constructor makes a stand-in of the class's name (GameCtrlStandIn.h).
+// bring those classes, a constructor makes a stand-in of the class's name (GameCtrlStandIn.h); the
+// smooth list has a provisional class of its own.
 #include <lua.hpp>
 
 #include "engine/gui/Window.h"
 #include "engine/script/LuaArgs.h"
+#include "game/screens/FaceCtrl.h"
+#include "game/screens/SmoothListCtrl.h"
 #include "game/shell/GameCtrlStandIn.h"
 #include "game/shell/GameLuaFunctions.h"
 
@@ -14,6 +17,13 @@ namespace {
 int CreateStandIn(lua_State* L, const char* pFunction, const char* pClassName) {
   qel::cWindow* pWindow = qel::ArgWindow(L, 1, pFunction);
   return qel::PushCtrl(L, pWindow ? new cGameCtrlStandIn(pWindow, qel::ArgText(L, 2), pClassName) : nullptr);
+}
+
+// A control of the game's own class in the window.
+template <class tCtrl>
+int CreateControl(lua_State* L, const char* pFunction) {
+  qel::cWindow* pWindow = qel::ArgWindow(L, 1, pFunction);
+  return qel::PushCtrl(L, pWindow ? new tCtrl(pWindow, qel::ArgText(L, 2)) : nullptr);
 }
 
 // The multi-select flag of a control of that class.
@@ -34,10 +44,10 @@ int CreateEditorToolbarCtrl(lua_State* L) {
 int SetToolbarCtrlMultiselect(lua_State* L) {
   return SetMultiSelect(L, "setToolbarCtrlMultiselect", "cToolbarCtrl");
 }
-int CreateFaceCtrl(lua_State* L) { return CreateStandIn(L, "createFaceCtrl", "cFaceCtrl"); }
+int CreateFaceCtrl(lua_State* L) { return CreateControl<cFaceCtrl>(L, "createFaceCtrl"); }
 int CreateAnimationCtrl(lua_State* L) { return CreateStandIn(L, "createAnimationCtrl", "cAnimationCtrl"); }
 int CreateBonusCtrl(lua_State* L) { return CreateStandIn(L, "createBonusCtrl", "cBonusCtrl"); }
-int CreateListSysCtrl(lua_State* L) { return CreateStandIn(L, "createListSysCtrl", "cSmoothListCtrl"); }
+int CreateListSysCtrl(lua_State* L) { return CreateControl<cSmoothListCtrl>(L, "createListSysCtrl"); }
 int SetListSysCtrlMultiselect(lua_State* L) {
   return SetMultiSelect(L, "setListSysCtrlMultiselect", "cSmoothListCtrl");
 }

@@ -2,6 +2,7 @@
 
 #include "game/editor/EditorWF.h"
 #include "game/screens/BaseWF.h"
+#include "game/screens/CreditsWF.h"
 #include "game/screens/ExtrasWF.h"
 #include "game/screens/LevelScreensWF.h"
 #include "game/screens/MapWF.h"

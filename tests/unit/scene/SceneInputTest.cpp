@@ -215,5 +215,20 @@ TEST_F(SceneInputTest, ThePointerIsTakenInSceneUnits) {
   EXPECT_EQ(m_Scene.WindowToScreen({683.0f, 384.0f}), (vec2{683.0f, 384.0f}));
 }
 
+TEST_F(SceneInputTest, NothingIsHoveredOrClickedWhileTheTalkPanelIsIn) {
+  cHoverTarget* pTarget = AddTarget({0.0f, 0.0f, 200.0f, 200.0f}, 'a');
+  MoveTo(100, 668);
+  m_Scene.ShowTalkPanel();
+  m_Scene.Tick();
+  EXPECT_EQ(m_Scene.GetHoveredObject(), nullptr);
+  Drag(100, 668, {});
+  EXPECT_TRUE(Clicks().empty());
+  m_Scene.HideTalkPanel();
+  m_Scene.Tick();
+  EXPECT_EQ(m_Scene.GetHoveredObject(), pTarget);
+  Drag(100, 668, {});
+  EXPECT_EQ(Clicks().size(), 1u);
+}
+
 }  // namespace
 }  // namespace qel::test

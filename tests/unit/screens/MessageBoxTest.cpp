@@ -274,3 +274,22 @@ TEST_F(ScreensFixture, SettersWaitForTheLaidOutWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+using screenstest::ScreensFixture;
+
+TEST_F(ScreensFixture, ALayoutWithATextControlGetsTheWholeTextThereAndLeavesTheLinesAlone) {
+  auto pFunction = std::make_unique<cMessageBoxWF>();
+  cMessageBoxWF& box = *pFunction;
+  qel::cWindow* pWindow = GUI().CreateWindow("bigbox", std::move(pFunction));
+  auto* pText = new qel::cLabelCtrl(pWindow, "text");
+  auto* pLine = new qel::cLabelCtrl(pWindow, "line0");
+  pLine->SetText("kept", 0);
+  pWindow->Send(qel::kMsgLaidOut);
+  EXPECT_EQ(box.SetText("first\nsecond", "Title"), 0);
+  EXPECT_EQ(pText->GetLabelText(), "first\nsecond");
+  EXPECT_EQ(pLine->GetLabelText(), "kept");
+}
+
+}  // namespace

@@ -19,6 +19,7 @@
 #include "game/editor/EditorWF.h"
 #include "game/level/MagicWidget.h"
 #include "game/scene/ScreenEffects.h"
+#include "game/screens/CreditsWF.h"
 #include "game/screens/ExtrasWF.h"
 #include "game/screens/LevelScreensWF.h"
 #include "game/screens/MapWF.h"

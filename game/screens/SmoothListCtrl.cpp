@@ -1,0 +1,115 @@
+#include "game/screens/SmoothListCtrl.h"
+
+#include <algorithm>
+
+#include "engine/gui/CtrlBatch.h"
+#include "engine/platform/Game.h"
+#include "engine/render/Font.h"
+#include "engine/render/Render.h"
+
+namespace {
+
+constexpr const char* kClassName = "cSmoothListCtrl";
+constexpr uint32_t kItemTextColour = 0xFFFFFFFF;  // ARGB of the items' text
+
+// The batch holds what is drawn so far; it goes out before the clip changes.
+void FlushBatch(qel::cSpriteBatch* pBatch) {
+  pBatch->Flush();
+  pBatch->Clear();
+}
+
+}  // namespace
+
+cSmoothListCtrl::cSmoothListCtrl(qel::cWindow* pWindow, const std::string& sName)
+    : cGameCtrlStandIn(pWindow, sName, kClassName) {}
+
+cSmoothListCtrl::~cSmoothListCtrl() = default;
+
+void cSmoothListCtrl::AddAchieveItem(int iIndex, const std::string&, const std::string& sFont,
+                                     const std::string& sText, bool bCentred) {
+  auto pItem = std::make_unique<tItem>();
+  pItem->m_pFont = qel::cFont::Find(sFont);
+  pItem->m_bCentred = bCentred;
+  const bool bCharWrap = qel::g_pGame && qel::g_pGame->IsCharWrap();
+  qel::cFont::WrapText(pItem->m_Lines, pItem->m_pFont, sText, m_Rect.m_fWidth - kListIconGap, bCharWrap);
+  const float fLineHeight = pItem->m_pFont ? pItem->m_pFont->GetLineHeight() : 0.0f;
+  pItem->m_fHeight = static_cast<float>(pItem->m_Lines.GetLineCount()) * fLineHeight + kListItemPadding;
+  const bool bAppend = iIndex < 0 || iIndex >= GetCount();
+  m_vItems.insert(bAppend ? m_vItems.end() : m_vItems.begin() + iIndex, std::move(pItem));
+  Layout();
+}
+
+void cSmoothListCtrl::Clear() {
+  m_vItems.clear();
+  Layout();
+}
+
+void cSmoothListCtrl::EndUpdate() {
+  m_bLayoutEnabled = true;
+  Layout();
+}
+
+void cSmoothListCtrl::SetScroll(float fScroll) {
+  m_fScroll = std::clamp(fScroll, 0.0f, m_fMaxScroll);
+  Layout();
+}
+
+// The items stack down from the top edge, moved up by the scroll.
+void cSmoothListCtrl::Layout() {
+  if (!m_bLayoutEnabled) return;
+  float fTop = m_Rect.m_fY + m_Rect.m_fHeight + m_fScroll;
+  float fContent = 0.0f;
+  for (const auto& pItem : m_vItems) {
+    pItem->m_fTop = fTop;
+    fTop -= pItem->m_fHeight;
+    fContent += pItem->m_fHeight;
+  }
+  m_fMaxScroll = std::max(fContent - m_Rect.m_fHeight, 0.0f);
+}
+
+void cSmoothListCtrl::MoveBy(float dx, float dy) {
+  m_Rect = qel::MovedRect(m_Rect, dx, dy);
+  Layout();
+}
+
+void cSmoothListCtrl::SetRect(const qel::tCtrlRect& rect, int) {
+  m_Rect = rect;
+  Layout();
+}
+
+bool cSmoothListCtrl::HitTest(float x, float y) const { return qel::InsideRect(m_Rect, x, y); }
+
+bool cSmoothListCtrl::IsVisible(const tItem& item) const {
+  const float fBottom = item.m_fTop - item.m_fHeight;
+  return item.m_fTop > m_Rect.m_fY && fBottom < m_Rect.m_fY + m_Rect.m_fHeight && m_Rect.m_fWidth > 0.0f;
+}
+
+void cSmoothListCtrl::Draw() {
+  qel::cSpriteBatch* pBatch = GetBatch();
+  if (!pBatch || !qel::g_pRender) return;
+  FlushBatch(pBatch);
+  qel::g_pRender->SetClipRect(m_Rect.m_fX + GetOffsetX(), m_Rect.m_fY + GetOffsetY(), m_Rect.m_fWidth,
+                              m_Rect.m_fHeight);
+  for (const auto& pItem : m_vItems)
+    if (IsVisible(*pItem)) DrawItem(*pItem);
+  FlushBatch(pBatch);
+  qel::g_pRender->SetClipRect(0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+// Each line one line height below the one before, the first with its top at the item's top edge.
+void cSmoothListCtrl::DrawItem(const tItem& item) const {
+  if (!item.m_pFont) return;
+  const qel::tFontMetrics& metrics = item.m_pFont->GetMetrics();
+  const float fLineHeight = item.m_pFont->GetLineHeight();
+  const float fLeft = m_Rect.m_fX + GetOffsetX() + kListIconGap;
+  float fLineTop = item.m_fTop + GetOffsetY();
+  for (int i = 0; i < item.m_Lines.GetLineCount(); ++i) {
+    const qel::tTextRect& line = item.m_Lines.GetLineRect(i);
+    const float x =
+        item.m_bCentred ? fLeft + (m_Rect.m_fWidth - line.m_fWidth) * 0.5f + line.m_fX : fLeft - line.m_fX;
+    uint32_t uColour = kItemTextColour;
+    GetBatch()->DrawColoredText(item.m_pFont, item.m_Lines.GetLine(i), x,
+                                fLineTop - metrics.m_fMaxHeight - metrics.m_fMinBottom, &uColour);
+    fLineTop -= fLineHeight;
+  }
+}

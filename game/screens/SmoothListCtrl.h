@@ -1,0 +1,64 @@
+#pragma once
+// Provisional: the game's scrolling list as far as the credits use it. Items are text blocks of the
+// achievement kind without their icon, wrapped to the list's width and stacked from its top edge
+// down; the list scrolls by a continuous offset that only its owner moves, and draws the items it
+// shows clipped to its rectangle. Selection, hover, the other item kinds and the shared list style
+// come with the whole control, which replaces this one.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/TextLayout.h"
+#include "game/shell/GameCtrlStandIn.h"
+
+namespace qel {
+class cFont;
+}
+
+inline constexpr float kListItemPadding = 10.0f;  // units added to every achievement item's height
+inline constexpr float kListIconGap = 10.0f;      // units between an item's icon and its text
+
+class cSmoothListCtrl : public cGameCtrlStandIn {
+ public:
+  cSmoothListCtrl(qel::cWindow* pWindow, const std::string& sName);
+  ~cSmoothListCtrl() override;
+
+  void Draw() override;
+  void Layout() override;
+  void MoveBy(float dx, float dy) override;
+  void SetRect(const qel::tCtrlRect& rect, int iParam) override;
+  qel::tCtrlRect GetRect() const override { return m_Rect; }
+  bool HitTest(float x, float y) const override;
+
+  // A text item wrapped to the list's width, inserted before index (-1 or past the end appends).
+  // The icon is not drawn yet; a font the engine lacks gives an item of the padding's height.
+  virtual void AddAchieveItem(int iIndex, const std::string& sIcon, const std::string& sFont,
+                              const std::string& sText, bool bCentred);
+  virtual void Clear();
+  virtual int GetCount() const { return static_cast<int>(m_vItems.size()); }
+  // Between the two the list is not laid out after each change.
+  virtual void BeginUpdate() { m_bLayoutEnabled = false; }
+  virtual void EndUpdate();
+  // The offset of the content in units, clamped to [0, GetMaxScroll()].
+  virtual void SetScroll(float fScroll);
+  virtual float GetScroll() const { return m_fScroll; }
+  // The content's height beyond the list's, 0 when it fits.
+  virtual float GetMaxScroll() const { return m_fMaxScroll; }
+
+ private:
+  struct tItem {
+    const qel::cFont* m_pFont = nullptr;
+    qel::cTextLayout m_Lines;
+    bool m_bCentred = false;
+    float m_fHeight = 0.0f;
+    float m_fTop = 0.0f;  // the item's top edge after the last layout
+  };
+  void DrawItem(const tItem& item) const;
+  bool IsVisible(const tItem& item) const;
+
+  std::vector<std::unique_ptr<tItem>> m_vItems;
+  qel::tCtrlRect m_Rect{0.0f, 0.0f, 128.0f, 128.0f};
+  float m_fScroll = 0.0f;
+  float m_fMaxScroll = 0.0f;
+  bool m_bLayoutEnabled = true;
+};
