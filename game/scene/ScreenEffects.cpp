@@ -84,7 +84,7 @@ cParticleEmitterInfo* cScreenEffects::AddStarSpark(float fRate, vec2 point, std:
   return pEmitter;
 }
 
-cRayEmitterInfo* cScreenEffects::AddSunshine(float fLength, vec2 point) {
+cRayEmitterInfo* NewSunshineEmitter(float fLength, vec2 point) {
   const cParticlesInfo& info = GetParticlePresets().Get("sunshine");
   auto* pEmitter = new cRayEmitterInfo;
   pEmitter->SetEmitRate(info.m_fEmmit);
@@ -98,6 +98,11 @@ cRayEmitterInfo* cScreenEffects::AddSunshine(float fLength, vec2 point) {
   pEmitter->m_fAngleSpeedEnd = info.m_fAngleSpeedEnd;
   pEmitter->m_fTimeStart = info.m_fTimeStart;
   pEmitter->m_fTimeEnd = info.m_fTimeEnd;
+  return pEmitter;
+}
+
+cRayEmitterInfo* cScreenEffects::AddSunshine(float fLength, vec2 point) {
+  cRayEmitterInfo* pEmitter = NewSunshineEmitter(fLength, point);
   m_Rays.AddEmitter(pEmitter);
   return pEmitter;
 }

@@ -18,6 +18,9 @@ inline constexpr int kStarParticles = 1000;  // pool of the stars, sparks and fl
 inline constexpr int kStarLayer = -1;        // the layer pass after which the stars are drawn
 inline constexpr int kWeatherLayer = 9;      // the layer pass after which rain, snow and rays are drawn
 
+// A new ray emitter from "sunshine": rays of the length turning about the point (not owned yet).
+cRayEmitterInfo* NewSunshineEmitter(float fLength, vec2 point);
+
 class cScreenEffects {
  public:
   cScreenEffects();

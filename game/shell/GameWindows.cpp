@@ -8,7 +8,8 @@
 #include "game/screens/MapWF.h"
 #include "game/screens/MenuScreensWF.h"
 #include "game/screens/MessageBoxWF.h"
-#include "game/screens/ProfileWF.h"
+#include "game/screens/ProfileAddWF.h"
+#include "game/screens/ProfileSelectWF.h"
 
 namespace {
 

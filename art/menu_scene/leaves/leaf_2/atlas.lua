@@ -1,0 +1,8 @@
+-- A leaf blown across the menu scene.
+return {
+  name = "Leaf_2",
+  folder = "texture/menu",
+  width = 32,
+  padding = 0,
+  sprites = {{area = "Leaf_2", svg = "leaf.svg", anchor = {x = 16, y = 16}}},
+}

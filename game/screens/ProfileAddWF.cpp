@@ -1,0 +1,183 @@
+#include "game/screens/ProfileAddWF.h"
+
+#include <string_view>
+
+#include "engine/gui/CheckBoxSysCtrl.h"
+#include "engine/gui/EditCtrl.h"
+#include "engine/gui/Locale.h"
+#include "engine/gui/Window.h"
+#include "engine/gui/WindowMessages.h"
+#include "engine/platform/Game.h"
+#include "engine/util/Log.h"
+#include "game/screens/ClickControl.h"
+#include "game/screens/FindControl.h"
+#include "game/shell/MessageBoxStyle.h"
+#include "game/shell/Middle.h"
+#include "game/shell/ProfileValue.h"
+
+namespace {
+
+constexpr const char* kSender = "cProfileAddWF";
+constexpr int kMenuMode = 1;   // show mode of the menu screens
+constexpr int kKeyEnter = 13;  // virtual-key number
+constexpr std::u32string_view kWrapNameCharacters =
+    U"_0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+// Punctuation a name never holds outside the "zh" locale.
+constexpr std::u32string_view kRefusedNameCharacters = U"_!$%'()[],.?+-*/:@#|\\&={};<>\"\u00A3\u2116\u2022";
+
+// The controls of the window shown last; both windows share them and look them up on every show.
+qel::cCtrl* s_pCancel = nullptr;
+qel::cEditCtrl* s_pName = nullptr;
+qel::cCheckBoxSysCtrl* s_pNormal = nullptr;
+qel::cCheckBoxSysCtrl* s_pMulti = nullptr;
+qel::cCheckBoxSysCtrl* s_pRelax = nullptr;
+qel::cCtrl* s_pHintFrame = nullptr;
+qel::cCtrl* s_pHintText = nullptr;
+
+template <class T>
+T* FindAs(const qel::cWindow* pWindow, const char* pName) {
+  return dynamic_cast<T*>(GetControl(pWindow, pName));
+}
+
+void ShowHint(bool bShow) {
+  if (s_pHintFrame) s_pHintFrame->Show(bShow);
+  if (s_pHintText) s_pHintText->Show(bShow);
+}
+
+bool IsControl(const qel::cCtrl* pCtrl, uint32_t uId) {
+  return pCtrl && static_cast<uint32_t>(pCtrl->GetId()) == uId;
+}
+
+// The hint text of the mode box under the pointer; null for any other control.
+const char* ModeHintOf(uint32_t uControl) {
+  if (IsControl(s_pNormal, uControl)) return "single_mode_hint";
+  if (IsControl(s_pMulti, uControl)) return "multi_mode_hint";
+  if (IsControl(s_pRelax, uControl)) return "relax_mode_hint";
+  return nullptr;
+}
+
+const char* ChosenMode() {
+  if (s_pNormal && s_pNormal->IsTicked()) return "single";
+  if (s_pRelax && s_pRelax->IsTicked()) return "relax";
+  return "multi";
+}
+
+}  // namespace
+
+bool IsNameCharacterAccepted(uint32_t uCode, bool bCharWrap) {
+  const auto code = static_cast<char32_t>(uCode);
+  if (bCharWrap) return kWrapNameCharacters.find(code) != std::u32string_view::npos;
+  return kRefusedNameCharacters.find(code) == std::u32string_view::npos;
+}
+
+std::string TrimPlayerName(const std::string& sName) {
+  const size_t uFirst = sName.find_first_not_of(' ');
+  if (uFirst == std::string::npos) return {};
+  return sName.substr(uFirst, sName.find_last_not_of(' ') - uFirst + 1);
+}
+
+int cProfileAddWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) {
+  if (IsActive() && Handle(pWindow, iMessage, uParam, uData)) return 1;
+  return cBaseWF::OnMessage(pWindow, iMessage, uParam, uData);
+}
+
+int cProfileAddWF::Handle(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) {
+  switch (iMessage) {
+    case qel::kMsgShown:
+      OnShown(pWindow);
+      break;
+    case qel::kMsgUpdateCursor:
+      OnRefresh(pWindow);
+      break;
+    case qel::kMsgKeyDown:
+      if (uParam == kKeyEscape) ClickControl(pWindow, "cancel");
+      if (uParam == kKeyEnter) ClickControl(pWindow, "ok");
+      break;
+    case qel::kMsgChar: {
+      const bool bCharWrap = qel::g_pGame && qel::g_pGame->IsCharWrap();
+      return IsNameCharacterAccepted(uParam, bCharWrap) ? 0 : 1;
+    }
+    case qel::kMsgCheckToggled:
+      // Only a mode box's change moves the choice; any other box leaves it alone.
+      if (!ModeHintOf(uData)) break;
+      for (qel::cCheckBoxSysCtrl* pBox : {s_pNormal, s_pMulti, s_pRelax})
+        if (pBox) pBox->SetTicked(IsControl(pBox, uData));
+      break;
+    case qel::kMsgMouseEnter:
+      if (s_pNormal && s_pMulti && s_pRelax && s_pHintFrame && s_pHintText) {
+        const char* pHint = ModeHintOf(uData);
+        if (pHint) s_pHintText->SetText(qel::GetLocaleString(pHint), 0);
+        ShowHint(pHint != nullptr);
+      }
+      break;
+    case qel::kMsgMouseLeave:
+      if (s_pHintText) s_pHintText->SetText("", 0);
+      ShowHint(false);
+      break;
+    case qel::kMsgClicked:
+      OnClicked(pWindow, uData);
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+void cProfileAddWF::OnShown(qel::cWindow* pWindow) {
+  s_pCancel = GetControl(pWindow, "cancel");
+  s_pName = FindAs<qel::cEditCtrl>(pWindow, "name");
+  s_pNormal = FindAs<qel::cCheckBoxSysCtrl>(pWindow, "normal");
+  s_pMulti = FindAs<qel::cCheckBoxSysCtrl>(pWindow, "multi");
+  s_pRelax = FindAs<qel::cCheckBoxSysCtrl>(pWindow, "relax");
+  s_pHintFrame = GetControl(pWindow, "hint_frame");
+  s_pHintText = GetControl(pWindow, "hint_text");
+  if (s_pName) {
+    s_pName->SetText(qel::GetLocaleString("Player"), 0);
+    pWindow->SetFocus(s_pName);
+  }
+  for (qel::cCheckBoxSysCtrl* pBox : {s_pNormal, s_pMulti, s_pRelax})
+    if (pBox) pBox->SetKeepTicked(true);
+}
+
+void cProfileAddWF::OnRefresh(qel::cWindow* pWindow) {
+  if (s_pNormal) s_pNormal->SetTicked(false);
+  if (s_pMulti) s_pMulti->SetTicked(true);
+  if (s_pRelax) s_pRelax->SetTicked(false);
+  if (s_pName) pWindow->SetFocus(s_pName);
+  ShowHint(false);
+}
+
+void cProfileAddWF::OnClicked(qel::cWindow* pWindow, uint32_t uControl) {
+  const bool bAdding = s_pCancel != nullptr;
+  if (static_cast<int>(uControl) == pWindow->GetControlIndex("ok") && !Submit()) return;
+  if (g_pMiddle) g_pMiddle->ShowWindow(bAdding ? "profile_select" : "menu", kMenuMode);
+}
+
+bool cProfileAddWF::Submit() {
+  if (!g_pMiddle) return false;
+  const bool bAdding = s_pCancel != nullptr;
+  const std::string sName = TrimPlayerName(s_pName ? s_pName->GetEditText() : std::string());
+  const char* pError = nullptr;
+  if (sName.empty())
+    pError = "ErrorEmptyPlayerName";
+  else if (!g_pMiddle->FindPlayerId(sName).empty())
+    pError = "ErrorPlayerExist";
+  if (pError) {
+    g_pMiddle->ShowMessageBox(kBoxIconError | kBoxButtonOk, qel::GetLocaleString(pError),
+                              bAdding ? "profile_add" : "profile_new", nullptr);
+    return false;
+  }
+  if (bAdding) {
+    const std::string sId = g_pMiddle->NewPlayer(sName, "");
+    // Without a new id a logon would make a fresh nameless player instead.
+    if (sId.empty()) {
+      qel::LogWarning(kSender, "No player could be made for '%s'", sName);
+      return true;
+    }
+    g_pMiddle->LogonPlayer(sId);
+  } else if (cPlayer* pActive = g_pMiddle->GetProfiles().GetActivePlayer()) {
+    g_pMiddle->GetProfiles().NameOf(pActive->GetId()) = sName;
+  }
+  GetProfileValue("game_mode").SetString(ChosenMode());
+  return true;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The window function of "profile_select": the list of players, rebuilt from the application's
+// player table on every refresh, with buttons to log the selected player on, delete it (after a
+// question, logging its neighbour on first) or add a player. A slider scrolls the list.
+#include <cstdint>
+
+#include "game/screens/BaseWF.h"
+
+inline constexpr int kMaxPlayerCount = 15;  // players the table may hold
+
+class cProfileSelectWF : public cBaseWF {
+ public:
+  int OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) override;
+
+ private:
+  // Answers 1 when the message is taken and goes no further.
+  int Handle(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData);
+  // Finds the list and the slider; blocks the window when one is missing.
+  int OnLaidOut(qel::cWindow* pWindow);
+  void OnRefresh(qel::cWindow* pWindow);
+  void OnClicked(qel::cWindow* pWindow, uint32_t uControl);
+  void AskDelete();
+  // The slider's top end stands for the list's top.
+  void ScrollToSlider();
+};

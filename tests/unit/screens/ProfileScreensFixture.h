@@ -1,0 +1,91 @@
+#pragma once
+// The three profile windows laid out in code as their layouts make them, over the screens' engine
+// core, with the application's real player table under a fresh profile folder.
+#include <memory>
+#include <string>
+
+#include "engine/gui/CheckBoxSysCtrl.h"
+#include "engine/gui/EditSysCtrl.h"
+#include "engine/gui/FrameCtrl.h"
+#include "engine/gui/SliderSysCtrl.h"
+#include "game/screens/ClickControl.h"
+#include "game/screens/ProfileAddWF.h"
+#include "game/screens/ProfileSelectWF.h"
+#include "tests/unit/screens/ScreensFixture.h"
+
+namespace screenstest {
+
+inline constexpr int kListRows = 5;  // rows of the selection's layout
+
+class ProfileScreensFixture : public ScreensFixture {
+ protected:
+  ProfileScreensFixture() {
+    // The first start's fresh player, entered in the table when the main menu asks its name.
+    m_Middle.GetProfiles().Start(0);
+    m_Middle.GetProfiles().GetActivePlayer()->GetName();
+    for (const char* pKey :
+         {"ErrorEmptyPlayerName", "ErrorPlayerExist", "ErrorMaxPlayerCount", "ErrorOnePlayer", "Player",
+          "single_mode_hint", "multi_mode_hint", "relax_mode_hint"})
+      qel::SetLocaleString(pKey, std::string("<") + pKey + ">");
+    qel::SetLocaleString("ConfirmDeletePlayer", "Delete %s?");
+    MakeNaming("profile_add", true);
+    MakeNaming("profile_new", false);
+    MakeSelection(true);
+  }
+
+  void MakeNaming(const std::string& sName, bool bCancel) {
+    qel::cWindow* pWindow = GUI().CreateWindow(sName, std::make_unique<cProfileAddWF>());
+    new qel::cEditSysCtrl(pWindow, "name");
+    for (const char* pBox : {"normal", "multi", "relax"}) new qel::cCheckBoxSysCtrl(pWindow, pBox);
+    new qel::cFrameCtrl(pWindow, "hint_frame");
+    new qel::cLabelCtrl(pWindow, "hint_text");
+    new qel::cButtonSysCtrl(pWindow, "ok");
+    if (bCancel) new qel::cButtonSysCtrl(pWindow, "cancel");
+    pWindow->SetActive(true);
+    pWindow->Send(qel::kMsgLaidOut);
+  }
+  void MakeSelection(bool bWithSlider) {
+    qel::cWindow* pWindow = GUI().CreateWindow("profile_select", std::make_unique<cProfileSelectWF>());
+    new qel::cFrameCtrl(pWindow, "lstProfile");
+    for (int i = 0; i < kListRows; ++i)
+      new qel::cCheckBoxSysCtrl(pWindow, "lstProfile_row" + std::to_string(i));
+    if (bWithSlider) new qel::cSliderSysCtrl(pWindow, "slProfile");
+    for (const char* pButton : {"btOk", "btAdd", "btDelete"}) new qel::cButtonSysCtrl(pWindow, pButton);
+    pWindow->SetActive(true);
+    pWindow->Send(qel::kMsgLaidOut);
+  }
+
+  // Players named in table order after the fresh one of the start.
+  std::vector<std::string> AddPlayers(int iCount) {
+    std::vector<std::string> vIds;
+    for (int i = 0; i < iCount; ++i) vIds.push_back(m_Middle.NewPlayer("P" + std::to_string(i), ""));
+    return vIds;
+  }
+  std::string ActiveId() { return m_Middle.GetProfiles().GetActivePlayer()->GetId(); }
+
+  void Show(const std::string& sName) {
+    m_Middle.ShowWindow(sName, 1);
+    Settle();
+  }
+  void Click(const std::string& sWindow, const std::string& sControl) {
+    ClickControl(Window(sWindow), sControl);
+    Step();
+  }
+  void Type(const std::string& sWindow, const std::string& sText) {
+    Control<qel::cEditSysCtrl>(sWindow, "name")->SetText(sText, 0);
+  }
+  // The box's text and command, and then its first button pressed until it has closed.
+  std::string BoxText() const { return Control<qel::cLabelCtrl>("messagebox", "line0")->GetLabelText(); }
+  void AnswerBox(const char* pButton) {
+    Click("messagebox", pButton);
+    Settle();
+  }
+  qel::cCheckBoxSysCtrl* Row(int iRow) const {
+    return Control<qel::cCheckBoxSysCtrl>("profile_select", "lstProfile_row" + std::to_string(iRow));
+  }
+  qel::cCheckBoxSysCtrl* Mode(const std::string& sWindow, const char* pBox) const {
+    return Control<qel::cCheckBoxSysCtrl>(sWindow, pBox);
+  }
+};
+
+}  // namespace screenstest
