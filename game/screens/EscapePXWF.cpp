@@ -19,8 +19,9 @@ namespace {
 
 constexpr int kAskYesNo = kBoxIconQuestion | kBoxButtonsYesNo;
 
+// The level's dialogue bands are in, wholly or partly.
 bool IsTalkPanelOut() {
-  return g_pLevel && std::fabs(g_pLevel->GetTalkPanelOffset()) >= std::numeric_limits<float>::epsilon();
+  return g_pLevel && std::fabs(g_pLevel->GetTalkPanelPosition()) >= std::numeric_limits<float>::epsilon();
 }
 
 void HideWindow(const qel::cWindow* pWindow) {

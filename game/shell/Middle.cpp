@@ -14,9 +14,7 @@
 #include "engine/render/TextureFiles.h"
 #include "engine/resources/FileSystem.h"
 #include "engine/script/ScriptCall.h"
-#include "engine/sound/Mixer.h"
 #include "engine/sound/Sound.h"
-#include "engine/sound/SoundManager.h"
 #include "engine/util/Log.h"
 #include "game/scene/LoadingWidget.h"
 #include "game/scene/ParticlesLua.h"
@@ -33,9 +31,9 @@ constexpr const char* kSender = "cMiddle";
 constexpr const char* kConfFolder = "{AppPath}/conf/";
 constexpr float kMillisecondsPerSecond = 1000.0f;
 constexpr const char* kGuiSystemTexture = "{StaticPath}/texture/system/gui_system";  // the controls' skin
-constexpr const char* kWidescreenTexture = "widescreen";  // fills the bands beside a wide picture
-constexpr const char* kFillWindow = "FillWindow";         // what every window layout defines
-constexpr float kChannelScale = 255.0f;                   // a colour channel 0..1 to its byte
+constexpr const char* kWidescreenTexture = "widescreen";      // fills the bands beside a wide picture
+constexpr const char* kFillWindow = "FillWindow";             // what every window layout defines
+constexpr float kChannelScale = 255.0f;                       // a colour channel 0..1 to its byte
 
 qel::cGUI* GetGUI() { return qel::g_pGame ? qel::g_pGame->GetGUI() : nullptr; }
 

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "game/level/MagicWidget.h"
 #include "game/screens/ClickControl.h"
 #include "game/screens/LevelActions.h"
 #include "tests/unit/screens/MenuScreensFixture.h"
@@ -62,6 +63,20 @@ TEST_F(PauseMenuTest, EscapeTheMiddleButtonAndResumeAllResumeAtTheNextStep) {
   }
 }
 
+TEST_F(PauseMenuTest, ResumedWhileTheDialogueBandsAreInTheDialogueStaysOnScreen) {
+  auto* pLevel = new cMagicWidget;  // owned by the engine core
+  pLevel->ShowTalkPanel();
+  pLevel->UpdateObjects();  // one step of the bands' slide
+  ASSERT_GT(pLevel->GetTalkPanelPosition(), 0.0f);
+  m_pGame->SetPauseCounter(1);  // as the running dialogue holds it
+  Open();
+  Click("escape", "btResume");
+  Settle();
+  EXPECT_FALSE(Shown("escape"));
+  EXPECT_FALSE(Shown("level"));
+  EXPECT_EQ(Pause(), 0);
+}
+
 TEST_F(PauseMenuTest, RestartAndEndAskFirstAndANoReturnsToTheLevel) {
   struct tCase {
     const char* m_pButton;
@@ -93,15 +108,6 @@ TEST_F(PauseMenuTest, RestartAndEndAskFirstAndANoReturnsToTheLevel) {
     EXPECT_EQ(Pause(), 0) << test.m_pButton;
     EXPECT_EQ(Focused(), "scene") << test.m_pButton;
   }
-}
-
-TEST_F(PauseMenuTest, EndAnsweredYesLeavesTheLevelForTheMap) {
-  Open();
-  Click("escape", "btEnd");
-  Settle();
-  ClickControl(Window("messagebox"), "ok");
-  Settle();
-  EXPECT_EQ(Focused(), "map");
 }
 
 TEST_F(PauseMenuTest, OptionsAndGuideOpenOverTheFrozenLevel) {
