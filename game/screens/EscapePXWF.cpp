@@ -55,7 +55,9 @@ void OnClicked(const qel::cWindow* pWindow, uint32_t uControl) {
 }  // namespace
 
 int cEscapePXWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) {
-  if (IsActive()) {
+  // A show also takes back a fade-out under way (the window shown again while it was closing), so
+  // the pause it lowered is held again.
+  if (IsActive() || iMessage == qel::kMsgShown) {
     if (iMessage == qel::kMsgShown) RaiseScreenPause();
     if (iMessage == qel::kMsgHideRequest) LowerScreenPause();
     if (iMessage == qel::kMsgClicked) OnClicked(pWindow, uData);

@@ -89,7 +89,9 @@ int cOptionsWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, 
     s_pWindowed = s_pHints = nullptr;
     s_pPreview.reset();
   }
-  if (IsActive()) {
+  // A show also takes back a fade-out under way (the window shown again while it was closing), so
+  // the pause it lowered is held again.
+  if (IsActive() || iMessage == qel::kMsgShown) {
     switch (iMessage) {
       case qel::kMsgLaidOut:
         s_pSound = Find<qel::cSliderCtrl>(pWindow, "slSound");

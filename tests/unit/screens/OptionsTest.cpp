@@ -81,6 +81,16 @@ TEST_F(OptionsTest, ShownTheControlsReadTheLiveSettings) {
   }
 }
 
+TEST_F(OptionsTest, ShownAgainWhileOpenItStillHoldsThePauseAndReadsTheSettings) {
+  Open(1);
+  qel::g_pSoundManager->SetVolume(0.4f, qel::kVolumeSamples);
+  m_Middle.ShowWindow("options", 1);  // asks the options to close, then shows them again
+  Settle();
+  EXPECT_TRUE(Shown("options"));
+  EXPECT_EQ(Pause(), 1);
+  EXPECT_FLOAT_EQ(Slider("slSound")->GetValue(), 0.4f);
+}
+
 TEST_F(OptionsTest, ChangesTakeEffectAtOnceAndReachTheSettings) {
   Open(1);
   MoveSlider("slSound", 0.3f);

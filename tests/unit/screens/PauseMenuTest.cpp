@@ -38,6 +38,14 @@ TEST_F(PauseMenuTest, ShownOverAPauseAlreadyHeldItKeepsTheCountAndLowersItWhenHi
   EXPECT_EQ(Pause(), 0);
 }
 
+TEST_F(PauseMenuTest, ShownAgainWhileOpenItStillHoldsTheLevelStill) {
+  Open();
+  m_Middle.ShowWindow("escape", 2);  // asks the pause menu to close, then shows it again
+  Settle();
+  EXPECT_TRUE(Shown("escape"));
+  EXPECT_EQ(Pause(), 1);
+}
+
 TEST_F(PauseMenuTest, EscapeTheMiddleButtonAndResumeAllResumeAtTheNextStep) {
   struct tCase {
     const char* m_pWhat;
