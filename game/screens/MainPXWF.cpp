@@ -10,6 +10,7 @@
 #include "engine/platform/Game.h"
 #include "engine/script/Script.h"
 #include "game/scene/Camera.h"
+#include "game/scene/MenuBaseWidget.h"
 #include "game/screens/ControlName.h"
 #include "game/screens/FindControl.h"
 #include "game/shell/Middle.h"
@@ -24,13 +25,13 @@ constexpr int kExtraUnlocked = 1;  // the only value of the key that unlocks the
 constexpr int kLoadedProfile = 0;  // results of cPlayer::Load that start play without a box
 constexpr int kNoProfileYet = 2;
 
-struct tGameMode {
+struct tModeControls {
   const char* m_pStartButton;
   const char* m_pImage;
   const char* m_pHint;  // locale key
 };
 
-constexpr tGameMode kGameModes[kGameModeCount] = {
+constexpr tModeControls kGameModes[kGameModeCount] = {
     {"btStartNormal", "mode_normal", "single_mode_hint"},
     {"btStartMulti", "mode_multiclick", "multi_mode_hint"},
     {"btStartRelax", "mode_relax", "relax_mode_hint"},
@@ -112,7 +113,7 @@ void BlinkDogEyes() {
 
 void ShowHint(const qel::cWindow* pWindow, uint32_t uControl) {
   std::string sKey;
-  for (const tGameMode& mode : kGameModes) {
+  for (const tModeControls& mode : kGameModes) {
     if (IsControl(pWindow, uControl, mode.m_pStartButton) || IsControl(pWindow, uControl, mode.m_pImage))
       sKey = mode.m_pHint;
   }

@@ -4,12 +4,12 @@
 // over the modes, the profile line centred under the logo and the blinking dog. Start buttons load
 // the mode's profile and leave for the world map.
 #include "game/screens/MainWF.h"
+#include "game/shell/GameMode.h"
 
-inline constexpr int kGameModeCount = 3;      // single 0, multi 1, relax 2
-inline constexpr int kDefaultLastMode = 1;    // "multi", for a settings file without "lastMode"
-inline constexpr float kProfileGap = 8;       // virtual units between the profile label and link
-inline constexpr int kEyesShownSteps = 10;    // the eyes show for one step more than this
-inline constexpr int kEyesHiddenSteps = 100;  // and stay hidden for one step more than this
+inline constexpr int kDefaultLastMode = kGameModeMulti;  // for a settings file without "lastMode"
+inline constexpr float kProfileGap = 8;                  // virtual units between the profile label and link
+inline constexpr int kEyesShownSteps = 10;               // the eyes show for one step more than this
+inline constexpr int kEyesHiddenSteps = 100;             // and stay hidden for one step more than this
 
 class cMainPXWF : public cMainWF {
  public:

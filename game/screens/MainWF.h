@@ -3,8 +3,6 @@
 // profile and options buttons, and leaving the game after a question. Escape asks to leave.
 #include "game/screens/BaseWF.h"
 
-inline constexpr int kMenuShowMode = 1;  // the mode of every window shown from the menus
-
 class cMainWF : public cBaseWF {
  public:
   int OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) override;
