@@ -244,8 +244,6 @@ class cBaseWidget : public qel::cWidget {
   int GetHoverPart() const { return m_iHoverPart; }
   bool IsHoverLocked() const { return m_bHoverLock; }
   float GetTravel() const { return m_fTravel; }
-  // The dialogue panel's slide offset: 0 while no panel is out.
-  float GetTalkPanelOffset() const { return m_fTalkPanelOffset; }
 
  protected:
   // Every object of the layers gets its fixed step (play and editor mode); with a pointer, the
@@ -304,7 +302,6 @@ class cBaseWidget : public qel::cWidget {
   tPopupHandle m_iLastPopup = kNoPopup;
   vec2 m_PressPoint;  // the last pointer position of the travel, virtual units
   float m_fTravel = 0.0f;
-  float m_fTalkPanelOffset = 0.0f;                                   // set by the dialogue's panel slide
   std::array<float, 4> m_afEdgeMargins{10.0f, 10.0f, 10.0f, 10.0f};  // left, right, top, bottom; units
   std::vector<tPostedEvent> m_vEvents;
   std::vector<tTalkLine> m_vTalkLines;
