@@ -1,8 +1,5 @@
 #pragma once
-// Stand-ins for the window functions of the main menu, the pause menu and the options:
-// they show and hide their windows like every screen. The menu screens' issue replaces them.
-#include "game/screens/BaseWF.h"
-
-class cMainPXWF : public cBaseWF {};
-class cEscapePXWF : public cBaseWF {};
-class cOptionsWF : public cBaseWF {};
+// The window functions of the main menu, the pause menu and the options.
+#include "game/screens/EscapePXWF.h"
+#include "game/screens/MainPXWF.h"
+#include "game/screens/OptionsWF.h"

@@ -14,9 +14,7 @@
 #include "engine/render/TextureFiles.h"
 #include "engine/resources/FileSystem.h"
 #include "engine/script/ScriptCall.h"
-#include "engine/sound/Mixer.h"
 #include "engine/sound/Sound.h"
-#include "engine/sound/SoundManager.h"
 #include "engine/util/Log.h"
 #include "game/scene/LoadingWidget.h"
 #include "game/scene/ParticlesLua.h"
@@ -42,12 +40,6 @@ qel::cGUI* GetGUI() { return qel::g_pGame ? qel::g_pGame->GetGUI() : nullptr; }
 uint32_t ChannelByte(float fChannel) {
   const float fClamped = fChannel > 0.0f ? (fChannel < 1.0f ? fChannel : 1.0f) : 0.0f;  // NaN gives 0
   return static_cast<uint32_t>(fClamped * kChannelScale);
-}
-
-// A global volume of the sound output on its own scale; full scale while no output is open.
-int LibraryVolume(qel::tGlobalVolume eGroup) {
-  const qel::cMixer* pMixer = qel::GetSoundMixer();
-  return pMixer ? pMixer->GetGlobalVolume(eGroup) : kMaxLibraryVolume;
 }
 
 void CreateFolder(const char* pFolder) {
@@ -134,8 +126,8 @@ tSettings cMiddle::CurrentSettings() {
     settings.m_sLocale = qel::g_pGame->GetLocale();
     settings.m_iLastMode = qel::g_pGame->GetLastMode();
   }
-  settings.m_fSoundVolume = VolumeFraction(LibraryVolume(qel::kGlobalVolumeSamples));
-  settings.m_fMusicVolume = VolumeFraction(LibraryVolume(qel::kGlobalVolumeMusic));
+  settings.m_fSoundVolume = OutputVolume(qel::kGlobalVolumeSamples);
+  settings.m_fMusicVolume = OutputVolume(qel::kGlobalVolumeMusic);
   return settings;
 }
 

@@ -1,6 +1,8 @@
 #include "game/shell/Settings.h"
 
 #include "engine/resources/DataManager.h"
+#include "engine/sound/Mixer.h"
+#include "engine/sound/SoundManager.h"
 #include "engine/util/Format.h"
 
 namespace {
@@ -13,6 +15,11 @@ constexpr int kDelete = 0x7F;          // the one control character above them
 float VolumeFraction(int iLibraryVolume) {
   if (iLibraryVolume < 0 || iLibraryVolume > kMaxLibraryVolume) return 0.0f;
   return static_cast<float>(iLibraryVolume) / static_cast<float>(kMaxLibraryVolume);
+}
+
+float OutputVolume(qel::tGlobalVolume eGroup) {
+  const qel::cMixer* pMixer = qel::GetSoundMixer();
+  return VolumeFraction(pMixer ? pMixer->GetGlobalVolume(eGroup) : kMaxLibraryVolume);
 }
 
 std::string QuoteLuaText(const std::string& sText) {

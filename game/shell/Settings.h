@@ -3,6 +3,8 @@
 // written by the application object at quit and when the results window asks for it.
 #include <string>
 
+#include "engine/sound/AudioTypes.h"
+
 inline constexpr const char* kSettingsFile = "{AppPath}/conf/settings.lua";
 inline constexpr int kMaxLibraryVolume = 10000;  // full scale of the sound output's global volumes
 
@@ -19,6 +21,8 @@ struct tSettings {
 // A global volume of the sound output (0..kMaxLibraryVolume) as a fraction in single precision;
 // 0 for a value outside that range.
 float VolumeFraction(int iLibraryVolume);
+// A global volume of the sound output as a fraction; full while no output is open.
+float OutputVolume(qel::tGlobalVolume eGroup);
 
 // The text inside single quotes that Lua reads back as exactly these bytes: backslashes, quotes,
 // line breaks and other control bytes are escaped.

@@ -55,10 +55,11 @@ TEST(StartAndQuit, RunsUntilSigtermThenShutsDownInOrder) {
   EXPECT_NE(FindInOrder(sOutput, vOrder, sMissing), std::string::npos)
       << "missing or out of order: " << sMissing << "\n"
       << sOutput;
-  // The quit saved the fresh player, the player list and the settings.
+  // The quit saved the fresh player, the player list and the settings. Without a settings file the
+  // menu puts the "multi" mode in view.
   EXPECT_TRUE(std::filesystem::exists(game.AppDir() + "/profile/plr000/middle0.dat"));
   EXPECT_TRUE(std::filesystem::exists(game.AppDir() + "/profile/info.dat"));
-  EXPECT_NE(qel::test::ReadWholeFile(game.AppDir() + "/conf/settings.lua").find("lastMode='0'"),
+  EXPECT_NE(qel::test::ReadWholeFile(game.AppDir() + "/conf/settings.lua").find("lastMode='1'"),
             std::string::npos);
 }
 

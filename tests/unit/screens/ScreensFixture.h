@@ -43,6 +43,10 @@ class cRecordingMiddle : public cMiddle {
     m_vCalls.push_back("delete " + sId);
     return 0;
   }
+  // As the game's application object: the new scene gets the focus.
+  void SwitchWidget(const std::string& sNew, const std::string& sOld) override {
+    if (sNew != sOld && qel::g_pGame) qel::g_pGame->SetFocus(sNew);
+  }
   void OnWindowRemoved(const std::string& sName) override {
     m_vCalls.push_back("removed " + sName);
     cMiddle::OnWindowRemoved(sName);

@@ -205,7 +205,7 @@ TEST_F(StartupTest, WindowTextsGivenByKeyShowTheLocalesText) {
   StartUp();
   const qel::cWindow* pMenu = GUI().GetWindow("menu");
   const auto* pPlay =
-      dynamic_cast<const qel::cButtonSysCtrl*>(pMenu->GetControl(pMenu->GetControlIndex("single")));
+      dynamic_cast<const qel::cButtonSysCtrl*>(pMenu->GetControl(pMenu->GetControlIndex("btStartPlay")));
   ASSERT_NE(pPlay, nullptr);
   EXPECT_EQ(pPlay->GetText(), "[PlaySingle]");
   EXPECT_EQ(pPlay->GetCaption().GetLabelText(), "Play");
@@ -214,7 +214,8 @@ TEST_F(StartupTest, WindowTextsGivenByKeyShowTheLocalesText) {
 TEST_F(StartupTest, TheMenuSceneShowsTheMenuWindowWhenItPlays) {
   StartUp();
   for (int i = 0; i < 10; ++i) m_pGame->Update(qel::kFixedStep);
-  EXPECT_TRUE(Shown("menu"));
+  // The fresh player has no name yet: the menu asks for one at once.
+  EXPECT_TRUE(Shown("profile_new"));
   EXPECT_FALSE(Shown("loading"));
   EXPECT_EQ(m_Garden.GetShowMode(), 1);
 }

@@ -1,0 +1,127 @@
+#include "game/screens/OptionsWF.h"
+
+#include <memory>
+
+#include "engine/gui/CheckBoxSysCtrl.h"
+#include "engine/gui/SliderCtrl.h"
+#include "engine/gui/Window.h"
+#include "engine/gui/WindowMessages.h"
+#include "engine/platform/Game.h"
+#include "engine/platform/Shell.h"
+#include "engine/sound/Sound.h"
+#include "engine/sound/SoundManager.h"
+#include "game/scene/MenuBaseWidget.h"
+#include "game/screens/ClickControl.h"
+#include "game/screens/ControlName.h"
+#include "game/screens/EscapeWF.h"
+#include "game/screens/FindControl.h"
+#include "game/screens/MainWF.h"
+#include "game/screens/ScreenPause.h"
+#include "game/shell/Middle.h"
+#include "game/shell/Settings.h"
+
+namespace {
+
+constexpr const char* kPreviewSample = "typing";  // played while the sound volume is dragged
+
+qel::cSliderCtrl* s_pSound = nullptr;
+qel::cSliderCtrl* s_pMusic = nullptr;
+qel::cCheckBoxSysCtrl* s_pWindowed = nullptr;  // ticked while the game runs full screen
+qel::cCheckBoxSysCtrl* s_pHints = nullptr;
+std::unique_ptr<qel::cSound> s_pPreview;
+
+template <class tCtrl>
+tCtrl* Find(const qel::cWindow* pWindow, const char* pName) {
+  return dynamic_cast<tCtrl*>(GetControl(pWindow, pName));
+}
+
+bool IsFullscreen() { return qel::g_pShell && qel::g_pShell->IsFullscreen(); }
+
+// The controls from the live settings.
+void ShowSettings() {
+  if (s_pSound) s_pSound->SetValue(OutputVolume(qel::kGlobalVolumeSamples));
+  if (s_pMusic) s_pMusic->SetValue(OutputVolume(qel::kGlobalVolumeMusic));
+  if (s_pWindowed) s_pWindowed->SetTicked(IsFullscreen());
+  if (s_pHints) s_pHints->SetTicked(qel::g_pGame && qel::g_pGame->GetShowTips());
+}
+
+void OnChecked(const qel::cWindow* pWindow, uint32_t uState, uint32_t uControl) {
+  if (IsControl(pWindow, uControl, "cbWindowed"))
+    qel::cGame::SetFullscreen(uState != 0);
+  else if (IsControl(pWindow, uControl, "cbHints") && qel::g_pGame)
+    qel::g_pGame->SetShowTips(uState == 1);
+}
+
+void SetVolume(const qel::cSliderCtrl* pSlider, int iKind) {
+  if (pSlider && qel::g_pSoundManager) qel::g_pSoundManager->SetVolume(pSlider->GetValue(), iKind);
+}
+
+void OnSlider(const qel::cWindow* pWindow, uint32_t uControl) {
+  if (IsControl(pWindow, uControl, "slSound")) {
+    // Made on the first drag, so that a game without the sample starts without a warning.
+    if (!s_pPreview) s_pPreview = std::make_unique<qel::cSound>(kPreviewSample);
+    if (!s_pPreview->IsPlaying()) s_pPreview->Play(true);
+    SetVolume(s_pSound, qel::kVolumeSamples);
+  } else if (IsControl(pWindow, uControl, "slMusic")) {
+    SetVolume(s_pMusic, qel::kVolumeMusic);
+  }
+}
+
+// A click on one of the three buttons that leave the options: true when it was one of them.
+bool OnClicked(const qel::cWindow* pWindow, uint32_t uControl) {
+  const int iMode = g_pMiddle ? g_pMiddle->GetShowMode() : kMenuShowMode;
+  const char* pWindowName = nullptr;
+  if (IsControl(pWindow, uControl, "btBack"))
+    pWindowName = iMode == kLevelShowMode ? "escape" : "menu";
+  else if (IsControl(pWindow, uControl, "btLang"))
+    pWindowName = "locale";
+  else if (IsControl(pWindow, uControl, "btCredits"))
+    pWindowName = "credits";
+  if (!pWindowName) return false;
+  if (g_pMiddle) g_pMiddle->ShowWindow(pWindowName, iMode);
+  return true;
+}
+
+}  // namespace
+
+int cOptionsWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) {
+  if (iMessage == qel::kMsgGuiDestroyed) {
+    s_pSound = s_pMusic = nullptr;
+    s_pWindowed = s_pHints = nullptr;
+    s_pPreview.reset();
+  }
+  // A show also takes back a fade-out under way (the window shown again while it was closing), so
+  // the pause it lowered is held again.
+  if (IsActive() || iMessage == qel::kMsgShown) {
+    switch (iMessage) {
+      case qel::kMsgLaidOut:
+        s_pSound = Find<qel::cSliderCtrl>(pWindow, "slSound");
+        s_pMusic = Find<qel::cSliderCtrl>(pWindow, "slMusic");
+        s_pWindowed = Find<qel::cCheckBoxSysCtrl>(pWindow, "cbWindowed");
+        s_pHints = Find<qel::cCheckBoxSysCtrl>(pWindow, "cbHints");
+        break;
+      case qel::kMsgShown:
+        RaiseScreenPause();
+        ShowSettings();
+        break;
+      case qel::kMsgHideRequest:
+        LowerScreenPause();
+        break;
+      case qel::kMsgKeyDown:
+        if (uParam == kKeyEscape) ClickControl(pWindow, "btBack");
+        break;
+      case qel::kMsgCheckToggled:
+        OnChecked(pWindow, uParam, uData);
+        break;
+      case qel::kMsgSliderMoved:
+        OnSlider(pWindow, uData);
+        break;
+      case qel::kMsgClicked:
+        if (OnClicked(pWindow, uData)) return 1;
+        break;
+      default:
+        break;
+    }
+  }
+  return cBaseWF::OnMessage(pWindow, iMessage, uParam, uData);
+}
