@@ -1,34 +1,31 @@
 #include "game/screens/FaceCtrl.h"
 
-#include "engine/gui/CtrlBatch.h"
 #include "engine/gui/WindowMessages.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
 #include "game/scene/TalkLine.h"
-#include "game/shell/SpriteAreas.h"
+#include "game/screens/SpriteAnim.h"
 
 namespace {
 
-constexpr float kMillisecondsPerSecond = 1000.0f;
-
-// The sprite's frame with its corner at origin - offset; mirrored about the origin when asked.
-void AddPart(qel::cSpriteBatch& batch, const tSpriteInfoEx& sprite, int iFrame, vec2 origin, bool bMirrored) {
-  if (!sprite.m_pTexture || iFrame < 0 || iFrame >= sprite.m_iFrameCount) return;
-  const rect& uv = sprite.m_pFrames[iFrame];
-  const vec2 size = sprite.m_pSizes[iFrame];
+// The frame's quad with its hot spot at the anchor; mirrored about the anchor when asked.
+void AddPart(qel::cSpriteBatch& batch, const std::string& sSprite, int iFrame, vec2 anchor, bool bMirrored) {
+  const tSpriteInfoEx sprite = GetSpriteAreas().GetSpriteInfoEx(sSprite, false);
+  if (iFrame < 0 || iFrame >= sprite.m_iFrameCount) return;
   const vec2 offset = sprite.m_pOffsets[iFrame];
-  if (bMirrored) {
-    batch.AddQuad(sprite.m_pTexture, {uv.x + uv.w, uv.y, -uv.w, uv.h},
-                  {origin.x + offset.x - size.x, origin.y - offset.y, size.x, size.y}, qel::kCtrlWhite);
-  } else {
-    batch.AddQuad(sprite.m_pTexture, {uv.x, uv.y, uv.w, uv.h},
-                  {origin.x - offset.x, origin.y - offset.y, size.x, size.y}, qel::kCtrlWhite);
-  }
+  const vec2 size = sprite.m_pSizes[iFrame];
+  const qel::tCtrlRect quad = bMirrored
+                                  ? qel::tCtrlRect{anchor.x + offset.x, anchor.y - offset.y, -size.x, size.y}
+                                  : qel::tCtrlRect{anchor.x - offset.x, anchor.y - offset.y, size.x, size.y};
+  AddSpriteFrame(batch, sprite, iFrame, Floored(quad), qel::kCtrlWhite);
 }
 
-void InitLoop(cFrameAnim& anim, const std::string& sSprite) {
+// Frame 0 with its corner at the screen origin, its hot spot not applied.
+void AddAtOrigin(qel::cSpriteBatch& batch, const std::string& sSprite) {
   const tSpriteInfoEx sprite = GetSpriteAreas().GetSpriteInfoEx(sSprite, false);
-  anim.Init(sprite.m_iFrameCount, sprite.m_fFrameRate, cFrameAnim::kLoop);
+  if (sprite.m_iFrameCount > 0)
+    AddSpriteFrame(batch, sprite, 0, Floored({0.0f, 0.0f, sprite.m_pSizes[0].x, sprite.m_pSizes[0].y}),
+                   qel::kCtrlWhite);
 }
 
 }  // namespace
@@ -39,47 +36,31 @@ void cFaceCtrl::SetFace(const std::string& sFace, const std::string& sEye, const
   m_sEye = sEye;
   m_sMouth = sMouth;
   m_iSide = iSide;
-  InitLoop(m_EyeAnim, sEye);
-  InitLoop(m_MouthAnim, sMouth);
+  StartLoop(m_MouthAnim, GetSpriteAreas().GetSpriteInfoEx(sMouth, false));
 }
 
 void cFaceCtrl::Draw() {
   qel::cSpriteBatch* pBatch = GetBatch();
-  if (!pBatch || m_sFace.empty()) return;
-  cSpriteAreas& areas = GetSpriteAreas();
-  const tSpriteInfoEx face = areas.GetSpriteInfoEx(m_sFace, false);
+  if (!pBatch) return;
   const bool bMirrored = m_iSide == kTalkRight;
-  vec2 origin{m_Rect.m_fX + GetOffsetX(), m_Rect.m_fY + GetOffsetY()};
-  if (bMirrored) origin.x += m_Rect.m_fWidth;
-  if (m_iSide == kTalkLeftCentred && face.m_iFrameCount > 0)
-    origin.x += (m_Rect.m_fWidth - face.m_pSizes[0].x) * 0.5f;
-  AddPart(*pBatch, face, 0, origin, bMirrored);
-  AddPart(*pBatch, areas.GetSpriteInfoEx(m_sEye, false), m_EyeAnim.GetFrame(), origin, bMirrored);
-  AddPart(*pBatch, areas.GetSpriteInfoEx(m_sMouth, false), m_MouthAnim.GetFrame(), origin, bMirrored);
+  const bool bAtOrigin = m_iSide == kTalkLeftCentred;
+  const vec2 anchor = bAtOrigin ? vec2{0.0f, 0.0f} : GetCentre();
+  if (bAtOrigin)
+    AddAtOrigin(*pBatch, m_sFace);
+  else
+    AddPart(*pBatch, m_sFace, 0, anchor, bMirrored);
+  AddPart(*pBatch, m_sEye, 0, anchor, bMirrored);
+  AddPart(*pBatch, m_sMouth, m_MouthAnim.GetFrame(), anchor, bMirrored);
 }
 
 int cFaceCtrl::OnMessage(int iMessage, uint32_t uParam, uint32_t uData) {
-  if (iMessage == qel::kMsgUpdate) {
-    const float fSeconds = static_cast<float>(uParam) / kMillisecondsPerSecond;
-    m_EyeAnim.Update(fSeconds);
-    m_MouthAnim.Update(fSeconds);
-  }
-  return qel::cCtrl::OnMessage(iMessage, uParam, uData);
-}
-
-void cFaceCtrl::SetRect(const qel::tCtrlRect& rect, int) {
-  m_Rect = rect;
-  Layout();
-}
-
-void cFaceCtrl::MoveBy(float dx, float dy) {
-  m_Rect = qel::MovedRect(m_Rect, dx, dy);
-  Layout();
+  if (iMessage == qel::kMsgUpdate) m_MouthAnim.Update(UpdateSeconds(uParam));
+  return cRectCtrl::OnMessage(iMessage, uParam, uData);
 }
 
 void RequestFaceTextures(const std::string& sFace, const std::string& sEye, const std::string& sMouth) {
   for (const std::string* pName : {&sFace, &sEye, &sMouth}) {
-    qel::cTexture* pTexture = GetSpriteAreas().GetSpriteInfoEx(*pName, true).m_pTexture;
+    qel::cTexture* pTexture = GetSpriteAreas().GetSpriteInfoEx(*pName, false).m_pTexture;
     if (pTexture && !pTexture->GetFilePath().IsEmpty()) pTexture->SetLoadRequested(true);
   }
 }

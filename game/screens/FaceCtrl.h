@@ -1,25 +1,23 @@
 #pragma once
-// A talk portrait: a face sprite (or a whole picture) with eyes and a mouth drawn over it and
-// animated in a loop, standing on the bottom of the control's rectangle at its left edge, mirrored
-// at its right edge, or centred.
+// A talk portrait: a face sprite with eyes over it and a mouth over both, the mouth animated in a
+// loop. It stands about the centre of the control, mirrored there for the right side; the centred
+// side draws the face at the screen origin.
 #include <string>
 
-#include "engine/gui/Ctrl.h"
 #include "game/scene/FrameAnim.h"
+#include "game/screens/RectCtrl.h"
 
-class cFaceCtrl : public qel::cCtrl {
+class cFaceCtrl : public cRectCtrl {
  public:
-  using qel::cCtrl::cCtrl;
+  using cRectCtrl::cRectCtrl;
 
-  // Side 0 left, 1 mirrored for the right, 2 centred; empty names draw nothing of that part.
+  // Side 0 left, 1 mirrored for the right, 2 at the screen origin; a name that is not a sprite draws
+  // nothing of that part.
   virtual void SetFace(const std::string& sFace, const std::string& sEye, const std::string& sMouth,
                        int iSide);
 
   void Draw() override;
   int OnMessage(int iMessage, uint32_t uParam, uint32_t uData) override;
-  void SetRect(const qel::tCtrlRect& rect, int iParam) override;
-  void MoveBy(float dx, float dy) override;
-  qel::tCtrlRect GetRect() const override { return m_Rect; }
   const char* GetClassName() const override { return "cFaceCtrl"; }
 
   const std::string& GetFace() const { return m_sFace; }
@@ -28,12 +26,10 @@ class cFaceCtrl : public qel::cCtrl {
   int GetSide() const { return m_iSide; }
 
  private:
-  qel::tCtrlRect m_Rect;
   std::string m_sFace;
   std::string m_sEye;
   std::string m_sMouth;
   int m_iSide = 0;
-  cFrameAnim m_EyeAnim;
   cFrameAnim m_MouthAnim;
 };
 

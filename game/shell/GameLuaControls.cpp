@@ -5,6 +5,8 @@
 
 #include "engine/gui/Window.h"
 #include "engine/script/LuaArgs.h"
+#include "game/screens/AnimationCtrl.h"
+#include "game/screens/BonusCtrl.h"
 #include "game/screens/FaceCtrl.h"
 #include "game/screens/SmoothListCtrl.h"
 #include "game/shell/GameCtrlStandIn.h"
@@ -45,8 +47,8 @@ int SetToolbarCtrlMultiselect(lua_State* L) {
   return SetMultiSelect(L, "setToolbarCtrlMultiselect", "cToolbarCtrl");
 }
 int CreateFaceCtrl(lua_State* L) { return CreateControl<cFaceCtrl>(L, "createFaceCtrl"); }
-int CreateAnimationCtrl(lua_State* L) { return CreateStandIn(L, "createAnimationCtrl", "cAnimationCtrl"); }
-int CreateBonusCtrl(lua_State* L) { return CreateStandIn(L, "createBonusCtrl", "cBonusCtrl"); }
+int CreateAnimationCtrl(lua_State* L) { return CreateControl<cAnimationCtrl>(L, "createAnimationCtrl"); }
+int CreateBonusCtrl(lua_State* L) { return CreateControl<cBonusCtrl>(L, "createBonusCtrl"); }
 int CreateListSysCtrl(lua_State* L) { return CreateControl<cSmoothListCtrl>(L, "createListSysCtrl"); }
 int SetListSysCtrlMultiselect(lua_State* L) {
   return SetMultiSelect(L, "setListSysCtrlMultiselect", "cSmoothListCtrl");
