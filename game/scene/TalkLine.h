@@ -5,7 +5,7 @@
 enum tTalkSide : int {
   kTalkLeft = 0,
   kTalkRight = 1,
-  kTalkLeftCentred = 2,  // the left side with the portrait centred
+  kTalkLeftCentred = 2,  // the left side with the portrait at the screen origin
 };
 
 struct tTalkLine {
