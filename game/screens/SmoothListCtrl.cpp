@@ -12,6 +12,14 @@ namespace {
 constexpr const char* kClassName = "cSmoothListCtrl";
 constexpr uint32_t kItemTextColour = 0xFFFFFFFF;  // ARGB of the items' text
 
+// The item text colours every smooth list shares (ARGB).
+uint32_t g_uNormalColour = 0xFFFFFFFF;
+uint32_t g_uHoveredColour = 0xFFFF0000;
+
+uint32_t ColourByte(float fComponent) {
+  return static_cast<uint32_t>(std::clamp(fComponent, 0.0f, 1.0f) * 255.0f);
+}
+
 // The batch holds what is drawn so far; it goes out before the clip changes.
 void FlushBatch(qel::cSpriteBatch* pBatch) {
   pBatch->Flush();
@@ -110,6 +118,15 @@ void cSmoothListCtrl::MoveBy(float dx, float dy) {
 void cSmoothListCtrl::SetRect(const qel::tCtrlRect& rect, int) {
   m_Rect = rect;
   Layout();
+}
+
+void cSmoothListCtrl::SetColor(float r, float g, float b, int iState) {
+  const uint32_t uColour = 0xFF000000u | (ColourByte(r) << 16) | (ColourByte(g) << 8) | ColourByte(b);
+  ((iState & kListColourNormal) ? g_uNormalColour : g_uHoveredColour) = uColour;
+}
+
+uint32_t cSmoothListCtrl::GetItemColour(bool bHovered) {
+  return bHovered ? g_uHoveredColour : g_uNormalColour;
 }
 
 bool cSmoothListCtrl::HitTest(float x, float y) const { return qel::InsideRect(m_Rect, x, y); }

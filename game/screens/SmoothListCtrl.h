@@ -3,8 +3,10 @@
 // achievement kind without their icon, wrapped to the list's width, and blank spacers, stacked from
 // its top edge down; the list scrolls by a continuous offset that only its owner moves, and draws the
 // items it shows clipped to its rectangle. None of these items can be selected or disabled, so the
-// selection queries answer as for a list without a selection. Hover, the selectable item kinds and
-// the shared list style come with the whole control, which replaces this one.
+// selection queries answer as for a list without a selection. The items' text colours are shared by
+// every list. Hover, the selectable item kinds and the rest of the shared style come with the whole
+// control, which replaces this one.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@ class cFont;
 }
 
 inline constexpr float kListItemPadding = 10.0f;  // units added to every achievement item's height
+inline constexpr int kListColourNormal = 2;       // SetColor state bit: items not under the pointer
 inline constexpr float kListIconGap = 10.0f;      // units between an item's icon and its text
 
 class cSmoothListCtrl : public cGameCtrlStandIn {
@@ -30,6 +33,10 @@ class cSmoothListCtrl : public cGameCtrlStandIn {
   void SetRect(const qel::tCtrlRect& rect, int iParam) override;
   qel::tCtrlRect GetRect() const override { return m_Rect; }
   bool HitTest(float x, float y) const override;
+  // Sets the item text colour shared by every smooth list: of the items not under the pointer when
+  // iState has kListColourNormal set, else of the item under the pointer. Components are 0 to 1.
+  void SetColor(float r, float g, float b, int iState) override;
+  static uint32_t GetItemColour(bool bHovered);
 
   // A text item wrapped to the list's width, inserted before index (-1 or past the end appends).
   // The icon is not drawn yet; a font the engine lacks gives an item of the padding's height.

@@ -135,4 +135,16 @@ TEST_F(SmoothList, TextItemsAndSpacersAreEnabledAndNeverSelected) {
   EXPECT_EQ(m_pList->FindSelected(0), 3);
 }
 
+TEST_F(SmoothList, AColourSetThroughOneListIsEveryListsItemColour) {
+  EXPECT_EQ(cSmoothListCtrl::GetItemColour(false), 0xFFFFFFFFu);
+  EXPECT_EQ(cSmoothListCtrl::GetItemColour(true), 0xFFFF0000u);
+  auto* pOther = new cSmoothListCtrl(AddScreen("other_screen"), "list1");
+  pOther->SetColor(1.0f, 0.5f, 0.0f, kListColourNormal);
+  m_pList->SetColor(0.0f, 2.0f, -1.0f, 0);  // out of range: clamped
+  EXPECT_EQ(cSmoothListCtrl::GetItemColour(false), 0xFFFF7F00u);
+  EXPECT_EQ(cSmoothListCtrl::GetItemColour(true), 0xFF00FF00u);
+  m_pList->SetColor(1.0f, 1.0f, 1.0f, kListColourNormal);
+  m_pList->SetColor(1.0f, 0.0f, 0.0f, 0);
+}
+
 }  // namespace
