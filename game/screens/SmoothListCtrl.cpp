@@ -12,6 +12,14 @@ namespace {
 constexpr const char* kClassName = "cSmoothListCtrl";
 constexpr uint32_t kItemTextColour = 0xFFFFFFFF;  // ARGB of the items' text
 
+// The item text colours every smooth list shares (ARGB).
+uint32_t g_uNormalColour = 0xFFFFFFFF;
+uint32_t g_uHoveredColour = 0xFFFF0000;
+
+uint32_t ColourByte(float fComponent) {
+  return static_cast<uint32_t>(std::clamp(fComponent, 0.0f, 1.0f) * 255.0f);
+}
+
 // The batch holds what is drawn so far; it goes out before the clip changes.
 void FlushBatch(qel::cSpriteBatch* pBatch) {
   pBatch->Flush();
@@ -34,9 +42,44 @@ void cSmoothListCtrl::AddAchieveItem(int iIndex, const std::string&, const std::
   qel::cFont::WrapText(pItem->m_Lines, pItem->m_pFont, sText, m_Rect.m_fWidth - kListIconGap, bCharWrap);
   const float fLineHeight = pItem->m_pFont ? pItem->m_pFont->GetLineHeight() : 0.0f;
   pItem->m_fHeight = static_cast<float>(pItem->m_Lines.GetLineCount()) * fLineHeight + kListItemPadding;
-  const bool bAppend = iIndex < 0 || iIndex >= GetCount();
-  m_vItems.insert(bAppend ? m_vItems.end() : m_vItems.begin() + iIndex, std::move(pItem));
+  InsertItem(iIndex, std::move(pItem));
+}
+
+void cSmoothListCtrl::InsertSpacer(int iIndex, float fHeight) {
+  auto pItem = std::make_unique<tItem>();
+  pItem->m_fHeight = fHeight;
+  InsertItem(iIndex, std::move(pItem));
+}
+
+void cSmoothListCtrl::InsertItem(int iIndex, std::unique_ptr<tItem> pItem) {
+  m_vItems.insert(IsInRange(iIndex) ? m_vItems.begin() + iIndex : m_vItems.end(), std::move(pItem));
   Layout();
+}
+
+void cSmoothListCtrl::RemoveItem(int iIndex) {
+  if (!IsInRange(iIndex)) return;
+  m_vItems.erase(m_vItems.begin() + iIndex);
+  Layout();
+}
+
+void cSmoothListCtrl::SetItemName(int iIndex, const std::string& sName) {
+  if (IsInRange(iIndex)) m_vItems[static_cast<size_t>(iIndex)]->m_sName = sName;
+}
+
+std::string cSmoothListCtrl::GetItemName(int iIndex) const {
+  return IsInRange(iIndex) ? m_vItems[static_cast<size_t>(iIndex)]->m_sName : std::string();
+}
+
+// From the items' positions as they stand, also when the item is already wholly visible.
+void cSmoothListCtrl::EnsureVisible(int iIndex) {
+  if (!IsInRange(iIndex)) return;
+  const tItem& item = *m_vItems[static_cast<size_t>(iIndex)];
+  const float fItemCentre = item.m_fTop - item.m_fHeight * 0.5f;
+  SetScroll(m_vItems.front()->m_fTop - fItemCentre - m_Rect.m_fHeight * 0.5f);
+}
+
+bool cSmoothListCtrl::IsItemVisible(int iIndex) const {
+  return IsInRange(iIndex) && IsVisible(*m_vItems[static_cast<size_t>(iIndex)]);
 }
 
 void cSmoothListCtrl::Clear() {
@@ -75,6 +118,15 @@ void cSmoothListCtrl::MoveBy(float dx, float dy) {
 void cSmoothListCtrl::SetRect(const qel::tCtrlRect& rect, int) {
   m_Rect = rect;
   Layout();
+}
+
+void cSmoothListCtrl::SetColor(float r, float g, float b, int iState) {
+  const uint32_t uColour = 0xFF000000u | (ColourByte(r) << 16) | (ColourByte(g) << 8) | ColourByte(b);
+  ((iState & kListColourNormal) ? g_uNormalColour : g_uHoveredColour) = uColour;
+}
+
+uint32_t cSmoothListCtrl::GetItemColour(bool bHovered) {
+  return bHovered ? g_uHoveredColour : g_uNormalColour;
 }
 
 bool cSmoothListCtrl::HitTest(float x, float y) const { return qel::InsideRect(m_Rect, x, y); }
