@@ -7,9 +7,10 @@
 #include "engine/gui/GUI.h"
 #include "engine/platform/Game.h"
 #include "engine/render/SpriteBatch.h"
+#include "game/scene/AnimSprite.h"
 #include "game/scene/GameObject.h"
-#include "game/scene/Road.h"
 #include "game/scene/Highlight.h"
+#include "game/scene/Road.h"
 #include "game/scene/RoadGameData.h"
 
 namespace {
@@ -22,15 +23,14 @@ int RouteFlags(bool bSource, bool bTarget) {
   return (bSource ? cRoadGameData::kPassSources : 0) | (bTarget ? cRoadGameData::kPassTargets : 0);
 }
 
-// The frame of the sprite from the corner, its width (on the screen and in the texture) cut to the
+// The frame from the corner at its own size, its width (on the screen and in the texture) cut to the
 // fraction.
-void AddSpriteFrame(qel::cSpriteBatch& batch, const tSpriteInfoEx& sprite, int iFrame, vec2 corner,
-                    float fFraction) {
-  if (!sprite.m_pTexture || iFrame >= sprite.m_iFrameCount) return;
-  const rect& uv = sprite.m_pFrames[iFrame];
+void AddFrameFromCorner(qel::cSpriteBatch& batch, const tSpriteInfoEx& sprite, int iFrame, vec2 corner,
+                        float fFraction) {
+  if (iFrame < 0 || iFrame >= sprite.m_iFrameCount || !sprite.m_pSizes) return;
   const vec2 size = sprite.m_pSizes[iFrame];
-  batch.AddQuad(sprite.m_pTexture, {uv.x, uv.y, uv.w * fFraction, uv.h},
-                {corner.x, corner.y, size.x * fFraction, size.y}, 0xFFFFFFFF);
+  AddSpriteFrame(batch, sprite, iFrame, {corner.x, corner.y, size.x * fFraction, size.y}, 0xFFFFFFFF,
+                 fFraction);
 }
 }  // namespace
 
@@ -215,8 +215,8 @@ void cLevelWidget::DrawProgressBar(vec2 point, float fProgress) {
   if (!pBatch || !m_ProgressSprite.m_pTexture || m_ProgressSprite.m_iFrameCount < 1) return;
   const vec2 size = m_ProgressSprite.m_pSizes[0];
   const vec2 corner = point - size * 0.5f;
-  AddSpriteFrame(*pBatch, m_ProgressSprite, 0, corner, 1.0f);
-  AddSpriteFrame(*pBatch, m_ProgressSprite, 1, corner, fProgress);
+  AddFrameFromCorner(*pBatch, m_ProgressSprite, 0, corner, 1.0f);
+  AddFrameFromCorner(*pBatch, m_ProgressSprite, 1, corner, fProgress);
 }
 
 float cLevelWidget::GetOrderSignWidth() const { return HasOrderSign() ? m_OrderSign.m_pSizes[0].x : 0.0f; }
@@ -226,6 +226,6 @@ void cLevelWidget::DrawOrderSign(vec2 point) {
   if (!pBatch || !HasOrderSign()) return;
   const int iFrame = m_OrderSignAnim.GetFrame();
   const vec2 offset = m_OrderSign.m_pOffsets[iFrame];
-  AddSpriteFrame(*pBatch, m_OrderSign, iFrame,
-                 {std::floor(point.x - offset.x), std::floor(point.y - offset.y)}, 1.0f);
+  AddFrameFromCorner(*pBatch, m_OrderSign, iFrame,
+                     {std::floor(point.x - offset.x), std::floor(point.y - offset.y)}, 1.0f);
 }

@@ -45,6 +45,13 @@ void DrawAreaFrameSnapped(const tSpriteInfoEx& info, int iFrame, qel::cSpriteBat
                   {std::floor(r.x), std::floor(r.y), std::floor(r.w), std::floor(r.h)}, uColour);
 }
 
+void AddSpriteFrame(qel::cSpriteBatch& batch, const tSpriteInfoEx& info, int iFrame,
+                    const qel::tFloatRect& quad, std::uint32_t uColour, float fUVWidth) {
+  if (!info.m_pTexture || iFrame < 0 || iFrame >= info.m_iFrameCount) return;
+  const rect& uv = info.m_pFrames[iFrame];
+  batch.AddQuad(info.m_pTexture, {uv.x, uv.y, uv.w * fUVWidth, uv.h}, quad, uColour);
+}
+
 void DrawSpriteFrameEx(const cAnimSprite& sprite, float fAngle, qel::cSpriteBatch* pBatch, vec2 point,
                        vec2 scale, std::uint32_t uColour) {
   DrawAreaFrame(sprite.m_Info, sprite.m_Anim.GetFrame(), fAngle, pBatch, point, scale, uColour);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/util/FloatRect.h"
 #include "game/scene/FrameAnim.h"
 #include "game/scene/Rect.h"
 #include "game/scene/Vec2.h"
@@ -34,6 +35,10 @@ void DrawSpriteFrame(const cAnimSprite& sprite, qel::cSpriteBatch* pBatch, vec2 
 // The current frame at the point, scaled and turned about it, not snapped.
 void DrawSpriteFrameEx(const cAnimSprite& sprite, float fAngle, qel::cSpriteBatch* pBatch, vec2 point,
                        vec2 scale, std::uint32_t uColour);
+// A quad of the area's frame at the rectangle (a negative width mirrors it), its texture rectangle's
+// width cut to the fraction. Nothing for an area without a texture or a frame out of range.
+void AddSpriteFrame(qel::cSpriteBatch& batch, const tSpriteInfoEx& info, int iFrame,
+                    const qel::tFloatRect& quad, std::uint32_t uColour, float fUVWidth = 1.0f);
 // A frame of an area at the point, its rectangle floored to whole units, on its texture rectangle.
 void DrawAreaFrameSnapped(const tSpriteInfoEx& info, int iFrame, qel::cSpriteBatch* pBatch, vec2 point,
                           std::uint32_t uColour);

@@ -5,6 +5,7 @@
 
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/CtrlBatch.h"
+#include "game/scene/AnimSprite.h"
 #include "game/shell/SpriteAreas.h"
 
 class cRectCtrl : public qel::cCtrl {
@@ -36,8 +37,3 @@ inline qel::tCtrlRect Floored(const qel::tCtrlRect& rect) {
   return {std::floor(rect.m_fX), std::floor(rect.m_fY), std::floor(rect.m_fWidth),
           std::floor(rect.m_fHeight)};
 }
-
-// A quad of the sprite's frame at the rectangle; a negative width mirrors it. Nothing for a sprite
-// without a texture or a frame out of range.
-void AddSpriteFrame(qel::cSpriteBatch& batch, const tSpriteInfoEx& sprite, int iFrame,
-                    const qel::tCtrlRect& quad, uint32_t uColour);
