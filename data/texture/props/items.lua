@@ -1,0 +1,273 @@
+-- Sprite areas of the texture "items", built by tools/spritegen from art/items. Edit the art and rebuild.
+local texture = "items"
+local area
+
+area = createTextureInfoEx("food")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.69921875, v = 0.36328125, cu = 0.0546875, cv = 0.0859375, dx = 12, dy = 11, w = 28, h = 22},
+}, 0)
+addBoundInfoExNodes(area, {{x = -12, y = -11}, {x = 16, y = -11}, {x = 16, y = 11}, {x = -12, y = 11}})
+
+area = createTextureInfoEx("food_big")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.83203125, v = 0.46875, cu = 0.083984375, cv = 0.10546875, dx = 21, dy = 14, w = 43, h = 27},
+}, 0)
+addBoundInfoExNodes(area, {{x = -21, y = -14}, {x = 22, y = -14}, {x = 22, y = 13}, {x = -21, y = 13}})
+
+area = createTextureInfoEx("wood")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.85546875, v = 0.3671875, cu = 0.068359375, cv = 0.08203125, dx = 16, dy = 11, w = 35, h = 21},
+}, 0)
+addBoundInfoExNodes(area, {{x = -16, y = -11}, {x = 19, y = -11}, {x = 19, y = 10}, {x = -16, y = 10}})
+
+area = createTextureInfoEx("wood_big")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.73828125, v = 0.46875, cu = 0.08984375, cv = 0.10546875, dx = 22, dy = 14, w = 46, h = 27},
+}, 0)
+addBoundInfoExNodes(area, {{x = -22, y = -14}, {x = 24, y = -14}, {x = 24, y = 13}, {x = -22, y = 13}})
+
+area = createTextureInfoEx("money")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.00390625, v = 0.26171875, cu = 0.0390625, cv = 0.078125, dx = 8, dy = 8, w = 20, h = 20},
+}, 0)
+addBoundInfoExNodes(area, {{x = -8, y = -8}, {x = 12, y = -8}, {x = 12, y = 12}, {x = -8, y = 12}})
+
+area = createTextureInfoEx("money_big")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.740234375, v = 0.58984375, cu = 0.087890625, cv = 0.1171875, dx = 21, dy = 13, w = 45, h = 30},
+}, 0)
+addBoundInfoExNodes(area, {{x = -21, y = -13}, {x = 24, y = -13}, {x = 24, y = 17}, {x = -21, y = 17}})
+
+area = createTextureInfoEx("gas")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.05859375, v = 0.34765625, cu = 0.041015625, cv = 0.1015625, dx = 9, dy = 11, w = 21, h = 26},
+}, 0)
+addBoundInfoExNodes(area, {{x = -9, y = -11}, {x = 12, y = -11}, {x = 12, y = 15}, {x = -9, y = 15}})
+
+area = createTextureInfoEx("gas_big")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.4140625, v = 0.5859375, cu = 0.083984375, cv = 0.12109375, dx = 22, dy = 16, w = 43, h = 31},
+}, 0)
+addBoundInfoExNodes(area, {{x = -22, y = -16}, {x = 21, y = -16}, {x = 21, y = 15}, {x = -22, y = 15}})
+
+area = createTextureInfoEx("boneres")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.927734375, v = 0.37109375, cu = 0.052734375, cv = 0.078125, dx = 13, dy = 11, w = 27, h = 20},
+}, 0)
+addBoundInfoExNodes(area, {{x = -13, y = -11}, {x = 14, y = -11}, {x = 14, y = 9}, {x = -13, y = 9}})
+
+area = createTextureInfoEx("boneres_big")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.103515625, v = 0.3515625, cu = 0.072265625, cv = 0.09765625, dx = 17, dy = 13, w = 37, h = 25},
+}, 0)
+addBoundInfoExNodes(area, {{x = -17, y = -13}, {x = 20, y = -13}, {x = 20, y = 12}, {x = -17, y = 12}})
+
+area = createTextureInfoEx("boat_wood")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.623046875, v = 0.58984375, cu = 0.11328125, cv = 0.1171875, dx = 29, dy = 15, w = 58, h = 30},
+  {u = 0.501953125, v = 0.58984375, cu = 0.1171875, cv = 0.1171875, dx = 30, dy = 15, w = 60, h = 30},
+  {u = 0.2890625, v = 0.72265625, cu = 0.1171875, cv = 0.125, dx = 30, dy = 16, w = 60, h = 32},
+  {u = 0.501953125, v = 0.58984375, cu = 0.1171875, cv = 0.1171875, dx = 30, dy = 15, w = 60, h = 30},
+  {u = 0.623046875, v = 0.58984375, cu = 0.11328125, cv = 0.1171875, dx = 29, dy = 15, w = 58, h = 30},
+  {u = 0.3359375, v = 0.46484375, cu = 0.109375, cv = 0.109375, dx = 28, dy = 14, w = 56, h = 28},
+  {u = 0.44921875, v = 0.46484375, cu = 0.109375, cv = 0.109375, dx = 28, dy = 14, w = 56, h = 28},
+  {u = 0.3359375, v = 0.46484375, cu = 0.109375, cv = 0.109375, dx = 28, dy = 14, w = 56, h = 28},
+}, 6)
+addBoundInfoExNodes(area, {{x = -30, y = -16}, {x = 30, y = -16}, {x = 30, y = 16}, {x = -30, y = 16}})
+
+area = createTextureInfoEx("item_spark")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.4296875, v = 0.33203125, cu = 0.00390625, cv = 0.0078125, dx = 1, dy = 1, w = 2, h = 2},
+  {u = 0.390625, v = 0.30859375, cu = 0.015625, cv = 0.03125, dx = 4, dy = 4, w = 8, h = 8},
+  {u = 0.046875, v = 0.26171875, cu = 0.0390625, cv = 0.078125, dx = 10, dy = 10, w = 20, h = 20},
+  {u = 0.5625, v = 0.46484375, cu = 0.0546875, cv = 0.109375, dx = 14, dy = 14, w = 28, h = 28},
+  {u = 0.62109375, v = 0.46484375, cu = 0.0546875, cv = 0.109375, dx = 14, dy = 14, w = 28, h = 28},
+  {u = 0.6796875, v = 0.46484375, cu = 0.0546875, cv = 0.109375, dx = 14, dy = 14, w = 28, h = 28},
+  {u = 0.08984375, v = 0.26171875, cu = 0.0390625, cv = 0.078125, dx = 10, dy = 10, w = 20, h = 20},
+  {u = 0.41015625, v = 0.30859375, cu = 0.015625, cv = 0.03125, dx = 4, dy = 4, w = 8, h = 8},
+}, 12)
+
+area = createTextureInfoEx("icon_repair")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.919921875, v = 0.47265625, cu = 0.05078125, cv = 0.1015625, dx = 13, dy = 13, w = 26, h = 26},
+  {u = 0.00390625, v = 0.34765625, cu = 0.05078125, cv = 0.1015625, dx = 13, dy = 13, w = 26, h = 26},
+}, 0)
+
+area = createTextureInfoEx("icon_exclamation")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.23828125, v = 0.35546875, cu = 0.05078125, cv = 0.09375, dx = 13, dy = 11, w = 26, h = 24},
+  {u = 0.1796875, v = 0.3515625, cu = 0.0546875, cv = 0.09765625, dx = 14, dy = 11, w = 28, h = 25},
+  {u = 0.1796875, v = 0.3515625, cu = 0.0546875, cv = 0.09765625, dx = 14, dy = 11, w = 28, h = 25},
+  {u = 0.23828125, v = 0.35546875, cu = 0.05078125, cv = 0.09375, dx = 13, dy = 11, w = 26, h = 24},
+  {u = 0.7578125, v = 0.36328125, cu = 0.046875, cv = 0.0859375, dx = 12, dy = 11, w = 24, h = 22},
+  {u = 0.7578125, v = 0.36328125, cu = 0.046875, cv = 0.0859375, dx = 12, dy = 11, w = 24, h = 22},
+}, 10)
+
+area = createTextureInfoEx("target")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.1484375, v = 0.71484375, cu = 0.04296875, cv = 0.1328125, dx = 11, dy = 1, w = 22, h = 34},
+  {u = 0.00390625, v = 0.85546875, cu = 0.04296875, cv = 0.13671875, dx = 11, dy = 0, w = 22, h = 35},
+  {u = 0.1953125, v = 0.71484375, cu = 0.04296875, cv = 0.1328125, dx = 11, dy = -1, w = 22, h = 34},
+  {u = 0.00390625, v = 0.85546875, cu = 0.04296875, cv = 0.13671875, dx = 11, dy = 0, w = 22, h = 35},
+  {u = 0.1484375, v = 0.71484375, cu = 0.04296875, cv = 0.1328125, dx = 11, dy = 1, w = 22, h = 34},
+  {u = 0.05078125, v = 0.85546875, cu = 0.04296875, cv = 0.13671875, dx = 11, dy = 3, w = 22, h = 35},
+  {u = 0.2421875, v = 0.71484375, cu = 0.04296875, cv = 0.1328125, dx = 11, dy = 3, w = 22, h = 34},
+  {u = 0.05078125, v = 0.85546875, cu = 0.04296875, cv = 0.13671875, dx = 11, dy = 3, w = 22, h = 35},
+}, 8)
+
+area = createTextureInfoEx("progress")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.21875, v = 0.30859375, cu = 0.08203125, cv = 0.03125, dx = 21, dy = 4, w = 42, h = 8},
+  {u = 0.3046875, v = 0.30859375, cu = 0.08203125, cv = 0.03125, dx = 21, dy = 4, w = 42, h = 8},
+}, 0)
+
+area = createTextureInfoEx("bonus_fast_people")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.41015625, v = 0.72265625, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+  {u = 0.09765625, v = 0.859375, cu = 0.068359375, cv = 0.1328125, dx = 17, dy = 17, w = 35, h = 34},
+  {u = 0.169921875, v = 0.859375, cu = 0.068359375, cv = 0.1328125, dx = 17, dy = 17, w = 35, h = 34},
+  {u = 0.09765625, v = 0.859375, cu = 0.068359375, cv = 0.1328125, dx = 17, dy = 17, w = 35, h = 34},
+  {u = 0.41015625, v = 0.72265625, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+  {u = 0.478515625, v = 0.72265625, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+  {u = 0.83203125, v = 0.58984375, cu = 0.0625, cv = 0.1171875, dx = 15, dy = 15, w = 32, h = 30},
+  {u = 0.478515625, v = 0.72265625, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+}, 8)
+addBoundInfoExNodes(area, {{x = -17, y = -17}, {x = 18, y = -17}, {x = 18, y = 17}, {x = -17, y = 17}})
+
+area = createTextureInfoEx("bonus_fast_helicopter")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.546875, v = 0.72265625, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+  {u = 0.2421875, v = 0.859375, cu = 0.068359375, cv = 0.1328125, dx = 17, dy = 17, w = 35, h = 34},
+  {u = 0.314453125, v = 0.859375, cu = 0.068359375, cv = 0.1328125, dx = 17, dy = 17, w = 35, h = 34},
+  {u = 0.2421875, v = 0.859375, cu = 0.068359375, cv = 0.1328125, dx = 17, dy = 17, w = 35, h = 34},
+  {u = 0.546875, v = 0.72265625, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+  {u = 0.615234375, v = 0.72265625, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+  {u = 0.8984375, v = 0.58984375, cu = 0.0625, cv = 0.1171875, dx = 15, dy = 15, w = 32, h = 30},
+  {u = 0.615234375, v = 0.72265625, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+}, 8)
+addBoundInfoExNodes(area, {{x = -17, y = -17}, {x = 18, y = -17}, {x = 18, y = 17}, {x = -17, y = 17}})
+
+area = createTextureInfoEx("bonus_fast_boat")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.68359375, v = 0.72265625, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+  {u = 0.38671875, v = 0.859375, cu = 0.068359375, cv = 0.1328125, dx = 17, dy = 17, w = 35, h = 34},
+  {u = 0.458984375, v = 0.859375, cu = 0.068359375, cv = 0.1328125, dx = 17, dy = 17, w = 35, h = 34},
+  {u = 0.38671875, v = 0.859375, cu = 0.068359375, cv = 0.1328125, dx = 17, dy = 17, w = 35, h = 34},
+  {u = 0.68359375, v = 0.72265625, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+  {u = 0.751953125, v = 0.72265625, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+  {u = 0.00390625, v = 0.45703125, cu = 0.0625, cv = 0.1171875, dx = 15, dy = 15, w = 32, h = 30},
+  {u = 0.751953125, v = 0.72265625, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+}, 8)
+addBoundInfoExNodes(area, {{x = -17, y = -17}, {x = 18, y = -17}, {x = 18, y = 17}, {x = -17, y = 17}})
+
+area = createTextureInfoEx("bonus_fast_food")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.8203125, v = 0.72265625, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+  {u = 0.53125, v = 0.859375, cu = 0.068359375, cv = 0.1328125, dx = 17, dy = 17, w = 35, h = 34},
+  {u = 0.603515625, v = 0.859375, cu = 0.068359375, cv = 0.1328125, dx = 17, dy = 17, w = 35, h = 34},
+  {u = 0.53125, v = 0.859375, cu = 0.068359375, cv = 0.1328125, dx = 17, dy = 17, w = 35, h = 34},
+  {u = 0.8203125, v = 0.72265625, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+  {u = 0.888671875, v = 0.72265625, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+  {u = 0.0703125, v = 0.45703125, cu = 0.0625, cv = 0.1171875, dx = 15, dy = 15, w = 32, h = 30},
+  {u = 0.888671875, v = 0.72265625, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+}, 8)
+addBoundInfoExNodes(area, {{x = -17, y = -17}, {x = 18, y = -17}, {x = 18, y = 17}, {x = -17, y = 17}})
+
+area = createTextureInfoEx("bonus_fast_wood")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.00390625, v = 0.58203125, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+  {u = 0.67578125, v = 0.859375, cu = 0.068359375, cv = 0.1328125, dx = 17, dy = 17, w = 35, h = 34},
+  {u = 0.748046875, v = 0.859375, cu = 0.068359375, cv = 0.1328125, dx = 17, dy = 17, w = 35, h = 34},
+  {u = 0.67578125, v = 0.859375, cu = 0.068359375, cv = 0.1328125, dx = 17, dy = 17, w = 35, h = 34},
+  {u = 0.00390625, v = 0.58203125, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+  {u = 0.072265625, v = 0.58203125, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+  {u = 0.13671875, v = 0.45703125, cu = 0.0625, cv = 0.1171875, dx = 15, dy = 15, w = 32, h = 30},
+  {u = 0.072265625, v = 0.58203125, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+}, 8)
+addBoundInfoExNodes(area, {{x = -17, y = -17}, {x = 18, y = -17}, {x = 18, y = 17}, {x = -17, y = 17}})
+
+area = createTextureInfoEx("bonus_fast_money")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.140625, v = 0.58203125, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+  {u = 0.8203125, v = 0.859375, cu = 0.068359375, cv = 0.1328125, dx = 17, dy = 17, w = 35, h = 34},
+  {u = 0.892578125, v = 0.859375, cu = 0.068359375, cv = 0.1328125, dx = 17, dy = 17, w = 35, h = 34},
+  {u = 0.8203125, v = 0.859375, cu = 0.068359375, cv = 0.1328125, dx = 17, dy = 17, w = 35, h = 34},
+  {u = 0.140625, v = 0.58203125, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+  {u = 0.208984375, v = 0.58203125, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+  {u = 0.203125, v = 0.45703125, cu = 0.0625, cv = 0.1171875, dx = 15, dy = 15, w = 32, h = 30},
+  {u = 0.208984375, v = 0.58203125, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+}, 8)
+addBoundInfoExNodes(area, {{x = -17, y = -17}, {x = 18, y = -17}, {x = 18, y = 17}, {x = -17, y = 17}})
+
+area = createTextureInfoEx("bonus_fast_offroader")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.27734375, v = 0.58203125, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+  {u = 0.00390625, v = 0.71484375, cu = 0.068359375, cv = 0.1328125, dx = 17, dy = 17, w = 35, h = 34},
+  {u = 0.076171875, v = 0.71484375, cu = 0.068359375, cv = 0.1328125, dx = 17, dy = 17, w = 35, h = 34},
+  {u = 0.00390625, v = 0.71484375, cu = 0.068359375, cv = 0.1328125, dx = 17, dy = 17, w = 35, h = 34},
+  {u = 0.27734375, v = 0.58203125, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+  {u = 0.345703125, v = 0.58203125, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+  {u = 0.26953125, v = 0.45703125, cu = 0.0625, cv = 0.1171875, dx = 15, dy = 15, w = 32, h = 30},
+  {u = 0.345703125, v = 0.58203125, cu = 0.064453125, cv = 0.125, dx = 16, dy = 16, w = 33, h = 32},
+}, 8)
+addBoundInfoExNodes(area, {{x = -17, y = -17}, {x = 18, y = -17}, {x = 18, y = 17}, {x = -17, y = 17}})
+
+area = createTextureInfoEx("part_bonus0")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.1328125, v = 0.27734375, cu = 0.03125, cv = 0.0625, dx = 8, dy = 8, w = 16, h = 16},
+}, 0)
+
+area = createTextureInfoEx("part_bonus1")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.1953125, v = 0.30078125, cu = 0.01953125, cv = 0.0390625, dx = 5, dy = 5, w = 10, h = 10},
+}, 0)
+
+area = createTextureInfoEx("part_bonus2")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.16796875, v = 0.29296875, cu = 0.0234375, cv = 0.046875, dx = 6, dy = 6, w = 12, h = 12},
+}, 0)
+
+area = createTextureInfoEx("icon_marauder")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.29296875, v = 0.35546875, cu = 0.046875, cv = 0.09375, dx = 12, dy = 12, w = 24, h = 24},
+}, 0)
+
+area = createTextureInfoEx("icon_star")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.6484375, v = 0.359375, cu = 0.046875, cv = 0.08984375, dx = 12, dy = 11, w = 24, h = 23},
+}, 0)
+
+area = createTextureInfoEx("icon_head")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.34375, v = 0.35546875, cu = 0.046875, cv = 0.09375, dx = 12, dy = 12, w = 24, h = 24},
+}, 0)
+
+area = createTextureInfoEx("icon_firefighter")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.39453125, v = 0.35546875, cu = 0.046875, cv = 0.09375, dx = 12, dy = 12, w = 24, h = 24},
+}, 0)
+
+area = createTextureInfoEx("icon_medic")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.4453125, v = 0.35546875, cu = 0.046875, cv = 0.09375, dx = 12, dy = 12, w = 24, h = 24},
+}, 0)
+
+area = createTextureInfoEx("icon_police")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.49609375, v = 0.35546875, cu = 0.046875, cv = 0.09375, dx = 12, dy = 12, w = 24, h = 24},
+}, 0)
+
+area = createTextureInfoEx("icon_man")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.546875, v = 0.35546875, cu = 0.046875, cv = 0.09375, dx = 12, dy = 12, w = 24, h = 24},
+}, 0)
+
+area = createTextureInfoEx("icon_dog")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.59765625, v = 0.35546875, cu = 0.046875, cv = 0.09375, dx = 12, dy = 12, w = 24, h = 24},
+}, 0)
+
+area = createTextureInfoEx("icon_error")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.80859375, v = 0.36328125, cu = 0.04296875, cv = 0.0859375, dx = 11, dy = 11, w = 22, h = 22},
+}, 0)
