@@ -6,8 +6,6 @@
 -- "part_bonus0", "part_bonus1", "part_bonus2".
 -- Icons: "icon_marauder", "icon_star", "icon_head", "icon_firefighter", "icon_medic", "icon_police", "icon_man",
 -- "icon_dog", "icon_error"; "icon_repair" (frame 0 greyed, frame 1 ready); "icon_exclamation" (6 frames).
--- "target": the order sign, bobbing in 8 frames, anchored at its tip. "progress": the work bar, frame 0 the
--- empty track and frame 1 the full bar, both the same size so that the fill lies exactly over the track.
 local sprites = {
   {area = "food", svg = "food.svg", anchor = {x = 24, y = 22}, hit = "box",
    parts = {{id = "shadow"}, {id = "crate"}}},
@@ -37,10 +35,6 @@ local sprites = {
    parts = {{id = "back_grey", to = 0.5}, {id = "back", from = 0.5}, {id = "tools"}}},
   {area = "icon_exclamation", svg = "icon_exclamation.svg", anchor = {x = 14, y = 14}, frames = 6, fps = 10,
    parts = {{id = "sign", pivot = {x = 14, y = 24}, pulse = 0.08}}},
-  {area = "target", svg = "target.svg", anchor = {x = 14, y = 38}, frames = 8, fps = 8,
-   parts = {{id = "pin", move = {x = 0, y = -2}}}},
-  {area = "progress", svg = "progress.svg", anchor = {x = 22, y = 5}, frames = 2,
-   parts = {{id = "track", to = 0.5}, {id = "fill", from = 0.5}, {id = "edge"}}},
 }
 
 -- The bonuses: the medallion "medal_<name>" of bonus.svg, pulsing slowly.
