@@ -1,4 +1,5 @@
--- Pickups, bonuses, icons and the level's order sign and progress bar, seen from above.
+-- Pickups, bonuses and icons, seen from above. They load with the interface, whose screens and
+-- message boxes show the big heaps and the icons too.
 -- Resource pickups (one frame each): "food", "food_big", "wood", "wood_big", "money", "money_big", "gas",
 -- "gas_big", "boneres", "boneres_big"; "boat_wood" (logs adrift, 8 frames); "item_spark" (the glint, 8 frames).
 -- Bonuses (8 frames, a slow pulse): "bonus_fast_people", "bonus_fast_helicopter", "bonus_fast_boat",
@@ -51,4 +52,4 @@ for _, name in ipairs({"icon_marauder", "icon_star", "icon_head", "icon_firefigh
   sprites[#sprites + 1] = {area = name, svg = "icons.svg", anchor = {x = 12, y = 12}, parts = {{id = name}}}
 end
 
-return {name = "items", folder = "texture/props", width = 512, padding = 2, sprites = sprites}
+return {name = "items", folder = "texture/gui", width = 512, padding = 2, sprites = sprites}

@@ -4,7 +4,7 @@ local area
 
 area = createTextureInfoEx("food")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.5234375, v = 0.3671875, cu = 0.0546875, cv = 0.0859375, dx = 12, dy = 11, w = 28, h = 22},
+  {u = 0.57421875, v = 0.3671875, cu = 0.0546875, cv = 0.0859375, dx = 12, dy = 11, w = 28, h = 22},
 }, 0)
 addBoundInfoExNodes(area, {{x = -12, y = -11}, {x = 16, y = -11}, {x = 16, y = 11}, {x = -12, y = 11}})
 
@@ -16,7 +16,7 @@ addBoundInfoExNodes(area, {{x = -21, y = -14}, {x = 22, y = -14}, {x = 22, y = 1
 
 area = createTextureInfoEx("wood")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.6796875, v = 0.37109375, cu = 0.068359375, cv = 0.08203125, dx = 16, dy = 11, w = 35, h = 21},
+  {u = 0.68359375, v = 0.37109375, cu = 0.068359375, cv = 0.08203125, dx = 16, dy = 11, w = 35, h = 21},
 }, 0)
 addBoundInfoExNodes(area, {{x = -16, y = -11}, {x = 19, y = -11}, {x = 19, y = 10}, {x = -16, y = 10}})
 
@@ -28,7 +28,7 @@ addBoundInfoExNodes(area, {{x = -22, y = -14}, {x = 24, y = -14}, {x = 24, y = 1
 
 area = createTextureInfoEx("money")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.80859375, v = 0.375, cu = 0.0390625, cv = 0.078125, dx = 8, dy = 8, w = 20, h = 20},
+  {u = 0.8125, v = 0.375, cu = 0.0390625, cv = 0.078125, dx = 8, dy = 8, w = 20, h = 20},
 }, 0)
 addBoundInfoExNodes(area, {{x = -8, y = -8}, {x = 12, y = -8}, {x = 12, y = 12}, {x = -8, y = 12}})
 
@@ -52,7 +52,7 @@ addBoundInfoExNodes(area, {{x = -22, y = -16}, {x = 21, y = -16}, {x = 21, y = 1
 
 area = createTextureInfoEx("boneres")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.751953125, v = 0.375, cu = 0.052734375, cv = 0.078125, dx = 13, dy = 11, w = 27, h = 20},
+  {u = 0.755859375, v = 0.375, cu = 0.052734375, cv = 0.078125, dx = 13, dy = 11, w = 27, h = 20},
 }, 0)
 addBoundInfoExNodes(area, {{x = -13, y = -11}, {x = 14, y = -11}, {x = 14, y = 9}, {x = -13, y = 9}})
 
@@ -77,14 +77,14 @@ addBoundInfoExNodes(area, {{x = -30, y = -16}, {x = 30, y = -16}, {x = 30, y = 1
 
 area = createTextureInfoEx("item_spark")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.06640625, v = 0.33984375, cu = 0.00390625, cv = 0.0078125, dx = 1, dy = 1, w = 2, h = 2},
-  {u = 0.02734375, v = 0.31640625, cu = 0.015625, cv = 0.03125, dx = 4, dy = 4, w = 8, h = 8},
-  {u = 0.8515625, v = 0.375, cu = 0.0390625, cv = 0.078125, dx = 10, dy = 10, w = 20, h = 20},
+  {u = 0.09375, v = 0.33984375, cu = 0.00390625, cv = 0.0078125, dx = 1, dy = 1, w = 2, h = 2},
+  {u = 0.0546875, v = 0.31640625, cu = 0.015625, cv = 0.03125, dx = 4, dy = 4, w = 8, h = 8},
+  {u = 0.85546875, v = 0.375, cu = 0.0390625, cv = 0.078125, dx = 10, dy = 10, w = 20, h = 20},
   {u = 0.36328125, v = 0.46875, cu = 0.0546875, cv = 0.109375, dx = 14, dy = 14, w = 28, h = 28},
   {u = 0.421875, v = 0.46875, cu = 0.0546875, cv = 0.109375, dx = 14, dy = 14, w = 28, h = 28},
   {u = 0.48046875, v = 0.46875, cu = 0.0546875, cv = 0.109375, dx = 14, dy = 14, w = 28, h = 28},
-  {u = 0.89453125, v = 0.375, cu = 0.0390625, cv = 0.078125, dx = 10, dy = 10, w = 20, h = 20},
-  {u = 0.046875, v = 0.31640625, cu = 0.015625, cv = 0.03125, dx = 4, dy = 4, w = 8, h = 8},
+  {u = 0.8984375, v = 0.375, cu = 0.0390625, cv = 0.078125, dx = 10, dy = 10, w = 20, h = 20},
+  {u = 0.07421875, v = 0.31640625, cu = 0.015625, cv = 0.03125, dx = 4, dy = 4, w = 8, h = 8},
 }, 12)
 
 area = createTextureInfoEx("icon_repair")
@@ -99,8 +99,8 @@ addTextureInfoExNodes(area, texture, {
   {u = 0.00390625, v = 0.35546875, cu = 0.0546875, cv = 0.09765625, dx = 14, dy = 11, w = 28, h = 25},
   {u = 0.00390625, v = 0.35546875, cu = 0.0546875, cv = 0.09765625, dx = 14, dy = 11, w = 28, h = 25},
   {u = 0.0625, v = 0.359375, cu = 0.05078125, cv = 0.09375, dx = 13, dy = 11, w = 26, h = 24},
-  {u = 0.58203125, v = 0.3671875, cu = 0.046875, cv = 0.0859375, dx = 12, dy = 11, w = 24, h = 22},
-  {u = 0.58203125, v = 0.3671875, cu = 0.046875, cv = 0.0859375, dx = 12, dy = 11, w = 24, h = 22},
+  {u = 0.6328125, v = 0.3671875, cu = 0.046875, cv = 0.0859375, dx = 12, dy = 11, w = 24, h = 22},
+  {u = 0.6328125, v = 0.3671875, cu = 0.046875, cv = 0.0859375, dx = 12, dy = 11, w = 24, h = 22},
 }, 10)
 
 area = createTextureInfoEx("bonus_fast_people")
@@ -196,17 +196,17 @@ addBoundInfoExNodes(area, {{x = -17, y = -17}, {x = 18, y = -17}, {x = 18, y = 1
 
 area = createTextureInfoEx("part_bonus0")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.9375, v = 0.390625, cu = 0.03125, cv = 0.0625, dx = 8, dy = 8, w = 16, h = 16},
+  {u = 0.94140625, v = 0.390625, cu = 0.03125, cv = 0.0625, dx = 8, dy = 8, w = 16, h = 16},
 }, 0)
 
 area = createTextureInfoEx("part_bonus1")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.00390625, v = 0.30859375, cu = 0.01953125, cv = 0.0390625, dx = 5, dy = 5, w = 10, h = 10},
+  {u = 0.03125, v = 0.30859375, cu = 0.01953125, cv = 0.0390625, dx = 5, dy = 5, w = 10, h = 10},
 }, 0)
 
 area = createTextureInfoEx("part_bonus2")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.97265625, v = 0.40625, cu = 0.0234375, cv = 0.046875, dx = 6, dy = 6, w = 12, h = 12},
+  {u = 0.00390625, v = 0.30078125, cu = 0.0234375, cv = 0.046875, dx = 6, dy = 6, w = 12, h = 12},
 }, 0)
 
 area = createTextureInfoEx("icon_marauder")
@@ -216,7 +216,7 @@ addTextureInfoExNodes(area, texture, {
 
 area = createTextureInfoEx("icon_star")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.47265625, v = 0.36328125, cu = 0.046875, cv = 0.08984375, dx = 12, dy = 11, w = 24, h = 23},
+  {u = 0.5234375, v = 0.36328125, cu = 0.046875, cv = 0.08984375, dx = 12, dy = 11, w = 24, h = 23},
 }, 0)
 
 area = createTextureInfoEx("icon_head")
@@ -251,5 +251,5 @@ addTextureInfoExNodes(area, texture, {
 
 area = createTextureInfoEx("icon_error")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.6328125, v = 0.3671875, cu = 0.04296875, cv = 0.0859375, dx = 11, dy = 11, w = 22, h = 22},
+  {u = 0.47265625, v = 0.359375, cu = 0.046875, cv = 0.09375, dx = 12, dy = 12, w = 24, h = 24},
 }, 0)
