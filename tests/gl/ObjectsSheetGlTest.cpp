@@ -5,16 +5,11 @@
 #include <string>
 
 #include "engine/render/SpriteBatch.h"
-#include "engine/render/Texture.h"
-#include "engine/render/TextureFiles.h"
 #include "engine/resources/DataManager.h"
 #include "engine/resources/Image.h"
-#include "engine/script/Script.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/Object.h"
-#include "game/shell/SpriteAreaLua.h"
-#include "game/shell/SpriteAreas.h"
-#include "tests/gl/GlFixture.h"
+#include "tests/gl/AtlasFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/levelbuild/LevelText.h"
 
@@ -38,24 +33,12 @@ class cSheetScene : public cBaseWidget {
   cSpriteBatch m_Batch;
 };
 
-class GlObjectsSheet : public GlFixture {
+class GlObjectsSheet : public GlAtlasFixture {
  protected:
   void SetUp() override {
-    StartDevice(kSceneWidth, kSceneHeight);
-    ASSERT_TRUE(CreateScript());
-    RegisterSpriteAreaFunctions(g_pLuaState);
-    GetSpriteAreas().Clear();
-    for (const char* pTexture : {"texture/units/crew", "texture/props/buildings", "texture/props/bases",
-                                 "texture/props/barriers", "texture/gui/items", "texture/gui/level_signs"}) {
-      ASSERT_EQ(LoadTextureFile(cPath(std::string(BRIMWALD_DATA) + "/" + pTexture), false), kReadDone)
-          << pTexture;
-    }
-  }
-  void TearDown() override {
-    DestroyScript();
-    GetSpriteAreas().Clear();
-    ClearTextureMap();
-    GlFixture::TearDown();
+    StartWithAtlases(kSceneWidth, kSceneHeight,
+                     {"texture/units/crew", "texture/props/buildings", "texture/props/bases", "texture/props/barriers",
+                      "texture/gui/items", "texture/gui/level_signs"});
   }
 
   // Draws the objects of one page, layer by layer, moved down to the screen.
