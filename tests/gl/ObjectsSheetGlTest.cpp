@@ -3,6 +3,7 @@
 // a file path the pages are also written there ("<path>" and "<path>.2.png"), to be looked at.
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/render/SpriteBatch.h"
 #include "engine/resources/DataManager.h"
@@ -117,6 +118,58 @@ TEST_F(GlObjectsSheet, DrawsEveryObjectOfTheSheetInItsState) {
     SavePage(folder / ("sheet" + std::to_string(iPage + 1) + ".png"));
     if (pOut) SavePage(pOut + sSuffix);
   }
+}
+
+// Every sprite the level objects look up by name is in the atlases, with the frames they step
+// through: construction frames, the direction series of the worker, the two frames of the work bar.
+TEST_F(GlObjectsSheet, TheAtlasesHoldEverySpriteTheLevelObjectsLookUp) {
+  struct tSprites {
+    std::vector<std::string> m_vNames;
+    int m_iMinFrames;
+  };
+  std::vector<tSprites> vTable = {
+      {{"base0", "base1", "base2", "base3", "finish_base0", "firestation", "hospital", "police", "seaport", "garage0",
+        "kennel0", "cranebase0", "build_place", "bar_stone00", "stone_dynamite", "food", "food_big", "wood",
+        "wood_big", "money", "money_big", "gas", "gas_big", "boneres", "boneres_big", "icon_error", "icon_marauder",
+        "icon_star", "icon_head", "icon_firefighter", "icon_medic", "icon_police", "icon_man", "icon_dog",
+        "part_bonus0", "part_bonus1", "part_bonus2", "worker_wait0", "worker_shadow", "target"},
+       1},
+      {{"progress", "icon_repair"}, 2},
+      {{"firestation_br", "hospital_br", "police_br", "seaport_br", "garage0_br", "kennel0_br", "cranebase0_br",
+        "broken_road0", "broken_road1", "broken_road2", "bar_stone00", "bar_stone_big00", "bar_tree00",
+        "bridge_wood00", "bridge_auto00", "bigbridge00", "swarm0", "swarm1"},
+       5},
+      {{"dynamite", "icon_exclamation"}, 6},
+      {{"base_flag", "effect_explosion", "item_spark", "boat_wood", "bonus_fast_people", "bonus_fast_helicopter",
+        "bonus_fast_boat", "bonus_fast_food", "bonus_fast_wood", "bonus_fast_money", "bonus_fast_offroader",
+        "worker_wait1", "worker_wait2", "worker_ill", "worker_ill_alert", "worker_sink"},
+       8},
+  };
+  for (const char* pKind : {"house", "sawmill", "burger", "gas", "dogfood"}) {
+    for (int iLevel = 0; iLevel < 3; ++iLevel) {
+      vTable.push_back({{pKind + std::to_string(iLevel)}, 1});
+      vTable.push_back({{pKind + std::to_string(iLevel) + "_br"}, 5});
+    }
+  }
+  for (const char* pSeries : {"worker_run", "worker_bag", "worker_pet", "worker_gather", "worker_wood", "worker_pick",
+                              "worker_repair", "worker_srepair", "worker_tap", "worker_call"}) {
+    for (int iHeading = 0; iHeading < 8; ++iHeading) vTable.push_back({{pSeries + std::to_string(iHeading)}, 8});
+  }
+  for (const tSprites& row : vTable) {
+    for (const std::string& sName : row.m_vNames) {
+      const tSpriteInfoEx sprite = GetSpriteAreas().GetSpriteInfoEx(sName, false);
+      EXPECT_NE(sprite.m_pTexture, nullptr) << sName;
+      EXPECT_GE(sprite.m_iFrameCount, row.m_iMinFrames) << sName;
+    }
+  }
+  // The worker's pick-up sets the work time of bonuses and dynamite: its play time is one second.
+  const tSpriteInfoEx gather = GetSpriteAreas().GetSpriteInfoEx("worker_gather0", false);
+  EXPECT_FLOAT_EQ(static_cast<float>(gather.m_iFrameCount) / gather.m_fFrameRate, 1.0f);
+  // The fill of the work bar lies exactly over its track.
+  const tSpriteInfoEx bar = GetSpriteAreas().GetSpriteInfoEx("progress", false);
+  ASSERT_GE(bar.m_iFrameCount, 2);
+  EXPECT_EQ(bar.m_pSizes[0], bar.m_pSizes[1]);
+  EXPECT_EQ(bar.m_pOffsets[0], bar.m_pOffsets[1]);
 }
 
 }  // namespace

@@ -219,8 +219,8 @@ std::vector<float> MakeSalute() {
     fPhase += 2.0 * kPi * (700.0 + 1400.0 * std::min(1.0, t / 0.4)) / kEffectRate;
     const double fWhistle = t < 0.4 ? std::sin(fPhase) * 0.25 * std::sin(kPi * t / 0.4) : 0.0;
     const double fBang = bang.Filter(w, 700.0) * 6.0 * Strike(t - 0.42, 0.001, 0.08);
-    const double fSpark = t > 0.5 && sparks.Next() > 0.997 ? sparks.Next() * 2.5 : 0.0;
-    return (fWhistle + fBang + crackle.Filter(fSpark, 2000.0, 9000.0) * std::exp(-(t - 0.5) / 0.5)) *
+    const double fSpark = t > 0.5 && sparks.Next() > 0.992 ? sparks.Next() * 4.0 : 0.0;
+    return (fWhistle + fBang + 1.5 * crackle.Filter(fSpark, 2000.0, 9000.0) * std::exp(-(t - 0.5) / 0.6)) *
            std::min(1.0, (kSeconds - t) / 0.2);
   });
 }
