@@ -31,7 +31,7 @@ local sprites = {
   {area = "boat_wood", svg = "boat_wood.svg", anchor = {x = 32, y = 24}, frames = 8, fps = 6, hit = "box",
    parts = {{id = "ripple", pivot = {x = 32, y = 24}, pulse = 0.05}, {id = "logs"}}},
   {area = "item_spark", svg = "spark.svg", anchor = {x = 12, y = 12}, frames = 8, fps = 12,
-   parts = {{id = "star", pivot = {x = 12, y = 12}, pulse = 0.9, spin = 90, phase = -0.25}}},
+   parts = {{id = "star", pivot = {x = 12, y = 12}, pulse = 0.8, spin = 90, phase = -0.25}}},
   {area = "icon_repair", svg = "icon_repair.svg", anchor = {x = 14, y = 14}, frames = 2,
    parts = {{id = "back_grey", to = 0.5}, {id = "back", from = 0.5}, {id = "tools"}}},
   {area = "icon_exclamation", svg = "icon_exclamation.svg", anchor = {x = 14, y = 14}, frames = 6, fps = 10,

@@ -4,31 +4,31 @@ local area
 
 area = createTextureInfoEx("food")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.57421875, v = 0.3671875, cu = 0.0546875, cv = 0.0859375, dx = 12, dy = 11, w = 28, h = 22},
+  {u = 0.359375, v = 0.3671875, cu = 0.0546875, cv = 0.0859375, dx = 12, dy = 11, w = 28, h = 22},
 }, 0)
 addBoundInfoExNodes(area, {{x = -12, y = -11}, {x = 16, y = -11}, {x = 16, y = 11}, {x = -12, y = 11}})
 
 area = createTextureInfoEx("food_big")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.6328125, v = 0.47265625, cu = 0.083984375, cv = 0.10546875, dx = 21, dy = 14, w = 43, h = 27},
+  {u = 0.45703125, v = 0.47265625, cu = 0.083984375, cv = 0.10546875, dx = 21, dy = 14, w = 43, h = 27},
 }, 0)
 addBoundInfoExNodes(area, {{x = -21, y = -14}, {x = 22, y = -14}, {x = 22, y = 13}, {x = -21, y = 13}})
 
 area = createTextureInfoEx("wood")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.68359375, v = 0.37109375, cu = 0.068359375, cv = 0.08203125, dx = 16, dy = 11, w = 35, h = 21},
+  {u = 0.609375, v = 0.37109375, cu = 0.068359375, cv = 0.08203125, dx = 16, dy = 11, w = 35, h = 21},
 }, 0)
 addBoundInfoExNodes(area, {{x = -16, y = -11}, {x = 19, y = -11}, {x = 19, y = 10}, {x = -16, y = 10}})
 
 area = createTextureInfoEx("wood_big")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.5390625, v = 0.47265625, cu = 0.08984375, cv = 0.10546875, dx = 22, dy = 14, w = 46, h = 27},
+  {u = 0.36328125, v = 0.47265625, cu = 0.08984375, cv = 0.10546875, dx = 22, dy = 14, w = 46, h = 27},
 }, 0)
 addBoundInfoExNodes(area, {{x = -22, y = -14}, {x = 24, y = -14}, {x = 24, y = 13}, {x = -22, y = 13}})
 
 area = createTextureInfoEx("money")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.8125, v = 0.375, cu = 0.0390625, cv = 0.078125, dx = 8, dy = 8, w = 20, h = 20},
+  {u = 0.73828125, v = 0.375, cu = 0.0390625, cv = 0.078125, dx = 8, dy = 8, w = 20, h = 20},
 }, 0)
 addBoundInfoExNodes(area, {{x = -8, y = -8}, {x = 12, y = -8}, {x = 12, y = 12}, {x = -8, y = 12}})
 
@@ -40,7 +40,7 @@ addBoundInfoExNodes(area, {{x = -21, y = -13}, {x = 24, y = -13}, {x = 24, y = 1
 
 area = createTextureInfoEx("gas")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.830078125, v = 0.4765625, cu = 0.041015625, cv = 0.1015625, dx = 9, dy = 11, w = 21, h = 26},
+  {u = 0.654296875, v = 0.4765625, cu = 0.041015625, cv = 0.1015625, dx = 9, dy = 11, w = 21, h = 26},
 }, 0)
 addBoundInfoExNodes(area, {{x = -9, y = -11}, {x = 12, y = -11}, {x = 12, y = 15}, {x = -9, y = 15}})
 
@@ -52,13 +52,13 @@ addBoundInfoExNodes(area, {{x = -22, y = -16}, {x = 21, y = -16}, {x = 21, y = 1
 
 area = createTextureInfoEx("boneres")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.755859375, v = 0.375, cu = 0.052734375, cv = 0.078125, dx = 13, dy = 11, w = 27, h = 20},
+  {u = 0.681640625, v = 0.375, cu = 0.052734375, cv = 0.078125, dx = 13, dy = 11, w = 27, h = 20},
 }, 0)
 addBoundInfoExNodes(area, {{x = -13, y = -11}, {x = 14, y = -11}, {x = 14, y = 9}, {x = -13, y = 9}})
 
 area = createTextureInfoEx("boneres_big")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.875, v = 0.48046875, cu = 0.072265625, cv = 0.09765625, dx = 17, dy = 13, w = 37, h = 25},
+  {u = 0.69921875, v = 0.48046875, cu = 0.072265625, cv = 0.09765625, dx = 17, dy = 13, w = 37, h = 25},
 }, 0)
 addBoundInfoExNodes(area, {{x = -17, y = -13}, {x = 20, y = -13}, {x = 20, y = 12}, {x = -17, y = 12}})
 
@@ -77,30 +77,30 @@ addBoundInfoExNodes(area, {{x = -30, y = -16}, {x = 30, y = -16}, {x = 30, y = 1
 
 area = createTextureInfoEx("item_spark")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.09375, v = 0.33984375, cu = 0.00390625, cv = 0.0078125, dx = 1, dy = 1, w = 2, h = 2},
-  {u = 0.0546875, v = 0.31640625, cu = 0.015625, cv = 0.03125, dx = 4, dy = 4, w = 8, h = 8},
-  {u = 0.85546875, v = 0.375, cu = 0.0390625, cv = 0.078125, dx = 10, dy = 10, w = 20, h = 20},
-  {u = 0.36328125, v = 0.46875, cu = 0.0546875, cv = 0.109375, dx = 14, dy = 14, w = 28, h = 28},
-  {u = 0.421875, v = 0.46875, cu = 0.0546875, cv = 0.109375, dx = 14, dy = 14, w = 28, h = 28},
-  {u = 0.48046875, v = 0.46875, cu = 0.0546875, cv = 0.109375, dx = 14, dy = 14, w = 28, h = 28},
-  {u = 0.8984375, v = 0.375, cu = 0.0390625, cv = 0.078125, dx = 10, dy = 10, w = 20, h = 20},
-  {u = 0.07421875, v = 0.31640625, cu = 0.015625, cv = 0.03125, dx = 4, dy = 4, w = 8, h = 8},
+  {u = 0.9765625, v = 0.4375, cu = 0.0078125, cv = 0.015625, dx = 2, dy = 2, w = 4, h = 4},
+  {u = 0.9375, v = 0.421875, cu = 0.015625, cv = 0.03125, dx = 4, dy = 4, w = 8, h = 8},
+  {u = 0.78125, v = 0.390625, cu = 0.03125, cv = 0.0625, dx = 8, dy = 8, w = 16, h = 16},
+  {u = 0.46875, v = 0.3671875, cu = 0.04296875, cv = 0.0859375, dx = 11, dy = 11, w = 22, h = 22},
+  {u = 0.515625, v = 0.3671875, cu = 0.04296875, cv = 0.0859375, dx = 11, dy = 11, w = 22, h = 22},
+  {u = 0.5625, v = 0.3671875, cu = 0.04296875, cv = 0.0859375, dx = 11, dy = 11, w = 22, h = 22},
+  {u = 0.81640625, v = 0.390625, cu = 0.03125, cv = 0.0625, dx = 8, dy = 8, w = 16, h = 16},
+  {u = 0.95703125, v = 0.421875, cu = 0.015625, cv = 0.03125, dx = 4, dy = 4, w = 8, h = 8},
 }, 12)
 
 area = createTextureInfoEx("icon_repair")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.720703125, v = 0.4765625, cu = 0.05078125, cv = 0.1015625, dx = 13, dy = 13, w = 26, h = 26},
-  {u = 0.775390625, v = 0.4765625, cu = 0.05078125, cv = 0.1015625, dx = 13, dy = 13, w = 26, h = 26},
+  {u = 0.544921875, v = 0.4765625, cu = 0.05078125, cv = 0.1015625, dx = 13, dy = 13, w = 26, h = 26},
+  {u = 0.599609375, v = 0.4765625, cu = 0.05078125, cv = 0.1015625, dx = 13, dy = 13, w = 26, h = 26},
 }, 0)
 
 area = createTextureInfoEx("icon_exclamation")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.0625, v = 0.359375, cu = 0.05078125, cv = 0.09375, dx = 13, dy = 11, w = 26, h = 24},
-  {u = 0.00390625, v = 0.35546875, cu = 0.0546875, cv = 0.09765625, dx = 14, dy = 11, w = 28, h = 25},
-  {u = 0.00390625, v = 0.35546875, cu = 0.0546875, cv = 0.09765625, dx = 14, dy = 11, w = 28, h = 25},
-  {u = 0.0625, v = 0.359375, cu = 0.05078125, cv = 0.09375, dx = 13, dy = 11, w = 26, h = 24},
-  {u = 0.6328125, v = 0.3671875, cu = 0.046875, cv = 0.0859375, dx = 12, dy = 11, w = 24, h = 22},
-  {u = 0.6328125, v = 0.3671875, cu = 0.046875, cv = 0.0859375, dx = 12, dy = 11, w = 24, h = 22},
+  {u = 0.833984375, v = 0.484375, cu = 0.05078125, cv = 0.09375, dx = 13, dy = 11, w = 26, h = 24},
+  {u = 0.775390625, v = 0.48046875, cu = 0.0546875, cv = 0.09765625, dx = 14, dy = 11, w = 28, h = 25},
+  {u = 0.775390625, v = 0.48046875, cu = 0.0546875, cv = 0.09765625, dx = 14, dy = 11, w = 28, h = 25},
+  {u = 0.833984375, v = 0.484375, cu = 0.05078125, cv = 0.09375, dx = 13, dy = 11, w = 26, h = 24},
+  {u = 0.41796875, v = 0.3671875, cu = 0.046875, cv = 0.0859375, dx = 12, dy = 11, w = 24, h = 22},
+  {u = 0.41796875, v = 0.3671875, cu = 0.046875, cv = 0.0859375, dx = 12, dy = 11, w = 24, h = 22},
 }, 10)
 
 area = createTextureInfoEx("bonus_fast_people")
@@ -196,60 +196,60 @@ addBoundInfoExNodes(area, {{x = -17, y = -17}, {x = 18, y = -17}, {x = 18, y = 1
 
 area = createTextureInfoEx("part_bonus0")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.94140625, v = 0.390625, cu = 0.03125, cv = 0.0625, dx = 8, dy = 8, w = 16, h = 16},
+  {u = 0.8515625, v = 0.390625, cu = 0.03125, cv = 0.0625, dx = 8, dy = 8, w = 16, h = 16},
 }, 0)
 
 area = createTextureInfoEx("part_bonus1")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.03125, v = 0.30859375, cu = 0.01953125, cv = 0.0390625, dx = 5, dy = 5, w = 10, h = 10},
+  {u = 0.9140625, v = 0.4140625, cu = 0.01953125, cv = 0.0390625, dx = 5, dy = 5, w = 10, h = 10},
 }, 0)
 
 area = createTextureInfoEx("part_bonus2")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.00390625, v = 0.30078125, cu = 0.0234375, cv = 0.046875, dx = 6, dy = 6, w = 12, h = 12},
+  {u = 0.88671875, v = 0.40625, cu = 0.0234375, cv = 0.046875, dx = 6, dy = 6, w = 12, h = 12},
 }, 0)
 
 area = createTextureInfoEx("icon_marauder")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.1171875, v = 0.359375, cu = 0.046875, cv = 0.09375, dx = 12, dy = 12, w = 24, h = 24},
+  {u = 0.888671875, v = 0.484375, cu = 0.046875, cv = 0.09375, dx = 12, dy = 12, w = 24, h = 24},
 }, 0)
 
 area = createTextureInfoEx("icon_star")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.5234375, v = 0.36328125, cu = 0.046875, cv = 0.08984375, dx = 12, dy = 11, w = 24, h = 23},
+  {u = 0.30859375, v = 0.36328125, cu = 0.046875, cv = 0.08984375, dx = 12, dy = 11, w = 24, h = 23},
 }, 0)
 
 area = createTextureInfoEx("icon_head")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.16796875, v = 0.359375, cu = 0.046875, cv = 0.09375, dx = 12, dy = 12, w = 24, h = 24},
+  {u = 0.939453125, v = 0.484375, cu = 0.046875, cv = 0.09375, dx = 12, dy = 12, w = 24, h = 24},
 }, 0)
 
 area = createTextureInfoEx("icon_firefighter")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.21875, v = 0.359375, cu = 0.046875, cv = 0.09375, dx = 12, dy = 12, w = 24, h = 24},
+  {u = 0.00390625, v = 0.359375, cu = 0.046875, cv = 0.09375, dx = 12, dy = 12, w = 24, h = 24},
 }, 0)
 
 area = createTextureInfoEx("icon_medic")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.26953125, v = 0.359375, cu = 0.046875, cv = 0.09375, dx = 12, dy = 12, w = 24, h = 24},
+  {u = 0.0546875, v = 0.359375, cu = 0.046875, cv = 0.09375, dx = 12, dy = 12, w = 24, h = 24},
 }, 0)
 
 area = createTextureInfoEx("icon_police")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.3203125, v = 0.359375, cu = 0.046875, cv = 0.09375, dx = 12, dy = 12, w = 24, h = 24},
+  {u = 0.10546875, v = 0.359375, cu = 0.046875, cv = 0.09375, dx = 12, dy = 12, w = 24, h = 24},
 }, 0)
 
 area = createTextureInfoEx("icon_man")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.37109375, v = 0.359375, cu = 0.046875, cv = 0.09375, dx = 12, dy = 12, w = 24, h = 24},
+  {u = 0.15625, v = 0.359375, cu = 0.046875, cv = 0.09375, dx = 12, dy = 12, w = 24, h = 24},
 }, 0)
 
 area = createTextureInfoEx("icon_dog")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.421875, v = 0.359375, cu = 0.046875, cv = 0.09375, dx = 12, dy = 12, w = 24, h = 24},
+  {u = 0.20703125, v = 0.359375, cu = 0.046875, cv = 0.09375, dx = 12, dy = 12, w = 24, h = 24},
 }, 0)
 
 area = createTextureInfoEx("icon_error")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.47265625, v = 0.359375, cu = 0.046875, cv = 0.09375, dx = 12, dy = 12, w = 24, h = 24},
+  {u = 0.2578125, v = 0.359375, cu = 0.046875, cv = 0.09375, dx = 12, dy = 12, w = 24, h = 24},
 }, 0)
