@@ -1,7 +1,8 @@
 -- Pickups, bonuses and icons, seen from above. They load with the interface, whose screens and
 -- message boxes show the big heaps and the icons too.
 -- Resource pickups (one frame each): "food", "food_big", "wood", "wood_big", "money", "money_big", "gas",
--- "gas_big", "boneres", "boneres_big"; "boat_wood" (logs adrift, 8 frames); "item_spark" (the glint, 8 frames).
+-- "gas_big", "boneres", "boneres_big"; "boat_wood" (logs adrift, 8 frames); the fish for a boat, 8 frames each:
+-- "boat_fish_idle", "boat_fish_action0" (a fish leaping), "boat_fish_action1" (a splash); "item_spark" (the glint).
 -- Bonuses (8 frames, a slow pulse): "bonus_fast_people", "bonus_fast_helicopter", "bonus_fast_boat",
 -- "bonus_fast_food", "bonus_fast_wood", "bonus_fast_money", "bonus_fast_offroader"; their sparkles
 -- "part_bonus0", "part_bonus1", "part_bonus2".
@@ -30,6 +31,12 @@ local sprites = {
    parts = {{id = "shadow_big"}, {id = "basket"}}},
   {area = "boat_wood", svg = "boat_wood.svg", anchor = {x = 32, y = 24}, frames = 8, fps = 6, hit = "box",
    parts = {{id = "ripple", pivot = {x = 32, y = 24}, pulse = 0.05}, {id = "logs"}}},
+  {area = "boat_fish_idle", svg = "boat_fish.svg", anchor = {x = 32, y = 30}, frames = 8, fps = 6, hit = "box",
+   parts = {{id = "water"}, {id = "ring", pivot = {x = 32, y = 30}, pulse = 0.12}, {id = "under", move = {x = 2, y = 0}}}},
+  {area = "boat_fish_action0", svg = "boat_fish.svg", anchor = {x = 32, y = 30}, frames = 8, fps = 10, hit = "box",
+   parts = {{id = "water"}, {id = "under"}, {id = "leap0", to = 0.375}, {id = "leap1", from = 0.375, to = 0.625}, {id = "leap2", from = 0.625}}},
+  {area = "boat_fish_action1", svg = "boat_fish.svg", anchor = {x = 32, y = 30}, frames = 8, fps = 10, hit = "box",
+   parts = {{id = "water"}, {id = "under"}, {id = "splash", pivot = {x = 40, y = 28}, pulse = 0.5, freq = 0.5, phase = -0.25}}},
   {area = "item_spark", svg = "spark.svg", anchor = {x = 12, y = 12}, frames = 8, fps = 12,
    parts = {{id = "star", pivot = {x = 12, y = 12}, pulse = 0.8, spin = 90, phase = -0.25}}},
   {area = "icon_repair", svg = "icon_repair.svg", anchor = {x = 14, y = 14}, frames = 2,

@@ -38,8 +38,8 @@ class GlObjectsSheet : public GlAtlasFixture {
  protected:
   void SetUp() override {
     StartWithAtlases(kSceneWidth, kSceneHeight,
-                     {"texture/units/crew", "texture/props/buildings", "texture/props/bases", "texture/props/barriers",
-                      "texture/gui/items", "texture/gui/level_signs"});
+                     {"texture/units/crew", "texture/props/buildings", "texture/props/bases",
+                      "texture/props/barriers", "texture/gui/items", "texture/gui/level_signs"});
   }
 
   // Draws the objects of one page, layer by layer, moved down to the screen.
@@ -112,7 +112,8 @@ TEST_F(GlObjectsSheet, DrawsEveryObjectOfTheSheetInItsState) {
       const rect frame = pObject->GetFrameRect();
       const int iPageOf = static_cast<int>(pObject->GetPosition().y) / kSceneHeight;
       if (iPageOf != iPage) continue;
-      EXPECT_TRUE(DrawsInside(frame, iPage * kSceneHeight)) << pObject->GetKind() << " frame " << pObject->GetFrame();
+      EXPECT_TRUE(DrawsInside(frame, iPage * kSceneHeight))
+          << pObject->GetKind() << " frame " << pObject->GetFrame();
     }
     const std::string sSuffix = iPage == 0 ? "" : "." + std::to_string(iPage + 1) + ".png";
     SavePage(folder / ("sheet" + std::to_string(iPage + 1) + ".png"));
@@ -128,21 +129,24 @@ TEST_F(GlObjectsSheet, TheAtlasesHoldEverySpriteTheLevelObjectsLookUp) {
     int m_iMinFrames;
   };
   std::vector<tSprites> vTable = {
-      {{"base0", "base1", "base2", "base3", "finish_base0", "firestation", "hospital", "police", "seaport", "garage0",
-        "kennel0", "cranebase0", "build_place", "bar_stone00", "stone_dynamite", "food", "food_big", "wood",
-        "wood_big", "money", "money_big", "gas", "gas_big", "boneres", "boneres_big", "icon_error", "icon_marauder",
-        "icon_star", "icon_head", "icon_firefighter", "icon_medic", "icon_police", "icon_man", "icon_dog",
-        "part_bonus0", "part_bonus1", "part_bonus2", "worker_wait0", "worker_shadow", "target"},
+      {{"base0",       "base1",        "base2",          "base3",     "finish_base0", "firestation",
+        "hospital",    "police",       "seaport",        "garage0",   "kennel0",      "cranebase0",
+        "build_place", "bar_stone00",  "stone_dynamite", "food",      "food_big",     "wood",
+        "wood_big",    "money",        "money_big",      "gas",       "gas_big",      "boneres",
+        "boneres_big", "icon_error",   "icon_marauder",  "icon_star", "icon_head",    "icon_firefighter",
+        "icon_medic",  "icon_police",  "icon_man",       "icon_dog",  "part_bonus0",  "part_bonus1",
+        "part_bonus2", "worker_wait0", "worker_shadow",  "target"},
        1},
       {{"progress", "icon_repair"}, 2},
-      {{"firestation_br", "hospital_br", "police_br", "seaport_br", "garage0_br", "kennel0_br", "cranebase0_br",
-        "broken_road0", "broken_road1", "broken_road2", "bar_stone00", "bar_stone_big00", "bar_tree00",
-        "bridge_wood00", "bridge_auto00", "bigbridge00", "swarm0", "swarm1"},
+      {{"firestation_br", "hospital_br", "police_br", "seaport_br", "garage0_br", "kennel0_br",
+        "cranebase0_br", "broken_road0", "broken_road1", "broken_road2", "bar_stone00", "bar_stone_big00",
+        "bar_tree00", "bridge_wood00", "bridge_auto00", "bigbridge00", "swarm0", "swarm1"},
        5},
       {{"dynamite", "icon_exclamation"}, 6},
-      {{"base_flag", "effect_explosion", "item_spark", "boat_wood", "bonus_fast_people", "bonus_fast_helicopter",
-        "bonus_fast_boat", "bonus_fast_food", "bonus_fast_wood", "bonus_fast_money", "bonus_fast_offroader",
-        "worker_wait1", "worker_wait2", "worker_ill", "worker_ill_alert", "worker_sink"},
+      {{"base_flag", "effect_explosion", "item_spark", "boat_wood", "boat_fish_idle", "boat_fish_action0",
+        "boat_fish_action1", "bonus_fast_people", "bonus_fast_helicopter", "bonus_fast_boat",
+        "bonus_fast_food", "bonus_fast_wood", "bonus_fast_money", "bonus_fast_offroader", "worker_wait1",
+        "worker_wait2", "worker_ill", "worker_ill_alert", "worker_sink"},
        8},
   };
   for (const char* pKind : {"house", "sawmill", "burger", "gas", "dogfood"}) {
@@ -151,9 +155,11 @@ TEST_F(GlObjectsSheet, TheAtlasesHoldEverySpriteTheLevelObjectsLookUp) {
       vTable.push_back({{pKind + std::to_string(iLevel) + "_br"}, 5});
     }
   }
-  for (const char* pSeries : {"worker_run", "worker_bag", "worker_pet", "worker_gather", "worker_wood", "worker_pick",
-                              "worker_repair", "worker_srepair", "worker_tap", "worker_call"}) {
-    for (int iHeading = 0; iHeading < 8; ++iHeading) vTable.push_back({{pSeries + std::to_string(iHeading)}, 8});
+  for (const char* pSeries :
+       {"worker_run", "worker_bag", "worker_pet", "worker_gather", "worker_wood", "worker_pick",
+        "worker_repair", "worker_srepair", "worker_tap", "worker_call"}) {
+    for (int iHeading = 0; iHeading < 8; ++iHeading)
+      vTable.push_back({{pSeries + std::to_string(iHeading)}, 8});
   }
   for (const tSprites& row : vTable) {
     for (const std::string& sName : row.m_vNames) {

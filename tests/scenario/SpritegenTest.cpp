@@ -119,7 +119,8 @@ TEST(Spritegen, SeriesNamesHeadingsAndPartsShowInTheirPhaseWindow) {
   const size_t iFirst = sDescription.find("{u = ", iFrames);
   const size_t iSecond = sDescription.find("{u = ", iFirst + 1);
   ASSERT_NE(iSecond, std::string::npos);
-  EXPECT_NE(sDescription.substr(iFirst, iSecond - iFirst).find("w = 0, h = 0"), std::string::npos) << sDescription;
+  EXPECT_NE(sDescription.substr(iFirst, iSecond - iFirst).find("w = 0, h = 0"), std::string::npos)
+      << sDescription;
   EXPECT_EQ(sDescription.substr(iSecond, 80).find("w = 0,"), std::string::npos) << sDescription;
 }
 

@@ -48,7 +48,8 @@ std::vector<float> MakePick() {
   cBand crunch;
   return Synthesise(0.4, 0.75, [&](double t) {
     const double fClink = Ring(t, 2430.0, 0.05) + 0.6 * Ring(t, 3710.0, 0.035) + 0.3 * Ring(t, 5290.0, 0.02);
-    return fClink * std::min(1.0, t / 0.0005) + 1.6 * crunch.Filter(noise.Next(), 600.0, 4000.0) * Strike(t, 0.002, 0.07);
+    return fClink * std::min(1.0, t / 0.0005) +
+           1.6 * crunch.Filter(noise.Next(), 600.0, 4000.0) * Strike(t, 0.002, 0.07);
   });
 }
 
@@ -100,8 +101,8 @@ std::vector<float> MakeTap() {
   return Synthesise(0.6, 0.6, [&](double t) {
     const double fLocal = std::fmod(t, 0.08);
     const double fSqueak = std::sin(2.0 * kPi * (1400.0 + 300.0 * std::sin(2.0 * kPi * 3.0 * t)) * t) * 0.12;
-    return click.Filter(noise.Next(), 1500.0, 8000.0) * 2.5 * Strike(fLocal, 0.0003, 0.006) + Ring(fLocal, 3100.0, 0.008) +
-           fSqueak * std::sin(kPi * t / 0.6);
+    return click.Filter(noise.Next(), 1500.0, 8000.0) * 2.5 * Strike(fLocal, 0.0003, 0.006) +
+           Ring(fLocal, 3100.0, 0.008) + fSqueak * std::sin(kPi * t / 0.6);
   });
 }
 
@@ -154,7 +155,8 @@ std::vector<float> MakeFireStart() {
     const double fWhoosh = whoosh.Filter(w, fBright) * 2.5 * std::sin(kPi * std::min(1.0, t / 0.7));
     const double fRoar = roar.Filter(w, 160.0) * 6.0 * std::min(1.0, t / 0.3);
     const double fSpark = embers.Next() > 0.9975 ? embers.Next() * 3.0 : 0.0;
-    return (fWhoosh + fRoar + crackle.Filter(fSpark, 800.0, 6000.0) * 3.0) * std::min(1.0, (kSeconds - t) / 0.3);
+    return (fWhoosh + fRoar + crackle.Filter(fSpark, 800.0, 6000.0) * 3.0) *
+           std::min(1.0, (kSeconds - t) / 0.3);
   });
 }
 
@@ -166,8 +168,8 @@ std::vector<float> MakeBlast(int iSalt, double fSeconds, double fBoomHz, double 
   return Synthesise(fSeconds, 0.85, [&](double t) {
     const double w = noise.Next();
     const double fCrack = crack.Filter(w, 400.0, 7000.0) * Strike(t, 0.0005, 0.03);
-    const double fBoom = boomSmooth.Filter(boom.Filter(w, fBoomHz + 1200.0 * std::exp(-t / 0.04)), fBoomHz) * 12.0 *
-                         Strike(t, 0.004, fDecay);
+    const double fBoom = boomSmooth.Filter(boom.Filter(w, fBoomHz + 1200.0 * std::exp(-t / 0.04)), fBoomHz) *
+                         12.0 * Strike(t, 0.004, fDecay);
     const double fGrain = debris.Next() > 0.996 ? debris.Next() : 0.0;
     const double fRubble = rubble.Filter(fGrain, 600.0, 4000.0) * 4.0 * Strike(t - 0.15, 0.05, 0.3);
     return (fCrack + fBoom + fRubble) * std::min(1.0, (fSeconds - t) / 0.2);
@@ -201,11 +203,11 @@ std::vector<float> MakeJingle(const tTimbre& timbre) {
     return fSum * std::min(1.0, (kSeconds - t) / 0.15);
   });
 }
-std::vector<float> MakeHouseStart() { return MakeJingle({523.25, {1.0, 0.35, 0.15}, 0.18}); }    // bells
-std::vector<float> MakeSawmillStart() { return MakeJingle({392.0, {1.0, 0.1, 0.4}, 0.07}); }     // wood
-std::vector<float> MakeBurgerStart() { return MakeJingle({587.33, {1.0, 0.5, 0.3}, 0.12}); }     // bright
-std::vector<float> MakeDerrickStart() { return MakeJingle({261.63, {1.0, 0.7, 0.5}, 0.16}); }    // brass
-std::vector<float> MakeDogfoodStart() { return MakeJingle({440.0, {1.0, 0.2, 0.05}, 0.09}); }    // plucked
+std::vector<float> MakeHouseStart() { return MakeJingle({523.25, {1.0, 0.35, 0.15}, 0.18}); }  // bells
+std::vector<float> MakeSawmillStart() { return MakeJingle({392.0, {1.0, 0.1, 0.4}, 0.07}); }   // wood
+std::vector<float> MakeBurgerStart() { return MakeJingle({587.33, {1.0, 0.5, 0.3}, 0.12}); }   // bright
+std::vector<float> MakeDerrickStart() { return MakeJingle({261.63, {1.0, 0.7, 0.5}, 0.16}); }  // brass
+std::vector<float> MakeDogfoodStart() { return MakeJingle({440.0, {1.0, 0.2, 0.05}, 0.09}); }  // plucked
 
 // A salute rocket: a rising whistle, a bang and a shower of crackles.
 std::vector<float> MakeSalute() {
@@ -232,7 +234,8 @@ std::vector<float> MakeRespawn() {
     const double fSwell = std::sin(kPi * t / kSeconds);
     const double fTremolo = 0.7 + 0.3 * std::sin(2.0 * kPi * 14.0 * t);
     return (std::sin(2.0 * kPi * 1760.0 * t) + 0.7 * std::sin(2.0 * kPi * 2217.5 * t) +
-            0.5 * std::sin(2.0 * kPi * 2637.0 * t)) * fSwell * fSwell * fTremolo;
+            0.5 * std::sin(2.0 * kPi * 2637.0 * t)) *
+           fSwell * fSwell * fTremolo;
   });
 }
 
@@ -240,16 +243,26 @@ std::vector<float> MakeRespawn() {
 
 const std::vector<tEffect>& GetObjectEffects() {
   static const std::vector<tEffect> s_vEffects = {
-      {"bar_tree", &MakeChop},           {"bar_stone", &MakePick},
-      {"bar_road", &MakeShovel},         {"build", &MakeHammer},
-      {"build1", &MakeSaw},              {"take", &MakeTake},
-      {"tap", &MakeTap},                 {"worker_out", &MakeWorkerOut},
-      {"worker_in", &MakeWorkerIn},      {"fire_start", &MakeFireStart},
-      {"explosion0", &MakeExplosion0},   {"explosion1", &MakeExplosion1},
-      {"explosion2", &MakeExplosion2},   {"house_start", &MakeHouseStart},
-      {"sawmill_start", &MakeSawmillStart}, {"burger_start", &MakeBurgerStart},
-      {"derrick_start", &MakeDerrickStart}, {"dogfood_start", &MakeDogfoodStart},
-      {"salute", &MakeSalute},           {"respawn", &MakeRespawn},
+      {"bar_tree", &MakeChop},
+      {"bar_stone", &MakePick},
+      {"bar_road", &MakeShovel},
+      {"build", &MakeHammer},
+      {"build1", &MakeSaw},
+      {"take", &MakeTake},
+      {"tap", &MakeTap},
+      {"worker_out", &MakeWorkerOut},
+      {"worker_in", &MakeWorkerIn},
+      {"fire_start", &MakeFireStart},
+      {"explosion0", &MakeExplosion0},
+      {"explosion1", &MakeExplosion1},
+      {"explosion2", &MakeExplosion2},
+      {"house_start", &MakeHouseStart},
+      {"sawmill_start", &MakeSawmillStart},
+      {"burger_start", &MakeBurgerStart},
+      {"derrick_start", &MakeDerrickStart},
+      {"dogfood_start", &MakeDogfoodStart},
+      {"salute", &MakeSalute},
+      {"respawn", &MakeRespawn},
   };
   return s_vEffects;
 }

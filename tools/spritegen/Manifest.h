@@ -39,13 +39,14 @@ struct tMarkerSpec {
 };
 
 struct tSpriteSpec {
-  std::string m_sArea;  // area name; with several headings "<area>_<heading>", or "<area><heading>" in a series
+  // The area name; with several headings "<area>_<heading>", or "<area><heading>" in a series.
+  std::string m_sArea;
   std::string m_sSvg;         // file name beside the manifest
   tPoint m_Anchor;            // the object's position in the drawing (SVG units, y down)
   double m_fScale = 1.0;      // pixels per SVG unit
   double m_fFrameRate = 0.0;  // frames per second of the area
-  int m_iHeadings = 1;  // heading h faces h x 360 / headings degrees counterclockwise from the drawing's
-  int m_iFrames = 1;    // frames of one cycle
+  int m_iHeadings = 1;     // heading h faces h x 360 / headings degrees counterclockwise from the drawing's
+  int m_iFrames = 1;       // frames of one cycle
   bool m_bSeries = false;  // headings named as the game's direction series look them up ("run0".."run7")
   std::vector<tPartSpec> m_vParts;  // empty: the whole drawing, unmoved
   std::vector<tMarkerSpec> m_vMarkers;
