@@ -1,15 +1,22 @@
 // The sheet of the level objects' art (art/levels/objects_sheet.txt) drawn from the built atlases on
-// the OpenGL device, one screen per page, and saved as PNG pictures. With QEL_SHEET_SCREENSHOT set to
-// a file path the pages are also written there ("<path>" and "<path>.2.png"), to be looked at.
+// the OpenGL device, one screen per page, and saved as PNG pictures. A decoration named "burning" is
+// drawn as a burning object is: darkened, with four fires of the bundled "fire" preset over it. With
+// QEL_SHEET_SCREENSHOT set to a file path the pages are also written there ("<path>" and "<path>.2.png"), to
+// be looked at.
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/SpriteBatch.h"
 #include "engine/resources/DataManager.h"
 #include "engine/resources/Image.h"
+#include "engine/util/PathValues.h"
+#include "game/scene/AppRandom.h"
 #include "game/scene/BaseWidget.h"
+#include "game/scene/Effect.h"
 #include "game/scene/Object.h"
+#include "game/scene/ParticlesLua.h"
 #include "tests/gl/AtlasFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/levelbuild/LevelText.h"
@@ -22,6 +29,11 @@ constexpr int kSceneHeight = 768;
 constexpr int kPages = 2;
 constexpr uint32_t kGrass = 0xFF5E8A4A;
 constexpr const char* kFramePrefix = "frame";  // a decoration named "frame<N>" shows frame N
+constexpr const char* kBurning = "burning";    // a decoration drawn on fire
+constexpr uint32_t kBurntShade = 0xFF5A5A5A;   // the colour of a burning object, half way down its shade
+constexpr int kFires = 4;                      // fires over a burning object, in quarter steps up
+constexpr int kFireSteps = 45;                 // fixed steps the fires burn before the picture
+constexpr float kStep = 1.0f / 30.0f;          // seconds of a fixed step
 
 // The level scene's look without its interface: the objects draw into the test's batch.
 class cSheetScene : public cBaseWidget {
@@ -39,7 +51,35 @@ class GlObjectsSheet : public GlAtlasFixture {
   void SetUp() override {
     StartWithAtlases(kSceneWidth, kSceneHeight,
                      {"texture/units/crew", "texture/props/buildings", "texture/props/bases",
-                      "texture/props/barriers", "texture/gui/items", "texture/gui/level_signs"});
+                      "texture/props/barriers", "texture/gui/items", "texture/gui/level_signs",
+                      "texture/particles/part_flame", "texture/particles/part_smoke"});
+    m_sSavedStaticPath = g_sStaticPath;
+    g_sStaticPath = BRIMWALD_DATA;
+    RegisterParticlesLua();
+    GetParticlePresets().Clear();
+    LoadParticlePresets();
+    GetAppRandomSeed() = 0;
+  }
+  void TearDown() override {
+    m_vFires.clear();
+    GetParticlePresets().Clear();
+    g_sStaticPath = m_sSavedStaticPath;
+    GlAtlasFixture::TearDown();
+  }
+
+  // Sets the object on fire as a building burns: darkened, the fires at random x in quarter steps from
+  // the bottom of its frame up.
+  void SetOnFire(cSheetScene& scene, cObject& object) {
+    object.SetColor(kBurntShade, 0xFFFFFFFF);
+    const rect frame = object.GetFrameRect();
+    for (int i = 0; i < kFires; ++i) {
+      const float r = static_cast<float>(DrawAppRandom15()) / 32768.0f;
+      tFire fire{std::make_unique<cEffect>(),
+                 {frame.x + 12.0f + r * (frame.w - 24.0f), frame.y + 16.0f + i * (frame.h - 32.0f) / kFires}};
+      fire.m_pEffect->Create(&scene.m_Batch, "fire", "ex=smoke");
+      fire.m_pEffect->SetPosition(fire.m_Position);
+      m_vFires.push_back(std::move(fire));
+    }
   }
 
   // Draws the objects of one page, layer by layer, moved down to the screen.
@@ -60,6 +100,13 @@ class GlObjectsSheet : public GlAtlasFixture {
         pObject->SetPositionV(position);
       }
     }
+    const Matrix4 identity;
+    for (const tFire& fire : m_vFires) {
+      if (static_cast<int>(fire.m_Position.y) / kSceneHeight != iPage) continue;
+      fire.m_pEffect->SetPosition(fire.m_Position - shift);
+      fire.m_pEffect->Draw(identity);
+      fire.m_pEffect->SetPosition(fire.m_Position);
+    }
     scene.m_Batch.Flush();
     PresentAndCapture();
   }
@@ -76,6 +123,13 @@ class GlObjectsSheet : public GlAtlasFixture {
     }
     return false;
   }
+
+  std::string m_sSavedStaticPath;
+  struct tFire {
+    std::unique_ptr<cEffect> m_pEffect;
+    vec2 m_Position;  // in the sheet, above its page
+  };
+  std::vector<tFire> m_vFires;
 
   void SavePage(const std::string& sPath) const {
     cImage shot(tPixelFormat::kFormatR8G8B8, kSceneWidth, kSceneHeight, 1);
@@ -101,7 +155,12 @@ TEST_F(GlObjectsSheet, DrawsEveryObjectOfTheSheetInItsState) {
     const int iFrame = sName.starts_with(kFramePrefix) ? std::atoi(sName.c_str() + 5) : 0;
     EXPECT_GT(pObject->GetFrameCount(), iFrame) << pObject->GetKind();
     pObject->SetFrame(iFrame);
+    if (sName == kBurning) SetOnFire(scene, *pObject);
   }
+  ASSERT_FALSE(m_vFires.empty());
+  for (const tFire& fire : m_vFires) fire.m_pEffect->Draw(Matrix4());  // the axes of the first update
+  for (int i = 0; i < kFireSteps; ++i)
+    for (const tFire& fire : m_vFires) fire.m_pEffect->Update(kStep);
 
   cTempFolder folder;
   const char* pOut = std::getenv("QEL_SHEET_SCREENSHOT");
