@@ -9,15 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Texture.h"
-#include "engine/render/TextureFiles.h"
 #include "engine/resources/DataManager.h"
 #include "engine/resources/Image.h"
-#include "engine/script/Script.h"
 #include "game/scene/Object.h"
-#include "game/shell/SpriteAreaLua.h"
-#include "game/shell/SpriteAreas.h"
-#include "tests/gl/GlFixture.h"
+#include "tests/gl/AtlasFixture.h"
 #include "tests/support/ObjectScene.h"
 #include "tests/support/TempFolder.h"
 
@@ -31,24 +26,14 @@ constexpr float kRingRadius = 230.0f;  // units from the centre to the walking c
 constexpr vec2 kCentre{683.0f, 330.0f};
 constexpr uint32_t kGrass = 0xFF5E8A4A;
 
-class GlObjectScene : public GlFixture {
+class GlObjectScene : public GlAtlasFixture {
  protected:
   void SetUp() override {
-    StartDevice(kSceneWidth, kSceneHeight);
-    ASSERT_TRUE(CreateScript());
-    RegisterSpriteAreaFunctions(g_pLuaState);
-    GetSpriteAreas().Clear();
-    for (const char* pTexture : {"texture/units/crew", "texture/props/props"}) {
-      ASSERT_EQ(LoadTextureFile(cPath(std::string(BRIMWALD_DATA) + "/" + pTexture), false), kReadDone)
-          << pTexture;
-    }
+    StartWithAtlases(kSceneWidth, kSceneHeight, {"texture/units/crew", "texture/props/props"});
   }
   void TearDown() override {
     m_vObjects.clear();
-    DestroyScript();
-    GetSpriteAreas().Clear();
-    ClearTextureMap();
-    GlFixture::TearDown();
+    GlAtlasFixture::TearDown();
   }
 
   cObject* Add(const std::string& sArea, vec2 position, int iMode) {

@@ -97,5 +97,32 @@ TEST(Spritegen, GridOfCellsFillsItsPictureExactly) {
   }
 }
 
+// A direction series names its headings as the game's "%s%i" keys look them up, and a part with a
+// phase window is drawn only in its frames: the first frame of the two is empty, the second the dot.
+TEST(Spritegen, SeriesNamesHeadingsAndPartsShowInTheirPhaseWindow) {
+  cTempFolder art, output;
+  std::filesystem::create_directories(art / "unit");
+  WriteWholeFile(art / "unit/dot.svg",
+                 "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'><circle id='dot' cx='8' "
+                 "cy='8' r='7'/></svg>");
+  WriteWholeFile(art / "unit/atlas.lua",
+                 "return {name = 'unit', folder = 'texture', sprites = {{area = 'run', svg = 'dot.svg', "
+                 "anchor = {x = 8, y = 8}, headings = 2, series = true, frames = 2, "
+                 "parts = {{id = 'dot', from = 0.5}}}}}");
+  ASSERT_EQ(RunProgram({SPRITEGEN_EXE, art.GetPath(), output.GetPath()}), 0);
+  const std::string sDescription = ReadWholeFile(output / "texture/unit.lua");
+  EXPECT_NE(sDescription.find("createTextureInfoEx(\"run0\")"), std::string::npos) << sDescription;
+  EXPECT_NE(sDescription.find("createTextureInfoEx(\"run1\")"), std::string::npos) << sDescription;
+  EXPECT_EQ(sDescription.find("run_0"), std::string::npos) << sDescription;
+  const size_t iFrames = sDescription.find("addTextureInfoExNodes");
+  ASSERT_NE(iFrames, std::string::npos);
+  const size_t iFirst = sDescription.find("{u = ", iFrames);
+  const size_t iSecond = sDescription.find("{u = ", iFirst + 1);
+  ASSERT_NE(iSecond, std::string::npos);
+  EXPECT_NE(sDescription.substr(iFirst, iSecond - iFirst).find("w = 0, h = 0"), std::string::npos)
+      << sDescription;
+  EXPECT_EQ(sDescription.substr(iSecond, 80).find("w = 0,"), std::string::npos) << sDescription;
+}
+
 }  // namespace
 }  // namespace qel::test

@@ -2,54 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <random>
+
+#include "tools/soundgen/ObjectEffects.h"
+#include "tools/soundgen/Synth.h"
 
 namespace soundgen {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr uint32_t kSeed = 20261221;  // fixed noise seed: the tool reproduces its files exactly
-
-// Uniform noise in -1..1 from the standard's fully specified engine (no distribution, whose
-// results the library may choose).
-class cNoise {
- public:
-  explicit cNoise(uint32_t iSalt) : m_Engine(kSeed + iSalt) {}
-  double Next() { return static_cast<double>(m_Engine() >> 8) / 8388608.0 - 1.0; }
-
- private:
-  std::mt19937 m_Engine;
-};
-
-// One-pole low-pass: each call moves the output a fraction of the way to the input.
-class cLowPass {
- public:
-  double Filter(double fIn, double fCutoffHz) {
-    const double fAlpha = 1.0 - std::exp(-2.0 * kPi * fCutoffHz / kEffectRate);
-    m_fState += fAlpha * (fIn - m_fState);
-    return m_fState;
-  }
-
- private:
-  double m_fState = 0.0;
-};
-
-// The clip of the given length: each frame's sample from its time in seconds, taken in order (so
-// that filters and noise may keep state), scaled so that the loudest sample has the wanted peak.
-template <typename tSample>
-std::vector<float> Synthesise(double fSeconds, double fPeak, tSample sample) {
-  std::vector<double> vSamples(static_cast<size_t>(fSeconds * kEffectRate));
-  double fMax = 0.0;
-  for (size_t i = 0; i < vSamples.size(); ++i) {
-    vSamples[i] = sample(static_cast<double>(i) / kEffectRate);
-    fMax = std::max(fMax, std::abs(vSamples[i]));
-  }
-  std::vector<float> vOut(vSamples.size());
-  for (size_t i = 0; i < vSamples.size(); ++i)
-    vOut[i] = static_cast<float>(fMax > 0.0 ? vSamples[i] * fPeak / fMax : 0.0);
-  return vOut;
-}
 
 // A thunder clap: a bright crack of noise whose low-pass closes quickly, then a low rumble that
 // swells a few times while it dies away.
@@ -139,11 +97,16 @@ std::vector<float> MakeAchievement() {
 }  // namespace
 
 const std::vector<tEffect>& GetEffects() {
-  static const std::vector<tEffect> s_vEffects = {
-      {"lighting", &MakeThunder},         {"click", &MakeClick},
-      {"mouse_in", &MakeMouseIn},         {"typing", &MakeTyping},
-      {"achieve_done", &MakeAchievement},
-  };
+  static const std::vector<tEffect> s_vEffects = [] {
+    std::vector<tEffect> v = {
+        {"lighting", &MakeThunder},         {"click", &MakeClick},
+        {"mouse_in", &MakeMouseIn},         {"typing", &MakeTyping},
+        {"achieve_done", &MakeAchievement},
+    };
+    const std::vector<tEffect>& vObjects = GetObjectEffects();
+    v.insert(v.end(), vObjects.begin(), vObjects.end());
+    return v;
+  }();
   return s_vEffects;
 }
 

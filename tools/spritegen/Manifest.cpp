@@ -40,6 +40,13 @@ std::string String(lua_State* L, const char* pKey) {
   return s;
 }
 
+bool Bool(lua_State* L, const char* pKey) {
+  lua_getfield(L, -1, pKey);
+  const bool b = lua_toboolean(L, -1) != 0;
+  lua_pop(L, 1);
+  return b;
+}
+
 // A point field {x = .., y = ..}.
 tPoint Point(lua_State* L, const char* pKey) {
   tPoint point;
@@ -74,6 +81,8 @@ tPartSpec ReadPart(lua_State* L) {
   part.m_fPulse = Number(L, "pulse", 0.0);
   part.m_fPhase = Number(L, "phase", 0.0);
   part.m_fFrequency = Number(L, "freq", 1.0);
+  part.m_fFrom = Number(L, "from", 0.0);
+  part.m_fTo = Number(L, "to", 1.0);
   return part;
 }
 
@@ -89,6 +98,7 @@ bool ReadSprite(lua_State* L, tSpriteSpec* pSprite, std::string* pError) {
   pSprite->m_fFrameRate = Number(L, "fps", 0.0);
   pSprite->m_iHeadings = Int(L, "headings", 1);
   pSprite->m_iFrames = Int(L, "frames", 1);
+  pSprite->m_bSeries = Bool(L, "series");
   ForEachEntry(L, "parts", [&] { pSprite->m_vParts.push_back(ReadPart(L)); });
   ForEachEntry(L, "markers", [&] { pSprite->m_vMarkers.push_back(ReadMarker(L)); });
   pSprite->m_bHitBox = String(L, "hit") == "box";

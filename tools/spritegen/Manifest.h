@@ -15,7 +15,8 @@ struct tPoint {
 // One element of the drawing (by its SVG id), drawn in list order. Each frame of a cycle of n frames
 // has the phase t = frame / n; the wave a = sin(2 pi (freq t + phase)) moves the part by move x a,
 // turns it about the pivot by swing x a + spin x t degrees and scales it about the pivot by
-// 1 + pulse x a.
+// 1 + pulse x a. A part is drawn only in the frames whose phase lies in [from, to): construction
+// and clearing series add or take away parts frame by frame.
 struct tPartSpec {
   std::string m_sId;
   tPoint m_Pivot;
@@ -25,6 +26,8 @@ struct tPartSpec {
   double m_fPulse = 0.0;      // scale change at the wave's peak
   double m_fPhase = 0.0;      // cycles
   double m_fFrequency = 1.0;  // waves per cycle
+  double m_fFrom = 0.0;       // first phase the part is drawn in
+  double m_fTo = 1.0;         // phase from which on it is no longer drawn
 };
 
 // A marker point: the centre of an SVG element, with the colour that names it.
@@ -36,13 +39,15 @@ struct tMarkerSpec {
 };
 
 struct tSpriteSpec {
-  std::string m_sArea;        // area name; with several headings "<area>_<heading>"
+  // The area name; with several headings "<area>_<heading>", or "<area><heading>" in a series.
+  std::string m_sArea;
   std::string m_sSvg;         // file name beside the manifest
   tPoint m_Anchor;            // the object's position in the drawing (SVG units, y down)
   double m_fScale = 1.0;      // pixels per SVG unit
   double m_fFrameRate = 0.0;  // frames per second of the area
-  int m_iHeadings = 1;  // heading h faces h x 360 / headings degrees counterclockwise from the drawing's
-  int m_iFrames = 1;    // frames of one cycle
+  int m_iHeadings = 1;     // heading h faces h x 360 / headings degrees counterclockwise from the drawing's
+  int m_iFrames = 1;       // frames of one cycle
+  bool m_bSeries = false;  // headings named as the game's direction series look them up ("run0".."run7")
   std::vector<tPartSpec> m_vParts;  // empty: the whole drawing, unmoved
   std::vector<tMarkerSpec> m_vMarkers;
   bool m_bHitBox = false;      // hit polygon: the box round all frames of the area

@@ -157,7 +157,9 @@ bool BuildSpriteAreas(const tSpriteSpec& sprite, const std::string& sArtFolder, 
   if (iCanvas == 0) return false;
   for (int iHeading = 0; iHeading < sprite.m_iHeadings; ++iHeading) {
     tArea area;
-    area.m_sName = sprite.m_iHeadings == 1 ? sprite.m_sArea : sprite.m_sArea + "_" + std::to_string(iHeading);
+    area.m_sName = sprite.m_iHeadings == 1
+                       ? sprite.m_sArea
+                       : sprite.m_sArea + (sprite.m_bSeries ? "" : "_") + std::to_string(iHeading);
     area.m_fFrameRate = sprite.m_fFrameRate;
     tFramePose pose{sprite.m_Anchor, sprite.m_fScale, 2.0 * std::numbers::pi * iHeading / sprite.m_iHeadings,
                     0.0};

@@ -25,6 +25,12 @@ std::string TakeError(GError* pError, const char* pFallback) {
 }
 
 // The part's own move, turn and scale for this point of the cycle, in drawing units.
+// Phases are frame / frames: the tolerance keeps a window edge such as 1/3 on the frame it names.
+bool IsPartShown(const tPartSpec& part, double fPhase) {
+  constexpr double kPhaseTolerance = 1e-9;
+  return fPhase + kPhaseTolerance >= part.m_fFrom && fPhase + kPhaseTolerance < part.m_fTo;
+}
+
 cairo_matrix_t PartMatrix(const tPartSpec& part, double fPhase) {
   const double fWave = std::sin(2.0 * std::numbers::pi * (part.m_fFrequency * fPhase + part.m_fPhase));
   const double fScale = 1.0 + part.m_fPulse * fWave;
@@ -110,6 +116,7 @@ bool cSvgDrawing::Render(const std::vector<tPartSpec>& vParts, const tFramePose&
   };
   if (vParts.empty() && !renderLayer(nullptr)) return false;
   for (const tPartSpec& part : vParts) {
+    if (!IsPartShown(part, pose.m_fPhase)) continue;
     cairo_save(pCairo);
     const cairo_matrix_t matrix = PartMatrix(part, pose.m_fPhase);
     cairo_transform(pCairo, &matrix);
