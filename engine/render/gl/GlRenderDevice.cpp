@@ -134,7 +134,7 @@ bool cGlDevice::Init(const tPresentParams& params) {
   m_Gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   GLint iDoubleBuffered = 0;
   m_Gl.glGetIntegerv(GL_DOUBLEBUFFER, &iDoubleBuffered);
-  m_eWindowFrameBuffer = iDoubleBuffered ? GL_FRONT : GL_BACK;
+  m_bDoubleBuffered = iDoubleBuffered != 0;
   return Reset(params) == kDeviceOk && m_Gl.glGetError() == GL_NO_ERROR;
 }
 
@@ -151,9 +151,13 @@ bool cGlDevice::CreateBackBuffer() {
   SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &iWindowDepth);
   DeleteOwnBackBuffer();
   m_Gl.glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  m_eWindowFrameBuffer = GL_BACK;
   if (m_iBackWidth == iWindowWidth && m_iBackHeight == iWindowHeight &&
-      (!m_Params.m_bAutoDepthStencil || iWindowDepth > 0) && WindowReachesBackBufferCorner())
+      (!m_Params.m_bAutoDepthStencil || iWindowDepth > 0) && WindowReachesBackBufferCorner()) {
+    if (m_bDoubleBuffered) m_vSwapProbe.assign(static_cast<size_t>(m_iBackWidth) * 4 * 2, 0);  // two rows
     return true;
+  }
+  m_vSwapProbe.clear();
   return CreateOwnBackBuffer();
 }
 
@@ -291,10 +295,28 @@ int cGlDevice::Present() {
                            bSameSize ? GL_NEAREST : GL_LINEAR);
   }
   WaitForPace();
+  if (!m_vSwapProbe.empty()) ReadTopRow(m_vSwapProbe.data());
   SDL_GL_SwapWindow(m_pWindow);
   m_Pacer.OnPresented(SecondsNow());
+  if (!m_vSwapProbe.empty()) FindPresentedBuffer();
   if (m_uFramebuffer) m_Gl.glBindFramebuffer(GL_FRAMEBUFFER, m_uFramebuffer);
   return kDeviceOk;
+}
+
+void cGlDevice::ReadTopRow(uint8_t* pRgba) {
+  m_Gl.glReadBuffer(GL_BACK);
+  m_Gl.glReadPixels(0, m_iBackHeight - 1, m_iBackWidth, 1, GL_RGBA, GL_UNSIGNED_BYTE, pRgba);
+}
+
+// After the first present into a double-buffered window: a swap that copies keeps the frame in the
+// back buffer, where it can be read until the next frame draws; a swap that exchanges the buffers
+// leaves it in the front buffer only. The top row before and after the swap tells which.
+void cGlDevice::FindPresentedBuffer() {
+  const size_t iRowBytes = m_vSwapProbe.size() / 2;
+  ReadTopRow(m_vSwapProbe.data() + iRowBytes);
+  const bool bKept = std::memcmp(m_vSwapProbe.data(), m_vSwapProbe.data() + iRowBytes, iRowBytes) == 0;
+  m_eWindowFrameBuffer = bKept ? GL_BACK : GL_FRONT;
+  m_vSwapProbe.clear();
 }
 
 // The display's refresh, and whether the driver took the swap interval.

@@ -1,7 +1,7 @@
 #pragma once
 // The OpenGL 3.3 device on an SDL window. A back buffer of the window's size is the window's own:
-// frames draw straight into it and the capture reads the presented picture from the window's front
-// buffer (from its only one on single-buffered surfaces). A back buffer of another size is a
+// frames draw straight into it, and the capture reads the presented picture from whichever of the
+// window's buffers holds it after the swap (the first present finds out). A back buffer of another size is a
 // framebuffer of the device's own, which Present scales onto the window and which keeps the presented
 // picture for the capture until the next frame draws. Presents are paced to the display's refresh
 // when the driver does not honour the swap interval. Vertices from memory stream through one vertex
@@ -58,6 +58,8 @@ class cGlDevice : public cDevice {
   void DeleteOwnBackBuffer();
   void ConfigurePacing();
   void WaitForPace();
+  void ReadTopRow(uint8_t* pRgba);
+  void FindPresentedBuffer();
   void ApplyAllStates();
   void ApplyRenderState(tRenderState eState);
   void ApplySampler();
@@ -82,7 +84,9 @@ class cGlDevice : public cDevice {
   GLuint m_uDepthBuffer = 0;
   int m_iBackWidth = 0;
   int m_iBackHeight = 0;
-  GLenum m_eWindowFrameBuffer = GL_FRONT;  // the window's buffer that holds the presented picture
+  bool m_bDoubleBuffered = true;           // the window's framebuffer
+  GLenum m_eWindowFrameBuffer = GL_BACK;   // the window's buffer that holds the presented picture
+  std::vector<uint8_t> m_vSwapProbe;       // the top row before and after the first swap; empty once known
   cPresentPacer m_Pacer;
 
   GLuint m_uVertexArray = 0;
