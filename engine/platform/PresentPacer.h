@@ -25,10 +25,10 @@ class cPresentPacer {
  private:
   double m_dPeriod = 0.0;
   bool m_bPacing = false;
-  double m_dDue = 0.0;          // when the next paced present may go
-  bool m_bHasDue = false;       // false until the first present
-  int m_iWatched = 0;           // presents since the watch began
-  double m_dWatchStart = 0.0;   // when the first watched present returned
+  double m_dDue = 0.0;         // when the next paced present may go
+  bool m_bHasDue = false;      // false until the first present
+  int m_iWatched = 0;          // presents since the watch began
+  double m_dWatchStart = 0.0;  // when the first watched present returned
 };
 
 }  // namespace qel

@@ -11,7 +11,7 @@ namespace qel {
 
 namespace {
 
-constexpr int kStreamBytes = 4 << 20;  // initial size of the vertex stream ring, bytes
+constexpr int kStreamBytes = 4 << 20;      // initial size of the vertex stream ring, bytes
 constexpr float kEdgeBias = 1.0f / 64.0f;  // pixels the half-pixel shift falls short by: above the
                                            // rasteriser's snapping, far below anything visible
 constexpr const char* kCompressionExtension = "GL_EXT_texture_compression_s3tc";
@@ -85,7 +85,8 @@ GLint ToGlMinFilter(uint32_t uMin, uint32_t uMip) {
 float ChannelOf(uint32_t uArgb, int iShift) { return static_cast<float>((uArgb >> iShift) & 0xFF) / 255.0f; }
 
 double SecondsNow() {
-  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 }  // namespace

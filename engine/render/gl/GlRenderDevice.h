@@ -84,9 +84,9 @@ class cGlDevice : public cDevice {
   GLuint m_uDepthBuffer = 0;
   int m_iBackWidth = 0;
   int m_iBackHeight = 0;
-  bool m_bDoubleBuffered = true;           // the window's framebuffer
-  GLenum m_eWindowFrameBuffer = GL_BACK;   // the window's buffer that holds the presented picture
-  std::vector<uint8_t> m_vSwapProbe;       // the top row before and after the first swap; empty once known
+  bool m_bDoubleBuffered = true;          // the window's framebuffer
+  GLenum m_eWindowFrameBuffer = GL_BACK;  // the window's buffer that holds the presented picture
+  std::vector<uint8_t> m_vSwapProbe;      // the top row before and after the first swap; empty once known
   cPresentPacer m_Pacer;
 
   GLuint m_uVertexArray = 0;

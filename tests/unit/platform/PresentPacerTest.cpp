@@ -1,7 +1,7 @@
 // Presents paced to the display's refresh when the driver does not pace them.
-#include "engine/platform/PresentPacer.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/platform/PresentPacer.h"
 
 namespace qel {
 namespace {
