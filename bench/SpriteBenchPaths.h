@@ -5,7 +5,8 @@
 //   cBatchPath - through cSpriteBatch, the renderer and the OpenGL device;
 //   cRawGlPath - a minimal OpenGL 3.3 program that uploads the same quads and draws them in one call,
 //                either into a framebuffer of its own copied to the window on present (the device's
-//                present path) or straight into the window (the SDL renderer's);
+//                path for a back buffer of another size than the window) or straight into the window
+//                (the device's path otherwise, and the SDL renderer's);
 //   cSdlPath   - SDL2's renderer with one SDL_RenderGeometry call.
 #include <SDL2/SDL.h>
 

@@ -1,10 +1,12 @@
 // Frames of 2,000 and 10,000 blended 32 x 32 sprites from one atlas over a full-screen background,
 // 1366 x 768, on one driver (SDL's offscreen video driver; Mesa's software OpenGL unless told
 // otherwise), drawn through the sprite batch and the OpenGL device, by a minimal raw OpenGL program
-// (with the device's present path, and straight into the window) and by SDL2's renderer
-// (SpriteBenchPaths.h). Each iteration draws one frame of every way in turn, so a busy machine slows
-// them alike; the counters give each way's milliseconds per frame, the ratios and the allocations of
-// the batch's frames. BatchBuild times the batch's adds alone. The ratios are printed again at the end.
+// (through a framebuffer of its own copied to the window, and straight into the window) and by
+// SDL2's renderer (SpriteBenchPaths.h). Each iteration draws one frame of every way in turn, so a
+// busy machine slows them alike; the counters give each way's milliseconds per frame, the ratios and
+// the allocations of the batch's frames. The batch's frame is set against the raw program drawing
+// straight into the window, the way the device draws when its back buffer has the window's size.
+// BatchBuild times the batch's adds alone. The ratios are printed again at the end.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -71,6 +73,7 @@ void BM_Frames(benchmark::State& state) {
         ratios.m_adMs[iWay] = adSeconds[iWay] * 1000.0 / dFrames;
         state.counters[kWayCounters[iWay]] = ratios.m_adMs[iWay];
       }
+      state.counters["batch/rawgl_direct"] = ratios.m_adMs[kWayBatch] / ratios.m_adMs[kWayRawGlDirect];
       state.counters["batch/rawgl"] = ratios.m_adMs[kWayBatch] / ratios.m_adMs[kWayRawGl];
       state.counters["sdl/batch"] = ratios.m_adMs[kWaySdl] / ratios.m_adMs[kWayBatch];
       state.counters["batch_allocations"] = static_cast<double>(iBatchAllocations) / dFrames;
@@ -102,12 +105,14 @@ BENCHMARK(BM_Frames)->Arg(2000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMil
 
 void PrintRatios() {
   std::printf("\nmilliseconds per frame, each way in turn (raw GL direct draws straight into the window):\n");
-  std::printf("sprites    batch   raw GL   raw GL direct      SDL   batch / raw GL   SDL / batch\n");
+  std::printf(
+      "sprites    batch   raw GL   raw GL direct      SDL   batch / raw GL direct   batch / raw GL"
+      "   SDL / batch\n");
   for (const auto& [iSprites, ratios] : g_Ratios) {
     const double* ad = ratios.m_adMs;
-    std::printf("%7d   %6.2f   %6.2f   %13.2f   %6.2f   %14.3f   %11.3f\n", iSprites, ad[kWayBatch],
-                ad[kWayRawGl], ad[kWayRawGlDirect], ad[kWaySdl], ad[kWayBatch] / ad[kWayRawGl],
-                ad[kWaySdl] / ad[kWayBatch]);
+    std::printf("%7d   %6.2f   %6.2f   %13.2f   %6.2f   %21.3f   %14.3f   %11.3f\n", iSprites, ad[kWayBatch],
+                ad[kWayRawGl], ad[kWayRawGlDirect], ad[kWaySdl], ad[kWayBatch] / ad[kWayRawGlDirect],
+                ad[kWayBatch] / ad[kWayRawGl], ad[kWaySdl] / ad[kWayBatch]);
   }
 }
 

@@ -9,7 +9,18 @@ constexpr uint32_t kBlue = 0xFF0000FF;
 // A 2 x 2 texture, rows from the top: opaque red, half-transparent red; transparent white, green.
 const std::vector<uint32_t> kQuadrants = {0xFFFF0000, 0x80FF0000, 0x00FFFFFF, 0xFF00FF00};
 
-using GlRender = GlFixture;
+class GlRender : public GlFixture {
+ protected:
+  // The pixels just outside each edge of the rectangle from (x0, y0) to (x1, y1) (inclusive, from
+  // the bottom-left) show what lies around it.
+  void ExpectOutsideIs(int x0, int y0, int x1, int y1, tRgb outside) const {
+    const int iMidX = (x0 + x1) / 2, iMidY = (y0 + y1) / 2;
+    ExpectPixel(x0 - 1, iMidY, outside, 0);
+    ExpectPixel(x1 + 1, iMidY, outside, 0);
+    ExpectPixel(iMidX, y0 - 1, outside, 0);
+    ExpectPixel(iMidX, y1 + 1, outside, 0);
+  }
+};
 
 TEST_F(GlRender, ClearsToTheGameColour) {
   ASSERT_TRUE(g_pRender->Begin());
@@ -65,11 +76,32 @@ TEST_F(GlRender, TexturedQuadLandsOnWholePixels) {
   ExpectPixel(16, 16, {255, 255, 255}, 0);
   ExpectPixel(47, 16, {0, 255, 0}, 0);
   // Edges: the quad covers pixels 16 to 47 exactly.
-  ExpectPixel(15, 30, {0, 0, 255}, 0);
-  ExpectPixel(48, 30, {0, 0, 255}, 0);
-  ExpectPixel(30, 15, {0, 0, 255}, 0);
-  ExpectPixel(30, 48, {0, 0, 255}, 0);
+  ExpectOutsideIs(16, 16, 47, 47, {0, 0, 255});
   g_pRender->ReleaseTexture(pTexture);
+}
+
+// Scenes draw through a view without the half-pixel shift, so their edges on whole coordinates run
+// through pixel centres: a quad over the whole viewport must still cover every row and column.
+TEST_F(GlRender, EdgesThroughPixelCentresCoverTheirFirstRowAndColumn) {
+  ASSERT_TRUE(g_pRender->Begin());
+  g_pRender->SetClearColor(kBlue);
+  g_pRender->Clear();
+  g_pRender->Begin2D(kWidth, kHeight, false);
+  g_pRender->SetTransform(Matrix4(), kTransformView);
+  g_pRender->SetBlendMode(0);
+  DrawQuad(0, 0, kWidth, kHeight, 0xFFFF0000, nullptr);
+  DrawQuad(8, 8, 16, 16, 0xFF00FF00, nullptr);
+  PresentAndCapture();
+  for (int i = 0; i < kWidth; ++i) {
+    ExpectPixel(i, kHeight - 1, {255, 0, 0}, 0);  // the top row
+    ExpectPixel(0, i, {255, 0, 0}, 0);            // the left column
+    ExpectPixel(i, 0, {255, 0, 0}, 0);
+    ExpectPixel(kWidth - 1, i, {255, 0, 0}, 0);
+  }
+  // An inner quad from 8 to 24 covers pixels 8 to 23 both ways, no more.
+  ExpectPixel(8, 8, {0, 255, 0}, 0);
+  ExpectPixel(23, 23, {0, 255, 0}, 0);
+  ExpectOutsideIs(8, 8, 23, 23, {255, 0, 0});
 }
 
 struct tBlendCase {

@@ -41,6 +41,9 @@ bool cSdlPlatform::Init() {
   if (m_bVideo) return true;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the shell catches SIGINT and SIGTERM itself
   SDL_SetHint(SDL_HINT_APP_NAME, "Brimwald");
+  // Mesa's software rasteriser starts a thread per processor, and together they take several cores
+  // for the frames that one thread draws within a single core. A count the player set stays.
+  setenv("LP_NUM_THREADS", "1", 0);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "Brimwald: the video system did not start: %s\n", SDL_GetError());
     return false;

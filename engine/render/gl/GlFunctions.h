@@ -27,6 +27,7 @@ namespace qel {
   X(PFNGLREADBUFFERPROC, glReadBuffer)                             \
   X(PFNGLREADPIXELSPROC, glReadPixels)                             \
   X(PFNGLFINISHPROC, glFinish)                                     \
+  X(PFNGLFLUSHPROC, glFlush)                                       \
   X(PFNGLGENTEXTURESPROC, glGenTextures)                           \
   X(PFNGLDELETETEXTURESPROC, glDeleteTextures)                     \
   X(PFNGLBINDTEXTUREPROC, glBindTexture)                           \

@@ -1,7 +1,9 @@
 #include "engine/render/gl/GlRenderDevice.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "engine/render/gl/GlTexture.h"
 
@@ -9,7 +11,9 @@ namespace qel {
 
 namespace {
 
-constexpr int kStreamBytes = 4 << 20;  // initial size of the vertex stream ring, bytes
+constexpr int kStreamBytes = 4 << 20;      // initial size of the vertex stream ring, bytes
+constexpr float kEdgeBias = 1.0f / 64.0f;  // pixels the half-pixel shift falls short by: above the
+                                           // rasteriser's snapping, far below anything visible
 constexpr const char* kCompressionExtension = "GL_EXT_texture_compression_s3tc";
 
 GLenum ToGlBlend(uint32_t uBlend) {
@@ -80,6 +84,11 @@ GLint ToGlMinFilter(uint32_t uMin, uint32_t uMip) {
 
 float ChannelOf(uint32_t uArgb, int iShift) { return static_cast<float>((uArgb >> iShift) & 0xFF) / 255.0f; }
 
+double SecondsNow() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 }  // namespace
 
 cGlDevice::cGlDevice(SDL_Window* pWindow, SDL_GLContext pContext)
@@ -97,9 +106,7 @@ cGlDevice::~cGlDevice() {
     m_Gl.glDeleteSamplers(1, &m_uSampler);
     m_Gl.glDeleteBuffers(1, &m_uStream);
     m_Gl.glDeleteVertexArrays(1, &m_uVertexArray);
-    m_Gl.glDeleteRenderbuffers(1, &m_uColourBuffer);
-    m_Gl.glDeleteRenderbuffers(1, &m_uDepthBuffer);
-    m_Gl.glDeleteFramebuffers(1, &m_uFramebuffer);
+    DeleteOwnBackBuffer();
   }
   SDL_GL_DeleteContext(m_pContext);
 }
@@ -126,37 +133,77 @@ bool cGlDevice::Init(const tPresentParams& params) {
   m_Gl.glActiveTexture(GL_TEXTURE0);
   m_Gl.glPixelStorei(GL_PACK_ALIGNMENT, 1);
   m_Gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  m_Gl.glGenFramebuffers(1, &m_uFramebuffer);
-  m_Gl.glGenRenderbuffers(1, &m_uColourBuffer);
-  m_Gl.glGenRenderbuffers(1, &m_uDepthBuffer);
+  GLint iDoubleBuffered = 0;
+  m_Gl.glGetIntegerv(GL_DOUBLEBUFFER, &iDoubleBuffered);
+  m_bDoubleBuffered = iDoubleBuffered != 0;
   return Reset(params) == kDeviceOk && m_Gl.glGetError() == GL_NO_ERROR;
 }
 
+// Frames draw into the window when the back buffer has its size (and the depth buffer it asks for);
+// otherwise into a framebuffer of the device's own.
 bool cGlDevice::CreateBackBuffer() {
-  m_iBackWidth = m_Params.m_iBackBufferWidth;
-  m_iBackHeight = m_Params.m_iBackBufferHeight;
-  if (m_iBackWidth < 1 || m_iBackHeight < 1) SDL_GL_GetDrawableSize(m_pWindow, &m_iBackWidth, &m_iBackHeight);
+  int iWindowWidth = 0, iWindowHeight = 0;
+  SDL_GL_GetDrawableSize(m_pWindow, &iWindowWidth, &iWindowHeight);
+  m_iBackWidth = m_Params.m_iBackBufferWidth > 0 ? m_Params.m_iBackBufferWidth : iWindowWidth;
+  m_iBackHeight = m_Params.m_iBackBufferHeight > 0 ? m_Params.m_iBackBufferHeight : iWindowHeight;
   m_iBackWidth = std::max(m_iBackWidth, 1);
   m_iBackHeight = std::max(m_iBackHeight, 1);
+  int iWindowDepth = 0;
+  SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &iWindowDepth);
+  DeleteOwnBackBuffer();
+  m_Gl.glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  m_eWindowFrameBuffer = GL_BACK;
+  if (m_iBackWidth == iWindowWidth && m_iBackHeight == iWindowHeight &&
+      (!m_Params.m_bAutoDepthStencil || iWindowDepth > 0) && WindowReachesBackBufferCorner()) {
+    if (m_bDoubleBuffered) m_vSwapProbe.assign(static_cast<size_t>(m_iBackWidth) * 4 * 2, 0);  // two rows
+    return true;
+  }
+  m_vSwapProbe.clear();
+  return CreateOwnBackBuffer();
+}
 
+// Whether the window's framebuffer really has the top-right pixel of the back buffer: some video
+// drivers keep a window's surface at its first size. A pixel outside the surface is not written by
+// the read, so it keeps a value other than the cleared one.
+bool cGlDevice::WindowReachesBackBufferCorner() {
+  constexpr uint8_t kCleared = 0xFF;
+  m_Gl.glDisable(GL_SCISSOR_TEST);
+  m_Gl.glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+  m_Gl.glClear(GL_COLOR_BUFFER_BIT);
+  uint8_t aPixel[4] = {};
+  m_Gl.glReadBuffer(GL_BACK);
+  m_Gl.glReadPixels(m_iBackWidth - 1, m_iBackHeight - 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, aPixel);
+  return aPixel[0] == kCleared && aPixel[1] == kCleared && aPixel[2] == kCleared;
+}
+
+bool cGlDevice::CreateOwnBackBuffer() {
+  m_Gl.glGenFramebuffers(1, &m_uFramebuffer);
+  m_Gl.glGenRenderbuffers(1, &m_uColourBuffer);
   const bool bTrueColour = m_Params.m_eBackBufferFormat != kFormatR5G6B5;
   m_Gl.glBindFramebuffer(GL_FRAMEBUFFER, m_uFramebuffer);
   m_Gl.glBindRenderbuffer(GL_RENDERBUFFER, m_uColourBuffer);
   m_Gl.glRenderbufferStorage(GL_RENDERBUFFER, bTrueColour ? GL_RGBA8 : GL_RGB8, m_iBackWidth, m_iBackHeight);
   m_Gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_uColourBuffer);
   if (m_Params.m_bAutoDepthStencil) {
+    m_Gl.glGenRenderbuffers(1, &m_uDepthBuffer);
     m_Gl.glBindRenderbuffer(GL_RENDERBUFFER, m_uDepthBuffer);
     m_Gl.glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, m_iBackWidth, m_iBackHeight);
+    m_Gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_uDepthBuffer);
   }
-  m_Gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                                 m_Params.m_bAutoDepthStencil ? m_uDepthBuffer : 0);
   return m_Gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void cGlDevice::DeleteOwnBackBuffer() {
+  m_Gl.glDeleteFramebuffers(1, &m_uFramebuffer);
+  m_Gl.glDeleteRenderbuffers(1, &m_uColourBuffer);
+  m_Gl.glDeleteRenderbuffers(1, &m_uDepthBuffer);
+  m_uFramebuffer = m_uColourBuffer = m_uDepthBuffer = 0;
 }
 
 int cGlDevice::Reset(const tPresentParams& params) {
   m_Params = params;
   if (!CreateBackBuffer()) return kDeviceFailed;
-  SDL_GL_SetSwapInterval(m_Params.m_iSwapInterval);
+  ConfigurePacing();
   ApplyAllStates();
   return kDeviceOk;
 }
@@ -239,16 +286,54 @@ void cGlDevice::ApplySampler() {
 }
 
 int cGlDevice::Present() {
-  int iWidth = 0, iHeight = 0;
-  SDL_GL_GetDrawableSize(m_pWindow, &iWidth, &iHeight);
-  m_Gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, m_uFramebuffer);
-  m_Gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  const bool bSameSize = iWidth == m_iBackWidth && iHeight == m_iBackHeight;
-  m_Gl.glBlitFramebuffer(0, 0, m_iBackWidth, m_iBackHeight, 0, 0, iWidth, iHeight, GL_COLOR_BUFFER_BIT,
-                         bSameSize ? GL_NEAREST : GL_LINEAR);
+  if (m_uFramebuffer) {
+    int iWidth = 0, iHeight = 0;
+    SDL_GL_GetDrawableSize(m_pWindow, &iWidth, &iHeight);
+    m_Gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, m_uFramebuffer);
+    m_Gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const bool bSameSize = iWidth == m_iBackWidth && iHeight == m_iBackHeight;
+    m_Gl.glBlitFramebuffer(0, 0, m_iBackWidth, m_iBackHeight, 0, 0, iWidth, iHeight, GL_COLOR_BUFFER_BIT,
+                           bSameSize ? GL_NEAREST : GL_LINEAR);
+  }
+  WaitForPace();
+  if (!m_vSwapProbe.empty()) ReadTopRow(m_vSwapProbe.data());
   SDL_GL_SwapWindow(m_pWindow);
-  m_Gl.glBindFramebuffer(GL_FRAMEBUFFER, m_uFramebuffer);
+  m_Pacer.OnPresented(SecondsNow());
+  if (!m_vSwapProbe.empty()) FindPresentedBuffer();
+  if (m_uFramebuffer) m_Gl.glBindFramebuffer(GL_FRAMEBUFFER, m_uFramebuffer);
   return kDeviceOk;
+}
+
+void cGlDevice::ReadTopRow(uint8_t* pRgba) {
+  m_Gl.glReadBuffer(GL_BACK);
+  m_Gl.glReadPixels(0, m_iBackHeight - 1, m_iBackWidth, 1, GL_RGBA, GL_UNSIGNED_BYTE, pRgba);
+}
+
+// After the first present into a double-buffered window: a swap that copies keeps the frame in the
+// back buffer, where it can be read until the next frame draws; a swap that exchanges the buffers
+// leaves it in the front buffer only. The top row before and after the swap tells which.
+void cGlDevice::FindPresentedBuffer() {
+  const size_t iRowBytes = m_vSwapProbe.size() / 2;
+  ReadTopRow(m_vSwapProbe.data() + iRowBytes);
+  const bool bKept = std::memcmp(m_vSwapProbe.data(), m_vSwapProbe.data() + iRowBytes, iRowBytes) == 0;
+  m_eWindowFrameBuffer = bKept ? GL_BACK : GL_FRONT;
+  m_vSwapProbe.clear();
+}
+
+// The display's refresh, and whether the driver took the swap interval.
+void cGlDevice::ConfigurePacing() {
+  const bool bAccepted = SDL_GL_SetSwapInterval(m_Params.m_iSwapInterval) == 0;
+  SDL_DisplayMode mode{};
+  const int iRefresh = SDL_GetWindowDisplayMode(m_pWindow, &mode) == 0 ? mode.refresh_rate : 0;
+  m_Pacer.Configure(iRefresh, m_Params.m_iSwapInterval, bAccepted);
+}
+
+// The queued drawing is handed to the driver before the wait, so that it runs meanwhile.
+void cGlDevice::WaitForPace() {
+  const double dWait = m_Pacer.GetWait(SecondsNow());
+  if (dWait <= 0.0) return;
+  m_Gl.glFlush();
+  std::this_thread::sleep_for(std::chrono::duration<double>(dWait));
 }
 
 int cGlDevice::Clear(uint32_t uFlags, uint32_t uColour, float fZ, uint32_t uStencil) {
@@ -357,13 +442,17 @@ void cGlDevice::ApplyVertexLayout(uint32_t uFvf, int iStride) {
 void cGlDevice::UpdateShading() {
   if (!m_bShadingDirty) return;
   m_bShadingDirty = false;
-  // Onto OpenGL's clip space: depth 0..1 becomes -1..1, and everything moves half a pixel right and
-  // down so that pixel centres lie on whole coordinates.
+  // Onto OpenGL's clip space: depth 0..1 becomes -1..1, and everything moves (almost) half a pixel
+  // right and down so that pixel centres lie on whole coordinates. An edge on a whole coordinate would
+  // then run through pixel centres, where OpenGL's tie rule leaves out the top row that ours covers;
+  // stopping short of the half pixel puts such edges just before the centres, so every edge covers
+  // from its first pixel on and stops before its last one, on every driver.
+  constexpr float kShift = 1.0f - 2.0f * kEdgeBias;  // twice the shift in pixels
   Matrix4 toGl;
   toGl.At(2, 2) = 2.0f;
   toGl.At(3, 2) = -1.0f;
-  toGl.At(3, 0) = 1.0f / static_cast<float>(m_Viewport.m_iWidth);
-  toGl.At(3, 1) = -1.0f / static_cast<float>(m_Viewport.m_iHeight);
+  toGl.At(3, 0) = kShift / static_cast<float>(m_Viewport.m_iWidth);
+  toGl.At(3, 1) = -kShift / static_cast<float>(m_Viewport.m_iHeight);
   Matrix4& transform = m_Shading.m_mTransform;
   transform.SetProduct(m_aTransforms[kTransformWorld], m_aTransforms[kTransformView]);
   transform.SetProduct(transform, m_aTransforms[kTransformProjection]);
@@ -481,8 +570,9 @@ int cGlDevice::CaptureFrontBuffer(std::vector<uint8_t>& vRgb, int& iWidth, int& 
   iHeight = m_iBackHeight;
   vRgb.resize(static_cast<size_t>(iWidth) * iHeight * 3);
   m_Gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, m_uFramebuffer);
-  m_Gl.glReadBuffer(GL_COLOR_ATTACHMENT0);
+  m_Gl.glReadBuffer(m_uFramebuffer ? GL_COLOR_ATTACHMENT0 : m_eWindowFrameBuffer);
   m_Gl.glReadPixels(0, 0, iWidth, iHeight, GL_RGB, GL_UNSIGNED_BYTE, vRgb.data());
+  if (!m_uFramebuffer) m_Gl.glReadBuffer(GL_BACK);
   return m_Gl.glGetError() == GL_NO_ERROR ? kDeviceOk : kDeviceFailed;
 }
 

@@ -1,12 +1,16 @@
 #pragma once
-// The OpenGL 3.3 device on an SDL window. It draws into a framebuffer of its own, the back buffer,
-// which Present copies onto the window and which keeps the presented picture until the next frame
-// draws: that picture is what the front-buffer capture reads. Vertices from memory stream through one
-// vertex buffer used as a ring.
+// The OpenGL 3.3 device on an SDL window. A back buffer of the window's size is the window's own:
+// frames draw straight into it, and the capture reads the presented picture from whichever of the
+// window's buffers holds it after the swap (the first present finds out). A back buffer of another size is a
+// framebuffer of the device's own, which Present scales onto the window and which keeps the presented
+// picture for the capture until the next frame draws. Presents are paced to the display's refresh
+// when the driver does not honour the swap interval. Vertices from memory stream through one vertex
+// buffer used as a ring.
 #include <SDL2/SDL.h>
 
 #include <vector>
 
+#include "engine/platform/PresentPacer.h"
 #include "engine/render/Device.h"
 #include "engine/render/gl/GlFunctions.h"
 #include "engine/render/gl/GlProgram.h"
@@ -49,6 +53,13 @@ class cGlDevice : public cDevice {
 
  private:
   bool CreateBackBuffer();
+  bool CreateOwnBackBuffer();
+  bool WindowReachesBackBufferCorner();
+  void DeleteOwnBackBuffer();
+  void ConfigurePacing();
+  void WaitForPace();
+  void ReadTopRow(uint8_t* pRgba);
+  void FindPresentedBuffer();
   void ApplyAllStates();
   void ApplyRenderState(tRenderState eState);
   void ApplySampler();
@@ -68,11 +79,15 @@ class cGlDevice : public cDevice {
   tPresentParams m_Params;
   bool m_bCompressedTextures = false;
 
-  GLuint m_uFramebuffer = 0;
+  GLuint m_uFramebuffer = 0;  // the own back buffer's objects; 0 while frames draw into the window
   GLuint m_uColourBuffer = 0;
   GLuint m_uDepthBuffer = 0;
   int m_iBackWidth = 0;
   int m_iBackHeight = 0;
+  bool m_bDoubleBuffered = true;          // the window's framebuffer
+  GLenum m_eWindowFrameBuffer = GL_BACK;  // the window's buffer that holds the presented picture
+  std::vector<uint8_t> m_vSwapProbe;      // the top row before and after the first swap; empty once known
+  cPresentPacer m_Pacer;
 
   GLuint m_uVertexArray = 0;
   GLuint m_uStream = 0;

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <string>
 
 #include "engine/platform/InstanceLock.h"
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -34,6 +35,26 @@ class SdlPlatformTest : public ::testing::Test {
 
   qel::cSdlPlatform m_Platform;
 };
+
+// Mesa's software rasteriser runs one thread, unless the player has chosen a count.
+TEST_F(SdlPlatformTest, SoftwareRasteriserThreadsAreOneUnlessChosen) {
+  const char* pSaved = std::getenv("LP_NUM_THREADS");
+  const std::string sSaved = pSaved ? pSaved : "";
+  for (const char* pChosen : {static_cast<const char*>(nullptr), "3"}) {
+    if (pChosen)
+      setenv("LP_NUM_THREADS", pChosen, 1);
+    else
+      unsetenv("LP_NUM_THREADS");
+    qel::cSdlPlatform platform;
+    ASSERT_TRUE(platform.Init());
+    const char* pCount = std::getenv("LP_NUM_THREADS");
+    EXPECT_STREQ(pCount ? pCount : "", pChosen ? pChosen : "1");
+  }
+  if (pSaved)
+    setenv("LP_NUM_THREADS", sSaved.c_str(), 1);
+  else
+    unsetenv("LP_NUM_THREADS");
+}
 
 TEST_F(SdlPlatformTest, WindowIsMadeForOpenGlWithTheClientSize) {
   ASSERT_TRUE(m_Platform.CreateMainWindow("Brimwald Gildorran", Windowed(640, 360)));
