@@ -15,6 +15,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/util/Log.h"
 #include "game/scene/BaseWidget.h"
+#include "game/scene/FloatingTexts.h"
 #include "game/scene/Object.h"
 
 namespace {
@@ -167,8 +168,12 @@ void cBaseWidget::DrawPopup(const tPopup& popup) {
   }
 }
 
-void cBaseWidget::AddFloatingText(const std::string&, vec2) {
-  // The floating texts come with the level's effects; a scene without them shows nothing.
+void cBaseWidget::AddFloatingText(const std::string& sText, vec2 point) {
+  if (m_pFloatingTexts) m_pFloatingTexts->Add(sText, point);
+}
+
+void cBaseWidget::SetFloatingTextFont(const std::string& sFont) {
+  m_pFloatingTexts = std::make_unique<cFloatingTexts>(GetSpriteBatch(), sFont);
 }
 
 vec2 cBaseWidget::GetPopupAnchor(const cObject* pObject) const {
