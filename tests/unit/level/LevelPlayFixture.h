@@ -55,7 +55,12 @@ class cLevelPlayFixture : public cLevelSceneFixture {
   static constexpr float kNodeStep = 40.0f;
   static constexpr int kNodeCount = 5;
 
-  explicit cLevelPlayFixture(int iNodes = kNodeCount) {
+  // A level scene that the maker gives replaces the fixture's own before the road is laid.
+  explicit cLevelPlayFixture(int iNodes = kNodeCount, cMagicWidget* (*pMakeLevel)() = nullptr) {
+    if (pMakeLevel) {
+      m_pLevel.reset();
+      m_pLevel.reset(pMakeLevel());
+    }
     DefineArea("box", {20.0f, 20.0f}, {10.0f, 10.0f});
     auto* pRoad = static_cast<cRoad*>(m_pLevel->CreateObject(kTypeRoad, 0));
     for (int i = 0; i < iNodes; ++i) pRoad->AddNode(NodePosition(i));
