@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "game/scene/FloatingTexts.h"
 #include "tests/unit/level/LevelPlayFixture.h"
 
 namespace qel::test {
@@ -70,6 +71,11 @@ TEST_F(LevelFadesTest, DestroyingABuildingGivesItsPriceBackAndTakesItAway) {
   m_pLevel->Tick();
   EXPECT_EQ(m_pLevel->GetStock(), (cResources{0, 4, 6, 0, 0}));
   EXPECT_TRUE(m_pLevel->FindObjectsByType(kTypeBuild, -1).empty());
+  // The refund rises as a floating text for two seconds.
+  ASSERT_NE(m_pLevel->GetFloatingTexts(), nullptr);
+  EXPECT_EQ(m_pLevel->GetFloatingTexts()->GetCount(), 1);
+  for (int i = 0; i < 61; ++i) m_pLevel->Tick();
+  EXPECT_EQ(m_pLevel->GetFloatingTexts()->GetCount(), 0);
 }
 
 }  // namespace
