@@ -158,6 +158,7 @@ std::string cMagicWidget::ShowNeedMoreHint(const cGameObject* pObject) const {
 
 void cMagicWidget::DispatchUnits() {
   static const tUnitPredicate isFree = IsUnitFree;
+  HoldCandidates(true);
   for (cWorkOrder& order : WorkOrders()) {
     if (order.m_pUnit || !order.m_pTarget) continue;
     const auto param = reinterpret_cast<tMessageParam>(&order);
@@ -186,7 +187,9 @@ void cMagicWidget::DispatchUnits() {
     order.m_pUnit = pUnit;
     pUnit->OnMessage(kMsgOrderGiven, param);
     // Stand-in until the units are built: cMan::GoToTarget (points, order) sends the unit on its way.
+    HoldCandidates(true);  // the unit is no longer free: gather again
   }
+  HoldCandidates(false);
 }
 
 bool cMagicWidget::CanCancelWorkOrder(cWorkOrder& order) {

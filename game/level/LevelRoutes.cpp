@@ -35,22 +35,28 @@ const tObjectList& cLevelWidget::CollectKind(int iType, int iLayer) const {
 }
 
 void cLevelWidget::FindUnitNodes(int iUnitType, const tUnitPredicate& isMatch, int iLayer) const {
+  if (m_bHoldCandidates && m_iHeldType == iUnitType && m_iHeldLayer == iLayer) return;
+  m_iHeldType = m_bHoldCandidates ? iUnitType : -1;
+  m_iHeldLayer = iLayer;
   m_vScratchByNode.clear();
   for (cObject* pObject : CollectKind(iUnitType, iLayer)) {
     if (!pObject->IsKindOf(kGameObjectTypeId)) continue;
     auto* pUnit = static_cast<cGameObject*>(pObject);
     if (isMatch && !isMatch(*pUnit)) continue;
-    for (int iNode : pUnit->RoadNodes()) m_vScratchByNode.emplace_back(iNode, pUnit);
+    const int iOrder = static_cast<int>(m_vScratchByNode.size());
+    for (int iNode : pUnit->RoadNodes()) m_vScratchByNode.push_back({iNode, iOrder, pUnit});
   }
-  // By node, in query order within a node: the last of each node is the node's candidate.
-  std::stable_sort(m_vScratchByNode.begin(), m_vScratchByNode.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // By node, in query order within a node (a sort that needs no buffer): the last of each node is
+  // the node's candidate.
+  std::sort(m_vScratchByNode.begin(), m_vScratchByNode.end(), [](const tNodeCandidate& a, const tNodeCandidate& b) {
+    return a.m_iNode != b.m_iNode ? a.m_iNode < b.m_iNode : a.m_iOrder < b.m_iOrder;
+  });
   m_vScratchNodes.clear();
   m_vScratchUnits.clear();
   for (size_t i = 0; i < m_vScratchByNode.size(); ++i) {
-    if (i + 1 < m_vScratchByNode.size() && m_vScratchByNode[i + 1].first == m_vScratchByNode[i].first) continue;
-    m_vScratchNodes.push_back(m_vScratchByNode[i].first);
-    m_vScratchUnits.push_back(m_vScratchByNode[i].second);
+    if (i + 1 < m_vScratchByNode.size() && m_vScratchByNode[i + 1].m_iNode == m_vScratchByNode[i].m_iNode) continue;
+    m_vScratchNodes.push_back(m_vScratchByNode[i].m_iNode);
+    m_vScratchUnits.push_back(m_vScratchByNode[i].m_pUnit);
   }
 }
 

@@ -5,7 +5,6 @@
 // and the small display services its game objects use (the hint popup, the work bar, the order sign).
 #include <list>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "game/level/LevelTask.h"
@@ -193,6 +192,12 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
 
  protected:
   std::list<cWorkOrder>& WorkOrders() { return m_lWorkOrders; }
+  // While held, the unit searches of one type and layer reuse their candidates, so that one dispatch
+  // does not gather them again for every order; a unit taking an order ends the reuse.
+  void HoldCandidates(bool bHold) {
+    m_bHoldCandidates = bHold;
+    m_iHeldType = -1;
+  }
   // Fills the scratch list with the objects of the kind in the layer (all for a negative one).
   const tObjectList& CollectKind(int iType, int iLayer) const;
 
@@ -220,7 +225,15 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   bool m_bAllDone = false;
   // Scratch of the route questions, reused so that a step's searches do not allocate.
   mutable tObjectList m_vScratchObjects;
-  mutable std::vector<std::pair<int, cGameObject*>> m_vScratchByNode;
+  struct tNodeCandidate {
+    int m_iNode;
+    int m_iOrder;  // place in the object query
+    cGameObject* m_pUnit;
+  };
+  mutable std::vector<tNodeCandidate> m_vScratchByNode;
   mutable std::vector<int> m_vScratchNodes;
   mutable std::vector<cGameObject*> m_vScratchUnits;
+  bool m_bHoldCandidates = false;
+  mutable int m_iHeldType = -1;  // the type whose candidates the scratch lists hold; -1 none
+  mutable int m_iHeldLayer = 0;
 };
