@@ -206,3 +206,14 @@ void cMagicWidget::SwitchNamedObjects(const std::string& sName, bool bOn) {
     if (pObject->IsKindOf(kTypeParticlesDecor)) pObject->SetState(bOn ? 1 : 2);
   }
 }
+
+bool cMagicWidget::SendToFinishBase(cGameObject* pUnit) {
+  if (!pUnit) return false;
+  cGameObject* pBase = nullptr;
+  const std::vector<vec2> vPoints = FindNearestUnitRoute(pUnit, &pBase, kTypeFinishBase, false, false, nullptr, -1);
+  if (!pBase) return false;
+  // Stand-in until the units are built: the unit takes the points as its path (cMan::SetPath) and the
+  // finish base as its base.
+  pUnit->SetState(kUnitToBase);
+  return true;
+}

@@ -90,6 +90,8 @@ class cMagicWidget : public cLevelWidget {
   void DispatchUnits() override;
   bool CanCancelWorkOrder(cWorkOrder& order) override;
   virtual void SwitchNamedObjects(const std::string& sName, bool bOn);
+  // Sends the unit to the finish base nearest to it by road; false when none can be reached.
+  virtual bool SendToFinishBase(cGameObject* pUnit);
 
   // Events, task counts and the finish (LevelEvents.cpp, LevelFinish.cpp).
   int OnPlayEvent(int iEvent, tMessageParam param) override;

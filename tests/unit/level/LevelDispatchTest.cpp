@@ -138,6 +138,15 @@ TEST_F(LevelDispatchTest, CancellingRefundsTheWalkingUnitsOrderAndKeepsTheWorkin
   EXPECT_EQ(m_pLevel->GetIncome(), 2);
 }
 
+TEST_F(LevelDispatchTest, AWorkerGoesToTheFinishBaseItCanReach) {
+  cTestUnit* pWorker = AddUnit(kTypeWorker, 0, kUnitInBase);
+  EXPECT_FALSE(m_pLevel->SendToFinishBase(pWorker));
+  EXPECT_EQ(pWorker->GetState(), kUnitInBase);
+  AddTarget(5, 0, kTypeFinishBase);
+  EXPECT_TRUE(m_pLevel->SendToFinishBase(pWorker));
+  EXPECT_EQ(pWorker->GetState(), kUnitToBase);
+}
+
 TEST_F(LevelDispatchTest, NothingReadsACancelledOrderAfterwards) {
   cTestUnit* pUnit = AddUnit(kTypeWorker, 2, kUnitInBase);
   cTypedObject* pTarget = AddTarget(0, kTypeWorker);
