@@ -85,10 +85,10 @@ void cMagicWidget::OnLostFocus() {
   cLevelWidget::OnLostFocus();
 }
 
-bool cMagicWidget::StartLevel() {
-  if (!g_pGarden) return false;
-  const int iIndex = g_pGarden->GetCurLevelIndex();
-  if (iIndex < 0 || iIndex >= g_pGarden->GetLevelCount()) return false;
+bool cMagicWidget::StartLevel() { return g_pGarden && StartLevel(g_pGarden->GetCurLevelIndex()); }
+
+bool cMagicWidget::StartLevel(int iIndex) {
+  if (!g_pGarden || iIndex < 0 || iIndex >= g_pGarden->GetLevelCount()) return false;
   g_pGarden->SetLevelIndex(iIndex);
   if (qel::cByteReader* pBuffer = g_pGarden->GetLevelBuffer(iIndex)) {
     pBuffer->SetPos(0);

@@ -34,6 +34,8 @@ class cMagicWidget : public cLevelWidget {
   void OnLostFocus() override;
   // Loads the level of the application's current index and starts it; false for an index out of range.
   virtual bool StartLevel();
+  // The same for the level of that index, which becomes the level being played.
+  virtual bool StartLevel(int iIndex);
   // Writes the scene into the current level's buffer.
   virtual void SaveCurrentLevel();
 

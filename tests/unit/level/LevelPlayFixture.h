@@ -103,6 +103,7 @@ class cRecordingGarden : public cGarden {
     return cGarden::ShowWindow(sName, iMode);
   }
   void UnlockAchievement(const std::string& sId) override { m_vAchievements.push_back(sId); }
+  void SetDeveloper(int iDeveloper) { m_iDeveloper = iDeveloper; }
   std::vector<std::string> m_vShown;
   std::vector<std::string> m_vAchievements;
 };
