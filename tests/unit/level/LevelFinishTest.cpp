@@ -114,6 +114,31 @@ TEST_F(LevelFinishTest, TheClockWaitsForTheFirstPaidOrder) {
   EXPECT_NEAR(m_pLevel->GetTime(), 1.0f, 0.001f);
 }
 
+struct tAchievementCase {
+  const char* m_pLevel;
+  int m_iStandingBarriers;
+  std::vector<std::string> m_vAchievements;
+};
+
+class LevelAchievementTest : public LevelFinishTest, public ::testing::WithParamInterface<tAchievementCase> {};
+
+TEST_P(LevelAchievementTest, AWinRaisesTheAchievementsOfItsLevel) {
+  const tAchievementCase& c = GetParam();
+  m_pLevel->InitLevel(c.m_pLevel);
+  m_pLevel->SetNoAutoFinish(true);
+  m_pLevel->AddStandingBarrier(c.m_iStandingBarriers);
+  Finish();
+  EXPECT_EQ(m_Garden.m_vAchievements, c.m_vAchievements);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelAchievementTest,
+    testing::Values(tAchievementCase{"101", 0, {"achieve_022"}}, tAchievementCase{"101", 1, {}},
+                    tAchievementCase{"308", 0, {"achieve_010"}},
+                    // As many landings as nights, also none of either.
+                    tAchievementCase{"404", 0, {"achieve_030"}}, tAchievementCase{"401", 0, {"achieve_029"}},
+                    tAchievementCase{"102", 0, {}}));
+
 class LevelRelaxTest : public ::testing::Test, public cLevelShell, public cLevelPlayFixture {
  protected:
   LevelRelaxTest() : cLevelShell(kGameModeRelax) {}
