@@ -32,6 +32,8 @@ class cFrameCtrl : public cCtrl {
   const cTexture* GetTexture() const { return m_pTexture.get(); }
   float GetBorderX() const { return m_fBorderX; }
   float GetBorderY() const { return m_fBorderY; }
+  float GetBorderU() const { return m_fBorderU; }  // the texture's corners, in texture coordinates
+  float GetBorderV() const { return m_fBorderV; }
   uint32_t GetColour() const { return m_uColour; }
   bool IsDrawingInner() const { return m_bDrawInner; }
 

@@ -49,10 +49,10 @@ class cLabelCtrl : public cCtrl {
   virtual tCtrlPoint GetTextOrigin() const { return m_Origin; }
   virtual const cFont* GetFont() const { return m_pFont; }
   virtual uint32_t GetColor() const { return m_uColour; }
+  int GetAlign() const { return m_iAlign; }
 
  protected:
   void SetColour(uint32_t uColour) { m_uColour = uColour; }
-  int GetAlign() const { return m_iAlign; }
   void SetTextArea(const tCtrlRect& area) { m_TextArea = area; }
 
  private:

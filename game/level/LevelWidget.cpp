@@ -1,41 +1,45 @@
 #include "game/level/LevelWidget.h"
 
 #include <cmath>
-#include <map>
 #include <numbers>
 
 #include "engine/gui/GUI.h"
+#include "engine/gui/Locale.h"
 #include "engine/platform/Game.h"
-#include "engine/render/SpriteBatch.h"
-#include "game/scene/AnimSprite.h"
+#include "engine/util/Format.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/Highlight.h"
 #include "game/scene/Road.h"
 #include "game/scene/RoadGameData.h"
+#include "game/screens/SendMessage.h"
+#include "game/shell/Middle.h"
+#include "game/shell/ProfileValue.h"
 
 namespace {
 constexpr const char* kProgressSprite = "progress";  // work bar: frame 0 empty, frame 1 the fill
 constexpr const char* kOrderSignSprite = "target";   // sign over an object with queued orders
-constexpr float kStepsPerSecond = 30.0f;             // fixed steps in a second of play
+constexpr const char* kNotFound = "not found";       // the text of a task without text
+constexpr int kShowFromLevel = 2;                    // window show mode of the level screens
+constexpr int kUnitLayer = 6;                        // the layer sorted by depth every step
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
-int RouteFlags(bool bSource, bool bTarget) {
-  return (bSource ? cRoadGameData::kPassSources : 0) | (bTarget ? cRoadGameData::kPassTargets : 0);
-}
-
-// The frame from the corner at its own size, its width (on the screen and in the texture) cut to the
-// fraction.
-void AddFrameFromCorner(qel::cSpriteBatch& batch, const tSpriteInfoEx& sprite, int iFrame, vec2 corner,
-                        float fFraction) {
-  if (iFrame < 0 || iFrame >= sprite.m_iFrameCount || !sprite.m_pSizes) return;
-  const vec2 size = sprite.m_pSizes[iFrame];
-  AddSpriteFrame(batch, sprite, iFrame, {corner.x, corner.y, size.x * fFraction, size.y}, 0xFFFFFFFF,
-                 fFraction);
+// Whether the text table holds a text for the key (an empty text or "<.>" count as none).
+bool HasLocaleText(const std::string& sKey) {
+  const std::string& sText = qel::GetLocaleString(sKey);
+  return !sText.empty() && sText != "<.>";
 }
 }  // namespace
 
 cLevelWidget::cLevelWidget(const std::string& sName) : cBaseWidget(sName) {
   SetSceneSize(kScreenWidth, kScreenHeight);
+  m_vScratchObjects.reserve(cRoadGameData::kReservedNodes);
+  m_vScratchByNode.reserve(cRoadGameData::kReservedNodes);
+  m_vScratchNodes.reserve(cRoadGameData::kReservedNodes);
+  m_vScratchUnits.reserve(cRoadGameData::kReservedNodes);
+}
+
+cLevelWidget::~cLevelWidget() {
+  if (g_pLevelServices == this) g_pLevelServices = nullptr;
 }
 
 void cLevelWidget::InitLevel(const std::string& sLevelName) {
@@ -44,18 +48,22 @@ void cLevelWidget::InitLevel(const std::string& sLevelName) {
   m_OrderSign = GetSpriteAreas().GetSpriteInfoEx(kOrderSignSprite, true);
   RequestSprite(kOrderSignSprite);
   m_OrderSignAnim.Init(m_OrderSign.m_iFrameCount, m_OrderSign.m_fFrameRate, cFrameAnim::kOnce);
+  RequestSprite(kFireworkArea);
 }
 
 int cLevelWidget::LoadLevel(qel::cByteReader& reader, const std::string& sSource) {
   const int iVersion = cBaseWidget::LoadLevel(reader, sSource);
+  if (!m_pHighlight) m_pHighlight = CreateObject(kTypeHighlight, 0);
+  if (m_pHighlight) m_pHighlight->SetKind("");
   if (!m_pRoad) CreateObject(kTypeRoad, 0);
-  if (FindObjectsByType(kTypeHighlight, -1).empty()) CreateObject(kTypeHighlight, 0)->SetKind("");
   WidenOldLevel(iVersion);
   return iVersion;
 }
 
 void cLevelWidget::Start() {
   cBaseWidget::Start();
+  const std::string sMode = GetProfileValue("game_mode").AsString();
+  m_iGameMode = sMode == "single" ? kLevelModeSingle : sMode == "relax" ? kLevelModeRelax : kLevelModeOther;
   if (m_pRoad) m_pRoad->BuildGraph();
   for (cObject* pObject : FindObjectsByKind(kGameObjectTypeId, -1))
     AttachToRoad(static_cast<cGameObject*>(pObject));
@@ -63,7 +71,10 @@ void cLevelWidget::Start() {
 
 cObject* cLevelWidget::CreateObject(int iType, int iId) {
   cObject* pObject = cBaseWidget::CreateObject(iType, iId);
-  if (!pObject && iType == kTypeHighlight) return AddHighlight(*this, iId);
+  if (!pObject && iType == kTypeHighlight) {
+    m_pHighlight = AddHighlight(*this, iId);
+    return m_pHighlight;
+  }
   if (pObject && pObject->GetType() == kTypeRoad) {
     m_pRoad = static_cast<cRoad*>(pObject);
     SetRoadGraph(&m_pRoad->GetData());
@@ -73,11 +84,33 @@ cObject* cLevelWidget::CreateObject(int iType, int iId) {
 
 void cLevelWidget::Clear() {
   cBaseWidget::Clear();
+  m_pHighlight = nullptr;  // it went with the objects
+  m_Fireworks = cSpriteAnimList();
   m_lWorkOrders.clear();
   m_Stock = cResources();
+  m_vTasks.clear();
+  ResetTalk();
   m_bShowLevelWindow = true;
-  m_pRoad = nullptr;  // it went with the objects
+  m_pRoad = nullptr;
   m_pRoadGraph = nullptr;
+  m_bNoOrderYet = false;
+  m_bNoAutoFinish = false;
+  m_bAllDone = false;
+}
+
+void cLevelWidget::UpdateObjects() {
+  SortLayer(kUnitLayer);
+  cBaseWidget::UpdateObjects();
+  m_Fireworks.UpdateWithSalutes(kFixedStep);
+}
+
+void cLevelWidget::UpdateLoading() {
+  if (m_bReturnToEditor && GetLoadingPercent() >= 100) {
+    m_bReturnToEditor = false;
+    SetMode(kModeEditor);
+    return;
+  }
+  cBaseWidget::UpdateLoading();
 }
 
 int cLevelWidget::OnEnterPlay() {
@@ -87,12 +120,26 @@ int cLevelWidget::OnEnterPlay() {
     BeginTalk();
     return 0;
   }
-  qel::cGUI* pGUI = qel::g_pGame ? qel::g_pGame->GetGUI() : nullptr;
-  if (m_bShowLevelWindow && pGUI) pGUI->ShowWindow(kLevelWindow);
+  if (!m_bShowLevelWindow) return 0;
+  if (g_pMiddle) {
+    g_pMiddle->ShowWindow(kLevelWindow, kShowFromLevel);
+  } else if (qel::g_pGame) {
+    qel::g_pGame->GetGUI()->ShowWindow(kLevelWindow);
+  }
   return 0;
 }
 
+int cLevelWidget::OnLeavePlay() {
+  if (g_pMiddle) g_pMiddle->CloseWindows();
+  return cBaseWidget::OnLeavePlay();
+}
+
 bool cLevelWidget::IsEditorMode() const { return cBaseWidget::IsEditorMode() || m_bReturnToEditor; }
+
+cObject* cLevelWidget::FindObjectByName(const std::string& sName, int iLayer) const {
+  const tObjectList vFound = FindObjectsByName(sName, iLayer);
+  return vFound.empty() ? nullptr : vFound.front();
+}
 
 int cLevelWidget::GetDirection(vec2 direction, int iSectors) const {
   if (iSectors < 1) return 0;
@@ -103,6 +150,8 @@ int cLevelWidget::GetDirection(vec2 direction, int iSectors) const {
   const int iSector = static_cast<int>(fAngle / fSector);
   return iSector < iSectors ? iSector : 0;
 }
+
+void cLevelWidget::FinishLevel() { PostGameEvent(kEventLevelFinished, 0); }
 
 bool cLevelWidget::HasResources(const cResources& cost) const {
   for (int i = 0; i < m_Stock.GetCount(); ++i) {
@@ -119,113 +168,54 @@ bool cLevelWidget::SpendResources(const cResources& cost) {
 
 void cLevelWidget::AddResources(const cResources& amounts) { m_Stock += amounts; }
 
-bool cLevelWidget::AddWorkOrder(cGameObject* pTarget, int iValue, int iUnitType) {
-  if (!pTarget) return false;
-  m_bNoOrderYet = false;
-  const cResources cost = pTarget->GetPrice();
-  SpendResources(cost);  // the caller made sure the stock pays it
-  cWorkOrder& order = m_lWorkOrders.emplace_back(cWorkOrder{pTarget, iValue, nullptr, iUnitType, cost});
-  pTarget->OnMessage(kMsgOrderQueued, reinterpret_cast<tMessageParam>(&order));
-  return true;
+void cLevelWidget::AddTask(int iType, const std::string& sKind, int iTarget, const std::string& sName,
+                           int iMinLevel) {
+  m_vTasks.push_back(cLevelTask{iType, sKind, iTarget, sName, iMinLevel, 0});
 }
 
-void cLevelWidget::RemoveWorkOrder(const cWorkOrder& order) {
-  const cWorkOrder copy = order;  // the order given may be one of those erased
-  m_lWorkOrders.remove(copy);
+bool cLevelWidget::IsTaskDone(int iIndex) const {
+  return iIndex >= 0 && iIndex < GetTaskCount() && m_vTasks[static_cast<size_t>(iIndex)].IsDone();
 }
 
-void cLevelWidget::AddRoadObject(cObject* pObject) {
-  if (!m_pRoadGraph || !pObject) return;
-  m_pRoadGraph->AddBlocker(pObject, pObject->GetFrameRect());
-  if (pObject->IsKindOf(kGameObjectTypeId)) AttachToRoad(static_cast<cGameObject*>(pObject));
-}
-
-void cLevelWidget::RemoveRoadObject(cObject* pObject) {
-  if (m_pRoadGraph && pObject) m_pRoadGraph->RemoveBlocker(pObject);
-}
-
-int cLevelWidget::AttachToRoad(cGameObject* pObject) {
-  if (!m_pRoadGraph || !pObject) return 0;
-  std::vector<int> vNodes;
-  const int iCount = m_pRoadGraph->FindObjectNodes(vNodes, pObject->GetFrameRect());
-  if (vNodes.empty() && m_pRoadGraph->GetNodeCount() > 0)
-    vNodes.push_back(FindNearestNode(pObject->GetPosition()));
-  pObject->SetRoadNodes(std::move(vNodes));
-  return iCount;
-}
-
-int cLevelWidget::FindNearestNode(vec2 point) const {
-  return m_pRoadGraph ? m_pRoadGraph->FindNearestNode(point) : 0;
-}
-
-bool cLevelWidget::HasRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource,
-                            bool bTarget) const {
-  if (!m_pRoadGraph || !pFrom || !pTo) return false;
-  return m_pRoadGraph->HasRoute(pFrom->RoadNodes(), pTo->RoadNodes(), RouteFlags(bSource, bTarget));
-}
-
-std::vector<int> cLevelWidget::FindUnitNodes(int iUnitType, const tUnitPredicate& isMatch, int iLayer,
-                                             std::vector<cGameObject*>* pUnits) const {
-  std::map<int, cGameObject*> mByNode;
-  for (cObject* pObject : FindObjectsByKind(iUnitType, iLayer)) {
-    if (!pObject->IsKindOf(kGameObjectTypeId)) continue;
-    auto* pUnit = static_cast<cGameObject*>(pObject);
-    if (isMatch && !isMatch(*pUnit)) continue;
-    for (int iNode : pUnit->RoadNodes()) mByNode[iNode] = pUnit;
+std::string cLevelWidget::GetTaskText(int iIndex) const {
+  if (iIndex < 0 || iIndex >= GetTaskCount()) return kNotFound;
+  const cLevelTask& task = m_vTasks[static_cast<size_t>(iIndex)];
+  int iCount = task.m_iProgress;
+  if (task.IsDone()) {
+    iCount = task.m_iTarget;
+  } else if (task.m_iTarget != 0) {
+    iCount = task.m_iTarget - task.m_iProgress;
   }
-  std::vector<int> vNodes;
-  vNodes.reserve(mByNode.size());
-  for (const auto& [iNode, pUnit] : mByNode) {
-    vNodes.push_back(iNode);
-    if (pUnits) pUnits->push_back(pUnit);
+  const std::string sKey = qel::Format("%s_%i", task.m_sName, iCount);
+  if (HasLocaleText(sKey)) return qel::GetLocaleString(sKey);
+  if (HasLocaleText(task.m_sName)) return qel::FormatString(qel::GetLocaleString(task.m_sName), iCount);
+  return kNotFound;
+}
+
+void cLevelWidget::Recount(int iType) {
+  m_bAllDone = true;
+  for (size_t i = 0; i < m_vTasks.size(); ++i) {
+    cLevelTask& task = m_vTasks[i];
+    if (iType != 0 && task.m_iType != iType) {
+      if (!task.IsDone()) m_bAllDone = false;
+      continue;
+    }
+    const bool bWasDone = task.IsDone();
+    task.m_iProgress = CountTask(task);
+    // The task events are handled at once, the task's index as their value.
+    const auto index = static_cast<tMessageParam>(i);
+    if (!m_vTasks[i].IsDone()) {
+      m_bAllDone = false;
+      if (bWasDone) OnPlayEvent(kEventTaskUndone, index);
+    } else if (!bWasDone) {
+      OnPlayEvent(kEventTaskDone, index);
+    }
   }
-  return vNodes;
+  if (m_bAllDone && !m_bNoAutoFinish) PostGameEvent(kEventLevelFinished, 0);
+  SendMessage(kLevelWindow, kLevelWindowRecounted, 0, 0);
 }
 
-int cLevelWidget::HasUnitRoute(const cGameObject* pTarget, int iUnitType, bool bSource, bool bTarget,
-                               const tUnitPredicate& isMatch, int iLayer) const {
-  const std::vector<int> vUnitNodes = FindUnitNodes(iUnitType, isMatch, iLayer, nullptr);
-  if (vUnitNodes.empty()) return kReachNoUnit;
-  if (!m_pRoadGraph || !pTarget) return kReachNone;
-  return m_pRoadGraph->HasRoute(pTarget->RoadNodes(), vUnitNodes, RouteFlags(bSource, bTarget)) ? kReachOk
-                                                                                                : kReachNone;
-}
-
-std::vector<vec2> cLevelWidget::FindNearestUnitRoute(cGameObject*, cGameObject** ppUnit, int, bool, bool,
-                                                     const tUnitPredicate&, int) {
-  if (ppUnit) *ppUnit = nullptr;
-  return {};
-}
-
-std::vector<vec2> cLevelWidget::FindRouteToObject(cGameObject*, int, int) { return {}; }
-
-int cLevelWidget::ShowObjectText(const std::string& sText, cGameObject* pObject, float fSeconds) {
-  if (!pObject) return kNoPopup;
-  const std::string sShown = sText.empty() ? pObject->GetHint() : sText;
-  pObject->CloseHint();
-  if (sShown.empty()) return kNoPopup;
-  // The popups are drawn on the screen: the anchor follows the camera.
-  const tPopupHandle handle = AddPopupAt(sShown, SceneToScreen(GetPopupAnchor(pObject)));
-  pObject->SetHintPopup(handle, static_cast<int>(-kStepsPerSecond * fSeconds));
-  return handle;
-}
-
-void cLevelWidget::DrawProgressBar(vec2 point, float fProgress) {
-  qel::cSpriteBatch* pBatch = GetSpriteBatch();
-  if (!pBatch || !m_ProgressSprite.m_pTexture || m_ProgressSprite.m_iFrameCount < 1) return;
-  const vec2 size = m_ProgressSprite.m_pSizes[0];
-  const vec2 corner = point - size * 0.5f;
-  AddFrameFromCorner(*pBatch, m_ProgressSprite, 0, corner, 1.0f);
-  AddFrameFromCorner(*pBatch, m_ProgressSprite, 1, corner, fProgress);
-}
-
-float cLevelWidget::GetOrderSignWidth() const { return HasOrderSign() ? m_OrderSign.m_pSizes[0].x : 0.0f; }
-
-void cLevelWidget::DrawOrderSign(vec2 point) {
-  qel::cSpriteBatch* pBatch = GetSpriteBatch();
-  if (!pBatch || !HasOrderSign()) return;
-  const int iFrame = m_OrderSignAnim.GetFrame();
-  const vec2 offset = m_OrderSign.m_pOffsets[iFrame];
-  AddFrameFromCorner(*pBatch, m_OrderSign, iFrame,
-                     {std::floor(point.x - offset.x), std::floor(point.y - offset.y)}, 1.0f);
+int cLevelWidget::OnPlayEvent(int iEvent, tMessageParam param) {
+  if (iEvent == kEventRecount) Recount(static_cast<int>(param));
+  return cBaseWidget::OnPlayEvent(iEvent, param);
 }

@@ -1,17 +1,17 @@
 #pragma once
-// The playable level scene's base: a scene that keeps the level's resource stock, the queue of paid
-// work orders, the road graph every level holds with the route questions over it, and the small
-// display services its game objects use (the hint popup, the work bar, the order sign).
-//
-// Several operations are stand-ins until the level scene is built; each says so where it is declared.
-#include <functional>
+// The playable level scene's base: a scene that keeps the level's tasks and their recount, the
+// resource stock, the queue of paid work orders, the road graph and the highlight every level holds,
+// the route questions over the road graph, the firework show, the game mode of the active profile,
+// and the small display services its game objects use (the hint popup, the work bar, the order sign).
 #include <list>
 #include <string>
 #include <vector>
 
-#include "game/level/WorkOrder.h"
+#include "game/level/LevelTask.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/FrameAnim.h"
+#include "game/scene/LevelServices.h"
+#include "game/scene/SpriteAnimList.h"
 #include "game/shell/Resources.h"
 #include "game/shell/SpriteAreas.h"
 
@@ -21,109 +21,219 @@ class cRoadGameData;
 
 inline constexpr const char* kLevelSceneName = "level";  // the level scene's widget name
 inline constexpr const char* kLevelWindow = "level";     // the level's window, shown when play begins
+inline constexpr int kLevelWindowRecounted = 6000;       // window message: the tasks were recounted
+inline constexpr int kLevelWindowIncome = 6001;          // window message: resources came in or lack
 
-// Whether a candidate unit may be chosen for a route.
-using tUnitPredicate = std::function<bool(const cGameObject&)>;
+// The level's reading of the active profile's "game_mode".
+enum tLevelGameMode : int {
+  kLevelModeOther = 0,
+  kLevelModeSingle = 1,  // "single": a click needs an idle unit that can reach the object
+  kLevelModeRelax = 2,   // "relax": no level clock
+};
 
-class cLevelWidget : public cBaseWidget {
+class cLevelWidget : public cBaseWidget, public cLevelServices {
  public:
   explicit cLevelWidget(const std::string& sName);
+  ~cLevelWidget() override;
 
   // Reads the progress and order-sign sprites after the base.
   void InitLevel(const std::string& sLevelName) override;
-  // The base's loading, then a road and a hover highlight when the level brings none; streams of
-  // version 300 and older are moved right for the wider screen.
+  // The base's loading, then a road and a highlight when the level brings none; streams of version
+  // 300 and older are moved right for the wider screen.
   int LoadLevel(qel::cByteReader& reader, const std::string& sSource) override;
-  // The base's start, then the road graph is built and every game object attached to the road.
+  // The base's start, the game mode from the profile, then the road graph is built and every game
+  // object attached to the road.
   void Start() override;
-  // The base's types, then the hover highlight (13); a road made becomes the level's road, whose
-  // graph the route questions use.
+  // The base's types, then the highlight (13); a road made becomes the level's road.
   cObject* CreateObject(int iType, int iId) override;
-  // The base's clearing, then the stock, the orders and the road are forgotten.
+  // The base's clearing, then the highlight, fireworks, orders (without refunds), stock, tasks,
+  // dialogue and road are forgotten.
   void Clear() override;
+  // Sorts the unit layer, steps the objects, then the firework show.
+  void UpdateObjects() override;
+  // Back to the editor once the textures are loaded when the editor restarted the level.
+  void UpdateLoading() override;
+  // 5504 recounts the tasks; every event then goes on to the base.
+  int OnPlayEvent(int iEvent, tMessageParam param) override;
   // Clears the input flags and the hover; starts the dialogue when talk lines are queued, otherwise
   // shows the level window when it is wanted.
   int OnEnterPlay() override;
+  // Every window closes.
+  int OnLeavePlay() override;
   // In the editor, or about to return to it.
   bool IsEditorMode() const override;
+  const std::string& GetLevelName() const override { return cBaseWidget::GetLevelName(); }
 
+  virtual cObject* FindObjectByName(const std::string& sName, int iLayer) const;
   // The sector 0..n-1 of a direction; sector 0 is centred on +x.
-  virtual int GetDirection(vec2 direction, int iSectors) const;
+  int GetDirection(vec2 direction, int iSectors) const override;
+  // Posts the finish (5507).
+  virtual void FinishLevel();
 
   // Resources: the stock pays a cost when every counter it has is at least the cost's entry.
-  virtual bool HasResources(const cResources& cost) const;
+  bool HasResources(const cResources& cost) const override;
   // Subtracts the cost when the stock has it; false and no change otherwise.
-  virtual bool SpendResources(const cResources& cost);
-  virtual void AddResources(const cResources& amounts);
-  const cResources& GetStock() const { return m_Stock; }
+  bool SpendResources(const cResources& cost) override;
+  void AddResources(const cResources& amounts) override;
+  const cResources& GetStock() const override { return m_Stock; }
   void SetStock(const cResources& stock) { m_Stock = stock; }
 
-  // Work orders. Pays the target's price and queues the order; the target hears 5108 with it.
-  virtual bool AddWorkOrder(cGameObject* pTarget, int iValue, int iUnitType);
+  // Routes. bSource and bTarget exempt the search's source and target nodes from blocking.
+  // Whether some unit of the type that passes the predicate (every one without) can reach the
+  // target (tUnitReach): kReachNoUnit when no such unit stands on the road.
+  virtual int HasUnitRoute(const cGameObject* pTarget, int iUnitType, bool bSource, bool bTarget,
+                           const tUnitPredicate& isMatch, int iLayer) const;
+  bool HasRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource, bool bTarget) const override;
+  // The points from one object to the other with their approach points; empty for no route.
+  std::vector<vec2> FindRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource,
+                              bool bTarget) override;
+  // The unit of the type nearest to the target by road: the points run from the target to it.
+  std::vector<vec2> FindNearestUnitRoute(cGameObject* pTarget, cGameObject** ppUnit, int iUnitType, bool bSource,
+                                         bool bTarget, const tUnitPredicate& isMatch, int iLayer) override;
+  // A route to a node picked at random between the minimum and maximum hops from the object.
+  std::vector<vec2> FindRouteToObject(cGameObject* pObject, int iMaxHops, int iMinHops) override;
+  // A route to the node nearest to the point, then the point itself.
+  std::vector<vec2> FindRouteToPoint(cGameObject* pObject, vec2 point, bool bSource, bool bTarget) override;
+  // The nodes the object's frame covers; the object is not changed.
+  std::vector<int> GetRoadPoints(const cGameObject* pObject) const override;
+  // The node nearest to the point; 0 without a road graph.
+  int FindNearestNode(vec2 point) const override;
+  // The position of the node nearest to the point.
+  virtual vec2 ConnectToNearestNode(vec2& out, vec2 point) const;
+  // The object's road nodes become the nodes its frame covers, or the one nearest to it; answers the
+  // number of covering nodes.
+  int AttachToRoad(cGameObject* pObject) override;
+  // Completes a route with the approach points of its ends (either may be null).
+  virtual std::vector<vec2>& AddRouteEnds(std::vector<vec2>& vPoints, const cGameObject* pFrom,
+                                          const cGameObject* pTo) const;
+  // Every game object asks the level again whether a unit can reach it.
+  void InvalidateReachability() override;
+  // Registers the object on the road nodes it covers (they block searches) and attaches a game
+  // object to the road; nothing without a road graph.
+  void AddRoadObject(cObject* pObject) override;
+  void RemoveRoadObject(cObject* pObject) override;
+  // The base knows no units: none can reach.
+  int CanSendUnitTo(const cGameObject*) override { return 0; }
+
+  // Display.
+  // Opens the object's hint popup with the text, or with its own hint when the text is empty; an
+  // empty hint closes it. The given text stays for 30 x seconds, then the hint takes over.
+  tPopupHandle ShowObjectText(const std::string& sText, cGameObject* pObject, float fSeconds = 0.0f) override;
+  // The work bar centred on the screen point, filled by the progress; nothing without its sprite.
+  void DrawProgressBar(vec2 point, float fProgress) override;
+  // The sign drawn over an object once per service place while orders are queued.
+  bool HasOrderSign() const override;
+  float GetOrderSignWidth() const override;
+  void DrawOrderSign(vec2 point) override;
+
+  // Work orders. Pays the target's price (nothing for a free order) and queues the order; the target
+  // hears 5108 with it. False, and nothing queued, for no target or a price the stock cannot pay.
+  bool AddWorkOrder(cGameObject* pTarget, int iValue, int iUnitType, bool bFree = false) override;
   // Erases every queued order equal to the given one (which may be a queued one itself).
-  virtual void RemoveWorkOrder(const cWorkOrder& order);
+  void RemoveWorkOrder(const cWorkOrder& order) override;
+  // Every order that can still be cancelled is withdrawn from its target (5110), refunded and erased.
+  virtual void CancelWorkOrders();
+  // Whether the order may be cancelled; the level scene sends its unit home.
+  virtual bool CanCancelWorkOrder(cWorkOrder&) { return false; }
+  // Gives units to the waiting orders.
+  virtual void DispatchUnits() {}
   const std::list<cWorkOrder>& GetWorkOrders() const { return m_lWorkOrders; }
-  // Set when a level starts; the first order clears it, and the level clock waits for that.
-  bool IsNoOrderYet() const { return m_bNoOrderYet; }
-  void SetNoOrderYet(bool bNoOrder) { m_bNoOrderYet = bNoOrder; }
+  bool IsNoOrderYet() const override { return m_bNoOrderYet; }
+  void SetNoOrderYet(bool bNoOrder) override { m_bNoOrderYet = bNoOrder; }
+
+  // Game mode.
+  virtual bool IsSingleMode() const { return m_iGameMode == kLevelModeSingle; }
+  virtual bool IsRelaxMode() const { return m_iGameMode == kLevelModeRelax; }
+  int GetGameMode() const { return m_iGameMode; }
+
+  // Tasks.
+  virtual void AddTask(int iType, const std::string& sKind, int iTarget, const std::string& sName, int iMinLevel);
+  virtual int GetTaskCount() const { return static_cast<int>(m_vTasks.size()); }
+  // The task's text: the key name_count first, else the name's text with the count.
+  virtual std::string GetTaskText(int iIndex) const;
+  virtual bool IsTaskDone(int iIndex) const;
+  // The task's current count; the level scene counts.
+  virtual int CountTask(const cLevelTask&) { return 0; }
+  const std::vector<cLevelTask>& GetTasks() const { return m_vTasks; }
+  bool IsAllDone() const { return m_bAllDone; }
+  void SetNoAutoFinish(bool bNoAutoFinish) { m_bNoAutoFinish = bNoAutoFinish; }
+
+  // What the game's level scene decides; a plain level scene has no darkness, no buildings, no tallies.
+  bool HasDarkness() const override { return false; }
+  bool IsDark() const override { return false; }
+  bool IsUnderLight(const cGameObject*) const override { return false; }
+  cGameObject* BuildOnPlace(cGameObject*, const std::string&) override { return nullptr; }
+  cGameObject* DestroyBuild(cGameObject*) override { return nullptr; }
+  int GetBuildMaxUp() const override { return 0; }
+  bool IsBuildDestroyEnabled() const override { return true; }
+  int GetGrantedBuildings() const override { return kGrantedAll; }
+  void SetGrantedBuildings(int) override {}
+  cGameObject* GetSelectedObject() const override { return nullptr; }
+  void SetSelectedObject(cGameObject*) override {}
+  void AddBuildCount() override {}
+  int GetBuildCount() const override { return 0; }
+  void GameOver(const std::string&) override { FinishLevel(); }
+  int GetFinishFlags() const override { return 0; }
+  void AddStandingBarrier(int) override {}
+  void ClearBonfireFlag() override {}
+  void ClearNoBoatFlag() override {}
 
   // The level's road object; null while the level has none.
   cRoad* GetRoad() const { return m_pRoad; }
   // The road graph the route questions go to; null while the level has none.
   cRoadGameData* GetRoadGraph() const { return m_pRoadGraph; }
   void SetRoadGraph(cRoadGameData* pGraph) { m_pRoadGraph = pGraph; }
-  // Registers the object on the road nodes it covers (they block searches) and attaches a game
-  // object to the road; nothing without a road graph.
-  virtual void AddRoadObject(cObject* pObject);
-  virtual void RemoveRoadObject(cObject* pObject);
-  // The object's road nodes become the nodes its frame covers, or the one nearest to it; answers the
-  // number of covering nodes.
-  virtual int AttachToRoad(cGameObject* pObject);
-  // The node nearest to the point; 0 without a road graph.
-  virtual int FindNearestNode(vec2 point) const;
-  // Whether a route joins the two objects' nodes; bSource and bTarget exempt their nodes from
-  // blocking.
-  virtual bool HasRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource, bool bTarget) const;
-  // Whether some unit of the type that passes the predicate (every one without) can reach the
-  // target (tUnitReach): kReachNoUnit when no such unit stands on the road.
-  virtual int HasUnitRoute(const cGameObject* pTarget, int iUnitType, bool bSource, bool bTarget,
-                           const tUnitPredicate& isMatch, int iLayer) const;
-  // Stand-in until the level scene is built: no unit is found and the route is empty.
-  virtual std::vector<vec2> FindNearestUnitRoute(cGameObject* pTarget, cGameObject** ppUnit, int iUnitType,
-                                                 bool bSource, bool bTarget, const tUnitPredicate& isMatch,
-                                                 int iLayer);
-  // Stand-in until the level scene is built: the route is empty.
-  virtual std::vector<vec2> FindRouteToObject(cGameObject* pObject, int iMaxHops, int iMinHops);
-
-  // Opens the object's hint popup with the text, or with its own hint when the text is empty; an
-  // empty hint closes it. The given text stays for 30 x seconds, then the hint takes over. Answers
-  // the popup handle.
-  virtual int ShowObjectText(const std::string& sText, cGameObject* pObject, float fSeconds = 0.0f);
-  // The work bar centred on the screen point, filled by the progress; nothing without its sprite.
-  virtual void DrawProgressBar(vec2 point, float fProgress);
-  // The sign drawn over an object once per service place while orders are queued.
-  bool HasOrderSign() const { return m_OrderSign.m_pTexture != nullptr && m_OrderSign.m_iFrameCount > 0; }
-  float GetOrderSignWidth() const;
-  virtual void DrawOrderSign(vec2 point);
+  cObject* GetHighlight() const { return m_pHighlight; }
+  cSpriteAnimList& GetFireworks() { return m_Fireworks; }
 
   bool GetShowLevelWindow() const { return m_bShowLevelWindow; }
   void SetShowLevelWindow(bool bShow) { m_bShowLevelWindow = bShow; }
   void SetReturnToEditor(bool bReturn) { m_bReturnToEditor = bReturn; }
 
+ protected:
+  std::list<cWorkOrder>& WorkOrders() { return m_lWorkOrders; }
+  // While held, the unit searches of one type and layer reuse their candidates, so that one dispatch
+  // does not gather them again for every order; a unit taking an order ends the reuse.
+  void HoldCandidates(bool bHold) {
+    m_bHoldCandidates = bHold;
+    m_iHeldType = -1;
+  }
+  // Fills the scratch list with the objects of the kind in the layer (all for a negative one).
+  const tObjectList& CollectKind(int iType, int iLayer) const;
+
  private:
-  // The units of the type that pass the predicate, by the road node they stand on (a later unit on
-  // a node replaces an earlier one).
-  std::vector<int> FindUnitNodes(int iUnitType, const tUnitPredicate& isMatch, int iLayer,
-                                 std::vector<cGameObject*>* pUnits) const;
+  // The units of the type that pass the predicate by the road node they stand on, in ascending node
+  // order (a later unit on a node replaces an earlier one), into the scratch lists.
+  void FindUnitNodes(int iUnitType, const tUnitPredicate& isMatch, int iLayer) const;
+  void Recount(int iType);
 
   tSpriteInfoEx m_ProgressSprite;
   tSpriteInfoEx m_OrderSign;
   cFrameAnim m_OrderSignAnim;
+  cObject* m_pHighlight = nullptr;  // owned by the layers
+  cSpriteAnimList m_Fireworks;
+  int m_iGameMode = kLevelModeOther;
+  bool m_bReturnToEditor = false;
   cResources m_Stock;
-  std::list<cWorkOrder> m_lWorkOrders;    // a list: targets keep pointers to their orders
+  std::list<cWorkOrder> m_lWorkOrders;  // a list: targets and units keep pointers to their orders
+  std::vector<cLevelTask> m_vTasks;
+  bool m_bShowLevelWindow = true;
   cRoad* m_pRoad = nullptr;               // owned by the layers
   cRoadGameData* m_pRoadGraph = nullptr;  // owned by the road object of the layers
-  bool m_bShowLevelWindow = true;
-  bool m_bReturnToEditor = false;
   bool m_bNoOrderYet = false;
+  bool m_bNoAutoFinish = false;
+  bool m_bAllDone = false;
+  // Scratch of the route questions, reused so that a step's searches do not allocate.
+  mutable tObjectList m_vScratchObjects;
+  struct tNodeCandidate {
+    int m_iNode;
+    int m_iOrder;  // place in the object query
+    cGameObject* m_pUnit;
+  };
+  mutable std::vector<tNodeCandidate> m_vScratchByNode;
+  mutable std::vector<int> m_vScratchNodes;
+  mutable std::vector<cGameObject*> m_vScratchUnits;
+  bool m_bHoldCandidates = false;
+  mutable int m_iHeldType = -1;  // the type whose candidates the scratch lists hold; -1 none
+  mutable int m_iHeldLayer = 0;
 };

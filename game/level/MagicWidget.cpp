@@ -1,71 +1,187 @@
 #include "game/level/MagicWidget.h"
 
 #include <algorithm>
-#include <array>
 
-#include "game/objects/ObjectTypes.h"
+#include "engine/platform/Game.h"
+#include "engine/resources/ByteStream.h"
+#include "engine/render/SpriteBatch.h"
+#include "engine/sound/Music.h"
+#include "engine/sound/Sound.h"
+#include "engine/util/Format.h"
+#include "engine/util/Log.h"
+#include "game/level/LevelTypes.h"
 #include "game/scene/GameObject.h"
+#include "game/scene/FloatingTexts.h"
+#include "game/shell/Garden.h"
+#include "game/shell/LevelSetup.h"
 
 cMagicWidget* g_pLevel = nullptr;
 
 namespace {
+constexpr const char* kSender = "cMagicWidget";
+constexpr const char* kFloatingFont = "ArialBold18";  // font of the texts that rise over the level
+constexpr int kDecorLayer = 3;                        // decorations are drawn under the objects
+constexpr int kAdvertLevels = 4;                      // the host hears level numbers up to this one
+
 // The levels that have darkness at all.
 constexpr std::array<const char*, 3> kDarkLevels = {"655", "629", "636"};
+
+struct tTaskName {
+  const char* m_pName;
+  int m_iType;
+  const char* m_pKind;
+  bool m_bCounted;  // false: the target is 0 whatever the script's count
+};
+
+constexpr std::array<tTaskName, 16> kTaskNames = {{
+    {"TaskPeople", kTypeMan, "", true},
+    {"TaskAnimal", kTypeAnimal, "", true},
+    {"TaskEvacuatePeopleOnPlane", kTypePerson, "evacuate", true},
+    {"TaskMarauder", kTypeMarauder, "", true},
+    {"TaskSnake", kTypeSnake, "", true},
+    {"TaskHouse", kTypeBuild, "house", true},
+    {"TaskTrainFreeWay", kTaskTrainWay, "", true},
+    {"TaskFood", kTypeItem, "food", true},
+    {"TaskStopOil", kTypeTap, "", true},
+    {"TaskMoney", kTypeItem, "money", true},
+    {"TaskWood", kTypeItem, "wood", true},
+    {"TaskGas", kTypeItem, "gas", true},
+    {"TaskBone", kTypeItem, "bone", true},
+    {"TaskStewAllFires", kTaskFires, "", false},
+    {"TaskClearWaste", kTypeTap, "", true},
+    {"TaskEvacuatePeopleOnTrain", kTypePerson, "", true},
+}};
 
 void OnMeteorImpact(void* pLevel, vec2 point) { static_cast<cMagicWidget*>(pLevel)->MeteorImpact(point); }
 }  // namespace
 
-cMagicWidget::cMagicWidget() : cLevelWidget(kLevelSceneName), m_MeteorShower(GetSpriteBatch()) {
+cMagicWidget::cMagicWidget()
+    : cLevelWidget(kLevelSceneName), m_Highlights(GetSpriteBatch()), m_MeteorShower(GetSpriteBatch()) {
   g_pLevel = this;
+  g_pLevelServices = this;
   m_MeteorShower.SetImpactCallback(&OnMeteorImpact, this);
+  SetFloatingTextFont(kFloatingFont);
+  ResetLevelState();
 }
 
 cMagicWidget::~cMagicWidget() {
+  qel::cSound::StopAndDelete(m_pAmbient);
   if (g_pLevel == this) g_pLevel = nullptr;
+}
+
+void cMagicWidget::OnFocus(qel::cGame* pGame) {
+  StartLevel();
+  SetMode(kModeLoading);
+  OnPlayEvent(kEventRecount, 0);
+  if (pGame) {
+    pGame->ExecCommand("admob=hide");
+    const int iLevel = g_pGarden ? g_pGarden->GetLevelIndex() : 0;
+    pGame->ExecCommand(qel::Format("admob=%i", std::min(iLevel + 1, kAdvertLevels)));
+  }
+}
+
+void cMagicWidget::OnLostFocus() {
+  if (qel::g_pGame) qel::g_pGame->ExecCommand("admob=show");
+  cLevelWidget::OnLostFocus();
+}
+
+bool cMagicWidget::StartLevel() { return g_pGarden && StartLevel(g_pGarden->GetCurLevelIndex()); }
+
+bool cMagicWidget::StartLevel(int iIndex) {
+  if (!g_pGarden || iIndex < 0 || iIndex >= g_pGarden->GetLevelCount()) return false;
+  g_pGarden->SetLevelIndex(iIndex);
+  if (qel::cByteReader* pBuffer = g_pGarden->GetLevelBuffer(iIndex)) {
+    pBuffer->SetPos(0);
+    LoadLevel(*pBuffer, qel::Format("{StaticPath}/level/level%03i.lvl", iIndex));
+  }
+  Start();
+  qel::PlayMusic(m_sMusic);
+  SetNoOrderYet(true);
+  qel::LogInfo(kSender, "Start-Level %i", iIndex + 1);
+  return true;
+}
+
+void cMagicWidget::SaveCurrentLevel() {
+  if (!g_pGarden) return;
+  const int iIndex = g_pGarden->GetLevelIndex();
+  qel::cByteReader* pBuffer = iIndex < g_pGarden->GetLevelCount() ? g_pGarden->GetLevelBuffer(iIndex) : nullptr;
+  if (!pBuffer) return;
+  qel::cByteWriter writer;
+  SaveLevel(writer, kLevelVersion);
+  pBuffer->GetData() = writer.GetData();
+  pBuffer->SetPos(0);
+}
+
+void cMagicWidget::AddObject(cObject* pObject, int iId) {
+  cLevelWidget::AddObject(pObject, iId);
+  if (pObject && pObject->GetType() == kTypeDecor) MoveToLayer(pObject, kDecorLayer);
+}
+
+void cMagicWidget::Clear() {
+  cLevelWidget::Clear();
+  SetCameraOffset(0.0f, 0.0f);
+  ResetLevelState();
+}
+
+void cMagicWidget::ResetLevelState() {
+  m_fElapsed = 0.0f;
+  m_fTimeLimit = 0.0f;
+  m_bTwoStarFlag = m_bOneStarFlag = false;
+  m_iFinishFlags = 0;
+  m_fCycle = 0.0f;
+  m_iPeopleCount = m_iBuildCount = m_iIncome = 0;
+  m_bLost = false;
+  m_sLostReason.clear();
+  m_sGameOverText.clear();
+  m_sMusic.clear();
+  qel::cSound::StopAndDelete(m_pAmbient);
+  m_pSelected = nullptr;
+  m_afBonusTimers.fill(-1.0f);
+  m_fWalkInTimer = m_fWorkerTimer = m_fRocketTimer = m_fResultsTimer = 0.0f;
+  m_iWalkInWave = 1;
+  m_iRocketCount = 0;
+  m_bFinalDialogue = false;
+  m_bNoBoat = m_bThreeStarFlag = m_bBonfireFlag = true;
+  m_iStandingBarriers = m_iNightCount = m_iLandingCount = 0;
+  m_vFades.clear();
+  m_Highlights.Clear();
+  m_vTimedHighlights.clear();
+  m_MeteorShower.Clear();
+  for (cSpriteFlight& flight : m_aFlights) flight.Reset();
+  // The building settings come back with the scene's reset only; level scripts change them.
+  m_iBuildMaxUp = 0;
+  m_bBuildDestroyEnabled = true;
+  m_iGranted = kGrantedAll;
+}
+
+void cMagicWidget::AddTaskByName(const tScriptTask& task) {
+  const auto it = std::find_if(kTaskNames.begin(), kTaskNames.end(),
+                               [&](const tTaskName& entry) { return task.m_sName == entry.m_pName; });
+  if (it == kTaskNames.end()) return;
+  AddTask(it->m_iType, it->m_pKind, it->m_bCounted ? task.m_iCount : 0, task.m_sName, 0);
+}
+
+void cMagicWidget::UpdateFrame(float fFrameTime) {
+  for (cSpriteFlight& flight : m_aFlights) flight.Update(fFrameTime);
+  cLevelWidget::Update(fFrameTime);
+}
+
+void cMagicWidget::DrawOverlay(qel::cSpriteBatch* pBatch) {
+  cLevelWidget::DrawOverlay(pBatch);
+  if (!pBatch || (qel::g_pGame && qel::g_pGame->GetPauseCounter() > 0)) return;
+  pBatch->Clear();
+  for (const cSpriteFlight& flight : m_aFlights) flight.Draw(pBatch);
+  pBatch->Flush();
 }
 
 bool cMagicWidget::HasDarkness() const {
   return std::find(kDarkLevels.begin(), kDarkLevels.end(), GetLevelName()) != kDarkLevels.end();
 }
 
+// Stand-in until the night cycle is built: it is never dark.
 bool cMagicWidget::IsDark() const { return false; }
 
+// Stand-in until the level's lights are built: nothing is under a light.
 bool cMagicWidget::IsUnderLight(const cGameObject*) const { return false; }
 
-int cMagicWidget::CanSendUnitTo(const cGameObject* pObject) {
-  if (!pObject) return kReachNone;
-  const int iType = pObject->GetServiceType();
-  if (iType == kTypePlane) return kReachOk;
-  if (iType == kTypeHelicopter) {
-    const tObjectList vHelicopters = FindObjectsByType(kTypeHelicopter, -1);
-    const bool bInService =
-        std::any_of(vHelicopters.begin(), vHelicopters.end(),
-                    [](const cObject* pHelicopter) { return pHelicopter->GetState() != 0; });
-    return bInService ? kReachOk : kReachNoUnit;
-  }
-  // The units' own nodes never block. (The barrier targets' exemption and the units' readiness to
-  // take an order come with the level scene.)
-  return HasUnitRoute(pObject, iType, false, true, nullptr, -1);
-}
-
-bool cMagicWidget::SpendResources(const cResources& cost) {
-  if (!cLevelWidget::SpendResources(cost)) return false;
-  PostGameEvent(kEventRecount, kTypeItem);
-  return true;
-}
-
-void cMagicWidget::AddResources(const cResources& amounts) {
-  cLevelWidget::AddResources(amounts);
-  PostGameEvent(kEventRecount, kTypeItem);
-  m_iIncomeTotal += amounts.GetTotal();
-}
-
-int cMagicWidget::OnObjectClick(cObject*) { return 0; }
-
 void cMagicWidget::MeteorImpact(vec2) {}
-
-void cMagicWidget::Clear() {
-  cLevelWidget::Clear();
-  m_iIncomeTotal = 0;
-  m_MeteorShower.Clear();
-}

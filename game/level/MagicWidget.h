@@ -1,56 +1,210 @@
 #pragma once
-// The game's level scene: the one scene registered as "level", reached by the level objects through
-// g_pLevel. It fills the level scene base with the game's rules.
-//
-// Only the level's darkness list, the resource bookkeeping and the reach check are real here; the
-// other rules are stand-ins until the level scene is built, and each says so where it is declared.
+// The game's level scene: the one scene registered as "level", reached by the screens through
+// g_pLevel and by the level objects through g_pLevelServices. It fills the level scene base with the
+// game's rules: the object factory, the start of a level and its script, the fixed step with the
+// clock, stars and score, the click rule and the dispatch of units, the level events, the task
+// counts and the finish, and the fades and building of named objects.
+#include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "game/level/LevelWidget.h"
+#include "game/scene/HighlightList.h"
 #include "game/scene/MeteorShower.h"
+#include "game/scene/SpriteFlight.h"
+#include "game/scene/Tween.h"
 
+namespace qel {
+class cSound;
+}
 class cGameObject;
+struct tScriptTask;
+
+inline constexpr int kBonusKindCount = 8;  // bonus kinds with a timer of their own
 
 class cMagicWidget : public cLevelWidget {
  public:
-  // Registers the scene as "level" with the engine core and sets g_pLevel.
+  // Registers the scene as "level" with the engine core and sets g_pLevel and g_pLevelServices.
   cMagicWidget();
   ~cMagicWidget() override;
 
-  // Whether the level has darkness at all.
-  virtual bool HasDarkness() const;
-  // Stand-in until the night cycle is built: it is never dark.
-  virtual bool IsDark() const;
-  // Stand-in until the level's lights are built: nothing is under a light.
-  virtual bool IsUnderLight(const cGameObject* pObject) const;
-  // Whether a unit of the object's serving type can reach it (tUnitReach): planes always can; for
-  // helicopters it is enough that one is in service; other units need a road to the object.
-  virtual int CanSendUnitTo(const cGameObject* pObject);
+  // Focus: the current level starts and every task is counted; losing it clears the level.
+  void OnFocus(qel::cGame* pGame) override;
+  void OnLostFocus() override;
+  // Loads the level of the application's current index and starts it; false for an index out of range.
+  virtual bool StartLevel();
+  // The same for the level of that index, which becomes the level being played.
+  virtual bool StartLevel(int iIndex);
+  // Writes the scene into the current level's buffer.
+  virtual void SaveCurrentLevel();
 
-  // A paid cost makes the resource tasks recount (5504 with 108).
+  // The factory of the game's object types; ids without a class yet make nothing.
+  cObject* CreateObject(int iType, int iId) override;
+  // Decorations go to layer 3.
+  void AddObject(cObject* pObject, int iId) override;
+  // Everything of the level to its value before a level starts.
+  void Clear() override;
+  // The level's links between its loaded objects, then its hints and its script step.
+  void Start() override;
+  // The level's settings and its script (LevelScript.cpp).
+  void InitLevel(const std::string& sLevelName) override;
+  // The task of a script's task name; names not known add nothing.
+  virtual void AddTaskByName(const tScriptTask& task);
+  void UpdateFrame(float fFrameTime);
+  void Update(float fFrameTime) override { UpdateFrame(fFrameTime); }
+  void DrawOverlay(qel::cSpriteBatch* pBatch) override;
+
+  // The fixed step (LevelTick.cpp).
+  void UpdateObjects() override;
+  float GetTime() const { return m_fElapsed; }
+  float GetTimeLimit() const { return m_fTimeLimit; }
+  int GetStars() const;
+  int GetScore() const;
+  int GetPeopleCount() const { return m_iPeopleCount; }
+  int GetBuildCount() const override { return m_iBuildCount; }
+  void AddBuildCount() override { ++m_iBuildCount; }
+  int GetIncome() const { return m_iIncome; }
+  // The level is lost for the reason (a text key); the finish follows.
+  void GameOver(const std::string& sReasonKey) override;
+  bool IsLost() const { return m_bLost; }
+  const std::string& GetGameOverText() const { return m_sGameOverText; }
+  const std::string& GetLostReason() const { return m_sLostReason; }
+  // Spending and income recount the resource tasks; income also counts into the score.
   bool SpendResources(const cResources& cost) override;
-  // The resource tasks recount, and the amounts count into the level's income. (The level window's refresh
-  // and the income sound come with the level's interface.)
   void AddResources(const cResources& amounts) override;
-  int GetIncomeTotal() const { return m_iIncomeTotal; }
+  int GetIncomeTotal() const { return m_iIncome; }
+  // The amounts the level window was last told of (6001): an income, or what a click lacked.
+  const cResources& GetWindowAmounts() const { return m_WindowAmounts; }
+  // A barrier, or a unit that blocks the road.
+  virtual bool IsBarrierTarget(const cGameObject* pObject) const;
+  virtual bool IsBridge(const cObject* pObject) const;
+  // Whether the segment properly crosses an edge of the rectangle.
+  virtual bool SegmentHitsRect(vec2 a, vec2 b, const rect& area) const;
+  virtual void HighlightObjects(const std::string& sName, float fSeconds);
+  bool IsBonusActive(int iKind) const;
 
-  // Stand-in until the level scene is built: the click places no order.
+  // Clicks, hints and dispatch (LevelClicks.cpp).
   int OnObjectClick(cObject* pObject) override;
+  int CanSendUnitTo(const cGameObject* pObject) override;
+  virtual bool HasIdleUnitFor(const cGameObject* pObject);
+  virtual std::string ShowNeedMoreHint(const cGameObject* pObject) const;
+  void DispatchUnits() override;
+  bool CanCancelWorkOrder(cWorkOrder& order) override;
+  virtual void SwitchNamedObjects(const std::string& sName, bool bOn);
+  // Sends the unit to the finish base nearest to it by road; false when none can be reached.
+  virtual bool SendToFinishBase(cGameObject* pUnit);
 
-  // The level's meteor shower; its impacts go to MeteorImpact. (The level's step drives and draws it
-  // once the meteor shower joins the level's rules.)
+  // Events, task counts and the finish (LevelEvents.cpp, LevelFinish.cpp).
+  int OnPlayEvent(int iEvent, tMessageParam param) override;
+  int CountTask(const cLevelTask& task) override;
+  virtual void OnLevelDone();
+  virtual void Salute(float fDt);
+  void DrawLayer(qel::cSpriteBatch* pBatch, int iLayer) override;
+  int GetFinishFlags() const override { return m_iFinishFlags; }
+  float GetResultsTimer() const { return m_fResultsTimer; }
+
+  // Fades, building and destroying (LevelFades.cpp).
+  virtual void ActivateObjects(const std::string& sName);
+  virtual void FadeObjects(const std::string& sName, float fSeconds, bool bShow);
+  virtual void UpdateFades();
+  cGameObject* BuildOnPlace(cGameObject* pPlace, const std::string& sKind) override;
+  cGameObject* DestroyBuild(cGameObject* pBuilding) override;
+  int GetFadeCount() const { return static_cast<int>(m_vFades.size()); }
+
+  // Darkness: the levels that have it (the night comes with the level's environment).
+  bool HasDarkness() const override;
+  bool IsDark() const override;
+  bool IsUnderLight(const cGameObject* pObject) const override;
+
+  // Settings of the level's script.
+  const std::string& GetMusicName() const { return m_sMusic; }
+  bool HasAmbientSound() const { return m_pAmbient != nullptr; }
+  int GetBuildMaxUp() const override { return m_iBuildMaxUp; }
+  bool IsBuildDestroyEnabled() const override { return m_bBuildDestroyEnabled; }
+  int GetGrantedBuildings() const override { return m_iGranted; }
+  void SetGrantedBuildings(int iMask) override { m_iGranted = iMask; }
+  cGameObject* GetSelectedObject() const override { return m_pSelected; }
+  void SetSelectedObject(cGameObject* pObject) override { m_pSelected = pObject; }
+  void AddStandingBarrier(int iDelta) override { m_iStandingBarriers += iDelta; }
+  void ClearBonfireFlag() override { m_bBonfireFlag = false; }
+  void ClearNoBoatFlag() override { m_bNoBoat = false; }
+
+  // The level's meteor shower; its impacts go to MeteorImpact.
   cMeteorShower& GetMeteorShower() { return m_MeteorShower; }
   // Stand-in until the level's disasters are built: a meteor struck the scene point, and nothing
-  // happens there yet (the stone on the road, the broken bridge and the fires come with the barriers
-  // and the buildings).
+  // happens there yet.
   virtual void MeteorImpact(vec2 point);
 
-  // The base's clearing; the meteors go too.
-  void Clear() override;
-
  private:
-  int m_iIncomeTotal = 0;
+  struct tFade {
+    std::string m_sName;
+    int m_iStage = 0;  // the object group the next switch acts on
+    tween m_Timer;
+    bool m_bShow = false;
+  };
+  struct tTimedHighlight {
+    int m_iId = 0;
+    float m_fSeconds = 0.0f;
+  };
+
+  void ResetLevelState();
+  void LinkUnits();
+  void LinkItems();
+  void LinkCrowds();
+  void Finish();
+  void UpdateClock();
+  void UpdateProduction();
+  void UpdateBonusTimers();
+  void UpdateHighlights();
+  void RunDeveloperKey(int iKey);
+  void OnRoadOpened(cObject* pSender, bool bRecountAll);
+  void ShowAmounts(const cResources& amounts);
+
+  // Level timer and stars.
+  float m_fElapsed = 0.0f;
+  float m_fTimeLimit = 0.0f;
+  bool m_bTwoStarFlag = false;
+  bool m_bOneStarFlag = false;
+  int m_iFinishFlags = 0;
+  float m_fCycle = 0.0f;  // the ten-second production cycle
+  // Counters.
+  int m_iPeopleCount = 0;
+  int m_iBuildCount = 0;
+  int m_iIncome = 0;
+  cResources m_WindowAmounts;
+  // The end: a lost level keeps its flag and reason apart from the text it shows.
+  bool m_bLost = false;
+  std::string m_sLostReason;
+  std::string m_sGameOverText;
+  // Script settings.
+  std::string m_sMusic;
+  std::unique_ptr<qel::cSound> m_pAmbient;
+  int m_iBuildMaxUp = 0;
+  bool m_bBuildDestroyEnabled = true;
+  int m_iGranted = kGrantedAll;
+  cGameObject* m_pSelected = nullptr;
+  std::array<float, kBonusKindCount> m_afBonusTimers{};
+  // Finish celebration.
+  float m_fWalkInTimer = 0.0f;
+  int m_iWalkInWave = 1;
+  float m_fWorkerTimer = 0.0f;
+  float m_fRocketTimer = 0.0f;
+  int m_iRocketCount = 0;
+  float m_fResultsTimer = 0.0f;
+  // Finish achievement tallies.
+  bool m_bFinalDialogue = false;
+  bool m_bNoBoat = true;
+  bool m_bThreeStarFlag = true;
+  int m_iStandingBarriers = 0;
+  bool m_bBonfireFlag = true;
+  int m_iNightCount = 0;
+  int m_iLandingCount = 0;
+  std::vector<tFade> m_vFades;
+  cHighlightList m_Highlights;
+  std::vector<tTimedHighlight> m_vTimedHighlights;
   cMeteorShower m_MeteorShower;
+  std::array<cSpriteFlight, 2> m_aFlights;
 };
 
 extern cMagicWidget* g_pLevel;

@@ -1,4 +1,5 @@
 #include "game/scene/BaseWidget.h"
+#include "game/scene/FloatingTexts.h"
 
 #include <algorithm>
 
@@ -170,4 +171,8 @@ uint32_t cBaseWidget::GetColor() const { return m_uColour; }
 int cBaseWidget::GetLayerBlending(int iLayer) const {
   if (iLayer < 0 || iLayer >= kSceneLayerCount) return kLayerBlendAlpha;
   return m_aLayerBlending[static_cast<size_t>(iLayer)];
+}
+
+void cBaseWidget::SetLayerBlending(int iLayer, int iBlend) {
+  if (iLayer >= 0 && iLayer < kSceneLayerCount) m_aLayerBlending[static_cast<size_t>(iLayer)] = iBlend;
 }

@@ -4,6 +4,7 @@
 // them, queues their removal, and loads and saves them as a level stream.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class cByteWriter;
 class cSpriteBatch;
 }  // namespace qel
 
+class cFloatingTexts;
 class cObject;
 class cScreenEffects;
 
@@ -135,6 +137,8 @@ class cBaseWidget : public qel::cWidget {
   virtual void RequestSprite(const std::string& sSprite);
   // The renderer's blend mode of a layer: 0 off, 1 alpha, 2 additive.
   virtual int GetLayerBlending(int iLayer) const;
+  // A layer out of 0..9 changes nothing.
+  void SetLayerBlending(int iLayer, int iBlend);
 
   // Camera: every setter ends in UpdateZoom.
   virtual void UpdateZoom();
@@ -169,7 +173,11 @@ class cBaseWidget : public qel::cWidget {
                              const std::string& sFrame);
   // The style given as it is, for scenes whose popups follow no window.
   void SetPopupStyle(const tPopupStyle& style) { m_PopupStyle = style; }
+  // A text rising from the scene point; nothing until the scene has its floating texts.
   virtual void AddFloatingText(const std::string& sText, vec2 point);
+  // The scene's floating texts in that font: stepped with the play step, drawn over the overlays.
+  void SetFloatingTextFont(const std::string& sFont);
+  const cFloatingTexts* GetFloatingTexts() const { return m_pFloatingTexts.get(); }
   // The object's draw position raised by half its current frame's height; (0, 0) without one.
   virtual vec2 GetPopupAnchor(const cObject* pObject) const;
   const tPopupStyle& GetPopupStyle() const { return m_PopupStyle; }
@@ -309,4 +317,5 @@ class cBaseWidget : public qel::cWidget {
   float m_fTalkPanel = 0.0f;           // how far the bands reach in, 0..kTalkPanelHeight units
   float m_fTalkPanelDirection = 0.0f;  // +1 sliding in, -1 sliding out, 0 still
   qel::cSpriteBatch* m_pSpriteBatch = nullptr;
+  std::unique_ptr<cFloatingTexts> m_pFloatingTexts;
 };

@@ -6,6 +6,7 @@
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
 #include "game/scene/BaseWidget.h"
+#include "game/scene/FloatingTexts.h"
 #include "game/scene/Object.h"
 #include "game/scene/ScreenEffects.h"
 
@@ -117,6 +118,7 @@ void cBaseWidget::DrawLayers(qel::cSpriteBatch* pBatch) {
     pBatch->Flush();
     pBatch->Clear();
   }
+  if (m_pFloatingTexts) m_pFloatingTexts->Draw(m_Camera.GetMatrix());
   if (pRender) pRender->SetBlendMode(kLayerBlendOff);
   for (const tPopup& popup : m_vPopups) DrawPopup(popup);
   DrawTalkPanel(pBatch);

@@ -3,6 +3,7 @@
 #include "engine/platform/Shell.h"
 #include "engine/platform/Widget.h"
 #include "game/scene/BaseWidget.h"
+#include "game/scene/FloatingTexts.h"
 #include "game/scene/Object.h"
 #include "game/shell/Middle.h"
 
@@ -19,6 +20,7 @@ void cBaseWidget::UpdateObjects() {
   cObject* pCandidate = UpdateLayerObjects(bHoverTests ? &pointer : nullptr, &iPart);
   ChangeHover(pCandidate, iPart);
   FadePopups();
+  if (m_pFloatingTexts) m_pFloatingTexts->Update(kFixedStep);
   SlideTalkPanel();
   HandleGameEvents();
   EdgeScroll();

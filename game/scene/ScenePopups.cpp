@@ -15,7 +15,9 @@
 #include "engine/render/TextLayout.h"
 #include "engine/util/Log.h"
 #include "game/scene/BaseWidget.h"
+#include "game/scene/FloatingTexts.h"
 #include "game/scene/Object.h"
+#include "game/screens/FindControl.h"
 
 namespace {
 constexpr float kPopupFadeRate = 3.0f;  // alpha per second: a popup fades in or out in a third of a second
@@ -34,17 +36,6 @@ auto FindIn(tList& vPopups, tPopupHandle handle) -> decltype(&vPopups.front()) {
 }
 
 rect ToRect(const qel::tFloatRect& r) { return {r.m_fX, r.m_fY, r.m_fWidth, r.m_fHeight}; }
-
-// The control of the window by name, logged when either is missing.
-template <class tCtrl>
-tCtrl* FindStyleControl(const std::string& sWindow, const std::string& sName) {
-  qel::cGUI* pGUI = qel::g_pGame ? qel::g_pGame->GetGUI() : nullptr;
-  qel::cWindow* pWindow = pGUI ? pGUI->GetWindow(sWindow) : nullptr;
-  tCtrl* pCtrl = nullptr;
-  if (pWindow) pCtrl = dynamic_cast<tCtrl*>(pWindow->GetControl(pWindow->GetControlIndex(sName)));
-  if (!pCtrl) qel::LogWarning("cBaseWidget", "Control '%s' not found in window '%s'", sName, sWindow);
-  return pCtrl;
-}
 
 // Wraps the text into the popup's lines, their offsets and the text block.
 void LayOut(tPopup& popup, const tPopupStyle& style, const std::string& sText) {
@@ -75,19 +66,19 @@ void LayOut(tPopup& popup, const tPopupStyle& style, const std::string& sText) {
 
 void cBaseWidget::SetPopupStyle(const std::string& sWindow, const std::string& sLabel,
                                 const std::string& sFrame) {
-  const auto* pLabel = FindStyleControl<qel::cLabelCtrl>(sWindow, sLabel);
-  const auto* pFrame = FindStyleControl<qel::cFrameCtrl>(sWindow, sFrame);
+  // A missing window or control is logged by the search.
+  const auto* pLabel = dynamic_cast<const qel::cLabelCtrl*>(FindControl(sWindow, sLabel, true));
+  const auto* pFrame = dynamic_cast<const qel::cFrameCtrl*>(FindControl(sWindow, sFrame, true));
   if (!pLabel || !pFrame) return;
   m_PopupStyle.m_pFont = pLabel->GetFont();
   m_PopupStyle.m_uTextColour = pLabel->GetColor();
   m_PopupStyle.m_TextRect = ToRect(pLabel->GetRect());
-  // The label does not tell its alignment to others: popups keep theirs (left, top).
+  m_PopupStyle.m_iAlign = pLabel->GetAlign();
   m_PopupStyle.m_pFrameTexture = pFrame->GetTexture();
   m_PopupStyle.m_FrameRect = ToRect(pFrame->GetRect());
   m_PopupStyle.m_FrameTextureRect = ToRect(pFrame->GetUVRect());
   m_PopupStyle.m_Border = {pFrame->GetBorderX(), pFrame->GetBorderY()};
-  // The frame control does not tell its texture border; the frame's corners are then unscaled.
-  m_PopupStyle.m_TextureBorder = {};
+  m_PopupStyle.m_TextureBorder = {pFrame->GetBorderU(), pFrame->GetBorderV()};
 }
 
 tPopupHandle cBaseWidget::AddPopup(const std::string& sText, const rect& anchor) {
@@ -167,8 +158,12 @@ void cBaseWidget::DrawPopup(const tPopup& popup) {
   }
 }
 
-void cBaseWidget::AddFloatingText(const std::string&, vec2) {
-  // The floating texts come with the level's effects; a scene without them shows nothing.
+void cBaseWidget::AddFloatingText(const std::string& sText, vec2 point) {
+  if (m_pFloatingTexts) m_pFloatingTexts->Add(sText, point);
+}
+
+void cBaseWidget::SetFloatingTextFont(const std::string& sFont) {
+  m_pFloatingTexts = std::make_unique<cFloatingTexts>(GetSpriteBatch(), sFont);
 }
 
 vec2 cBaseWidget::GetPopupAnchor(const cObject* pObject) const {

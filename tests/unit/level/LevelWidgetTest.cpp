@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Costs, LevelStockTest,
                                          tStockCase{{0, 1, 0, 0, 0}, {0, 2, 0, 0, 0}, false},
                                          tStockCase{{2, 2, 2, 2, 2}, {-1, 0, 0, 0, 0}, true}));
 
-TEST_F(LevelWidgetTest, APaidCostRecountsTheResourceTasks) {
+TEST_F(LevelWidgetTest, EverySpendingAndIncomeRecountsTheResourceTasks) {
   class cEventLevel : public cMagicWidget {
    public:
     int OnPlayEvent(int iEvent, tMessageParam param) override {
@@ -90,7 +90,8 @@ TEST_F(LevelWidgetTest, APaidCostRecountsTheResourceTasks) {
   EXPECT_FALSE(m_pLevel->SpendResources({0, 2, 0, 0, 0}));
   m_pLevel->AddResources({1, 1, 0, 0, 0});
   m_pLevel->Tick();
-  EXPECT_EQ(pLevel->m_vRecounts, (std::vector<tMessageParam>{kTypeItem, kTypeItem}));
+  // Also the refused payment: the stock may have changed meanwhile.
+  EXPECT_EQ(pLevel->m_vRecounts, (std::vector<tMessageParam>{kTypeItem, kTypeItem, kTypeItem}));
   EXPECT_EQ(m_pLevel->GetStock(), (cResources{1, 2, 0, 0, 0}));
   EXPECT_EQ(pLevel->GetIncomeTotal(), 2);
 }

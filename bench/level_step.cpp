@@ -1,0 +1,184 @@
+// A playing level of 400 objects: the cost of a full fixed step (the objects, the clock, the
+// production cycle, the fades and the dispatch of units, which searches the road for every open
+// order) and of a draw of its layers onto the recording device. The units stand on one road and the
+// open orders' targets on another, so every step searches again for every order; the 4x variant has
+// four times the units and orders, and its step should cost at most about four times as much.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "bench/AllocationCounter.h"
+#include "engine/render/RecordingDevice.h"
+#include "engine/render/Render.h"
+#include "engine/render/SpriteBatch.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Image.h"
+#include "game/level/LevelTypes.h"
+#include "game/level/MagicWidget.h"
+#include "game/scene/FrameAnim.h"
+#include "game/scene/GameObject.h"
+#include "game/scene/Road.h"
+#include "game/shell/SpriteAreas.h"
+
+namespace {
+
+constexpr int kObjects = 400;        // objects of the level
+constexpr int kUnits = 30;           // free workers
+constexpr int kOrders = 40;          // open orders nobody can reach
+constexpr int kRoadColumns = 12;     // nodes of each road grid across
+constexpr int kRoadRows = 5;         // and up
+constexpr float kNodeStep = 40.0f;   // units between neighbours (linked below 48)
+constexpr float kRoadGap = 600.0f;   // units between the units' road and the targets' road
+constexpr int kFrames = 8;           // frames of the objects' animation
+constexpr float kFrameSide = 32.0f;  // units
+constexpr int kAtlasSide = 256;      // texels
+constexpr int kWidth = 1366;         // back buffer, pixels
+constexpr int kHeight = 768;
+constexpr const char* kArea = "bench_level";
+
+class cRecordingRender {
+ public:
+  cRecordingRender() {
+    qel::CreateRender();
+    m_pSystem = new qel::cRecordingDeviceSystem;
+    qel::LoadDeviceSystem(m_pSystem);
+    m_bReady = qel::CreateDevice(&m_iWindow);
+    if (!m_bReady) return;
+    qel::g_pRender->SetFullViewport(0, 0, kWidth, kHeight);
+    qel::g_pRender->SetHardwareDefaults();
+  }
+  ~cRecordingRender() {
+    qel::ClearTextureMap();
+    qel::g_pRender->ReleaseDevice();
+    qel::DestroyDeviceSystem();
+    qel::DestroyRender();
+  }
+  bool IsReady() const { return m_bReady; }
+  void ClearLog() { m_pSystem->GetLog()->clear(); }
+
+ private:
+  int m_iWindow = 0;
+  qel::cRecordingDeviceSystem* m_pSystem = nullptr;
+  bool m_bReady = false;
+};
+
+void DefineArea() {
+  qel::cImage image(qel::kFormatR8G8B8A8, kAtlasSide, kAtlasSide, 1);
+  std::memset(image.GetLevel(0), 0xFF, image.GetLevelSize(0));
+  tSpriteFrames frames;
+  frames.m_pTexture = qel::cTexture::CreateFromImage("bench_level_atlas", image);
+  frames.m_fFrameRate = 12.0f;
+  const float fCell = kFrameSide / static_cast<float>(kAtlasSide);
+  for (int i = 0; i < kFrames; ++i) {
+    frames.m_vRects.push_back({static_cast<float>(i) * fCell, 0.0f, fCell, fCell});
+    frames.m_vOffsets.push_back({kFrameSide / 2, 0.0f});
+    frames.m_vSizes.push_back({kFrameSide, kFrameSide});
+  }
+  GetSpriteAreas().Create(kArea)->SetFrames(std::move(frames));
+}
+
+// A game object of a type id; units answer as people (103) as well.
+class cBenchObject : public cGameObject {
+ public:
+  cBenchObject(cBaseWidget* pScene, int iType, int iServiceType)
+      : cGameObject(pScene), m_iType(iType), m_iServiceType(iServiceType) {}
+  int GetType() const override { return m_iType; }
+  bool IsKindOf(int iType) const override {
+    return iType == m_iType || (m_iType == kTypeWorker && iType == kTypeMan) || cGameObject::IsKindOf(iType);
+  }
+  int GetServiceType() const override { return m_iServiceType; }
+
+ private:
+  int m_iType;
+  int m_iServiceType;
+};
+
+vec2 GridPoint(int i, float fLeft) {
+  return {fLeft + kNodeStep * static_cast<float>(i % kRoadColumns), 100.0f + kNodeStep * static_cast<float>(i / kRoadColumns)};
+}
+
+class cBenchLevel {
+ public:
+  explicit cBenchLevel(int iScale) {
+    m_Level.SetSpriteBatch(&m_Batch);
+    auto* pRoad = static_cast<cRoad*>(m_Level.CreateObject(kTypeRoad, 0));
+    constexpr int kGridNodes = kRoadColumns * kRoadRows;
+    for (int i = 0; i < kGridNodes; ++i) pRoad->AddNode(GridPoint(i, 100.0f));
+    for (int i = 0; i < kGridNodes; ++i) pRoad->AddNode(GridPoint(i, 100.0f + kRoadGap));
+    pRoad->BuildGraph();
+    const int iUnits = kUnits * iScale, iOrders = kOrders * iScale;
+    for (int i = 0; i < kObjects * iScale; ++i) {
+      cGameObject* pObject = nullptr;
+      vec2 position;
+      if (i < iUnits) {
+        pObject = new cBenchObject(&m_Level, kTypeWorker, 0);
+        position = GridPoint(i % kGridNodes, 100.0f);
+      } else if (i < iUnits + iOrders) {
+        pObject = new cBenchObject(&m_Level, kGameObjectTypeId, kTypeWorker);
+        position = GridPoint(i % kGridNodes, 100.0f + kRoadGap);
+      } else {
+        pObject = new cBenchObject(&m_Level, kGameObjectTypeId, 0);
+        position = GridPoint(i % kGridNodes, 100.0f + (i % 2) * kRoadGap) + vec2{5.0f, 5.0f};
+      }
+      pObject->AddSprite("idle", kArea);
+      pObject->SetAnimation("idle", cFrameAnim::kLoop);
+      pObject->SetPosition(position.x, position.y);
+      m_Level.AddObject(pObject, 0);
+      m_Level.AttachToRoad(pObject);
+      pObject->SetState(kUnitInBase);
+      if (i >= iUnits && i < iUnits + iOrders) m_Level.AddWorkOrder(pObject, 1, kTypeWorker, true);
+    }
+    m_Level.SetNoAutoFinish(true);
+    m_Level.SetMode(kModePlay);
+    m_Level.Tick();  // the queued recounts
+  }
+  cMagicWidget m_Level;
+  qel::cSpriteBatch m_Batch;
+};
+
+void BM_LevelStep(benchmark::State& state) {
+  DefineArea();
+  {
+    cBenchLevel level(static_cast<int>(state.range(0)));
+    {
+      cAllocationCounter counter(state);
+      for (auto _ : state) level.m_Level.Tick();
+    }
+    state.counters["orders"] = static_cast<double>(level.m_Level.GetWorkOrders().size());
+  }
+  GetSpriteAreas().Clear();
+  qel::ClearTextureMap();
+}
+BENCHMARK(BM_LevelStep)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelDraw(benchmark::State& state) {
+  cRecordingRender render;
+  if (!render.IsReady()) {
+    state.SkipWithError("no recording device");
+    return;
+  }
+  DefineArea();
+  {
+    cBenchLevel level(1);
+    {
+      cAllocationCounter counter(state);
+      for (auto _ : state) {
+        if (!qel::g_pRender->Begin()) continue;
+        qel::g_pRender->Begin2D(qel::kVirtualWidth, qel::kVirtualHeight, true);
+        level.m_Level.Draw();
+        level.m_Batch.Flush();
+        level.m_Batch.Clear();
+        qel::g_pRender->End();
+        render.ClearLog();
+      }
+    }
+  }
+  GetSpriteAreas().Clear();
+}
+BENCHMARK(BM_LevelDraw)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

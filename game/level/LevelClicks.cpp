@@ -1,0 +1,219 @@
+// The click rule on the level's objects, the hints of a refused click, the reach of a unit, and the
+// dispatch of the nearest free unit to every waiting order.
+#include <algorithm>
+
+#include "engine/gui/Locale.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Shell.h"
+#include "game/level/LevelTypes.h"
+#include "game/level/MagicWidget.h"
+#include "game/scene/GameObject.h"
+#include "game/screens/SendMessage.h"
+#include "game/shell/Middle.h"
+
+namespace {
+constexpr float kHintSeconds = 4.0f;  // a refusal's hint stays this long
+constexpr int kShowFromLevel = 2;     // window show mode of the level screens
+constexpr int kLeftShift = 0xA0;      // virtual key of the developer's work shortcut
+constexpr int kShortcutSteps = 101;   // most work steps of 1 s the shortcut runs
+
+struct tNeedMore {
+  int m_iType;
+  const char* m_pKey;
+};
+constexpr std::array<tNeedMore, 8> kNeedMore = {{
+    {kTypeHelicopter, "NeedMoreHelicopters"},
+    {kTypeBoat, "NeedMoreBoats"},
+    {kTypeMedic, "NeedMoreMedics"},
+    {kTypeCop, "NeedMoreCops"},
+    {kTypeFirefighter, "NeedMoreFirefighters"},
+    {kTypeOffroad, "NeedMoreOffroads"},
+    {kTypeRescueDog, "NeedMoreRescueDogs"},
+    {kTypeCrane, "NeedMoreCranes"},
+}};
+
+// Stand-in until the units are built: cMan::CanTakeOrder; every unit counts as one that may come.
+bool CanUnitTakeOrder(const cGameObject&) { return true; }
+
+// Stand-in until the units are built: cMan::IsFree (a boat's cBoat::IsFree); a unit in its base or
+// idle is free.
+bool IsUnitFree(const cGameObject& unit) { return unit.GetState() == kUnitInBase || unit.GetState() == kUnitIdle; }
+
+// Stand-in until the buildings are built: cBuild::IsBuilt (level 0 or more); no building is built yet.
+bool IsBuiltBuilding(const cGameObject&) { return false; }
+
+bool IsLeftShiftHeld() { return qel::g_pShell && qel::g_pShell->GetPlatform().IsKeyHeld(kLeftShift); }
+
+bool ShowWindow(const char* pWindow) { return g_pMiddle && g_pMiddle->ShowWindow(pWindow, kShowFromLevel); }
+
+// The first object of the type in the state, or null.
+cObject* FindInState(const cBaseWidget& scene, int iType, int iState, bool bKind) {
+  const tObjectList vFound = bKind ? scene.FindObjectsByKind(iType, -1) : scene.FindObjectsByType(iType, -1);
+  const auto it = std::find_if(vFound.begin(), vFound.end(),
+                               [iState](const cObject* pObject) { return pObject->GetState() == iState; });
+  return it == vFound.end() ? nullptr : *it;
+}
+}  // namespace
+
+int cMagicWidget::OnObjectClick(cObject* pClicked) {
+  // Stand-in until the earthquake is built: clicks are ignored while it runs.
+  if (m_MeteorShower.GetCount() > 0 || !pClicked || !pClicked->IsKindOf(kGameObjectTypeId)) return 0;
+  auto* pObject = static_cast<cGameObject*>(pClicked);
+  // Stand-in until the tutorial is built: its current step's target locks the clicks.
+  const int iValue = pObject->HitTest(GetMouseScenePos());
+  if (g_pMiddle && g_pMiddle->GetDeveloperSwitch() != 0 && IsLeftShiftHeld()) {
+    for (int i = 0; i < kShortcutSteps && pObject->UpdateTimer(1.0f) != kTimerIdle; ++i) {
+    }
+    return 0;
+  }
+  // Stand-in until the bonfires are built: a bonfire whose click check holds is reset and nothing else.
+  const int iType = pObject->GetServiceType();
+  const int iCode = pObject->CanSendUnit();
+  std::string sHint;
+  if (IsSingleMode() && iCode == kSendOk && !HasIdleUnitFor(pObject)) {
+    sHint = ShowNeedMoreHint(pObject);
+  } else {
+    const bool bBuildingWindow = iType == kTypeWorker && IsBuiltBuilding(*pObject);
+    switch (iCode) {
+      case kSendOk:
+        if (iType == kTypeWorker && pObject->GetType() == kTypeBuildPlace) {
+          SetSelectedObject(pObject);
+          ShowWindow("build");
+        } else if (bBuildingWindow) {
+          SetSelectedObject(pObject);
+          ShowWindow("build_update");
+        } else {
+          AddWorkOrder(pObject, iValue, iType);
+        }
+        break;
+      case kSendPathBlocked:
+        sHint = qel::GetLocaleString("PathIsBlocked");
+        break;
+      case kSendShortOfResources: {
+        if (bBuildingWindow) {
+          SetSelectedObject(pObject);
+          ShowWindow("build_update");
+          break;
+        }
+        // Stand-in until the generators are built: a generator's running cost is its price here.
+        const cResources shortage = GetStock().Shortage(pObject->GetPrice());
+        sHint = qel::GetLocaleString("NeedMore") + ": " + shortage.ToTextEx(true);
+        ShowAmounts(shortage);
+        break;
+      }
+      case kSendNoUnit:
+        sHint = ShowNeedMoreHint(pObject);
+        break;
+      case kSendNotUnderLight:
+        sHint = qel::GetLocaleString("ObjectNotUnderLight");
+        break;
+      case kSendDynamiteBlocked:
+        sHint = qel::GetLocaleString("PathToDynamiteIsBlocked");
+        break;
+      case kSendOnlyAtNight:
+        sHint = qel::GetLocaleString("GeneratorOnlyAtNight");
+        break;
+      default:
+        break;
+    }
+  }
+  if (!sHint.empty()) ShowObjectText(sHint, pObject, kHintSeconds);
+  return 0;
+}
+
+int cMagicWidget::CanSendUnitTo(const cGameObject* pObject) {
+  if (!pObject) return kReachNone;
+  const int iType = pObject->GetServiceType();
+  if (iType == kTypePlane) return kReachOk;
+  if (iType == kTypeHelicopter) {
+    const tObjectList vHelicopters = FindObjectsByType(kTypeHelicopter, -1);
+    const bool bInService = std::any_of(vHelicopters.begin(), vHelicopters.end(),
+                                        [](const cObject* pHelicopter) { return pHelicopter->GetState() != 0; });
+    return bInService ? kReachOk : kReachNoUnit;
+  }
+  static const tUnitPredicate canTakeOrder = CanUnitTakeOrder;
+  return HasUnitRoute(pObject, iType, IsBarrierTarget(pObject), true, canTakeOrder, -1);
+}
+
+bool cMagicWidget::HasIdleUnitFor(const cGameObject* pObject) {
+  if (!pObject) return false;
+  const int iType = pObject->GetServiceType();
+  if (iType == kTypeHelicopter) return FindInState(*this, kTypeHelicopter, kUnitInBase, true) != nullptr;
+  if (iType == kTypePlane) return FindInState(*this, kTypePlane, kUnitInBase, false) != nullptr;
+  const bool bBarrier = IsBarrierTarget(pObject);
+  for (cObject* pUnit : FindObjectsByKind(kTypeMan, -1)) {
+    if (!pUnit->IsKindOf(iType) || !pUnit->IsKindOf(kGameObjectTypeId)) continue;
+    if (pUnit->GetState() != kUnitInBase && pUnit->GetState() != kUnitIdle) continue;
+    if (HasRoute(static_cast<cGameObject*>(pUnit), pObject, false, bBarrier)) return true;
+  }
+  return false;
+}
+
+std::string cMagicWidget::ShowNeedMoreHint(const cGameObject* pObject) const {
+  const int iType = pObject ? pObject->GetServiceType() : 0;
+  const auto it = std::find_if(kNeedMore.begin(), kNeedMore.end(),
+                               [iType](const tNeedMore& entry) { return entry.m_iType == iType; });
+  return qel::GetLocaleString(it == kNeedMore.end() ? "NeedMoreWorkers" : it->m_pKey);
+}
+
+void cMagicWidget::DispatchUnits() {
+  static const tUnitPredicate isFree = IsUnitFree;
+  HoldCandidates(true);
+  for (cWorkOrder& order : WorkOrders()) {
+    if (order.m_pUnit || !order.m_pTarget) continue;
+    const auto param = reinterpret_cast<tMessageParam>(&order);
+    if (order.m_iUnitType == kTypeHelicopter) {
+      // Stand-in until the helicopters are built: the first one at its heliport without a passenger
+      // takes the order (cHelicopter::SetOrder).
+      if (auto* pHelicopter = static_cast<cGameObject*>(FindInState(*this, kTypeHelicopter, kUnitInBase, false))) {
+        order.m_pUnit = pHelicopter;
+        pHelicopter->OnMessage(kMsgOrderGiven, param);
+      }
+      continue;
+    }
+    if (order.m_iUnitType == kTypePlane) {
+      // Stand-in until the plane is built: it flies over the order's target (cPlane::FlyOver).
+      if (auto* pPlane = static_cast<cGameObject*>(FindInState(*this, kTypePlane, kUnitInBase, false))) {
+        order.m_pUnit = pPlane;
+        pPlane->OnMessage(kMsgOrderGiven, param);
+      }
+      continue;
+    }
+    cGameObject* pUnit = nullptr;
+    std::vector<vec2> vPoints = FindNearestUnitRoute(order.m_pTarget, &pUnit, order.m_iUnitType,
+                                                     IsBarrierTarget(order.m_pTarget), false, isFree, -1);
+    if (!pUnit) continue;
+    std::reverse(vPoints.begin(), vPoints.end());
+    order.m_pUnit = pUnit;
+    pUnit->OnMessage(kMsgOrderGiven, param);
+    // Stand-in until the units are built: cMan::GoToTarget (points, order) sends the unit on its way.
+    HoldCandidates(true);  // the unit is no longer free: gather again
+  }
+  HoldCandidates(false);
+}
+
+bool cMagicWidget::CanCancelWorkOrder(cWorkOrder& order) {
+  cGameObject* pUnit = order.m_pUnit;
+  if (!pUnit) return true;
+  if (!pUnit->IsKindOf(kTypeMan) || pUnit->GetState() != kUnitToTarget) return false;
+  // Stand-in until the units are built: cMan::GoToBase sends the unit home.
+  return true;
+}
+
+void cMagicWidget::SwitchNamedObjects(const std::string& sName, bool bOn) {
+  for (cObject* pObject : FindObjectsByName(sName, -1)) {
+    if (pObject->IsKindOf(kTypeBarrier)) pObject->SetState(bOn ? 0 : 1);
+    if (pObject->IsKindOf(kTypeParticlesDecor)) pObject->SetState(bOn ? 1 : 2);
+  }
+}
+
+bool cMagicWidget::SendToFinishBase(cGameObject* pUnit) {
+  if (!pUnit) return false;
+  cGameObject* pBase = nullptr;
+  const std::vector<vec2> vPoints = FindNearestUnitRoute(pUnit, &pBase, kTypeFinishBase, false, false, nullptr, -1);
+  if (!pBase) return false;
+  // Stand-in until the units are built: the unit takes the points as its path (cMan::SetPath) and the
+  // finish base as its base.
+  pUnit->SetState(kUnitToBase);
+  return true;
+}

@@ -1,0 +1,220 @@
+// The level's events: keys and buttons, the task events of the recount, the finish, and the road and
+// obstacle events of its objects; the task counts; the level's own drawing between its layers.
+#include "engine/gui/Ctrl.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Shell.h"
+#include "engine/platform/Widget.h"
+#include "engine/sound/Sound.h"
+#include "engine/util/Format.h"
+#include "game/level/LevelTypes.h"
+#include "game/level/MagicWidget.h"
+#include "game/scene/GameObject.h"
+#include "game/scene/Road.h"
+#include "game/scene/ScreenEffects.h"
+#include "game/screens/FindControl.h"
+#include "game/shell/Middle.h"
+
+namespace {
+constexpr int kLeftButton = 0;
+constexpr int kRightButton = 2;
+constexpr int kEscapeKey = 27;
+constexpr int kTabKey = 9;
+constexpr int kLeftShift = 0xA0;
+constexpr float kClickedResults = 0.1f;    // seconds to the results after a click in the celebration
+constexpr float kBaseStep = 10.0f;         // units the developer keys move the worker base
+constexpr int kDeveloperAmount = 10;       // resources the developer keys add or take
+constexpr float kTaskSparkRate = 60.0f;    // star-spark emission over a task done
+constexpr float kTaskSparkRadius = 20.0f;
+
+bool IsLeftShiftHeld() { return qel::g_pShell && qel::g_pShell->GetPlatform().IsKeyHeld(kLeftShift); }
+
+// The resource kind of a task's kind text; -1 for another text.
+int ResourceOfKind(const std::string& sKind) {
+  static constexpr std::array<const char*, kResourceKindCount> kKinds = {"food", "wood", "money", "gas", "bone"};
+  for (int i = 0; i < kResourceKindCount; ++i)
+    if (sKind == kKinds[static_cast<size_t>(i)]) return i;
+  return -1;
+}
+}  // namespace
+
+int cMagicWidget::OnPlayEvent(int iEvent, tMessageParam param) {
+  // Stand-in until the per-level behaviour is built: OnLevelEvent sees every event first.
+  switch (iEvent) {
+    case qel::kWidgetKeyDown:
+      // Stand-in until the tutorial is built: cTraining::Skip.
+      if (param == kEscapeKey) {
+        if (g_pMiddle) g_pMiddle->ShowWindow("escape", 2);
+        return 0;
+      }
+      if (g_pMiddle && g_pMiddle->GetDeveloperSwitch() != 0) {
+        if (param == kTabKey) {
+          cLevelWidget::OnPlayEvent(iEvent, param);
+          StartLevel();
+          return 0;
+        }
+        RunDeveloperKey(static_cast<int>(param));
+      }
+      break;
+    case qel::kWidgetMouseDown:
+      if (param == kLeftButton) {
+        // Stand-in until the tutorial is built: cTraining::OnClick.
+        if (m_fResultsTimer > 0.0f) m_fResultsTimer = kClickedResults;
+      } else if (param == kRightButton) {
+        CancelWorkOrders();
+      }
+      break;
+    case kEventTaskDone: {
+      qel::PlaySoundOnce("task_done");
+      const qel::cCtrl* pImage = FindControl(kLevelWindow, qel::Format("image_task%i", static_cast<int>(param)), true);
+      cScreenEffects* pEffects = GetScreenEffects();
+      if (pImage && pEffects) {
+        const qel::tCtrlRect r = pImage->GetRect();
+        pEffects->AddStarSpark(kTaskSparkRate, {r.m_fX + r.m_fWidth * 0.5f, r.m_fY + r.m_fHeight * 0.5f}, 0xFFFFFFFF,
+                               kTaskSparkRadius);
+      }
+      break;
+    }
+    case kEventLevelFinished:
+      Finish();
+      break;
+    case kEventObjectFreed:
+      OnRoadOpened(reinterpret_cast<cObject*>(param), true);
+      break;
+    case kEventBarrierBlocks:
+      InvalidateReachability();
+      PostGameEvent(kEventRecount, kTypeMan);
+      break;
+    case kEventBuildingChanged:
+      OnRoadOpened(nullptr, false);
+      break;
+    case kEventTapClosed: {
+      cObject* pTap = FindObjectById(static_cast<int>(param), -1);
+      if (!pTap || !pTap->IsKindOf(kTypeTap)) break;
+      if (!pTap->GetName().empty()) SwitchNamedObjects(pTap->GetName(), false);
+      // Stand-in until the dirty water and the per-level behaviour are built: the levels' water patches
+      // fade and their food comes back.
+      PostGameEvent(kEventRecount, kTypeTap);
+      break;
+    }
+    case kEventUnitLeftVehicle:
+      InvalidateReachability();
+      break;
+    default:
+      break;
+  }
+  return cLevelWidget::OnPlayEvent(iEvent, param);
+}
+
+void cMagicWidget::OnRoadOpened(cObject* pSender, bool bRecountAll) {
+  InvalidateReachability();
+  // Stand-in until the units are built: cMan::GoToBase for every unit of layer 6 in state 6 (no
+  // reachable base).
+  PostGameEvent(kEventRecount, kTypeMan);
+  if (!bRecountAll) return;
+  PostGameEvent(kEventRecount, kTypeBarrier);
+  if (pSender && pSender->GetName() == "train") PostGameEvent(kEventRecount, kTypeTrain);
+}
+
+void cMagicWidget::RunDeveloperKey(int iKey) {
+  const tObjectList vBases = FindObjectsByType(kTypeWorkerBase, -1);
+  cObject* pBase = vBases.empty() ? nullptr : vBases.front();
+  switch (iKey) {
+    case 37:
+    case 39:
+    case 38:
+    case 40:
+      if (pBase) {
+        const float dx = iKey == 37 ? -kBaseStep : iKey == 39 ? kBaseStep : 0.0f;
+        const float dy = iKey == 38 ? kBaseStep : iKey == 40 ? -kBaseStep : 0.0f;
+        pBase->MoveByXY(dx, dy);
+      }
+      break;
+    case 'E':
+      if (pBase && pBase->IsKindOf(kGameObjectTypeId)) AttachToRoad(static_cast<cGameObject*>(pBase));
+      InvalidateReachability();
+      break;
+    case '1':
+    case '2':
+    case '3':
+    case '4': {
+      cResources amounts;
+      amounts.Set(iKey - '1', IsLeftShiftHeld() ? -kDeveloperAmount : kDeveloperAmount);
+      AddResources(amounts);
+      break;
+    }
+    case 'F':
+      PostGameEvent(kEventLevelFinished, 0);
+      break;
+    case 'P':
+      if (GetRoad()) GetRoad()->SetVisible(!GetRoad()->IsVisible());
+      break;
+    case 'D':
+      for (cObject* pBarrier : FindObjectsByType(kTypeBarrier, -1))
+        if (pBarrier->GetKind().starts_with("fog")) RemoveObject(pBarrier);
+      break;
+    case 'B':
+      FadeObjects("fog0", 2.0f, !IsLeftShiftHeld());
+      break;
+    default:
+      // Stand-in until the buildings and the earthquake are built: G sets buildings on fire, T shakes.
+      break;
+  }
+}
+
+int cMagicWidget::CountTask(const cLevelTask& task) {
+  int iCount = 0;
+  switch (task.m_iType) {
+    case kTypeBuild:
+      // Stand-in until the buildings are built: a building's level (cBuild) decides against the
+      // task's minimum; every building of the kind counts.
+      for (cObject* pBuilding : FindObjectsByType(kTypeBuild, -1))
+        if (task.m_sKind.empty() || pBuilding->GetKind() == task.m_sKind) ++iCount;
+      return iCount;
+    case kTypeMan: {
+      const std::string& sLevel = GetLevelName();
+      for (cObject* pUnit : FindObjectsByKind(kTypeMan, -1)) {
+        if (pUnit->IsKindOf(kTypeBoat) || pUnit->IsKindOf(kTypeMarauder) || pUnit->IsKindOf(kTypeSnake) ||
+            pUnit->IsKindOf(kTypeOffroad) || pUnit->IsKindOf(kTypeRescueDog))
+          continue;
+        if (pUnit->IsKindOf(kTypePerson)) {
+          if (sLevel == "617" || sLevel == "659") continue;
+          if ((sLevel == "649" || sLevel == "661") && pUnit->GetTag() != "sick" && pUnit->GetTag() != "heli")
+            continue;
+        }
+        // Stand-in until the units are built: cMan::CanTakeOrder; every unit may take one.
+        ++iCount;
+      }
+      return iCount;
+    }
+    case kTypeAnimal:
+      for (cObject* pAnimal : FindObjectsByType(kTypeAnimal, -1)) iCount += pAnimal->GetState() == kUnitInBase;
+      return iCount;
+    case kTypeItem: {
+      const int iKind = ResourceOfKind(task.m_sKind);
+      return iKind < 0 ? 0 : GetStock().Get(iKind);
+    }
+    case kTypePerson:
+      for (cObject* pPerson : FindObjectsByType(kTypePerson, -1))
+        iCount += pPerson->GetKind() == "evacuate" && pPerson->GetState() == kUnitCarried;
+      return iCount;
+    case kTypeMarauder:
+    case kTypeSnake:
+      for (cObject* pRaider : FindObjectsByType(task.m_iType, -1))
+        iCount += pRaider->GetState() != kUnitBlocksRoad && pRaider->GetState() != kUnitInBuilding;
+      return iCount;
+    case kTypeTap:
+      for (cObject* pTap : FindObjectsByType(kTypeTap, -1)) iCount += pTap->GetState() == 2;
+      return iCount;
+    default:
+      // Stand-in until the buildings, barriers, train and plane are built: fires, the train's way and
+      // the plane's flight count 0.
+      return 0;
+  }
+}
+
+void cMagicWidget::DrawLayer(qel::cSpriteBatch* pBatch, int iLayer) {
+  if (iLayer == 2) m_Highlights.Draw();
+  if (iLayer == 7) GetFireworks().Draw(pBatch);
+  if (iLayer == 8) m_MeteorShower.Draw();
+  // Stand-in until the darkness is built: the glow spots (layer 8) and the darkness (layer 9).
+}

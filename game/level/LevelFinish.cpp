@@ -1,0 +1,142 @@
+// The end of a level: its result in the active profile, the finish achievements, and either the
+// win's celebration with the results window five seconds later or the game-over window at once.
+#include <array>
+
+#include "engine/gui/Ctrl.h"
+#include "engine/sound/Music.h"
+#include "engine/sound/Sound.h"
+#include "engine/util/Format.h"
+#include "engine/util/Log.h"
+#include "game/level/LevelTypes.h"
+#include "game/level/MagicWidget.h"
+#include "game/screens/FindControl.h"
+#include "game/shell/Garden.h"
+#include "game/shell/LevelResults.h"
+#include "game/shell/ProfileValue.h"
+
+namespace {
+constexpr const char* kSender = "cMagicWidget";
+constexpr int kDialogueBits = kInputHeld | kInputNoHover;
+constexpr int kShowFromLevel = 2;
+constexpr float kWalkInStart = 1.0f;   // seconds from the win to the first wave of people
+constexpr float kWorkerStart = 3.0f;   // to the first worker leaving for a finish base
+constexpr float kRocketStart = 0.5f;   // to the first salute
+constexpr float kResultsDelay = 5.0f;  // to the results window
+constexpr float kRepeat = 0.5f;        // seconds between two waves, workers or salutes
+constexpr int kLoudRockets = 10;       // salutes after this count are silent
+constexpr float kSaluteRadius = 64.0f;
+
+// A fraction [0, 1) from the shared generator.
+float DrawFraction() {
+  std::uint32_t uOwn = 0;
+  std::uint32_t& uSeed = g_pMiddle ? g_pMiddle->GetRandomSeed() : uOwn;
+  uSeed = uSeed * 69069u + 1u;
+  return static_cast<float>(uSeed & 0x7FFFu) / 32768.0f;
+}
+
+// The sound step of the n-th salute: 1, -1, 2, -1, 3 over each five, silent after the tenth.
+int SaluteSoundStep(int n) {
+  if (n > kLoudRockets) return -1;
+  static constexpr std::array<int, 5> kSteps = {1, -1, 2, -1, 3};
+  return kSteps[static_cast<size_t>(n % 5)];
+}
+}  // namespace
+
+void cMagicWidget::Finish() {
+  if (GetInputFlags() & kInputHeld) return;
+  SetInputFlags(GetInputFlags() | kDialogueBits);
+  const std::string& sName = GetLevelName();
+  if (sName == "311" && !m_bFinalDialogue) {
+    m_bFinalDialogue = true;
+    ShowTalkPanel();
+    return;
+  }
+  qel::FadeOutMusic();
+  qel::cSound::StopAndDelete(m_pAmbient);
+  qel::LogInfo(kSender, "Finish-Level %i", (g_pGarden ? g_pGarden->GetLevelIndex() : 0) + 1);
+  GetProfileValue("finish").SetNull();
+  GetProfileValue("finish", "level").SetString(sName);
+  cProfileValue passes = GetProfileValue("levels", sName, "passes");
+  passes.SetUInt(passes.AsUInt() + 1);
+  if (!m_bLost) {
+    OnLevelDone();
+    GetProfileValue("finish", "game_over").SetBool(false);
+    GetProfileValue("finish", "first_time").SetBool(GetProfileValue("levels", sName, "last_time").IsEmpty());
+    SaveLevelTime(sName, GetTime());
+    SaveLevelScore(sName, static_cast<unsigned int>(GetScore()));
+    SaveLevelStars(sName, static_cast<unsigned int>(GetStars()));
+    if (!g_pMiddle) return;
+    const bool bThree = GetStars() == 3;
+    struct tFinishAchievement {
+      const char* m_pId;
+      bool m_bEarned;
+    };
+    // Stand-in until the crowds are built: the crowd achievements of "209" and "617" need a crowd of 10.
+    const std::array<tFinishAchievement, 9> kAchievements = {{
+        {"achieve_010", m_bNoBoat && bThree && sName == "308"},
+        {"achieve_015", m_bThreeStarFlag && bThree && sName == "207"},
+        {"achieve_615", m_bThreeStarFlag && bThree && sName == "623"},
+        {"achieve_022", m_iStandingBarriers == 0 && bThree && sName == "101"},
+        {"achieve_622", m_iStandingBarriers == 0 && bThree && sName == "635"},
+        {"achieve_029", m_bBonfireFlag && sName == "401"},
+        {"achieve_629", m_bBonfireFlag && sName == "642"},
+        {"achieve_030", m_iLandingCount == m_iNightCount && sName == "404"},
+        {"achieve_630", m_iLandingCount == m_iNightCount && sName == "649"},
+    }};
+    for (const tFinishAchievement& achievement : kAchievements)
+      if (achievement.m_bEarned) g_pMiddle->UnlockAchievement(achievement.m_pId);
+    return;
+  }
+  GetProfileValue("finish", "game_over").SetBool(true);
+  GetProfileValue("finish", "first_time").SetBool(false);
+  if (qel::cCtrl* pText = FindControl("game_over", "text", true)) pText->SetText(m_sGameOverText, 0);
+  if (g_pMiddle) {
+    g_pMiddle->ShowWindow("game_over", kShowFromLevel);
+    g_pMiddle->UnlockAchievement("achieve_023");
+  }
+  qel::PlaySoundOnce("level_failed");
+}
+
+void cMagicWidget::OnLevelDone() {
+  m_fWalkInTimer = kWalkInStart;
+  m_fWorkerTimer = kWorkerStart;
+  m_fRocketTimer = kRocketStart;
+  m_fResultsTimer = kResultsDelay;
+  qel::PlaySoundOnce("level_done");
+  const int j = static_cast<int>(DrawFraction() * 32768.0f) % 4;
+  qel::PlaySoundOnce(qel::Format("level_finish_joy%i", j));
+}
+
+void cMagicWidget::Salute(float fDt) {
+  const auto run = [fDt](float& fTimer) {
+    if (fTimer <= 0.0f) return false;
+    fTimer -= fDt;
+    return fTimer <= 0.0f;
+  };
+  if (run(m_fWalkInTimer)) {
+    // Stand-in until the units are built: the people in their bases walk to the buildings
+    // (cMan::GoTo with the wave); the walk-in ends at once.
+    m_fWalkInTimer = 0.0f;
+  }
+  if (run(m_fWorkerTimer)) {
+    // Stand-in until the units are built: one worker at a time leaves for a finish base.
+    m_fWorkerTimer = 0.0f;
+  }
+  if (run(m_fRocketTimer)) {
+    const float r1 = DrawFraction(), r2 = DrawFraction(), r3 = DrawFraction();
+    GetFireworks().AddSalute({171.0f + 1024.0f * r1, 768.0f * r2}, kSaluteRadius, 0.3f + 0.3f * r3, "salute_quiet",
+                             SaluteSoundStep(m_iRocketCount));
+    ++m_iRocketCount;
+    m_fRocketTimer = kRepeat;
+  }
+  if (run(m_fResultsTimer)) {
+    const std::string& sName = GetLevelName();
+    if (g_pGarden) g_pGarden->SetCreditsPending(sName == "669");
+    if (sName == "649") {
+      GetProfileValue("extra_unlocked").SetInt(1);
+      if (g_pMiddle) g_pMiddle->GetProfiles().SaveActivePlayer();
+    }
+    if (g_pMiddle) g_pMiddle->ShowWindow("finish", kShowFromLevel);
+    m_fResultsTimer = 0.0f;
+  }
+}

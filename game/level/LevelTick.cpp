@@ -1,0 +1,183 @@
+// The level's fixed step: the objects, highlights and the finish celebration always; while no
+// dialogue or finish holds the screen also the clock with its stars, the production cycle, the bonus
+// timers, the fades and at the end the dispatch of units. Also the measures of the level (time,
+// stars, score) and the small rules of the step's neighbours.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/gui/Locale.h"
+#include "engine/sound/Sound.h"
+#include "game/level/LevelTypes.h"
+#include "game/level/MagicWidget.h"
+#include "game/scene/GameObject.h"
+#include "game/screens/SendMessage.h"
+#include "game/shell/Middle.h"
+
+namespace {
+constexpr float kTwoStarShare = 0.6666667f;  // elapsed / T past which the third star is lost
+constexpr float kCycleSeconds = 10.0f;        // the production cycle
+constexpr std::array<float, 3> kBonusMoments = {2.5f, 5.0f, 7.5f};  // production bonus extras in a cycle
+constexpr int kDialogueBits = kInputHeld | kInputNoHover;
+
+struct tProductionBonus {
+  int m_iKind;
+  const char* m_pBuilding;
+};
+constexpr std::array<tProductionBonus, 3> kProductionBonuses = {{{1, "burger"}, {2, "sawmill"}, {3, "house"}}};
+
+// Which side of the line through a and b the point lies on: positive left, negative right.
+float Side(vec2 a, vec2 b, vec2 point) { return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x); }
+
+bool ProperlyCross(vec2 a, vec2 b, vec2 c, vec2 d) {
+  return Side(a, b, c) * Side(a, b, d) < 0.0f && Side(c, d, a) * Side(c, d, b) < 0.0f;
+}
+}  // namespace
+
+void cMagicWidget::UpdateObjects() {
+  cLevelWidget::UpdateObjects();
+  // Stand-in until the darkness is built: UpdateLighting.
+  UpdateHighlights();
+  Salute(kFixedStep);
+  if ((GetInputFlags() & kDialogueBits) == kDialogueBits) return;
+  UpdateClock();
+  UpdateProduction();
+  UpdateBonusTimers();
+  // Stand-in until the tutorial is built: cTraining::Update.
+  // Stand-in until the earthquake and the meteor shower are built: their phases.
+  UpdateFades();
+  // Stand-in until the per-level behaviour is built: UpdateLevelScript.
+  // Stand-in until the night is built: the day and night cycle and the night tint.
+  DispatchUnits();
+}
+
+void cMagicWidget::UpdateHighlights() {
+  m_Highlights.Update(kFixedStep);
+  for (tTimedHighlight& entry : m_vTimedHighlights) {
+    entry.m_fSeconds -= kFixedStep;
+    if (entry.m_fSeconds > 0.0f) continue;
+    if (cHighlightPulse* pPulse = m_Highlights.Find(entry.m_iId)) pPulse->m_bStopped = true;
+  }
+  std::erase_if(m_vTimedHighlights, [](const tTimedHighlight& entry) { return entry.m_fSeconds <= 0.0f; });
+}
+
+void cMagicWidget::UpdateClock() {
+  if (IsRelaxMode() || IsNoOrderYet()) return;
+  m_fElapsed += kFixedStep;
+  if (m_fTimeLimit <= 0.0f) return;
+  if (m_fElapsed / m_fTimeLimit > kTwoStarShare && !m_bTwoStarFlag) {
+    m_bTwoStarFlag = true;
+    qel::PlaySoundOnce("alarm");
+  } else if (m_fElapsed > m_fTimeLimit && !m_bOneStarFlag) {
+    m_bOneStarFlag = true;
+    qel::PlaySoundOnce("alarm");
+  }
+}
+
+void cMagicWidget::UpdateProduction() {
+  if (IsNoOrderYet()) return;
+  const float fBefore = m_fCycle;
+  m_fCycle += kFixedStep;
+  if (m_fCycle >= kCycleSeconds) {
+    m_fCycle = 0.0f;
+    for (cObject* pObject : FindObjectsByKind(kGameObjectTypeId, -1)) pObject->OnMessage(kMsgYieldTick, 0);
+    return;
+  }
+  const bool bMoment = std::any_of(kBonusMoments.begin(), kBonusMoments.end(),
+                                   [&](float fMoment) { return fBefore < fMoment && m_fCycle >= fMoment; });
+  if (!bMoment) return;
+  for (const tProductionBonus& bonus : kProductionBonuses) {
+    if (!IsBonusActive(bonus.m_iKind)) continue;
+    for (cObject* pObject : FindObjectsByType(kTypeBuild, -1)) {
+      if (!pObject->GetKind().starts_with(bonus.m_pBuilding)) continue;
+      const cResources yield = static_cast<cGameObject*>(pObject)->GetProfit();
+      cResources half;
+      for (int i = 0; i < yield.GetCount(); ++i) half.Set(i, yield.Get(i) / 2);
+      AddResources(half);
+      AddFloatingText(half.ToTextEx(false), GetPopupAnchor(pObject));
+    }
+  }
+}
+
+void cMagicWidget::UpdateBonusTimers() {
+  for (float& fTimer : m_afBonusTimers) {
+    if (fTimer < 0.0f) continue;
+    fTimer -= kFixedStep;
+    // Stand-in until the bonuses are built: StopBonus for the kind.
+    if (fTimer <= 0.0f) fTimer = -1.0f;
+  }
+}
+
+bool cMagicWidget::IsBonusActive(int iKind) const {
+  return iKind >= 0 && iKind < kBonusKindCount && m_afBonusTimers[static_cast<size_t>(iKind)] >= 0.0f;
+}
+
+int cMagicWidget::GetStars() const {
+  if (m_bOneStarFlag) return 1;
+  return m_bTwoStarFlag ? 2 : 3;
+}
+
+int cMagicWidget::GetScore() const {
+  return static_cast<int>(m_fElapsed) * 10 + GetStars() * 1000 + m_iPeopleCount * 100 + m_iBuildCount * 100 +
+         m_iIncome * 10;
+}
+
+void cMagicWidget::GameOver(const std::string& sReasonKey) {
+  // The loss does not hang on the text: a reason the text table lacks still loses the level.
+  m_bLost = true;
+  m_sLostReason = sReasonKey;
+  m_sGameOverText = qel::GetLocaleString(sReasonKey);
+  PostGameEvent(kEventLevelFinished, 0);
+}
+
+bool cMagicWidget::SpendResources(const cResources& cost) {
+  const bool bPaid = cLevelWidget::SpendResources(cost);
+  PostGameEvent(kEventRecount, kTypeItem);
+  return bPaid;
+}
+
+void cMagicWidget::AddResources(const cResources& amounts) {
+  cLevelWidget::AddResources(amounts);
+  PostGameEvent(kEventRecount, kTypeItem);
+  m_iIncome += amounts.GetTotal();
+  ShowAmounts(amounts);
+  qel::PlaySoundOnce("res_income");
+  if (GetStock().Get(kResourceMoney) >= 200 && GetLevelName() == "601" && g_pMiddle)
+    g_pMiddle->UnlockAchievement("achieve_003");
+}
+
+bool cMagicWidget::IsBarrierTarget(const cGameObject* pObject) const {
+  if (!pObject) return false;
+  if (pObject->IsKindOf(kTypeBarrier)) return true;
+  // Stand-in until the units are built: cMan's road-blocking flag, set while a unit is sick on the
+  // road or blocks it.
+  return pObject->IsKindOf(kTypeMan) &&
+         (pObject->GetState() == kUnitSick || pObject->GetState() == kUnitBlocksRoad);
+}
+
+bool cMagicWidget::IsBridge(const cObject* pObject) const {
+  return pObject && pObject->IsKindOf(kTypeBarrier) &&
+         (pObject->GetKind().starts_with("bridge") || pObject->GetKind().starts_with("bigbridge"));
+}
+
+bool cMagicWidget::SegmentHitsRect(vec2 a, vec2 b, const rect& area) const {
+  const float fMinX = std::min(a.x, b.x), fMaxX = std::max(a.x, b.x);
+  const float fMinY = std::min(a.y, b.y), fMaxY = std::max(a.y, b.y);
+  if (!(fMinX < area.x + area.w && area.x < fMaxX && fMinY < area.y + area.h && area.y < fMaxY)) return false;
+  const vec2 topLeft{area.x, area.y + area.h}, topRight{area.x + area.w, area.y + area.h};
+  const vec2 bottomLeft{area.x, area.y}, bottomRight{area.x + area.w, area.y};
+  return ProperlyCross(a, b, topLeft, topRight) || ProperlyCross(a, b, topRight, bottomRight) ||
+         ProperlyCross(a, b, bottomRight, bottomLeft) || ProperlyCross(a, b, bottomLeft, topLeft);
+}
+
+void cMagicWidget::HighlightObjects(const std::string& sName, float fSeconds) {
+  const cObject* pObject = FindObjectByName(sName, -1);
+  if (!pObject) return;
+  const vec2 position = pObject->GetPosition();
+  m_vTimedHighlights.push_back({m_Highlights.Add("highlight", 0, position.x, position.y), fSeconds});
+}
+
+void cMagicWidget::ShowAmounts(const cResources& amounts) {
+  // A window message carries no vector: the level window reads it here.
+  m_WindowAmounts = amounts;
+  SendMessage(kLevelWindow, kLevelWindowIncome, 0, 0);
+}
