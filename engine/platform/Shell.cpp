@@ -53,8 +53,10 @@ int cShell::Run() {
   }
   // Nothing could be saved: better no start than a game that silently keeps no progress.
   if (!cFileSystem::CanWriteIn(g_sAppPath)) {
-    std::fprintf(stderr, "Brimwald: the folder %s cannot be created or written; the settings, profiles and log need it.\n",
-                 g_sAppPath.c_str());
+    std::fprintf(
+        stderr,
+        "Brimwald: the folder %s cannot be created or written; the settings, profiles and log need it.\n",
+        g_sAppPath.c_str());
     return kExitNoVideo;
   }
   // The lock lives in {AppPath}, beside the data it guards.

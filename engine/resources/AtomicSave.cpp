@@ -13,9 +13,9 @@ namespace qel {
 
 namespace {
 
-constexpr mode_t kFileMode = 0666;    // permissions of a saved file, narrowed by the user's umask
-constexpr int kTemporaryTries = 100;  // names tried for the temporary file before giving up
-constexpr const char* kTemporaryMark = ".tmp";  // "<file>.tmp<process id>-<counter>"
+constexpr mode_t kFileMode = 0666;                // permissions of a saved file, narrowed by the user's umask
+constexpr int kTemporaryTries = 100;              // names tried for the temporary file before giving up
+constexpr const char* kTemporaryMark = ".tmp";    // "<file>.tmp<process id>-<counter>"
 constexpr const char* kProbeName = "write-test";  // the file that tells whether a folder takes files
 
 bool IsDigits(const std::string& sText, size_t iFrom, size_t iTo) {
@@ -86,7 +86,8 @@ bool cFileSystem::IsTemporaryName(const std::string& sName) {
   if (iMark == std::string::npos || iMark == 0) return false;
   const size_t iDigits = iMark + std::string(kTemporaryMark).size();
   const size_t iDash = sName.find('-', iDigits);
-  return iDash != std::string::npos && IsDigits(sName, iDigits, iDash) && IsDigits(sName, iDash + 1, sName.size());
+  return iDash != std::string::npos && IsDigits(sName, iDigits, iDash) &&
+         IsDigits(sName, iDash + 1, sName.size());
 }
 
 bool cFileSystem::CanWriteIn(const std::string& sFolder) {

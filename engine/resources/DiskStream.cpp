@@ -56,7 +56,6 @@ std::FILE* OpenDiskStream(const std::string& sPath, const char* pMode) {
   return pStream;
 }
 
-
 std::size_t WriteDiskStream(std::FILE* pStream, const void* pData, std::size_t iBytes) {
   std::size_t iAllowed = iBytes;
   if (s_iWriteAllowance != kNoWriteLimit) {

@@ -12,9 +12,9 @@ constexpr int kHookStep = 10'000;  // instructions between two looks at the coun
 constexpr std::size_t kNoCeiling = std::numeric_limits<std::size_t>::max();
 
 // One state, one thread: the budget is process-wide.
-std::size_t s_iInUse = 0;                // bytes the state holds
-std::size_t s_iCeiling = kNoCeiling;     // bytes it may hold during a limited run
-std::int64_t s_iInstructionsLeft = 0;    // of the limited run
+std::size_t s_iInUse = 0;              // bytes the state holds
+std::size_t s_iCeiling = kNoCeiling;   // bytes it may hold during a limited run
+std::int64_t s_iInstructionsLeft = 0;  // of the limited run
 tScriptStop s_eStop = kScriptNotStopped;
 
 // Past the count every further instruction raises the error again, so that a script cannot catch

@@ -9,8 +9,10 @@ struct lua_State;
 
 namespace qel {
 
-inline constexpr std::int64_t kUserScriptInstructionLimit = 20'000'000;  // Lua instructions a run; a settings file needs a few dozen
-inline constexpr std::size_t kUserScriptMemoryLimit = 32u << 20;  // bytes a run may add to the state; a settings file needs a few KiB
+// Far above what any settings file needs (a few dozen instructions, a few KiB), and reached in a
+// fraction of a second by a runaway.
+inline constexpr std::int64_t kUserScriptInstructionLimit = 20'000'000;  // Lua instructions a run
+inline constexpr std::size_t kUserScriptMemoryLimit = 32u << 20;         // bytes a run may add to the state
 
 enum tScriptStop : int {
   kScriptNotStopped = 0,

@@ -9,7 +9,8 @@ namespace {
 
 constexpr const char* kSender = "cMiddle";
 constexpr int kMaxDamagedCopies = 100;  // names tried beside a damaged file before giving up
-constexpr const char* kUnseenMark = ".damaged.unseen";  // after the file's name: its reset is still to be told
+// After the file's name: its reset is still to be told.
+constexpr const char* kUnseenMark = ".damaged.unseen";
 
 qel::cPath MarkerOf(const qel::cPath& path) { return qel::cPath(path.GetFull() + kUnseenMark); }
 
@@ -32,7 +33,9 @@ bool MakeWayForSave(const qel::cPath& path, bool& bDamagedInPlace) {
   return false;
 }
 
-bool IsResetNoticeDue(const qel::cPath& path) { return !path.IsEmpty() && qel::cFileSystem::FileExists(MarkerOf(path)); }
+bool IsResetNoticeDue(const qel::cPath& path) {
+  return !path.IsEmpty() && qel::cFileSystem::FileExists(MarkerOf(path));
+}
 
 void SetResetNoticeDue(const qel::cPath& path, bool bDue) {
   if (path.IsEmpty()) return;

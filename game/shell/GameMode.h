@@ -17,6 +17,4 @@ constexpr const char* GetGameModeText(int iMode) {
 
 // The mode itself when it is one of the game modes, else the default: a mode read from a file
 // names a profile file, so nothing else may pass.
-constexpr int KnownGameModeOr(int iMode, int iDefault) {
-  return GetGameModeText(iMode) ? iMode : iDefault;
-}
+constexpr int KnownGameModeOr(int iMode, int iDefault) { return GetGameModeText(iMode) ? iMode : iDefault; }

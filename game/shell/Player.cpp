@@ -35,7 +35,8 @@ int cPlayer::Load(int iMode) {
   const qel::cPath file = GetProfileFile();
   m_bResetNoticeDue = IsResetNoticeDue(file);
   if (m_bResetNoticeDue)
-    qel::LogWarning("cPlayer::Load", "Profile %s was reset from a damaged file; the player is still to be told",
+    qel::LogWarning("cPlayer::Load",
+                    "Profile %s was reset from a damaged file; the player is still to be told",
                     file.GetFull());
   std::vector<uint8_t> vData;
   // A mode's first start has no file, which is no fault to warn of.

@@ -24,8 +24,8 @@ constexpr const char* kMenuFocused = "cGame: Set focus to widget with name 'menu
 constexpr const char* kSettings = "conf/settings.lua";
 constexpr const char* kPlayerList = "profile/info.dat";
 constexpr const char* kProfile = "profile/plr000/middle1.dat";  // the default mode's profile
-constexpr std::chrono::seconds kMenuSettle{1};  // time on the menu before the quit: it has laid out and loaded the mode's profile
-constexpr std::chrono::seconds kStuckFor{2};  // how long a stuck start is left before the signal
+constexpr std::chrono::seconds kMenuSettle{1};  // on the menu before the quit: laid out, profile loaded
+constexpr std::chrono::seconds kStuckFor{2};    // how long a stuck start is left before the signal
 
 // Every regular file below the folder with its bytes, by its path relative to it.
 using tFiles = std::map<std::string, std::string>;
@@ -34,7 +34,8 @@ tFiles FilesIn(const std::string& sFolder, const std::set<std::string>& vLeftOut
   std::error_code error;
   for (fs::recursive_directory_iterator it(sFolder, error), end; !error && it != end; it.increment(error)) {
     const std::string sRelative = fs::relative(it->path(), sFolder).string();
-    if (fs::is_regular_file(it->symlink_status()) && !vLeftOut.contains(sRelative) && sRelative != "_log.html")
+    if (fs::is_regular_file(it->symlink_status()) && !vLeftOut.contains(sRelative) &&
+        sRelative != "_log.html")
       files[sRelative] = ReadWholeFile(it->path().string());
   }
   return files;
@@ -75,7 +76,9 @@ class HostileFilesTest : public ::testing::Test {
     }
     ASSERT_TRUE(fs::exists(App(kProfile)));
   }
-  std::string App(const std::string& sRelative) const { return cGameProcess(m_Home).AppDir() + "/" + sRelative; }
+  std::string App(const std::string& sRelative) const {
+    return cGameProcess(m_Home).AppDir() + "/" + sRelative;
+  }
   void Put(const std::string& sRelative, const std::string& sBytes) const {
     std::ofstream(App(sRelative), std::ios::binary | std::ios::trunc) << sBytes;
   }
@@ -94,12 +97,13 @@ struct tBadSettings {
 const tBadSettings kBadSettings[] = {
     {"GuardsItsGlobals", "setmetatable(_G, {__newindex = function() error('x') end}) runWindowed = true",
      "settings.lua:1:"},
-    {"GuardsTheRealGlobals", "setmetatable(getmetatable(_G).__index, {__newindex = function() error('x') end})",
-     ""},
+    {"GuardsTheRealGlobals",
+     "setmetatable(getmetatable(_G).__index, {__newindex = function() error('x') end})", ""},
     {"LoopsForever", "while true do end", "ran past 20000000 instructions and was stopped"},
     {"CatchesTheStopAndLoops", "while true do pcall(function() while true do end end) end",
      "ran past 20000000 instructions and was stopped"},
-    {"FillsTheMemory", "local s = 'x' while true do s = s .. s end", "and was stopped: its values are not used"},
+    {"FillsTheMemory", "local s = 'x' while true do s = s .. s end",
+     "and was stopped: its values are not used"},
     {"FillsATable", "t = {} for i = 1, 1e9 do t[i] = i end", "and was stopped: its values are not used"},
     {"LastModeBelowTheModes", "lastMode = '-1'", ""},
     {"LastModeAboveTheModes", "lastMode = '5'", ""},
@@ -138,7 +142,8 @@ const tOddFile kOddFiles[] = {
     {"SettingsFifo", kSettings, [](const std::string& sPath) { mkfifo(sPath.c_str(), 0600); }},
     {"PlayerListFifo", kPlayerList, [](const std::string& sPath) { mkfifo(sPath.c_str(), 0600); }},
     {"SettingsDevice", kSettings, [](const std::string& sPath) { fs::create_symlink("/dev/zero", sPath); }},
-    {"PlayerListDevice", kPlayerList, [](const std::string& sPath) { fs::create_symlink("/dev/zero", sPath); }},
+    {"PlayerListDevice", kPlayerList,
+     [](const std::string& sPath) { fs::create_symlink("/dev/zero", sPath); }},
 };
 
 class OddFileTest : public HostileFilesTest, public ::testing::WithParamInterface<tOddFile> {};
@@ -194,8 +199,9 @@ TEST_F(HostileFilesTest, ResetNoticeOfADamagedProfileStaysDueAcrossStarts) {
   for (int iStart = 0; iStart < 2; ++iStart) {
     cGameProcess later(m_Home);
     EXPECT_EQ(RunToTheMenu(later), 0);
-    EXPECT_NE(later.Output().find("middle1.dat was reset from a damaged file; the player is still to be told"),
-              std::string::npos)
+    EXPECT_NE(
+        later.Output().find("middle1.dat was reset from a damaged file; the player is still to be told"),
+        std::string::npos)
         << later.Output();
     EXPECT_TRUE(fs::exists(App(kProfile) + ".damaged.unseen"));
     EXPECT_EQ(ReadWholeFile(App(kProfile) + ".damaged"), "not a profile");
@@ -203,8 +209,9 @@ TEST_F(HostileFilesTest, ResetNoticeOfADamagedProfileStaysDueAcrossStarts) {
 }
 
 TEST_F(HostileFilesTest, LeftoverTemporaryFilesOfKilledSavesAreRemoved) {
-  const std::vector<std::string> vLeftovers = {"profile/plr000/middle1.dat.tmp4895-0", "profile/info.dat.tmp10448-1",
-                                               "conf/settings.lua.tmp7-12", "_log.html.tmp3-0"};
+  const std::vector<std::string> vLeftovers = {"profile/plr000/middle1.dat.tmp4895-0",
+                                               "profile/info.dat.tmp10448-1", "conf/settings.lua.tmp7-12",
+                                               "_log.html.tmp3-0"};
   for (const std::string& sLeftover : vLeftovers) Put(sLeftover, "half a save");
   Put("profile/plr000/notes.tmp", "the player's own");  // not of our pattern
   Put("profile/plr000/middle1.dat.tmpx-1", "not of our pattern either");
@@ -263,7 +270,23 @@ TEST_P(OddDataHomeTest, GameSavesIntoTheFolderAsNamed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, OddDataHomeTest, ::testing::Values("da\\ta", "saves.zip", "a.zipper"),
-                         [](const testing::TestParamInfo<const char*>& param) { return std::to_string(param.index); });
+                         [](const testing::TestParamInfo<const char*>& param) {
+                           return std::to_string(param.index);
+                         });
+
+// The same for the folder the game is installed in.
+TEST(InstalledFolder, AZipInItsNameIsPartOfTheFolder) {
+  cTempFolder home;
+  const std::string sInstall = home / "Brimwald.zip";
+  fs::create_directories(sInstall);
+  fs::copy_file(BRIMWALD_EXE, sInstall + "/brimwald");
+  fs::create_directory_symlink(BRIMWALD_DATA, sInstall + "/data");
+  cGameProcess game(home);
+  game.SetExecutable(sInstall + "/brimwald");
+  EXPECT_EQ(RunToTheMenu(game), 0) << game.Output();
+  EXPECT_EQ(game.Output().find("Zip not found"), std::string::npos) << game.Output();
+  EXPECT_NE(game.Output().find("{StaticPath} = " + sInstall + "/data"), std::string::npos) << game.Output();
+}
 
 // A home that cannot hold the game's files: exit 1 with one line that names the folder, and the
 // home as it was.
@@ -286,9 +309,10 @@ TEST_P(UnusableHomeTest, ExitsWithOneAndALineNamingTheFolder) {
   cGameProcess game(root);
   ASSERT_TRUE(game.Start({"HOME=" + sHome}));
   EXPECT_EQ(game.Wait(), 1);
-  const std::string sExpected = "Brimwald: the folder " + sHome +
-                                "/.local/share/Vendrake/quillmoss/Brimwald_GM/GM cannot be created or written; "
-                                "the settings, profiles and log need it.\n";
+  const std::string sExpected =
+      "Brimwald: the folder " + sHome +
+      "/.local/share/Vendrake/quillmoss/Brimwald_GM/GM cannot be created or written; "
+      "the settings, profiles and log need it.\n";
   EXPECT_EQ(game.Stderr(), sExpected);
   EXPECT_EQ(ReadWholeFile(root / "file"), "the user's own");
 }

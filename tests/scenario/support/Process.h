@@ -41,6 +41,8 @@ class cGameProcess {
   }
   // Later starts run with $XDG_DATA_HOME at the folder.
   void SetDataHome(const std::string& sFolder) { m_sDataHome = sFolder; }
+  // Later starts run this copy of the game's binary.
+  void SetExecutable(const std::string& sPath) { m_sExe = sPath; }
 
   // Starts the binary with the extra variables ("NAME=value", replacing one of the home's; a bare
   // "NAME" leaves that variable out).
@@ -82,7 +84,7 @@ class cGameProcess {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, m_sStderr.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
-    std::string sExe = BRIMWALD_EXE;
+    std::string sExe = m_sExe;
     char* argv[] = {sExe.data(), nullptr};
     const int iError = posix_spawn(&m_iPid, sExe.c_str(), &actions, nullptr, argv, vEnvPointers.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -146,6 +148,7 @@ class cGameProcess {
 
   const cTempFolder& m_Home;
   std::string m_sDataHome;
+  std::string m_sExe = BRIMWALD_EXE;
   pid_t m_iPid = -1;
   int m_iEndSignal = 0;
   std::string m_sStderr;

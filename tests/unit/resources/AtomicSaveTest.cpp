@@ -82,12 +82,19 @@ TEST_F(AtomicSaveTest, KeepsTheUsersDefaultPermissions) {
 
 TEST(TemporaryNames, OnlyThoseOfTheSavesPattern) {
   const std::pair<const char*, bool> kNames[] = {
-      {"middle1.dat.tmp4895-0", true}, {"info.dat.tmp10448-12", true}, {"settings.lua.tmp1-2", true},
-      {".tmp1-2", false},             {"notes.tmp", false},          {"middle1.dat.tmpx-1", false},
-      {"a.tmp12-", false},            {"a.tmp-1", false},            {"a.tmp1-2.bak", false},
+      {"middle1.dat.tmp4895-0", true},
+      {"info.dat.tmp10448-12", true},
+      {"settings.lua.tmp1-2", true},
+      {".tmp1-2", false},
+      {"notes.tmp", false},
+      {"middle1.dat.tmpx-1", false},
+      {"a.tmp12-", false},
+      {"a.tmp-1", false},
+      {"a.tmp1-2.bak", false},
       {"middle1.dat", false},
   };
-  for (const auto& [pName, bTemporary] : kNames) EXPECT_EQ(cFileSystem::IsTemporaryName(pName), bTemporary) << pName;
+  for (const auto& [pName, bTemporary] : kNames)
+    EXPECT_EQ(cFileSystem::IsTemporaryName(pName), bTemporary) << pName;
 }
 
 TEST_F(AtomicSaveTest, LeftoverTemporariesAreRemovedDownToTheProfileFolders) {

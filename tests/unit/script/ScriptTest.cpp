@@ -213,7 +213,8 @@ struct tRunaway {
 
 TEST_F(UserScriptTest, ALimitStopsTheFileAndNothingItSetIsKept) {
   const tRunaway kCases[] = {
-      {"early = 1 while true do end", " ran past 20000000 instructions and was stopped: its values are not used"},
+      {"early = 1 while true do end",
+       " ran past 20000000 instructions and was stopped: its values are not used"},
       {"early = 1 while true do pcall(function() while true do end end) end",
        " ran past 20000000 instructions and was stopped: its values are not used"},
       {"early = 1 local s = 'x' while true do s = s .. s end",
@@ -234,7 +235,8 @@ TEST_F(UserScriptTest, ALimitStopsTheFileAndNothingItSetIsKept) {
 }
 
 TEST_F(UserScriptTest, ItsGlobalsAreKeptUpToAnErrorButItCannotGuardTheRealOnes) {
-  EXPECT_EQ(RunUserFile("a = 1\nsetmetatable(_G, {__newindex = function() error('x') end})\nb = 2"), LUA_ERRRUN);
+  EXPECT_EQ(RunUserFile("a = 1\nsetmetatable(_G, {__newindex = function() error('x') end})\nb = 2"),
+            LUA_ERRRUN);
   EXPECT_EQ(cScript::GetInt("a", 0), 1);
   EXPECT_EQ(cScript::GetInt("b", 0), 0);
   EXPECT_EQ(cScript::DoString("c = 3"), 0);

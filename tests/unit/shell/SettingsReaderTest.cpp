@@ -59,7 +59,8 @@ TEST_F(SettingsReaderTest, HandEditedValues) {
   EXPECT_EQ(Run("lastMode='0'").m_iLastMode, 0);
   EXPECT_EQ(Run("lastMode='relax'").m_iLastMode, 1);
   // A mode names a profile file: one outside the three modes is read as the default.
-  for (const char* pMode : {"lastMode='-1'", "lastMode='3'", "lastMode='5'", "lastMode=1e308", "lastMode=-1e308"})
+  for (const char* pMode :
+       {"lastMode='-1'", "lastMode='3'", "lastMode='5'", "lastMode=1e308", "lastMode=-1e308"})
     EXPECT_EQ(Run(pMode).m_iLastMode, 1) << pMode;
   EXPECT_EQ(Run("lastMode=2.5").m_iLastMode, 2);
   EXPECT_FALSE(Run("showTips=false").m_bShowTips);

@@ -110,17 +110,17 @@ TEST_F(PathTest, TheFolderOfAMacroIsNeverSplit) {
   g_sAppPath = "/home/u/da\\ta.zip/app";
   g_sStaticPath = "/opt/Brim.zip/data";
   const tSplitCase kCases[] = {
-      {"{AppPath}/profile/info.dat", "/home/u/da\\ta.zip/app/profile/info.dat", "", "/home/u/da\\ta.zip/app/profile",
-       "info", "dat"},
+      {"{AppPath}/profile/info.dat", "/home/u/da\\ta.zip/app/profile/info.dat", "",
+       "/home/u/da\\ta.zip/app/profile", "info", "dat"},
       {"/home/u/da\\ta.zip/app/profile/info.dat", "/home/u/da\\ta.zip/app/profile/info.dat", "",
        "/home/u/da\\ta.zip/app/profile", "info", "dat"},
       {"{AppPath}", "/home/u/da\\ta.zip/app", "", "/home/u/da\\ta.zip", "app", ""},
-      {"{AppPath}/conf\\settings.lua", "/home/u/da\\ta.zip/app/conf/settings.lua", "", "/home/u/da\\ta.zip/app/conf",
-       "settings", "lua"},
+      {"{AppPath}/conf\\settings.lua", "/home/u/da\\ta.zip/app/conf/settings.lua", "",
+       "/home/u/da\\ta.zip/app/conf", "settings", "lua"},
       {"{StaticPath}/pack.zip/texture/a.png", "/opt/Brim.zip/data/pack.zip/texture/a.png",
        "/opt/Brim.zip/data/pack.zip", "texture", "a", "png"},
-      {"{StaticPath}/conf/splash.lua", "/opt/Brim.zip/data/conf/splash.lua", "", "/opt/Brim.zip/data/conf", "splash",
-       "lua"},
+      {"{StaticPath}/conf/splash.lua", "/opt/Brim.zip/data/conf/splash.lua", "", "/opt/Brim.zip/data/conf",
+       "splash", "lua"},
       {"/opt/Brim.zip/other", "/opt/Brim.zip/other", "/opt/Brim.zip", "", "other", ""},
   };
   ExpectSplits(kCases);
