@@ -190,6 +190,7 @@ TEST_F(HostileFilesTest, QuitSignalsEndAStartStuckBeforeTheLoop) {
 // across starts until it has been seen.
 TEST_F(HostileFilesTest, ResetNoticeOfADamagedProfileStaysDueAcrossStarts) {
   Put(kProfile, "not a profile");
+  const tFiles before = FilesIn(App(""), {kProfile});
   cGameProcess first(m_Home);
   EXPECT_EQ(RunToTheMenu(first), 0);
   EXPECT_NE(first.Output().find("middle1.dat cannot be read"), std::string::npos) << first.Output();
@@ -206,6 +207,7 @@ TEST_F(HostileFilesTest, ResetNoticeOfADamagedProfileStaysDueAcrossStarts) {
     EXPECT_TRUE(fs::exists(App(kProfile) + ".damaged.unseen"));
     EXPECT_EQ(ReadWholeFile(App(kProfile) + ".damaged"), "not a profile");
   }
+  ExpectKept(before, FilesIn(App("")));
 }
 
 TEST_F(HostileFilesTest, LeftoverTemporaryFilesOfKilledSavesAreRemoved) {
