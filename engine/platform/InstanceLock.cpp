@@ -86,9 +86,4 @@ bool cInstanceLock::TakeFrontRequest() {
   return bRequested;
 }
 
-std::string InstanceLockFolder(const char* pRuntimeDir, const std::string& sAppFolder) {
-  if (pRuntimeDir && pRuntimeDir[0] == '/') return pRuntimeDir;
-  return sAppFolder;
-}
-
 }  // namespace qel

@@ -1,6 +1,6 @@
 #pragma once
-// One running copy per user: a lock file held with flock, and a FIFO beside it through which a
-// second copy asks the first to come to the front.
+// One running copy per data folder: a lock file held with flock in {AppPath}, and a FIFO beside it
+// through which a second copy asks the first to come to the front.
 #include <string>
 
 #include "engine/platform/Platform.h"
@@ -27,8 +27,5 @@ class cInstanceLock {
   int m_iLockFile = -1;
   int m_iFifo = -1;
 };
-
-// Where the lock lives: $XDG_RUNTIME_DIR when it is an absolute path, else the application folder.
-std::string InstanceLockFolder(const char* pRuntimeDir, const std::string& sAppFolder);
 
 }  // namespace qel

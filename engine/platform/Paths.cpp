@@ -13,14 +13,14 @@ std::string AppFolderOf(const tUserFolders& folders) {
 bool InitPaths(const tUserFolders& folders) {
   const std::string sAppPath = AppFolderOf(folders);
   if (sAppPath.empty()) return false;
-  // A folder that cannot be made is not fatal: every later write to it fails and is logged.
-  cFileSystem::CreateFolders(sAppPath);
-
   g_sExePath = folders.m_sExeFolder;
   g_sStaticPath = folders.m_sExeFolder + "/data";
   g_sAppPath = sAppPath;
   g_sUserPath = folders.m_sHome;
   g_sMyDocuments = folders.m_sDocuments;
+  // Made once the values are set, so that the folder is taken as it stands. Whether it can hold
+  // files is the shell's question.
+  cFileSystem::CreateFolders("{AppPath}");
   return true;
 }
 

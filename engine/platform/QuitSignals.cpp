@@ -7,8 +7,17 @@ namespace qel {
 namespace {
 
 volatile std::sig_atomic_t g_iQuitSignal = 0;
+volatile std::sig_atomic_t g_iLoopRuns = 0;
 
-extern "C" void OnQuitSignal(int) { g_iQuitSignal = 1; }
+// The handler is reset on delivery (SA_RESETHAND): raised again before the loop runs, the signal
+// takes its default action as soon as the handler returns.
+extern "C" void OnQuitSignal(int iSignal) {
+  if (!g_iLoopRuns) {
+    std::raise(iSignal);
+    return;
+  }
+  g_iQuitSignal = 1;
+}
 
 }  // namespace
 
@@ -22,6 +31,8 @@ void InstallQuitSignals() {
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
 }
+
+void HandQuitSignalsToTheLoop() { g_iLoopRuns = 1; }
 
 bool TakeQuitSignal() {
   if (!g_iQuitSignal) return false;

@@ -1,9 +1,13 @@
 #pragma once
 // SIGINT and SIGTERM end the main loop the way closing the window does: the handler only records
-// the signal, and the event pump turns it into a quit event.
+// the signal, and the event pump turns it into a quit event. Before the loop runs nothing would look
+// at the record, so there they end the process at once: a start stuck in a script or on a file
+// can always be ended, and nothing has been played that a save would keep.
 namespace qel {
 
 void InstallQuitSignals();
+// From now on the signals are recorded for the loop instead of ending the process.
+void HandQuitSignalsToTheLoop();
 // True once after SIGINT or SIGTERM arrived.
 bool TakeQuitSignal();
 

@@ -9,9 +9,12 @@
 #include "engine/platform/FrameCapture.h"
 #include "engine/platform/Game.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/render/Render.h"
+#include "engine/resources/FileSystem.h"
 #include "engine/script/Script.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/util/PathValues.h"
 
 namespace qel {
 
@@ -44,10 +47,25 @@ cShell::~cShell() {
 }
 
 int cShell::Run() {
+  if (!InitPaths(m_Platform.GetUserFolders())) {
+    std::fprintf(stderr, "Brimwald: no home folder to keep the settings and the log in.\n");
+    return kExitNoVideo;
+  }
+  // Nothing could be saved: better no start than a game that silently keeps no progress.
+  if (!cFileSystem::CanWriteIn(g_sAppPath)) {
+    std::fprintf(
+        stderr,
+        "Brimwald: the folder %s cannot be created or written; the settings, profiles and log need it.\n",
+        g_sAppPath.c_str());
+    return kExitNoVideo;
+  }
+  // The lock lives in {AppPath}, beside the data it guards.
   const tInstanceResult instance = m_Platform.AcquireSingleInstance();
   if (instance == kInstanceSecond) return kExitOk;
   if (instance == kInstanceUnavailable)
     std::fprintf(stderr, "Brimwald: no single-instance lock could be made; running without one.\n");
+  else
+    cFileSystem::RemoveLeftoverTemporaries(g_sAppPath);  // no other copy is saving into the folder
   const int iExitCode = StartUp();
   if (iExitCode == kExitOk) Loop();
   ShutDown();
@@ -60,10 +78,6 @@ int cShell::StartUp() {
   m_sCapturePath = pCapture ? pCapture : "";
   m_uFrequency = m_Platform.GetPerformanceFrequency();
   if (m_uFrequency == 0) m_uFrequency = 1;
-  if (!InitPaths(m_Platform.GetUserFolders())) {
-    std::fprintf(stderr, "Brimwald: no home folder to keep the settings and the log in.\n");
-    return kExitNoVideo;
-  }
   if (!m_Platform.Init()) return kExitNoVideo;
   if (!LoadDeviceSystem(m_Platform.CreateDeviceSystem())) return kExitNoGraphics;
   if (!cGame::CreateWindow()) return kExitNoWindow;
@@ -85,6 +99,7 @@ int cShell::StartUp() {
 }
 
 void cShell::Loop() {
+  HandQuitSignalsToTheLoop();
   for (;;) {
     tPlatformEvent event;
     if (m_Platform.PollEvent(event)) {

@@ -13,14 +13,23 @@ namespace qel {
 
 namespace {
 
-constexpr mode_t kFileMode = 0666;    // permissions of a saved file, narrowed by the user's umask
-constexpr int kTemporaryTries = 100;  // names tried for the temporary file before giving up
+constexpr mode_t kFileMode = 0666;                // permissions of a saved file, narrowed by the user's umask
+constexpr int kTemporaryTries = 100;              // names tried for the temporary file before giving up
+constexpr const char* kTemporaryMark = ".tmp";    // "<file>.tmp<process id>-<counter>"
+constexpr const char* kProbeName = "write-test";  // the file that tells whether a folder takes files
+
+bool IsDigits(const std::string& sText, size_t iFrom, size_t iTo) {
+  if (iFrom >= iTo) return false;
+  for (size_t i = iFrom; i < iTo; ++i)
+    if (sText[i] < '0' || sText[i] > '9') return false;
+  return true;
+}
 
 // Creates a new temporary file beside sTarget; its name goes to sTemporary.
 std::FILE* CreateTemporary(const std::string& sTarget, std::string& sTemporary) {
   static unsigned int s_uCounter = 0;
   for (int i = 0; i < kTemporaryTries; ++i) {
-    sTemporary = sTarget + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(s_uCounter++);
+    sTemporary = sTarget + kTemporaryMark + std::to_string(getpid()) + "-" + std::to_string(s_uCounter++);
     const int iFile = open(sTemporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
     if (iFile >= 0) {
       if (std::FILE* pStream = fdopen(iFile, "wb")) return pStream;
@@ -70,6 +79,25 @@ bool cFileSystem::WriteFileAtomic(const cPath& path, const void* pData, std::siz
   }
   SyncFolderOf(sTarget);
   return true;
+}
+
+bool cFileSystem::IsTemporaryName(const std::string& sName) {
+  const size_t iMark = sName.rfind(kTemporaryMark);
+  if (iMark == std::string::npos || iMark == 0) return false;
+  const size_t iDigits = iMark + std::string(kTemporaryMark).size();
+  const size_t iDash = sName.find('-', iDigits);
+  return iDash != std::string::npos && IsDigits(sName, iDigits, iDash) &&
+         IsDigits(sName, iDash + 1, sName.size());
+}
+
+bool cFileSystem::CanWriteIn(const std::string& sFolder) {
+  if (sFolder.empty()) return false;
+  std::string sTemporary;
+  std::FILE* pStream = CreateTemporary(sFolder + kPathSeparator + kProbeName, sTemporary);
+  if (!pStream) return false;
+  const char cByte = 0;
+  const bool bWritten = WriteAndClose(pStream, &cByte, 1);
+  return unlink(sTemporary.c_str()) == 0 && bWritten;
 }
 
 void cFileSystem::SetWriteLimitForTests(std::int64_t iBytes) { SetDiskWriteLimit(iBytes); }

@@ -8,7 +8,7 @@
 
 namespace qel {
 
-// fopen that refuses folders (a folder opened for reading gives a size but no bytes).
+// fopen for regular files only: a folder, a FIFO or a device is refused (errno EISDIR or EINVAL).
 std::FILE* OpenDiskStream(const std::string& sPath, const char* pMode);
 
 // fwrite under the test write limit; answers the bytes written.

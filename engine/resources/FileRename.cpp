@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +17,13 @@ bool cFileSystem::RenameFile(const cPath& from, const cPath& to) {
   if (errno != EINVAL && errno != ENOSYS) return false;
   // A file system without the no-replace rename: a hard link fails as well when the target exists.
   return link(pFrom, pTo) == 0 && unlink(pFrom) == 0;
+}
+
+bool cFileSystem::RemoveFile(const cPath& path) {
+  if (path.IsInArchive() || path.IsEmpty()) return false;
+  struct stat info {};
+  if (lstat(path.GetFull().c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+  return unlink(path.GetFull().c_str()) == 0;
 }
 
 }  // namespace qel

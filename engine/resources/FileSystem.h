@@ -38,10 +38,22 @@ class cFileSystem {
   // replaces anything: false when the target exists or the rename fails.
   static bool RenameFile(const cPath& from, const cPath& to);
 
+  // Removes a disk file (a symbolic link itself, never what it points to); false for a folder, a
+  // path inside an archive or a file that is not there.
+  static bool RemoveFile(const cPath& path);
+
   // Replaces a file with these bytes: they go to a temporary file beside it, every write, the
   // sync to the disk and the close are checked, and only then is it renamed over the old file.
   // False (and logged) when any step fails; the old file is then left as it was.
   static bool WriteFileAtomic(const cPath& path, const void* pData, std::size_t iSize);
+  // True for a name of the temporary files WriteFileAtomic makes ("<file>.tmp<pid>-<n>"): such a
+  // file outlives its save only when the program was killed during it.
+  static bool IsTemporaryName(const std::string& sName);
+  // Removes the leftover temporary files in the folder and in its subfolders down to two levels
+  // (symbolic links are never followed); only while no other copy of the program uses the folder.
+  static void RemoveLeftoverTemporaries(const std::string& sFolder);
+  // True when a file can be created, written, synced and removed in the folder.
+  static bool CanWriteIn(const std::string& sFolder);
   // Test seam: every disk write fails once this many more bytes were written; −1 lifts the limit.
   static void SetWriteLimitForTests(std::int64_t iBytes);
 

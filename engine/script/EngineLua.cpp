@@ -64,7 +64,7 @@ static_assert(std::size(kEngineGlobals) == kEngineGlobalCount);
 
 void RegisterLuaGlobals(std::span<const tLuaGlobal> globals) {
   if (!g_pLuaState) return;
-  for (const tLuaGlobal& global : globals) lua_register(g_pLuaState, global.m_pName, global.m_pFunction);
+  for (const tLuaGlobal& global : globals) SetGlobalFunction(g_pLuaState, global.m_pName, global.m_pFunction);
 }
 
 void RegisterEngineApi() {

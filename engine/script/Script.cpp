@@ -1,11 +1,14 @@
 #include "engine/script/Script.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <lua.hpp>
 
 #include "engine/resources/DataManager.h"
+#include "engine/script/ScriptLimits.h"
 #include "engine/util/Log.h"
+#include "engine/util/PathValues.h"
 
 namespace qel {
 
@@ -33,35 +36,123 @@ void PushGlobal(lua_State* pState, const char* pName) {
   lua_remove(pState, -2);
 }
 
-// Compiles and runs one chunk; errors are logged and popped.
-int Run(const std::string& sText, const char* pChunkName) {
-  if (sText.empty()) return LUA_OK;
-  if (!g_pLuaState) return LUA_ERRRUN;
-  int iStatus = luaL_loadbufferx(g_pLuaState, sText.data(), sText.size(), pChunkName, kTextOnly);
-  if (iStatus == LUA_OK) iStatus = lua_pcall(g_pLuaState, 0, 0, 0);
-  if (iStatus != LUA_OK) {
-    LogWarning(kSender, "%s", TextAt(g_pLuaState, -1));
-    lua_pop(g_pLuaState, 1);
+// A table for a user's script to write its globals into; reads fall through to the globals, and
+// "_G" names the table itself, so that the script cannot guard or replace the real globals.
+void PushSandbox(lua_State* pState) {
+  lua_newtable(pState);
+  lua_pushliteral(pState, "_G");
+  lua_pushvalue(pState, -2);
+  lua_rawset(pState, -3);
+  lua_createtable(pState, 0, 1);
+  lua_pushliteral(pState, "__index");
+  lua_rawgeti(pState, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+  lua_rawset(pState, -3);
+  lua_setmetatable(pState, -2);
+}
+
+// Copies what the script set into the real globals, with raw sets.
+void MergeSandbox(lua_State* pState, int iSandbox) {
+  lua_rawgeti(pState, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+  lua_pushnil(pState);
+  while (lua_next(pState, iSandbox) != 0) {
+    if (lua_rawequal(pState, -1, iSandbox)) {
+      lua_pop(pState, 1);
+      continue;
+    }
+    lua_pushvalue(pState, -2);
+    lua_insert(pState, -2);
+    lua_rawset(pState, -4);
   }
+  lua_pop(pState, 1);
+}
+
+int CollectGarbage(lua_State* pState) {
+  lua_gc(pState, LUA_GCCOLLECT, 0);
+  return 0;
+}
+
+// Compiles and runs one chunk; errors are logged and popped. A user's script (pUserFile names it)
+// runs in a sandbox under the instruction and memory limits: stopped by them, nothing it set is
+// kept and its garbage is collected in protected mode, so that no finalizer of it runs unguarded.
+int Run(const std::string& sText, const char* pChunkName, const char* pUserFile = nullptr) {
+  if (sText.empty()) return LUA_OK;
+  lua_State* pState = g_pLuaState;
+  if (!pState) return LUA_ERRRUN;
+  const int iBase = lua_gettop(pState);
+  const int iSandbox = iBase + 1;
+  if (pUserFile) PushSandbox(pState);
+  tScriptStop eStop = kScriptNotStopped;
+  int iStatus = LUA_OK;
+  {
+    const cScriptLimits limits(pState, pUserFile != nullptr);
+    iStatus = luaL_loadbufferx(pState, sText.data(), sText.size(), pChunkName, kTextOnly);
+    if (iStatus == LUA_OK && pUserFile) {
+      lua_pushvalue(pState, iSandbox);
+      lua_setupvalue(pState, -2, 1);  // a main chunk's one upvalue is its _ENV
+    }
+    if (iStatus == LUA_OK) iStatus = lua_pcall(pState, 0, 0, 0);
+    eStop = limits.GetStop();
+    if (iStatus != LUA_OK && eStop == kScriptNotStopped) LogWarning(kSender, "%s", TextAt(pState, -1));
+    lua_settop(pState, pUserFile ? iSandbox : iBase);
+    if (pUserFile) {
+      lua_pushnil(pState);
+      lua_setmetatable(pState, iSandbox);  // no metamethod of the script's own on the sandbox
+      lua_pushcfunction(pState, CollectGarbage);
+      lua_pcall(pState, 0, 0, 0);
+    }
+  }
+  if (eStop == kScriptStoppedInstructions)
+    LogWarning(kSender, "%s ran past %i instructions and was stopped: its values are not used", pUserFile,
+               static_cast<int>(kUserScriptInstructionLimit));
+  else if (eStop == kScriptStoppedMemory)
+    LogWarning(kSender, "%s asked for more than %i bytes and was stopped: its values are not used", pUserFile,
+               static_cast<int>(kUserScriptMemoryLimit));
+  else if (pUserFile)
+    MergeSandbox(pState, iSandbox);
+  lua_settop(pState, iBase);
   return iStatus;
 }
 
+// A Lua file the user can write: one under {AppPath}.
+bool IsUserWritable(const cPath& path) {
+  const std::string& sFull = path.GetFull();
+  return !g_sAppPath.empty() && sFull.size() > g_sAppPath.size() &&
+         sFull.compare(0, g_sAppPath.size(), g_sAppPath) == 0 && sFull[g_sAppPath.size()] == kPathSeparator;
+}
+
+// Lua ends the process after an error outside protected mode; every call into Lua here is
+// protected, so this only names the cause of a fault of our own.
+int OnPanic(lua_State* pState) {
+  std::fprintf(stderr, "Brimwald: unprotected Lua error: %s\n", TextAt(pState, -1).c_str());
+  return 0;
+}
+
 }  // namespace
+
+void SetGlobalFunction(lua_State* pState, const char* pName, int (*pFunction)(lua_State*)) {
+  if (!pState || !pName || !pFunction) return;
+  lua_rawgeti(pState, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+  lua_pushstring(pState, pName);
+  lua_pushcfunction(pState, pFunction);
+  lua_rawset(pState, -3);
+  lua_pop(pState, 1);
+}
 
 bool CreateScript() {
   if (g_pLuaState) {
     LogWarning("CreateScript", "Script system already exists");
     return false;
   }
-  lua_State* pState = luaL_newstate();
+  lua_State* pState = lua_newstate(CountingAllocator, nullptr);
   if (!pState) {
     LogWarning("CreateScript", "Can't open Lua core.");
     return false;
   }
+  lua_atpanic(pState, OnPanic);
   luaL_openlibs(pState);
-  lua_register(pState, "_ALERT", cScript::OnAlert);
-  lua_register(pState, "_ERROR", cScript::OnAlert);
-  lua_register(pState, "_QEL_PRINT", cScript::OnPrint);
+  SetGlobalFunction(pState, "_ALERT", cScript::OnAlert);
+  SetGlobalFunction(pState, "_ERROR", cScript::OnAlert);
+  SetGlobalFunction(pState, "_QEL_PRINT", cScript::OnPrint);
   g_pLuaState = pState;
   LogInfo(kSender, "CreateScript: Ok");
   return true;
@@ -142,7 +233,7 @@ int luafile(const cPath& path) {
     return 1;
   }
   // Named "@file" so that Lua's messages give the file and line.
-  return Run(sText, ("@" + path.GetFull()).c_str());
+  return Run(sText, ("@" + path.GetFull()).c_str(), IsUserWritable(path) ? path.GetFull().c_str() : nullptr);
 }
 
 }  // namespace qel

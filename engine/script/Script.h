@@ -15,6 +15,10 @@ extern lua_State* g_pLuaState;
 bool CreateScript();
 bool DestroyScript();
 
+// Sets a global to a native function with a raw set: a metatable that a script put on the globals
+// table never runs (registration happens outside protected mode).
+void SetGlobalFunction(lua_State* pState, const char* pName, int (*pFunction)(lua_State*));
+
 class cScript {
  public:
   // 0 on success, else the Lua status code; the error text is logged as a warning.
@@ -31,6 +35,8 @@ class cScript {
 };
 
 // Reads the file and runs it: 0 on success, 1 when it cannot be read or is empty, else the Lua status.
+// A file under {AppPath} is the user's to write: it runs under the limits of ScriptLimits.h and
+// writes its globals through a sandbox, which is dropped when a limit stops it.
 int luafile(const cPath& path);
 
 }  // namespace qel

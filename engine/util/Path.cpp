@@ -1,6 +1,7 @@
 #include "engine/util/Path.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
@@ -12,18 +13,33 @@ namespace {
 
 constexpr std::string_view kArchiveMark = ".zip";  // ends the archive part of a path (case-sensitive)
 
+using tMacro = std::pair<std::string_view, const std::string*>;
+const tMacro kMacros[] = {{"{StaticPath}", &g_sStaticPath},
+                          {"{AppPath}", &g_sAppPath},
+                          {"{ExePath}", &g_sExePath},
+                          {"{UserPath}", &g_sUserPath},
+                          {"{MyDocuments}", &g_sMyDocuments}};
+
 // Replaces a macro at the very start of the text by its folder; the first match in this order wins.
 std::string ExpandMacro(const std::string& sText) {
-  const std::pair<std::string_view, const std::string*> kMacros[] = {{"{StaticPath}", &g_sStaticPath},
-                                                                     {"{AppPath}", &g_sAppPath},
-                                                                     {"{ExePath}", &g_sExePath},
-                                                                     {"{UserPath}", &g_sUserPath},
-                                                                     {"{MyDocuments}", &g_sMyDocuments}};
   if (sText.empty() || sText[0] != '{') return sText;
   for (const auto& [macro, pValue] : kMacros) {
     if (sText.compare(0, macro.size(), macro) == 0) return *pValue + sText.substr(macro.size());
   }
   return sText;
+}
+
+// The length of the macro folder the expanded text begins with (the longest, followed by a
+// separator or the end), 0 for none. That folder comes from the system as it stands: a "\" or a
+// ".zip" in it is part of a folder name, never a separator or an archive.
+size_t RootLength(const std::string& sText) {
+  size_t iRoot = 0;
+  for (const auto& macro : kMacros) {
+    const std::string& sFolder = *macro.second;
+    if (sFolder.size() <= iRoot || sText.compare(0, sFolder.size(), sFolder) != 0) continue;
+    if (sText.size() == sFolder.size() || sText[sFolder.size()] == kPathSeparator) iRoot = sFolder.size();
+  }
+  return iRoot;
 }
 
 }  // namespace
@@ -55,10 +71,11 @@ void cPath::SetFileName(const std::string& sFileName) {
 
 void cPath::Parse(const std::string& sText) {
   std::string sRest = ExpandMacro(sText);
-  std::replace(sRest.begin(), sRest.end(), '\\', kPathSeparator);
+  const size_t iRoot = RootLength(sRest);
+  std::replace(sRest.begin() + static_cast<std::ptrdiff_t>(iRoot), sRest.end(), '\\', kPathSeparator);
 
   m_sArchive.clear();
-  const size_t iMark = sRest.find(kArchiveMark);
+  const size_t iMark = sRest.find(kArchiveMark, iRoot);
   if (iMark != std::string::npos) {
     const size_t iEnd = iMark + kArchiveMark.size();
     m_sArchive = sRest.substr(0, iEnd);

@@ -3,7 +3,9 @@
 // expanded and split into archive, folder, name and extension. Separators are "/" (a "\" written
 // in a path is read as "/"). A path that runs through a zip archive names an entry inside it: the
 // archive part reaches up to and including the first ".zip" and the character after it is the
-// separator, so "a.zipper/b" is the entry "er/b" of the archive "a.zip".
+// separator, so "a.zipper/b" is the entry "er/b" of the archive "a.zip". Both rules apply only below
+// the folder a macro stands for (written as the macro or already expanded): that folder comes from
+// the system and is taken as it stands, "\" and ".zip" in its names included.
 #include <string>
 
 namespace qel {

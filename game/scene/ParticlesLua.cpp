@@ -122,7 +122,7 @@ cParticlesInfo ReadParticlesInfo(lua_State* pState, int iIndex) {
 
 void RegisterParticlesLua(lua_State* pState) {
   if (!pState) pState = qel::g_pLuaState;
-  if (pState) lua_register(pState, "addParticlesInfo", AddParticlesInfo);
+  qel::SetGlobalFunction(pState, "addParticlesInfo", AddParticlesInfo);
 }
 
 void LoadParticlePresets() {

@@ -183,7 +183,8 @@ void StartGameMode(int iMode) {
   if (!g_pMiddle) return;
   // The map buffer follows the extra-mode flag by itself (cMiddle::GetCurMapBuffer).
   const int iResult = LoadProfile(iMode);
-  if (iResult != kLoadedProfile && iResult != kNoProfileYet) {
+  const cPlayer* pPlayer = ActivePlayer();
+  if ((iResult != kLoadedProfile && iResult != kNoProfileYet) || (pPlayer && pPlayer->IsDamageNoticeDue())) {
     g_pMiddle->ShowMessageBox(kCorruptedProfileBoxStyle, qel::GetLocaleString(kCorruptedProfileText),
                               kCorruptedProfileCommand, nullptr);
     return;
@@ -197,7 +198,9 @@ int cMainPXWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, u
   if (!IsActive()) return iResult;
   switch (iMessage) {
     case qel::kMsgLaidOut:
-      if (qel::g_pGame) qel::g_pGame->SetLastMode(qel::cScript::GetInt(kLastModeGlobal, kDefaultLastMode));
+      if (qel::g_pGame)
+        qel::g_pGame->SetLastMode(
+            KnownGameModeOr(qel::cScript::GetInt(kLastModeGlobal, kDefaultLastMode), kDefaultLastMode));
       LookUpControls(pWindow);
       break;
     case qel::kMsgShown:

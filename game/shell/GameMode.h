@@ -14,3 +14,7 @@ constexpr const char* GetGameModeText(int iMode) {
   constexpr const char* kTexts[kGameModeCount] = {"single", "multi", "relax"};
   return iMode >= 0 && iMode < kGameModeCount ? kTexts[iMode] : nullptr;
 }
+
+// The mode itself when it is one of the game modes, else the default: a mode read from a file
+// names a profile file, so nothing else may pass.
+constexpr int KnownGameModeOr(int iMode, int iDefault) { return GetGameModeText(iMode) ? iMode : iDefault; }

@@ -9,6 +9,8 @@
 #include "game/screens/MessageBoxWF.h"
 #include "game/shell/MessageBoxStyle.h"
 #include "game/shell/Middle.h"
+#include "game/shell/Player.h"
+#include "game/shell/Profiles.h"
 
 namespace {
 
@@ -85,7 +87,8 @@ void cMiddle::OnWindowRemoved(const std::string& sName) {
     ShowWindow("profile_select", kMenuMode);
   } else if (sKind == "profile_select" || sKind == "profile_new" || sKind == "profile_add") {
     ShowWindow(sKind, kMenuMode);
-  } else if (sKind == "profile_corrupted") {
+  } else if (sKind == kCorruptedProfileCommand) {
+    if (cPlayer* pPlayer = m_Profiles.GetActivePlayer()) pPlayer->DamageNoticeSeen();
     if (qel::g_pGame) qel::g_pGame->SetFocus("map");
   } else if (sKind == "level_restart_confirmation" || sKind == "level_leaving_confirmation") {
     if (!bFirst)

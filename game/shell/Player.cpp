@@ -22,7 +22,9 @@ void cPlayer::SetGameMode() {
 
 qel::cPath cPlayer::GetProfileFile() const {
   const std::string sFolder = GetProfilePath(m_sId);
-  return sFolder.empty() ? qel::cPath() : qel::cPath(sFolder + qel::Format("middle%i.dat", m_iGameMode));
+  // Only the game modes have files: an unknown mode must never name one.
+  if (sFolder.empty() || !GetGameModeText(m_iGameMode)) return qel::cPath();
+  return qel::cPath(sFolder + qel::Format("middle%i.dat", m_iGameMode));
 }
 
 int cPlayer::Load(int iMode) {
@@ -31,6 +33,11 @@ int cPlayer::Load(int iMode) {
   m_bFileUnreadable = false;
   m_bDamagedFileInPlace = false;
   const qel::cPath file = GetProfileFile();
+  m_bResetNoticeDue = IsResetNoticeDue(file);
+  if (m_bResetNoticeDue)
+    qel::LogWarning("cPlayer::Load",
+                    "Profile %s was reset from a damaged file; the player is still to be told",
+                    file.GetFull());
   std::vector<uint8_t> vData;
   // A mode's first start has no file, which is no fault to warn of.
   int iResult = qel::cFileSystem::FileExists(file) ? qel::cDataManager::ReadBuffer(&vData, file, true)
@@ -54,6 +61,22 @@ bool cPlayer::Save() {
   const qel::cPath file = GetProfileFile();
   const std::vector<uint8_t> vData = EncodeProfile(m_Profile);
   if (vData.empty()) return false;
+  const bool bMovesAside = m_bDamagedFileInPlace;
   if (!MakeWayForSave(file, m_bDamagedFileInPlace)) return false;
+  // Moved aside before the player saw the notice: it stays due for the next start.
+  if (bMovesAside && m_bFileUnreadable) {
+    SetResetNoticeDue(file, true);
+    m_bResetNoticeDue = true;
+  }
   return qel::cDataManager::WriteBuffer(vData, file, true) == qel::kReadDone;
+}
+
+void cPlayer::DamageNoticeSeen() {
+  const qel::cPath file = GetProfileFile();
+  if (!IsDamageNoticeDue() || file.IsEmpty()) return;
+  MakeWayForSave(file, m_bDamagedFileInPlace);
+  SetResetNoticeDue(file, false);
+  m_bFileUnreadable = false;
+  m_bResetNoticeDue = false;
+  qel::LogInfo("cPlayer", "The player was told that profile %s was reset", file.GetFull());
 }

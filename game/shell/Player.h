@@ -41,6 +41,12 @@ class cPlayer {
   // True from a Load that found the file present but unreadable until the next Load: the player
   // is to be told.
   bool IsFileUnreadable() const { return m_bFileUnreadable; }
+  // True while the player is still to be told that the mode's progress was lost: the file is
+  // unreadable, or an earlier run moved it aside and reset the profile before the player saw the
+  // notice (which then stays due across starts).
+  bool IsDamageNoticeDue() const { return m_bFileUnreadable || m_bResetNoticeDue; }
+  // The notice was seen: a damaged file still in place is moved aside now, and nothing stays due.
+  void DamageNoticeSeen();
   // The file of the loaded mode.
   qel::cPath GetProfileFile() const;
 
@@ -51,4 +57,5 @@ class cPlayer {
   int m_iGameMode = 0;
   bool m_bFileUnreadable = false;
   bool m_bDamagedFileInPlace = false;  // the unreadable file still stands where Save writes
+  bool m_bResetNoticeDue = false;      // an earlier run reset the profile without the player told
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/script/Script.h"
+#include "game/shell/GameMode.h"
 #include "game/shell/Settings.h"
 
 namespace {
@@ -24,6 +25,7 @@ tSettings ReadSettings() {
   settings.m_fSoundVolume = ReadVolume("soundVolume", defaults.m_fSoundVolume);
   settings.m_fMusicVolume = ReadVolume("musicVolume", defaults.m_fMusicVolume);
   settings.m_sLocale = qel::cScript::GetString("currentLocale", defaults.m_sLocale);
-  settings.m_iLastMode = qel::cScript::GetInt("lastMode", defaults.m_iLastMode);
+  settings.m_iLastMode =
+      KnownGameModeOr(qel::cScript::GetInt("lastMode", defaults.m_iLastMode), defaults.m_iLastMode);
   return settings;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "engine/script/Script.h"
 #include "engine/util/Log.h"
 #include "game/shell/SpriteAreas.h"
 
@@ -112,8 +113,8 @@ int AddPointsInfoExNodes(lua_State* L) {
 }  // namespace
 
 void RegisterSpriteAreaFunctions(lua_State* pState) {
-  lua_register(pState, "createTextureInfoEx", CreateTextureInfoEx);
-  lua_register(pState, "addTextureInfoExNodes", AddTextureInfoExNodes);
-  lua_register(pState, "addBoundInfoExNodes", AddBoundInfoExNodes);
-  lua_register(pState, "addPointsInfoExNodes", AddPointsInfoExNodes);
+  qel::SetGlobalFunction(pState, "createTextureInfoEx", CreateTextureInfoEx);
+  qel::SetGlobalFunction(pState, "addTextureInfoExNodes", AddTextureInfoExNodes);
+  qel::SetGlobalFunction(pState, "addBoundInfoExNodes", AddBoundInfoExNodes);
+  qel::SetGlobalFunction(pState, "addPointsInfoExNodes", AddPointsInfoExNodes);
 }

@@ -29,8 +29,7 @@ cSdlPlatform::cSdlPlatform() { InstallQuitSignals(); }
 cSdlPlatform::~cSdlPlatform() { Shutdown(); }
 
 tInstanceResult cSdlPlatform::AcquireSingleInstance() {
-  const std::string sFolder =
-      InstanceLockFolder(std::getenv("XDG_RUNTIME_DIR"), AppFolderOf(GetUserFolders()));
+  const std::string sFolder = AppFolderOf(GetUserFolders());
   if (sFolder.empty()) return kInstanceUnavailable;
   return m_Lock.Acquire(sFolder);
 }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/platform/InstanceLock.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "tests/support/TempFolder.h"
 
@@ -122,6 +124,7 @@ TEST_F(SdlPlatformTest, PostedQuitAndFlush) {
 
 TEST_F(SdlPlatformTest, TerminationSignalBecomesAQuit) {
   Drain();
+  qel::HandQuitSignalsToTheLoop();  // as the shell's loop does
   ASSERT_EQ(std::raise(SIGTERM), 0);
   EXPECT_TRUE(Received(qel::kEventQuit));
   EXPECT_FALSE(Received(qel::kEventQuit));  // once
@@ -135,16 +138,19 @@ TEST_F(SdlPlatformTest, WaitEndsWhenTheTimerIsDue) {
   m_Platform.KillTimer();
 }
 
+// The lock lives in the data folder it guards, whatever the runtime folder.
 TEST_F(SdlPlatformTest, SecondCopyBringsTheFirstToTheFront) {
-  qel::test::cTempFolder runtime;
-  ASSERT_EQ(setenv("XDG_RUNTIME_DIR", runtime.GetPath().c_str(), 1), 0);
+  qel::test::cTempFolder data;
+  ASSERT_EQ(setenv("XDG_DATA_HOME", data.GetPath().c_str(), 1), 0);
+  ASSERT_EQ(unsetenv("XDG_RUNTIME_DIR"), 0);
+  const std::string sAppFolder = data.GetPath() + qel::kAppFolderSuffix;
   ASSERT_EQ(m_Platform.AcquireSingleInstance(), qel::kInstanceFirst);
   qel::cInstanceLock second;
-  EXPECT_EQ(second.Acquire(runtime.GetPath()), qel::kInstanceSecond);
+  EXPECT_EQ(second.Acquire(sAppFolder), qel::kInstanceSecond);
   EXPECT_TRUE(Received(qel::kEventBringToFront));
   m_Platform.Shutdown();  // releases the lock
   qel::cInstanceLock third;
-  EXPECT_EQ(third.Acquire(runtime.GetPath()), qel::kInstanceFirst);
+  EXPECT_EQ(third.Acquire(sAppFolder), qel::kInstanceFirst);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -34,9 +35,17 @@ class cGameProcess {
   }
 
   std::string RuntimeDir() const { return m_Home.GetPath() + "/run"; }
-  std::string AppDir() const { return m_Home.GetPath() + "/.local/share/Vendrake/quillmoss/Brimwald_GM/GM"; }
+  std::string AppDir() const {
+    return (m_sDataHome.empty() ? m_Home.GetPath() + "/.local/share" : m_sDataHome) +
+           "/Vendrake/quillmoss/Brimwald_GM/GM";
+  }
+  // Later starts run with $XDG_DATA_HOME at the folder.
+  void SetDataHome(const std::string& sFolder) { m_sDataHome = sFolder; }
+  // Later starts run this copy of the game's binary.
+  void SetExecutable(const std::string& sPath) { m_sExe = sPath; }
 
-  // Starts the binary with the extra variables ("NAME=value").
+  // Starts the binary with the extra variables ("NAME=value", replacing one of the home's; a bare
+  // "NAME" leaves that variable out).
   bool Start(const std::vector<std::string>& vExtra = {}) {
     std::filesystem::create_directories(RuntimeDir());
     std::filesystem::permissions(RuntimeDir(), std::filesystem::perms::owner_all);
@@ -61,7 +70,12 @@ class cGameProcess {
           std::string("SDL_VIDEODRIVER=offscreen"), std::string("SDL_AUDIODRIVER=dummy"),
           std::string("LIBGL_ALWAYS_SOFTWARE=1")})
       vEnv.push_back(sVar);
-    vEnv.insert(vEnv.end(), vExtra.begin(), vExtra.end());
+    if (!m_sDataHome.empty()) vEnv.push_back("XDG_DATA_HOME=" + m_sDataHome);
+    for (const std::string& sExtra : vExtra) {
+      const std::string sName = sExtra.substr(0, sExtra.find('=')) + "=";
+      std::erase_if(vEnv, [&](const std::string& sVar) { return sVar.rfind(sName, 0) == 0; });
+      if (sExtra.find('=') != std::string::npos) vEnv.push_back(sExtra);
+    }
     std::vector<char*> vEnvPointers;
     for (std::string& sVar : vEnv) vEnvPointers.push_back(sVar.data());
     vEnvPointers.push_back(nullptr);
@@ -70,7 +84,7 @@ class cGameProcess {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, m_sStderr.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
-    std::string sExe = BRIMWALD_EXE;
+    std::string sExe = m_sExe;
     char* argv[] = {sExe.data(), nullptr};
     const int iError = posix_spawn(&m_iPid, sExe.c_str(), &actions, nullptr, argv, vEnvPointers.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -78,7 +92,9 @@ class cGameProcess {
     return m_iPid > 0;
   }
 
-  // The exit code, or -1 when the process did not end in time or ended by a signal.
+  // The exit code, or -1 when the process did not end in time or ended by a signal (kept in
+  // EndSignal).
+  int EndSignal() const { return m_iEndSignal; }
   int Wait(std::chrono::milliseconds timeout = kProcessTimeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (m_iPid > 0) {
@@ -86,6 +102,7 @@ class cGameProcess {
       const pid_t iDone = waitpid(m_iPid, &iStatus, WNOHANG);
       if (iDone == m_iPid) {
         m_iPid = -1;
+        m_iEndSignal = WIFSIGNALED(iStatus) ? WTERMSIG(iStatus) : 0;
         return WIFEXITED(iStatus) ? WEXITSTATUS(iStatus) : -1;
       }
       if (std::chrono::steady_clock::now() >= end) return -1;
@@ -130,7 +147,10 @@ class cGameProcess {
   }
 
   const cTempFolder& m_Home;
+  std::string m_sDataHome;
+  std::string m_sExe = BRIMWALD_EXE;
   pid_t m_iPid = -1;
+  int m_iEndSignal = 0;
   std::string m_sStderr;
 };
 

@@ -55,11 +55,4 @@ TEST(InstanceLock, UnusableFolderGivesNoLock) {
   EXPECT_EQ(lock.Acquire(sFile + "/below"), qel::kInstanceUnavailable);
 }
 
-TEST(InstanceLock, FolderIsTheRuntimeDirWhenAbsolute) {
-  EXPECT_EQ(qel::InstanceLockFolder("/run/user/1000", "/app"), "/run/user/1000");
-  EXPECT_EQ(qel::InstanceLockFolder("relative", "/app"), "/app");
-  EXPECT_EQ(qel::InstanceLockFolder(nullptr, "/app"), "/app");
-  EXPECT_EQ(qel::InstanceLockFolder("", ""), "");
-}
-
 }  // namespace

@@ -58,6 +58,17 @@ TEST_F(ShellStartTest, NoDataHomeStopsBeforeTheVideoSide) {
   EXPECT_FALSE(Contains(m_Platform.GetJournal(), "Init"));
 }
 
+// A data folder that cannot hold files would give a game that saves nothing: it does not start,
+// and it takes no lock in a folder it cannot use.
+TEST_F(ShellStartTest, ADataFolderThatCannotBeWrittenGivesOneBeforeTheLock) {
+  const std::string sFile = m_Home.Write("file", "the user's own");
+  m_Platform.SetUserFolders({"/opt/bw", sFile, sFile + "/share", sFile});
+  EXPECT_EQ(qel::RunShell(m_Platform, nullptr), qel::kExitNoVideo);
+  EXPECT_FALSE(Contains(m_Platform.GetJournal(), "AcquireSingleInstance"));
+  EXPECT_FALSE(Contains(m_Platform.GetJournal(), "Init"));
+  EXPECT_EQ(qel::test::ReadWholeFile(sFile), "the user's own");
+}
+
 TEST_F(ShellStartTest, VideoThatDoesNotStartGivesOne) {
   m_Platform.SetInitResult(false);
   EXPECT_EQ(qel::RunShell(m_Platform, nullptr), qel::kExitNoVideo);

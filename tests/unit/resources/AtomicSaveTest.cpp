@@ -80,5 +80,53 @@ TEST_F(AtomicSaveTest, KeepsTheUsersDefaultPermissions) {
   EXPECT_EQ(fs::status(m_Folder / "profile.dat").permissions(), fs::perms(0644));
 }
 
+TEST(TemporaryNames, OnlyThoseOfTheSavesPattern) {
+  const std::pair<const char*, bool> kNames[] = {
+      {"middle1.dat.tmp4895-0", true},
+      {"info.dat.tmp10448-12", true},
+      {"settings.lua.tmp1-2", true},
+      {".tmp1-2", false},
+      {"notes.tmp", false},
+      {"middle1.dat.tmpx-1", false},
+      {"a.tmp12-", false},
+      {"a.tmp-1", false},
+      {"a.tmp1-2.bak", false},
+      {"middle1.dat", false},
+  };
+  for (const auto& [pName, bTemporary] : kNames)
+    EXPECT_EQ(cFileSystem::IsTemporaryName(pName), bTemporary) << pName;
+}
+
+TEST_F(AtomicSaveTest, LeftoverTemporariesAreRemovedDownToTheProfileFolders) {
+  m_Folder.Write("info.dat", "list");
+  m_Folder.Write("info.dat.tmp10448-1", "half");
+  m_Folder.Write("plr000/middle1.dat.tmp4895-0", "half");
+  m_Folder.Write("plr000/deep/deeper/x.tmp1-1", "too deep to look");
+  m_Folder.Write("plr000/notes.tmp", "the player's own");
+  const test::cTempFolder outside;
+  outside.Write("x.dat.tmp1-1", "another program's");
+  fs::create_symlink(outside.GetPath(), m_Folder / "link");
+  cFileSystem::RemoveLeftoverTemporaries(m_Folder.GetPath());
+  EXPECT_FALSE(fs::exists(m_Folder / "info.dat.tmp10448-1"));
+  EXPECT_FALSE(fs::exists(m_Folder / "plr000/middle1.dat.tmp4895-0"));
+  EXPECT_TRUE(fs::exists(m_Folder / "plr000/deep/deeper/x.tmp1-1"));
+  EXPECT_EQ(ReadWholeFile(m_Folder / "plr000/notes.tmp"), "the player's own");
+  EXPECT_EQ(ReadWholeFile(m_Folder / "info.dat"), "list");
+  EXPECT_TRUE(fs::exists(outside / "x.dat.tmp1-1"));
+}
+
+TEST_F(AtomicSaveTest, AFolderTakesFilesOnlyWhenOneCanBeWrittenThere) {
+  EXPECT_TRUE(cFileSystem::CanWriteIn(m_Folder.GetPath()));
+  EXPECT_EQ(Names(), std::vector<std::string>{});  // the probe is gone again
+  const std::string sFile = m_Folder.Write("file", "x");
+  EXPECT_FALSE(cFileSystem::CanWriteIn(sFile));
+  EXPECT_FALSE(cFileSystem::CanWriteIn(m_Folder / "missing"));
+  EXPECT_FALSE(cFileSystem::CanWriteIn(""));
+  cFileSystem::SetWriteLimitForTests(0);
+  EXPECT_FALSE(cFileSystem::CanWriteIn(m_Folder.GetPath()));  // a full disk
+  cFileSystem::SetWriteLimitForTests(-1);
+  EXPECT_EQ(Names(), std::vector<std::string>{"file"});
+}
+
 }  // namespace
 }  // namespace qel

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "engine/resources/File.h"
 #include "engine/resources/FileSystem.h"
@@ -77,6 +79,22 @@ TEST_F(FileTest, OpenAnswersAndLogsItsResultCodes) {
     EXPECT_EQ(file.IsOpen(), c.iResult == kOpenDone) << c.sPath;
     EXPECT_EQ(m_Log.Take(), c.sLogged) << c.sPath;
   }
+}
+
+// A FIFO or a device in place of a file would block the open or never end the reads.
+TEST_F(FileTest, OnlyRegularFilesAreOpened) {
+  ASSERT_EQ(mkfifo((m_Folder / "fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", m_Folder / "device");
+  std::filesystem::create_directory(m_Folder / "folder");
+  for (const char* pName : {"fifo", "device", "folder"}) {
+    for (const char* pMode : {"rb", "r+b"}) {
+      cFile file;
+      EXPECT_EQ(file.Open(m_Folder / pName, pMode), kOpenNotFound) << pName << " " << pMode;
+    }
+  }
+  EXPECT_EQ(Read(m_Folder / "fifo"), "<not opened>");
+  WriteWholeFile(m_Folder / "plain", "bytes");
+  EXPECT_EQ(Read(m_Folder / "plain"), "bytes");
 }
 
 TEST_F(FileTest, OpenTwiceAnswersFive) {

@@ -4,6 +4,7 @@
 #include <lua.hpp>
 
 #include "engine/script/Script.h"
+#include "engine/util/PathValues.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RecordingLog.h"
 #include "tests/support/TempFolder.h"
@@ -185,6 +186,81 @@ TEST_F(ScriptTest, LuaFileRunsAndNamesItselfInErrors) {
   EXPECT_EQ(qel::luafile(sBad), LUA_ERRSYNTAX);
   ASSERT_EQ(Warnings(), 1);
   EXPECT_EQ(m_Log->m_vLines.back().m_sText.rfind(sBad + ":2:", 0), 0u) << m_Log->m_vLines.back().m_sText;
+}
+
+// A file under {AppPath} is the user's to write and runs under the limits.
+class UserScriptTest : public ScriptTest {
+ protected:
+  void SetUp() override {
+    ScriptTest::SetUp();
+    m_sSavedAppPath = qel::g_sAppPath;
+    qel::g_sAppPath = m_App.GetPath();
+  }
+  void TearDown() override {
+    qel::g_sAppPath = m_sSavedAppPath;
+    ScriptTest::TearDown();
+  }
+  int RunUserFile(const std::string& sText) { return qel::luafile(m_App.Write("conf/settings.lua", sText)); }
+
+  qel::test::cTempFolder m_App;
+  std::string m_sSavedAppPath;
+};
+
+struct tRunaway {
+  const char* m_pText;
+  const char* m_pWarning;  // the end of the one warning
+};
+
+TEST_F(UserScriptTest, ALimitStopsTheFileAndNothingItSetIsKept) {
+  const tRunaway kCases[] = {
+      {"early = 1 while true do end",
+       " ran past 20000000 instructions and was stopped: its values are not used"},
+      {"early = 1 while true do pcall(function() while true do end end) end",
+       " ran past 20000000 instructions and was stopped: its values are not used"},
+      {"early = 1 local s = 'x' while true do s = s .. s end",
+       " asked for more than 33554432 bytes and was stopped: its values are not used"},
+      {"early = 1 local t = {} while true do pcall(function() t[#t + 1] = ('x'):rep(1000) .. #t end) end",
+       " asked for more than 33554432 bytes and was stopped: its values are not used"},
+  };
+  for (const tRunaway& runaway : kCases) {
+    m_Log->m_vLines.clear();
+    EXPECT_NE(RunUserFile(runaway.m_pText), 0) << runaway.m_pText;
+    EXPECT_EQ(cScript::GetInt("early", 0), 0) << runaway.m_pText;
+    ASSERT_EQ(Warnings(), 1) << runaway.m_pText;
+    EXPECT_EQ(m_Log->m_vLines.back().m_sText, m_App.GetPath() + "/conf/settings.lua" + runaway.m_pWarning);
+    // The state goes on working, without the limits.
+    EXPECT_EQ(cScript::DoString("n = 0 for i = 1, 1e7 do n = n + 1 end"), 0);
+    EXPECT_EQ(cScript::GetInt("n", 0), 10000000);
+  }
+}
+
+TEST_F(UserScriptTest, ItsGlobalsAreKeptUpToAnErrorButItCannotGuardTheRealOnes) {
+  EXPECT_EQ(RunUserFile("a = 1\nsetmetatable(_G, {__newindex = function() error('x') end})\nb = 2"),
+            LUA_ERRRUN);
+  EXPECT_EQ(cScript::GetInt("a", 0), 1);
+  EXPECT_EQ(cScript::GetInt("b", 0), 0);
+  EXPECT_EQ(cScript::DoString("c = 3"), 0);
+  EXPECT_EQ(cScript::GetInt("c", 0), 3);
+  EXPECT_EQ(cScript::DoString("assert(getmetatable(_G) == nil)"), 0);
+}
+
+TEST_F(UserScriptTest, AFileOutsideTheAppFolderRunsUnlimited) {
+  qel::test::cTempFolder data;
+  EXPECT_EQ(qel::luafile(data.Write("conf/big.lua", "n = 0 for i = 1, 1e7 do n = n + 1 end")), 0);
+  EXPECT_EQ(cScript::GetInt("n", 0), 10000000);
+}
+
+int Answer(lua_State* pState) {
+  lua_pushinteger(pState, 42);
+  return 1;
+}
+
+// A guard a script put on the globals never runs when the program registers its functions, which
+// happens outside protected mode.
+TEST_F(ScriptTest, RegisteringIgnoresAGuardOnTheGlobals) {
+  ASSERT_EQ(cScript::DoString("setmetatable(_G, {__newindex = function() error('guarded') end})"), 0);
+  qel::SetGlobalFunction(qel::g_pLuaState, "answer", Answer);
+  EXPECT_EQ(cScript::DoString("assert(rawget(_G, 'answer')() == 42)"), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 
 #include "engine/resources/FileSystem.h"
@@ -177,6 +178,65 @@ TEST_P(DamagedProfileTest, IsToldKeptAsideAndReplaced) {
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedProfileTest, testing::ValuesIn(kDamages),
                          [](const testing::TestParamInfo<tDamage>& param) { return param.param.m_pName; });
+
+// Moved aside at a quit before the player was told, the reset is still to be told at later starts.
+TEST_F(PlayerTest, TheResetNoticeStaysDueAcrossStartsUntilSeen) {
+  const std::string sMarker = File() + ".damaged.unseen";
+  SavedSample();
+  WriteWholeFile(File(), "damaged");
+  {
+    cPlayer player(&m_Profiles, "plr000");
+    player.Load(kGameModeSingle);
+    EXPECT_TRUE(player.IsDamageNoticeDue());
+    EXPECT_TRUE(player.Save());
+  }
+  EXPECT_TRUE(std::filesystem::exists(sMarker));
+  for (int iStart = 0; iStart < 2; ++iStart) {
+    cPlayer later(&m_Profiles, "plr000");
+    EXPECT_EQ(later.Load(kGameModeSingle), qel::kReadDone);
+    EXPECT_FALSE(later.IsFileUnreadable());
+    EXPECT_TRUE(later.IsDamageNoticeDue());
+    EXPECT_TRUE(later.Save());
+  }
+  EXPECT_NE(m_Log.Take().find("cPlayer::Load: Profile " + File() +
+                              " was reset from a damaged file; the player is still to be told\n"),
+            std::string::npos);
+
+  cPlayer told(&m_Profiles, "plr000");
+  told.Load(kGameModeSingle);
+  told.DamageNoticeSeen();
+  EXPECT_FALSE(told.IsDamageNoticeDue());
+  EXPECT_FALSE(std::filesystem::exists(sMarker));
+  EXPECT_EQ(told.Load(kGameModeSingle), qel::kReadDone);
+  EXPECT_FALSE(told.IsDamageNoticeDue());
+  EXPECT_EQ(ReadWholeFile(File() + ".damaged"), "damaged");
+}
+
+TEST_F(PlayerTest, ANoticeSeenBeforeTheQuitMovesTheFileAsideAndLeavesNothingDue) {
+  SavedSample();
+  WriteWholeFile(File(), "damaged");
+  cPlayer player(&m_Profiles, "plr000");
+  player.Load(kGameModeSingle);
+  player.DamageNoticeSeen();
+  EXPECT_EQ(ReadWholeFile(File() + ".damaged"), "damaged");
+  EXPECT_FALSE(std::filesystem::exists(File()));
+  EXPECT_TRUE(player.Save());
+  EXPECT_FALSE(std::filesystem::exists(File() + ".damaged.unseen"));
+  EXPECT_EQ(player.Load(kGameModeSingle), qel::kReadDone);
+  EXPECT_FALSE(player.IsDamageNoticeDue());
+}
+
+TEST_F(PlayerTest, AModeOutsideTheGameModesNamesNoFile) {
+  cPlayer player(&m_Profiles, "plr000");
+  for (const int iMode : {-1, kGameModeCount, 2147483647}) {
+    player.Load(iMode);
+    EXPECT_TRUE(player.GetProfileFile().IsEmpty()) << iMode;
+    EXPECT_FALSE(player.Save()) << iMode;
+  }
+  EXPECT_FALSE(std::filesystem::exists(App("profile/plr000/middle-1.dat")));
+  EXPECT_FALSE(std::filesystem::exists(App("profile/plr000/middle3.dat")));
+  EXPECT_FALSE(std::filesystem::exists(App("profile/plr000/middle2147483647.dat")));
+}
 
 TEST_F(PlayerTest, ASecondDamagedFileDoesNotReplaceTheFirstKeptOne) {
   SavedSample();

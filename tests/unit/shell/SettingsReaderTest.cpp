@@ -58,6 +58,11 @@ TEST_F(SettingsReaderTest, HandEditedValues) {
   EXPECT_FLOAT_EQ(Run("musicVolume=0/0").m_fMusicVolume, 1.0f);
   EXPECT_EQ(Run("lastMode='0'").m_iLastMode, 0);
   EXPECT_EQ(Run("lastMode='relax'").m_iLastMode, 1);
+  // A mode names a profile file: one outside the three modes is read as the default.
+  for (const char* pMode :
+       {"lastMode='-1'", "lastMode='3'", "lastMode='5'", "lastMode=1e308", "lastMode=-1e308"})
+    EXPECT_EQ(Run(pMode).m_iLastMode, 1) << pMode;
+  EXPECT_EQ(Run("lastMode=2.5").m_iLastMode, 2);
   EXPECT_FALSE(Run("showTips=false").m_bShowTips);
   EXPECT_TRUE(Run("showTips=0").m_bShowTips);  // no boolean: the default
   EXPECT_EQ(Run("currentLocale=5").m_sLocale, "5");

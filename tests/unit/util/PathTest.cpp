@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "engine/util/Path.h"
 #include "engine/util/PathValues.h"
 
@@ -38,6 +40,17 @@ struct tSplitCase {
   const char* pExtension;
 };
 
+void ExpectSplits(std::span<const tSplitCase> vCases) {
+  for (const tSplitCase& c : vCases) {
+    const cPath path(c.pText);
+    EXPECT_EQ(path.GetFull(), c.pFull) << c.pText;
+    EXPECT_EQ(path.GetArchive(), c.pArchive) << c.pText;
+    EXPECT_EQ(path.GetFolder(), c.pFolder) << c.pText;
+    EXPECT_EQ(path.GetName(), c.pName) << c.pText;
+    EXPECT_EQ(path.GetExtension(), c.pExtension) << c.pText;
+  }
+}
+
 TEST_F(PathTest, SplitsIntoArchiveFolderNameAndExtension) {
   const tSplitCase kCases[] = {
       {"{AppPath}/profile/info.dat", "/home/u/.local/share/app/profile/info.dat", "",
@@ -64,14 +77,7 @@ TEST_F(PathTest, SplitsIntoArchiveFolderNameAndExtension) {
       {"..", "..", "", "", "..", ""},
       {"{AppPath}/conf/", "/home/u/.local/share/app/conf/", "", "/home/u/.local/share/app/conf", "", ""},
   };
-  for (const tSplitCase& c : kCases) {
-    const cPath path(c.pText);
-    EXPECT_EQ(path.GetFull(), c.pFull) << c.pText;
-    EXPECT_EQ(path.GetArchive(), c.pArchive) << c.pText;
-    EXPECT_EQ(path.GetFolder(), c.pFolder) << c.pText;
-    EXPECT_EQ(path.GetName(), c.pName) << c.pText;
-    EXPECT_EQ(path.GetExtension(), c.pExtension) << c.pText;
-  }
+  ExpectSplits(kCases);
 }
 
 TEST_F(PathTest, TextAndStringConstructorsAgree) {
@@ -96,6 +102,28 @@ TEST_F(PathTest, SetFileNameKeepsArchiveAndFolder) {
   entry.SetFileName("b.lua");
   EXPECT_EQ(entry.GetArchive(), "/opt/game/data/pack.zip");
   EXPECT_EQ(entry.GetFull(), "/opt/game/data/pack.zip/level/b.lua");
+}
+
+// A folder from the system is taken as it stands, written as its macro or already expanded: only
+// the part below it is split at "\\" and ".zip".
+TEST_F(PathTest, TheFolderOfAMacroIsNeverSplit) {
+  g_sAppPath = "/home/u/da\\ta.zip/app";
+  g_sStaticPath = "/opt/Brim.zip/data";
+  const tSplitCase kCases[] = {
+      {"{AppPath}/profile/info.dat", "/home/u/da\\ta.zip/app/profile/info.dat", "",
+       "/home/u/da\\ta.zip/app/profile", "info", "dat"},
+      {"/home/u/da\\ta.zip/app/profile/info.dat", "/home/u/da\\ta.zip/app/profile/info.dat", "",
+       "/home/u/da\\ta.zip/app/profile", "info", "dat"},
+      {"{AppPath}", "/home/u/da\\ta.zip/app", "", "/home/u/da\\ta.zip", "app", ""},
+      {"{AppPath}/conf\\settings.lua", "/home/u/da\\ta.zip/app/conf/settings.lua", "",
+       "/home/u/da\\ta.zip/app/conf", "settings", "lua"},
+      {"{StaticPath}/pack.zip/texture/a.png", "/opt/Brim.zip/data/pack.zip/texture/a.png",
+       "/opt/Brim.zip/data/pack.zip", "texture", "a", "png"},
+      {"{StaticPath}/conf/splash.lua", "/opt/Brim.zip/data/conf/splash.lua", "", "/opt/Brim.zip/data/conf",
+       "splash", "lua"},
+      {"/opt/Brim.zip/other", "/opt/Brim.zip/other", "/opt/Brim.zip", "", "other", ""},
+  };
+  ExpectSplits(kCases);
 }
 
 TEST_F(PathTest, InnerPathDropsTheArchive) {
