@@ -4,7 +4,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "engine/render/SpriteBatch.h"
-#include "game/scene/ParticleSystem.h"
+#include "game/scene/particles/ParticleSystem.h"
 
 namespace {
 

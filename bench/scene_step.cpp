@@ -14,9 +14,9 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Image.h"
 #include "game/scene/BaseWidget.h"
-#include "game/scene/FrameAnim.h"
+#include "game/scene/anim/FrameAnim.h"
 #include "game/scene/Object.h"
-#include "game/shell/SpriteAreas.h"
+#include "game/scene/SpriteAreas.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "engine/gui/GUI.h"
 #include "engine/platform/Game.h"
 #include "engine/render/SpriteBatch.h"
-#include "game/scene/AnimSprite.h"
+#include "game/scene/anim/AnimSprite.h"
 #include "game/scene/GameObject.h"
-#include "game/scene/Highlight.h"
-#include "game/scene/Road.h"
-#include "game/scene/RoadGameData.h"
+#include "game/scene/overlays/Highlight.h"
+#include "game/scene/road/Road.h"
+#include "game/scene/road/RoadGameData.h"
 
 namespace {
 constexpr const char* kProgressSprite = "progress";  // work bar: frame 0 empty, frame 1 the fill

@@ -11,9 +11,9 @@
 
 #include "game/level/WorkOrder.h"
 #include "game/scene/BaseWidget.h"
-#include "game/scene/FrameAnim.h"
+#include "game/scene/anim/FrameAnim.h"
 #include "game/shell/Resources.h"
-#include "game/shell/SpriteAreas.h"
+#include "game/scene/SpriteAreas.h"
 
 class cGameObject;
 class cRoad;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/level/LevelWidget.h"
-#include "game/scene/MeteorShower.h"
+#include "game/scene/particles/MeteorShower.h"
 
 class cGameObject;
 

@@ -6,7 +6,7 @@
 #include "engine/platform/Game.h"
 #include "engine/render/Render.h"
 #include "game/scene/Object.h"
-#include "game/scene/ScreenEffects.h"
+#include "game/scene/particles/ScreenEffects.h"
 #include "game/shell/Middle.h"
 
 namespace {

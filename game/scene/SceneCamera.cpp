@@ -7,7 +7,7 @@
 #include "engine/render/SpriteBatch.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/Object.h"
-#include "game/scene/ScreenEffects.h"
+#include "game/scene/particles/ScreenEffects.h"
 
 namespace {
 constexpr float kZoomSettled = 0.0001f;     // zoom this close to its target stops easing

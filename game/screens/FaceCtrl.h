@@ -4,7 +4,7 @@
 // side draws the face at the screen origin.
 #include <string>
 
-#include "game/scene/FrameAnim.h"
+#include "game/scene/anim/FrameAnim.h"
 #include "game/screens/RectCtrl.h"
 
 class cFaceCtrl : public cRectCtrl {

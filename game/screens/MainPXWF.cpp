@@ -10,7 +10,7 @@
 #include "engine/platform/Game.h"
 #include "engine/script/Script.h"
 #include "game/scene/Camera.h"
-#include "game/scene/MenuBaseWidget.h"
+#include "game/scene/startup/MenuBaseWidget.h"
 #include "game/screens/ControlName.h"
 #include "game/screens/FindControl.h"
 #include "game/shell/Middle.h"

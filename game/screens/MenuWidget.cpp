@@ -10,11 +10,11 @@
 #include "engine/sound/SoundManager.h"
 #include "engine/util/Format.h"
 #include "game/scene/Object.h"
-#include "game/scene/ParticlesInfo.h"
+#include "game/scene/particles/ParticlesInfo.h"
 #include "game/scene/RandomSeed.h"
-#include "game/scene/ScreenEffects.h"
+#include "game/scene/particles/ScreenEffects.h"
 #include "game/shell/Middle.h"
-#include "game/shell/SpriteAreas.h"
+#include "game/scene/SpriteAreas.h"
 
 namespace {
 

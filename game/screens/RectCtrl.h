@@ -5,8 +5,8 @@
 
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/CtrlBatch.h"
-#include "game/scene/AnimSprite.h"
-#include "game/shell/SpriteAreas.h"
+#include "game/scene/anim/AnimSprite.h"
+#include "game/scene/SpriteAreas.h"
 
 class cRectCtrl : public qel::cCtrl {
  public:

@@ -5,7 +5,7 @@
 #include "engine/script/EngineLua.h"
 #include "engine/script/LuaArgs.h"
 #include "engine/script/Script.h"
-#include "game/scene/ParticlesLua.h"
+#include "game/scene/particles/ParticlesLua.h"
 #include "game/shell/GameLuaFunctions.h"
 #include "game/shell/SpriteAreaLua.h"
 

@@ -16,10 +16,10 @@
 #include "engine/script/ScriptCall.h"
 #include "engine/sound/Sound.h"
 #include "engine/util/Log.h"
-#include "game/scene/LoadingWidget.h"
-#include "game/scene/ParticlesLua.h"
+#include "game/scene/startup/LoadingWidget.h"
+#include "game/scene/particles/ParticlesLua.h"
 #include "game/scene/RandomSeed.h"
-#include "game/scene/ScreenEffects.h"
+#include "game/scene/particles/ScreenEffects.h"
 #include "game/shell/GameLua.h"
 #include "game/shell/ProfileValue.h"
 

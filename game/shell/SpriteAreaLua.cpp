@@ -6,7 +6,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/util/Log.h"
-#include "game/shell/SpriteAreas.h"
+#include "game/scene/SpriteAreas.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "engine/script/Script.h"
 #include "game/scene/Object.h"
 #include "game/shell/SpriteAreaLua.h"
-#include "game/shell/SpriteAreas.h"
+#include "game/scene/SpriteAreas.h"
 #include "tests/gl/GlFixture.h"
 #include "tests/support/ObjectScene.h"
 #include "tests/support/TempFolder.h"

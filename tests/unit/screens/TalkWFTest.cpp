@@ -6,7 +6,7 @@
 #include "game/level/LevelWidget.h"
 #include "game/screens/FaceCtrl.h"
 #include "game/screens/TalkWF.h"
-#include "game/shell/SpriteAreas.h"
+#include "game/scene/SpriteAreas.h"
 #include "tests/support/SpriteAreaLua.h"
 #include "tests/unit/screens/ScreensFixture.h"
 

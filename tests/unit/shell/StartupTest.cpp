@@ -18,7 +18,7 @@
 #include "engine/util/PathValues.h"
 #include "game/editor/EditorWF.h"
 #include "game/level/MagicWidget.h"
-#include "game/scene/ScreenEffects.h"
+#include "game/scene/particles/ScreenEffects.h"
 #include "game/screens/CreditsWF.h"
 #include "game/screens/ExtrasWF.h"
 #include "game/screens/LevelScreensWF.h"
