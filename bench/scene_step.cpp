@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "bench/AllocationCounter.h"
-#include "engine/render/RecordingDevice.h"
+#include "engine/render/recording/RecordingDevice.h"
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"

@@ -12,7 +12,7 @@
 #include "game/level/WorkOrder.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/anim/FrameAnim.h"
-#include "game/shell/Resources.h"
+#include "game/scene/Resources.h"
 #include "game/scene/SpriteAreas.h"
 
 class cGameObject;

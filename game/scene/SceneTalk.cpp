@@ -10,7 +10,7 @@
 #include "engine/render/SpriteBatch.h"
 #include "game/scene/BaseWidget.h"
 #include "game/screens/FaceCtrl.h"
-#include "game/screens/FindControl.h"
+#include "engine/gui/FindControl.h"
 #include "game/shell/Middle.h"
 
 namespace {

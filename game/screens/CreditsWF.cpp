@@ -10,7 +10,7 @@
 #include "engine/util/Format.h"
 #include "game/level/MagicWidget.h"
 #include "game/screens/ClickControl.h"
-#include "game/screens/FindControl.h"
+#include "engine/gui/FindControl.h"
 #include "game/screens/MessageBoxWF.h"
 #include "game/screens/ScreenPause.h"
 #include "game/screens/SmoothListCtrl.h"

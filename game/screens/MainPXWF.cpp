@@ -12,7 +12,7 @@
 #include "game/scene/Camera.h"
 #include "game/scene/startup/MenuBaseWidget.h"
 #include "game/screens/ControlName.h"
-#include "game/screens/FindControl.h"
+#include "engine/gui/FindControl.h"
 #include "game/shell/Middle.h"
 #include "game/shell/Player.h"
 #include "game/shell/ProfileValue.h"

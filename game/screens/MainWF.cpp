@@ -10,7 +10,7 @@
 #include "game/scene/startup/MenuBaseWidget.h"
 #include "game/screens/ClickControl.h"
 #include "game/screens/ControlName.h"
-#include "game/screens/FindControl.h"
+#include "engine/gui/FindControl.h"
 #include "game/shell/MessageBoxStyle.h"
 #include "game/shell/Middle.h"
 #include "game/shell/Player.h"

@@ -14,7 +14,7 @@
 #include "game/screens/ClickControl.h"
 #include "game/screens/ControlName.h"
 #include "game/screens/EscapeWF.h"
-#include "game/screens/FindControl.h"
+#include "engine/gui/FindControl.h"
 #include "game/screens/MainWF.h"
 #include "game/screens/ScreenPause.h"
 #include "game/shell/Middle.h"

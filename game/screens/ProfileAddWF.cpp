@@ -10,7 +10,7 @@
 #include "engine/platform/Game.h"
 #include "engine/util/Log.h"
 #include "game/screens/ClickControl.h"
-#include "game/screens/FindControl.h"
+#include "engine/gui/FindControl.h"
 #include "game/shell/MessageBoxStyle.h"
 #include "game/shell/Middle.h"
 #include "game/shell/ProfileValue.h"

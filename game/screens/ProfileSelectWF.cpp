@@ -10,7 +10,7 @@
 #include "engine/gui/WindowMessages.h"
 #include "engine/util/Format.h"
 #include "game/screens/ClickControl.h"
-#include "game/screens/FindControl.h"
+#include "engine/gui/FindControl.h"
 #include "game/screens/ProfileList.h"
 #include "game/shell/MessageBoxStyle.h"
 #include "game/shell/Middle.h"

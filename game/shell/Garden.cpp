@@ -14,7 +14,7 @@
 #include "game/shell/GameLua.h"
 #include "game/shell/GameWindows.h"
 #include "game/shell/ProfileValue.h"
-#include "game/shell/Resources.h"
+#include "game/scene/Resources.h"
 
 cGarden* g_pGarden = nullptr;
 

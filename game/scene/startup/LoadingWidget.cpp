@@ -8,7 +8,7 @@
 #include "engine/render/Render.h"
 #include "engine/script/Script.h"
 #include "engine/util/Log.h"
-#include "game/screens/LoadingWF.h"
+#include "game/scene/startup/LoadingWF.h"
 #include "game/shell/Middle.h"
 
 cLoadingWidget* g_pLoadingWidget = nullptr;

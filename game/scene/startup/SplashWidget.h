@@ -9,7 +9,7 @@
 #include "engine/platform/Widget.h"
 #include "engine/util/FloatRect.h"
 #include "game/scene/anim/Tween.h"
-#include "game/shell/SplashSteps.h"
+#include "game/scene/startup/SplashSteps.h"
 
 class cMiddle;
 

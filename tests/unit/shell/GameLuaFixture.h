@@ -3,8 +3,8 @@
 // records (loading lists, splash steps, level set-up) emptied before and after.
 #include "game/shell/GameLua.h"
 #include "game/shell/LevelSetup.h"
-#include "game/shell/LoadingLists.h"
-#include "game/shell/SplashSteps.h"
+#include "game/scene/startup/LoadingLists.h"
+#include "game/scene/startup/SplashSteps.h"
 #include "tests/unit/script/EngineLuaFixture.h"
 
 namespace qel::test {

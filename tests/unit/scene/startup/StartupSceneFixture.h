@@ -16,7 +16,7 @@
 #include "engine/util/PathValues.h"
 #include "game/shell/GameLua.h"
 #include "game/shell/Garden.h"
-#include "game/shell/LoadingLists.h"
+#include "game/scene/startup/LoadingLists.h"
 #include "tests/support/RecordingLog.h"
 #include "tests/support/TempFolder.h"
 

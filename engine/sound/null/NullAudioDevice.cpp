@@ -1,4 +1,4 @@
-#include "engine/sound/NullAudioDevice.h"
+#include "engine/sound/null/NullAudioDevice.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/shell/SplashSteps.h"
+#include "game/scene/startup/SplashSteps.h"
 
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "engine/render/RecordingDevice.h"
+#include "engine/render/recording/RecordingDevice.h"
 
 #include <algorithm>
 

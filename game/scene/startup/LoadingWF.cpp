@@ -1,4 +1,4 @@
-#include "game/screens/LoadingWF.h"
+#include "game/scene/startup/LoadingWF.h"
 
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/ProgressBarSysCtrl.h"

@@ -1,4 +1,4 @@
-#include "game/screens/SendMessage.h"
+#include "engine/gui/SendMessage.h"
 
 #include "engine/gui/GUI.h"
 #include "engine/gui/Window.h"

@@ -1,4 +1,4 @@
-#include "game/screens/FindControl.h"
+#include "engine/gui/FindControl.h"
 
 #include "engine/gui/GUI.h"
 #include "engine/gui/Window.h"

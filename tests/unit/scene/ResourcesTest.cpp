@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/util/Log.h"
-#include "game/shell/Resources.h"
+#include "game/scene/Resources.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/shell/Resources.h"
+#include "game/scene/Resources.h"
 
 #include <algorithm>
 #include <cstdint>

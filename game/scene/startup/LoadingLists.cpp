@@ -1,4 +1,4 @@
-#include "game/shell/LoadingLists.h"
+#include "game/scene/startup/LoadingLists.h"
 
 #include <utility>
 
