@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/screens/BaseWF.h"
-#include "game/screens/MessageBoxAction.h"
+#include "game/shell/MessageBoxAction.h"
 
 inline constexpr int kKeyEnter = 13;                 // virtual-key number
 inline constexpr const char* kLineLabel = "line%i";  // the text labels of a layout without "text"
