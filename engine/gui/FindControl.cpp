@@ -2,7 +2,6 @@
 
 #include "engine/gui/GUI.h"
 #include "engine/gui/Window.h"
-#include "engine/platform/Game.h"
 #include "engine/util/Log.h"
 
 namespace {
@@ -17,7 +16,7 @@ qel::cCtrl* GetControl(const qel::cWindow* pWindow, const std::string& sControl)
 }
 
 qel::cCtrl* FindControl(const std::string& sWindow, const std::string& sControl, bool bReport) {
-  const qel::cWindow* pWindow = qel::g_pGame ? qel::g_pGame->GetGUI()->GetWindow(sWindow) : nullptr;
+  const qel::cWindow* pWindow = qel::g_pGUI ? qel::g_pGUI->GetWindow(sWindow) : nullptr;
   if (!pWindow) {
     if (bReport) qel::LogWarning(kSender, "window '%s' not found", sWindow);
     return nullptr;

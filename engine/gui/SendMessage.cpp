@@ -2,11 +2,10 @@
 
 #include "engine/gui/GUI.h"
 #include "engine/gui/Window.h"
-#include "engine/platform/Game.h"
 #include "engine/util/Log.h"
 
 int SendMessage(const std::string& sWindow, int iMessage, uint32_t uParam, uint32_t uData) {
-  qel::cWindow* pWindow = qel::g_pGame ? qel::g_pGame->GetGUI()->GetWindow(sWindow) : nullptr;
+  qel::cWindow* pWindow = qel::g_pGUI ? qel::g_pGUI->GetWindow(sWindow) : nullptr;
   if (!pWindow) {
     qel::LogWarning("SendMessage", "window '%s' not found\n", sWindow);
     return 0;

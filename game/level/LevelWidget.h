@@ -11,6 +11,7 @@
 
 #include "game/level/WorkOrder.h"
 #include "game/scene/BaseWidget.h"
+#include "game/scene/LevelServices.h"
 #include "game/scene/anim/FrameAnim.h"
 #include "game/scene/Resources.h"
 #include "game/scene/SpriteAreas.h"
@@ -25,7 +26,7 @@ inline constexpr const char* kLevelWindow = "level";     // the level's window, 
 // Whether a candidate unit may be chosen for a route.
 using tUnitPredicate = std::function<bool(const cGameObject&)>;
 
-class cLevelWidget : public cBaseWidget {
+class cLevelWidget : public cBaseWidget, public cLevelServices {
  public:
   explicit cLevelWidget(const std::string& sName);
 
@@ -51,7 +52,7 @@ class cLevelWidget : public cBaseWidget {
   virtual int GetDirection(vec2 direction, int iSectors) const;
 
   // Resources: the stock pays a cost when every counter it has is at least the cost's entry.
-  virtual bool HasResources(const cResources& cost) const;
+  bool HasResources(const cResources& cost) const override;
   // Subtracts the cost when the stock has it; false and no change otherwise.
   virtual bool SpendResources(const cResources& cost);
   virtual void AddResources(const cResources& amounts);
@@ -98,13 +99,13 @@ class cLevelWidget : public cBaseWidget {
   // Opens the object's hint popup with the text, or with its own hint when the text is empty; an
   // empty hint closes it. The given text stays for 30 x seconds, then the hint takes over. Answers
   // the popup handle.
-  virtual int ShowObjectText(const std::string& sText, cGameObject* pObject, float fSeconds = 0.0f);
+  int ShowObjectText(const std::string& sText, cGameObject* pObject, float fSeconds = 0.0f) override;
   // The work bar centred on the screen point, filled by the progress; nothing without its sprite.
-  virtual void DrawProgressBar(vec2 point, float fProgress);
+  void DrawProgressBar(vec2 point, float fProgress) override;
   // The sign drawn over an object once per service place while orders are queued.
-  bool HasOrderSign() const { return m_OrderSign.m_pTexture != nullptr && m_OrderSign.m_iFrameCount > 0; }
-  float GetOrderSignWidth() const;
-  virtual void DrawOrderSign(vec2 point);
+  bool HasOrderSign() const override { return m_OrderSign.m_pTexture != nullptr && m_OrderSign.m_iFrameCount > 0; }
+  float GetOrderSignWidth() const override;
+  void DrawOrderSign(vec2 point) override;
 
   bool GetShowLevelWindow() const { return m_bShowLevelWindow; }
   void SetShowLevelWindow(bool bShow) { m_bShowLevelWindow = bShow; }

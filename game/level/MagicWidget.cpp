@@ -17,11 +17,13 @@ void OnMeteorImpact(void* pLevel, vec2 point) { static_cast<cMagicWidget*>(pLeve
 
 cMagicWidget::cMagicWidget() : cLevelWidget(kLevelSceneName), m_MeteorShower(GetSpriteBatch()) {
   g_pLevel = this;
+  g_pLevelServices = this;
   m_MeteorShower.SetImpactCallback(&OnMeteorImpact, this);
 }
 
 cMagicWidget::~cMagicWidget() {
   if (g_pLevel == this) g_pLevel = nullptr;
+  if (g_pLevelServices == this) g_pLevelServices = nullptr;
 }
 
 bool cMagicWidget::HasDarkness() const {

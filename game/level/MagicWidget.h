@@ -13,19 +13,19 @@ class cGameObject;
 
 class cMagicWidget : public cLevelWidget {
  public:
-  // Registers the scene as "level" with the engine core and sets g_pLevel.
+  // Registers the scene as "level" with the engine core and sets g_pLevel and g_pLevelServices.
   cMagicWidget();
   ~cMagicWidget() override;
 
   // Whether the level has darkness at all.
-  virtual bool HasDarkness() const;
+  bool HasDarkness() const override;
   // Stand-in until the night cycle is built: it is never dark.
-  virtual bool IsDark() const;
+  bool IsDark() const override;
   // Stand-in until the level's lights are built: nothing is under a light.
-  virtual bool IsUnderLight(const cGameObject* pObject) const;
+  bool IsUnderLight(const cGameObject* pObject) const override;
   // Whether a unit of the object's serving type can reach it (tUnitReach): planes always can; for
   // helicopters it is enough that one is in service; other units need a road to the object.
-  virtual int CanSendUnitTo(const cGameObject* pObject);
+  int CanSendUnitTo(const cGameObject* pObject) override;
 
   // A paid cost makes the resource tasks recount (5504 with 108).
   bool SpendResources(const cResources& cost) override;

@@ -7,7 +7,7 @@
 #include "engine/render/Render.h"
 #include "game/scene/Object.h"
 #include "game/scene/particles/ScreenEffects.h"
-#include "game/shell/Middle.h"
+#include "game/scene/AppServices.h"
 
 namespace {
 constexpr int kOpaqueLayers = 1;  // layers from 0 drawn without blending
@@ -155,7 +155,7 @@ int cBaseWidget::OnEditorEvent(int, tMessageParam) { return 0; }
 bool cBaseWidget::IsEditorMode() const { return m_iMode == kModeEditor; }
 
 cScreenEffects* cBaseWidget::GetScreenEffects() {
-  return g_pMiddle ? g_pMiddle->GetScreenEffects() : nullptr;
+  return g_pAppServices ? g_pAppServices->GetScreenEffects() : nullptr;
 }
 
 qel::cSpriteBatch* cBaseWidget::GetSpriteBatch() {

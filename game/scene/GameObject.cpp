@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/util/Format.h"
-#include "game/level/MagicWidget.h"
 #include "game/scene/BaseWidget.h"
+#include "game/scene/LevelServices.h"
 
 namespace {
 constexpr float kGroundAspect = 2.5f;  // frame width per footprint height
@@ -55,7 +55,7 @@ int cGameObject::OnMessage(int iMessage, tMessageParam param) {
       CloseHint();
       return 0;
     case kMsgHoverPart:
-      if (g_pLevel) g_pLevel->ShowObjectText(std::string(), this);
+      if (g_pLevelServices) g_pLevelServices->ShowObjectText(std::string(), this);
       return 0;
     // The counters never go below 0: a withdrawal or start without its order is ignored.
     case kMsgOrderQueued:
@@ -88,11 +88,11 @@ void cGameObject::OnEarthquake(float) {}
 int cGameObject::CanSendUnit() {
   // Also when more orders are queued than places exist (a script may queue its own).
   if (m_iServicePlaces - m_iQueuedOrders - m_iWorkingUnits <= 0) return kSendPlacesTaken;
-  if (!g_pLevel) return kSendNothingToDo;  // no level: nobody to send
-  if (g_pLevel->HasDarkness() && g_pLevel->IsDark() && !g_pLevel->IsUnderLight(this))
+  if (!g_pLevelServices) return kSendNothingToDo;  // no level: nobody to send
+  if (g_pLevelServices->HasDarkness() && g_pLevelServices->IsDark() && !g_pLevelServices->IsUnderLight(this))
     return kSendNotUnderLight;
   if (m_bRouteCheckPending) {
-    m_iRouteResult = g_pLevel->CanSendUnitTo(this);
+    m_iRouteResult = g_pLevelServices->CanSendUnitTo(this);
     m_bRouteCheckPending = false;
   }
   if (m_iRouteResult == kReachNone) return kSendPathBlocked;
@@ -100,7 +100,7 @@ int cGameObject::CanSendUnit() {
   if (m_bWorking) return kSendOk;
   const cResources price = GetPrice();
   if (price.IsZero()) return kSendOk;
-  return g_pLevel->HasResources(price) ? kSendOk : kSendShortOfResources;
+  return g_pLevelServices->HasResources(price) ? kSendOk : kSendShortOfResources;
 }
 
 cResources cGameObject::GetPrice() const { return cResources(); }

@@ -12,6 +12,7 @@
 #include "game/screens/MenuWidget.h"
 #include "game/screens/MessageBoxWF.h"
 #include "game/shell/GameLua.h"
+#include "game/shell/GameLuaControls.h"
 #include "game/shell/GameWindows.h"
 #include "game/shell/ProfileValue.h"
 #include "game/scene/Resources.h"
@@ -26,11 +27,13 @@ constexpr const char* kShopItemsScript = "{StaticPath}/conf/shopitems.lua";
 
 cGarden::cGarden() {
   g_pGarden = this;
+  g_pGameApplication = this;
   cResources::SetKindCount(kGardenResourceKindCount);
 }
 
 cGarden::~cGarden() {
   if (g_pGarden == this) g_pGarden = nullptr;
+  if (g_pGameApplication == this) g_pGameApplication = nullptr;
 }
 
 void cGarden::Init() {
@@ -77,7 +80,7 @@ void cGarden::RegisterWindows() {
   for (const tGameWindow& window : GetGameWindows()) {
     std::unique_ptr<qel::cWindowFunction> pFunction = window.m_pMakeFunction();
     if (std::string(window.m_pName) == kMessageBoxWindowName)
-      SetMessageBoxWF(dynamic_cast<cMessageBoxWF*>(pFunction.get()));
+      SetMessageBoxWF(dynamic_cast<cMessageBox*>(pFunction.get()));
     LoadWindow(window.m_pName, qel::cPath(window.m_pLayout), std::move(pFunction));
   }
 }

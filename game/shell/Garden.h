@@ -14,7 +14,7 @@ inline constexpr int kGardenResourceKindCount = 5;  // food, wood, money, gas, b
 
 class cGarden : public cMiddle {
  public:
-  cGarden();  // sets g_pGarden
+  cGarden();  // sets g_pGarden and g_pGameApplication
   ~cGarden() override;
 
   // First start-up step: the base's, the Lua functions, the settings the engine read at start, the
@@ -39,8 +39,6 @@ class cGarden : public cMiddle {
   cMenuWidget* GetMenuWidget() const { return m_pMenuWidget; }
   int GetLevelIndex() const { return m_iLevelIndex; }
   void SetLevelIndex(int iIndex) { m_iLevelIndex = iIndex; }
-  bool IsCreditsPending() const { return m_bCreditsPending; }
-  void SetCreditsPending(bool bPending) { m_bCreditsPending = bPending; }
 
  private:
   const char* CurLevelKey() const { return IsExtraMode() ? "extra_cur_level" : "cur_level"; }
@@ -49,7 +47,6 @@ class cGarden : public cMiddle {
 
   cMenuWidget* m_pMenuWidget = nullptr;  // owned by the engine core
   int m_iLevelIndex = 0;
-  bool m_bCreditsPending = false;
 };
 
 extern cGarden* g_pGarden;

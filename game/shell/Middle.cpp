@@ -24,6 +24,7 @@
 #include "game/shell/ProfileValue.h"
 
 cMiddle* g_pMiddle = nullptr;
+cMiddle* g_pGameApplication = nullptr;
 
 namespace {
 
@@ -55,10 +56,14 @@ std::uint32_t SeedFromTimeOfDay(int iHours, int iMinutes, int iSeconds) {
   return static_cast<std::uint32_t>(static_cast<int>(fSeconds * kMillisecondsPerSecond));
 }
 
-cMiddle::cMiddle() : m_pScreenEffects(std::make_unique<cScreenEffects>()) { g_pMiddle = this; }
+cMiddle::cMiddle() : m_pScreenEffects(std::make_unique<cScreenEffects>()) {
+  g_pMiddle = this;
+  g_pAppServices = this;
+}
 
 cMiddle::~cMiddle() {
   if (g_pMiddle == this) g_pMiddle = nullptr;
+  if (g_pAppServices == this) g_pAppServices = nullptr;
 }
 
 void cMiddle::Init() {

@@ -9,7 +9,7 @@
 #include "engine/script/Script.h"
 #include "engine/util/Log.h"
 #include "game/scene/startup/LoadingWF.h"
-#include "game/shell/Middle.h"
+#include "game/scene/AppServices.h"
 
 cLoadingWidget* g_pLoadingWidget = nullptr;
 
@@ -28,7 +28,7 @@ qel::cCtrl* FindIn(qel::cWindow* pWindow, const std::string& sName) {
 
 }  // namespace
 
-cLoadingWidget::cLoadingWidget(cMiddle* pApplication)
+cLoadingWidget::cLoadingWidget(cAppServices* pApplication)
     : qel::cWidget(kLoadingWidgetName), m_pApplication(pApplication) {
   g_pLoadingWidget = this;
   if (m_pApplication)

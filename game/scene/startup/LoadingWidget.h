@@ -14,7 +14,7 @@ namespace qel {
 class cCtrl;
 class cProgressBarSysCtrl;
 }  // namespace qel
-class cMiddle;
+class cAppServices;
 
 inline constexpr const char* kLoadingWidgetName = "loading";
 inline constexpr const char* kLoadingWindow = "loading";
@@ -24,7 +24,7 @@ inline constexpr const char* kLoadingScript = "{StaticPath}/conf/loading.lua";
 class cLoadingWidget : public qel::cWidget {
  public:
   // Sets g_pLoadingWidget and registers the window "loading" with its window function.
-  explicit cLoadingWidget(cMiddle* pApplication);
+  explicit cLoadingWidget(cAppServices* pApplication);
   // Tasks still queued are logged and freed.
   ~cLoadingWidget() override;
   cLoadingWidget(const cLoadingWidget&) = delete;
@@ -46,7 +46,7 @@ class cLoadingWidget : public qel::cWidget {
   float GetTotal() const { return m_fTotal; }
 
  private:
-  cMiddle* m_pApplication;
+  cAppServices* m_pApplication;
   std::list<std::unique_ptr<cLoadData>> m_Queue;
   std::unique_ptr<cLoadData> m_pCurrent;  // taken, loaded on the next frame
   int m_iQueueLength = 0;

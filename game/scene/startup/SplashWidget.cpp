@@ -10,7 +10,7 @@
 #include "engine/resources/FileSystem.h"
 #include "engine/script/ScriptCall.h"
 #include "engine/util/Log.h"
-#include "game/shell/Middle.h"
+#include "game/scene/AppServices.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ qel::tFloatRect Floored(const qel::tFloatRect& rect) {
 
 }  // namespace
 
-cSplashWidget::cSplashWidget(cMiddle* pApplication)
+cSplashWidget::cSplashWidget(cAppServices* pApplication)
     : qel::cWidget(kSplashWidgetName), m_pApplication(pApplication) {
   m_Fade.SetSpeed(kSplashFadeSpeed);
   m_Fade.Reset(0.0f);

@@ -11,7 +11,7 @@
 #include "game/scene/anim/Tween.h"
 #include "game/scene/startup/SplashSteps.h"
 
-class cMiddle;
+class cAppServices;
 
 inline constexpr const char* kSplashWidgetName = "splash";
 inline constexpr float kSplashFadeSpeed = 2.0f;    // alpha per second: a whole fade takes 0.5 s
@@ -21,7 +21,7 @@ class cSplashWidget : public qel::cWidget {
  public:
   // Loads the pictures of {StaticPath}/texture/splash/, runs conf/splash.lua with its "FillSplash",
   // takes the steps and the back colour it made, and starts the first fade-in.
-  explicit cSplashWidget(cMiddle* pApplication);
+  explicit cSplashWidget(cAppServices* pApplication);
 
   void Draw() override;
   // After the last step the application's EndSplash runs, once even when the scene keeps the focus.
@@ -44,7 +44,7 @@ class cSplashWidget : public qel::cWidget {
   // Every step goes, and the pictures this scene loaded leave the texture map.
   void Finish();
 
-  cMiddle* m_pApplication;
+  cAppServices* m_pApplication;
   std::vector<SplashNode> m_vNodes;
   int m_iNodeIndex = 0;
   tTween<float> m_Fade;

@@ -183,7 +183,7 @@ TEST_F(StartupTest, EveryWindowIsRegisteredWithItsLayoutAndFunction) {
   }
   // Windows that share a class have an instance each.
   EXPECT_NE(GUI().GetWindow("shop0")->GetFunction(), GUI().GetWindow("shop1")->GetFunction());
-  EXPECT_EQ(GUI().GetWindow("messagebox")->GetFunction(), m_Garden.GetMessageBoxWF());
+  EXPECT_EQ(dynamic_cast<cMessageBox*>(GUI().GetWindow("messagebox")->GetFunction()), m_Garden.GetMessageBoxWF());
 }
 
 TEST_F(StartupTest, TheWindowsFindTheControlsTheirFunctionsLookUp) {

@@ -15,6 +15,7 @@
 #include "engine/render/Texture.h"
 #include "engine/util/PathValues.h"
 #include "game/shell/GameLua.h"
+#include "game/shell/GameLuaControls.h"
 #include "game/shell/Garden.h"
 #include "game/scene/startup/LoadingLists.h"
 #include "tests/support/RecordingLog.h"

@@ -1,0 +1,3 @@
+#include "game/scene/LevelServices.h"
+
+cLevelServices* g_pLevelServices = nullptr;
