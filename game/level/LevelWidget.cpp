@@ -87,7 +87,7 @@ int cLevelWidget::OnEnterPlay() {
     BeginTalk();
     return 0;
   }
-  qel::cGUI* pGUI = qel::g_pGame ? qel::g_pGame->GetGUI() : nullptr;
+  qel::cGUI* pGUI = qel::g_pGUI;
   if (m_bShowLevelWindow && pGUI) pGUI->ShowWindow(kLevelWindow);
   return 0;
 }

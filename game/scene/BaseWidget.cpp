@@ -89,7 +89,7 @@ void cBaseWidget::OnFocus(qel::cGame*) { SetMode(kModeLoading); }
 void cBaseWidget::OnLostFocus() {
   SetMode(kModeNone);
   Clear();
-  if (qel::g_pGame && qel::g_pGame->GetGUI()) qel::g_pGame->GetGUI()->RemoveWindow("level_achieve");
+  if (qel::g_pGUI) qel::g_pGUI->RemoveWindow("level_achieve");
 }
 
 int cBaseWidget::OnEvent(int iKind, uint32_t uParam) {

@@ -13,6 +13,7 @@
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/TextLayout.h"
+#include "engine/util/ColourByte.h"
 #include "engine/util/Log.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/Object.h"
@@ -38,7 +39,7 @@ rect ToRect(const qel::tFloatRect& r) { return {r.m_fX, r.m_fY, r.m_fWidth, r.m_
 // The control of the window by name, logged when either is missing.
 template <class tCtrl>
 tCtrl* FindStyleControl(const std::string& sWindow, const std::string& sName) {
-  qel::cGUI* pGUI = qel::g_pGame ? qel::g_pGame->GetGUI() : nullptr;
+  qel::cGUI* pGUI = qel::g_pGUI;
   qel::cWindow* pWindow = pGUI ? pGUI->GetWindow(sWindow) : nullptr;
   tCtrl* pCtrl = nullptr;
   if (pWindow) pCtrl = dynamic_cast<tCtrl*>(pWindow->GetControl(pWindow->GetControlIndex(sName)));
@@ -142,7 +143,7 @@ void cBaseWidget::DrawPopup(const tPopup& popup) {
   qel::cRender* pRender = qel::g_pRender;
   const bool bFaded = popup.m_fAlpha < 1.0f;
   if (pRender && bFaded) {
-    const auto uAlpha = static_cast<uint32_t>(std::clamp(popup.m_fAlpha, 0.0f, 1.0f) * 255.0f);
+    const auto uAlpha = qel::ColourByte(popup.m_fAlpha);
     pRender->SetTextureFactor(kFactorRgb | uAlpha << 24);
   }
   if (pRender) pRender->SetBlendMode(kLayerBlendAlpha);

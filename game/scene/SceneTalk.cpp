@@ -51,8 +51,8 @@ void SetFace(const tTalkLine& line) {
 void ShowScreen(const char* pName) {
   if (g_pAppServices)
     g_pAppServices->ShowWindow(pName, kLevelScreenMode);
-  else if (qel::g_pGame && qel::g_pGame->GetGUI())
-    qel::g_pGame->GetGUI()->ShowWindow(pName);
+  else if (qel::g_pGUI)
+    qel::g_pGUI->ShowWindow(pName);
 }
 
 void ChangePause(int iBy) {

@@ -36,7 +36,6 @@ constexpr const char* kWidescreenTexture = "widescreen";      // fills the bands
 constexpr const char* kFillWindow = "FillWindow";             // what every window layout defines
 constexpr float kChannelScale = 255.0f;                       // a colour channel 0..1 to its byte
 
-qel::cGUI* GetGUI() { return qel::g_pGame ? qel::g_pGame->GetGUI() : nullptr; }
 
 uint32_t ChannelByte(float fChannel) {
   const float fClamped = fChannel > 0.0f ? (fChannel < 1.0f ? fChannel : 1.0f) : 0.0f;  // NaN gives 0
@@ -106,7 +105,7 @@ void cMiddle::FinishInit() {
 
 qel::cWindow* cMiddle::LoadWindow(const std::string& sName, const qel::cPath& layout,
                                   std::unique_ptr<qel::cWindowFunction> pFunction) {
-  qel::cGUI* pGUI = GetGUI();
+  qel::cGUI* pGUI = qel::g_pGUI;
   if (!pGUI) return nullptr;
   qel::cWindow* pWindow = pGUI->CreateWindow(sName, std::move(pFunction));
   qel::RunFillScript(layout, kFillWindow, pWindow);

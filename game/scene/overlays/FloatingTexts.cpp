@@ -4,6 +4,7 @@
 
 #include "engine/render/Font.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/util/ColourByte.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void cFloatingTexts::Update(float fDt) {
     if (text.m_fLife <= 0.0f) continue;
     text.m_Position.y += kRiseSpeed * fDt;
     if (text.m_fLife < kFadeTime)
-      text.m_uColour = static_cast<std::uint32_t>(text.m_fLife * 255.0f) << 24 | 0x00FFFFFFu;
+      text.m_uColour = qel::WhiteWithAlpha(text.m_fLife);
   }
   std::erase_if(m_vTexts, [](const tText& text) { return text.m_fLife <= 0.0f; });
 }

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/render/SpriteBatch.h"
+#include "engine/util/ColourByte.h"
 #include "game/scene/Object.h"
 
 namespace {
@@ -48,7 +49,7 @@ void cFlyingIcons::Draw(qel::cSpriteBatch* pBatch) const {
     const vec2 size = pSprite->m_pSizes ? pSprite->m_pSizes[0] : vec2{};
     const rect& uv = pSprite->m_pFrames[0];
     const float fFade = std::clamp(2.0f * flight.m_fElapsed / flight.m_fDuration, 0.0f, 1.0f);
-    const std::uint32_t uColour = static_cast<std::uint32_t>(fFade * 255.0f) << 24 | 0x00FFFFFFu;
+    const std::uint32_t uColour = qel::WhiteWithAlpha(fFade);
     pBatch->AddQuad(pSprite->m_pTexture, {uv.x, uv.y, uv.w, uv.h},
                     {flight.m_Current.x - size.x / 2.0f, flight.m_Current.y - size.y / 2.0f, size.x, size.y},
                     uColour);

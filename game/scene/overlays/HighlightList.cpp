@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/SpriteBatch.h"
+#include "engine/util/ColourByte.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void cHighlightPulse::Update(float fDt) {
 
 void cHighlightPulse::Draw(qel::cSpriteBatch* pBatch) const {
   for (const tHighlightRing& ring : m_vRings) {
-    const auto uAlpha = static_cast<std::uint32_t>(std::clamp(ring.m_fLife, 0.0f, 1.0f) * 255.0f);
+    const auto uAlpha = qel::ColourByte(ring.m_fLife);
     DrawSpriteFrameEx(m_Sprite, ring.m_fAngle, pBatch, m_Position, ring.m_Scale, uAlpha << 24 | 0x00FFFFFFu);
   }
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/render/SpriteBatch.h"
+#include "engine/util/ColourByte.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void cThermometer::Draw(qel::cSpriteBatch* pBatch) const {
   const rect progress =
       Blend(PlaceFrame0(m_B.m_Progress, point, f), PlaceFrame0(m_A.m_Progress, point, f), t);
   auto drawLook = [&](const tLook& look, float fAlpha) {
-    const std::uint32_t uColour = static_cast<std::uint32_t>(fAlpha * 255.0f) << 24 | 0x00FFFFFFu;
+    const std::uint32_t uColour = qel::WhiteWithAlpha(fAlpha);
     rect uvProgress = look.m_Progress.m_pFrames[0];
     uvProgress.h *= f;
     pBatch->AddQuad(look.m_Back.m_pTexture, ToFloatRect(look.m_Back.m_pFrames[0]), ToFloatRect(back),

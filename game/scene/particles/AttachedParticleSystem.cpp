@@ -1,5 +1,6 @@
 #include "game/scene/particles/AttachedParticleSystem.h"
 
+#include "engine/util/ColourByte.h"
 #include "game/scene/particles/ParticleQuad.h"
 
 namespace {
@@ -36,7 +37,7 @@ float RayBrightness(const tRayParticle& ray) {
 void cAttachedParticleSystem::BuildQuad(const tRayParticle& ray, tParticleVertex* pQuad) const {
   qel::vec3 corners[4];
   StreakCorners(ray.m_Position, m_XAxis, m_YAxis, ray.m_fWidth, ray.m_fLength, ray.m_fAngle, corners);
-  const std::uint32_t uGrey = ClampColorByte(RayBrightness(ray) * 255.0f);
+  const std::uint32_t uGrey = qel::ColourByte(RayBrightness(ray));
   const tQuadTexRect tex{ray.m_fTexX, ray.m_fTexY, ray.m_fTexX + ray.m_fTexW, ray.m_fTexY + ray.m_fTexH};
   WriteQuad(pQuad, corners, 0xFF000000u + uGrey * 0x010101u, tex);
 }

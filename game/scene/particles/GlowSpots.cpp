@@ -4,6 +4,7 @@
 
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
+#include "engine/util/ColourByte.h"
 #include "game/scene/particles/ParticlesInfo.h"
 
 namespace {
@@ -38,9 +39,9 @@ void cGlowSpots::Draw(float fBrightness, qel::cSpriteBatch* pBatch) const {
     const float k = std::sin(kPulseFrequency * spot.m_fPhase) * kPulse + kPulse;
     // Channels past full brightness are clamped, not wrapped.
     const std::uint32_t uColour = 0xFF000000u |
-                                  ClampColorByte((spot.m_fRed + k) * fBrightness * kByte) << 16 |
-                                  ClampColorByte((spot.m_fGreen + k) * fBrightness * kByte) << 8 |
-                                  ClampColorByte((spot.m_fBlue + k) * fBrightness * kByte);
+                                  qel::ClampColorByte((spot.m_fRed + k) * fBrightness * kByte) << 16 |
+                                  qel::ClampColorByte((spot.m_fGreen + k) * fBrightness * kByte) << 8 |
+                                  qel::ClampColorByte((spot.m_fBlue + k) * fBrightness * kByte);
     pBatch->AddQuad(spot.m_pTexture.get(), qel::kWholeTexture,
                     {spot.m_fX - kWobble * c, spot.m_fY - kWobble * s, spot.m_fWidth + 2.0f * kWobble * c,
                      spot.m_fHeight + 2.0f * kWobble * s},

@@ -6,6 +6,7 @@
 
 #include "engine/render/SpriteBatch.h"
 #include "engine/sound/Sound.h"
+#include "engine/util/ColourByte.h"
 #include "game/scene/AppRandom.h"
 
 namespace {
@@ -91,7 +92,7 @@ void cMeteorShower::Draw() const {
   for (const auto& pMeteor : m_vMeteors) {
     const vec2 point = pMeteor->GetDrawPoint();
     DrawSpriteFrameEx(pMeteor->m_Meteor, pMeteor->m_fAngle, m_pBatch, point, {1.0f, 1.0f}, kWhite);
-    const auto uAlpha = static_cast<std::uint32_t>(pMeteor->m_fShadowAlpha * 255.0f);
+    const auto uAlpha = qel::ColourByte(pMeteor->m_fShadowAlpha);
     DrawSpriteFrame(pMeteor->m_Shadow, m_pBatch, {point.x, pMeteor->m_Target.y}, uAlpha << 24 | 0x00FFFFFFu);
     pMeteor->m_pTail->Draw(identity);
     if (pMeteor->m_pSmoke) pMeteor->m_pSmoke->Draw(identity);

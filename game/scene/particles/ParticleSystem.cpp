@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/util/ColourByte.h"
 #include "game/scene/particles/ParticleQuad.h"
 
 namespace {
@@ -18,7 +19,7 @@ std::uint32_t MixColor(std::uint32_t uFrom, float fFrom, std::uint32_t uTo, floa
   for (int iShift = 0; iShift < 32; iShift += 8) {
     const float fFromByte = static_cast<float>((uFrom >> iShift) & 0xFFu);
     const float fToByte = static_cast<float>((uTo >> iShift) & 0xFFu);
-    uColour |= ClampColorByte(fFromByte * fFrom + fToByte * fTo) << iShift;
+    uColour |= qel::ClampColorByte(fFromByte * fFrom + fToByte * fTo) << iShift;
   }
   return uColour;
 }
@@ -58,7 +59,7 @@ void cParticleSystem::BillboardCorners(const tParticle& particle, const qel::vec
 std::uint32_t ParticleColor(const tParticle& particle) {
   if (particle.m_bAlphaOnly) {
     const float fFade = std::fmin(std::fmax(particle.m_fLife, 0.0f), 1.0f);  // the last second of life
-    return ClampColorByte(fFade * 255.0f) << 24 | 0x00FFFFFFu;
+    return qel::WhiteWithAlpha(fFade);
   }
   if (!(particle.m_fLifetime > 0.0f)) return particle.m_uColor3;
   const float k = 2.0f * particle.m_fLife / particle.m_fLifetime;  // 2 at birth, 0 at death

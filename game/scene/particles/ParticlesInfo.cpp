@@ -1,16 +1,12 @@
 #include "game/scene/particles/ParticlesInfo.h"
 
+#include "engine/util/ColourByte.h"
 #include "engine/util/Log.h"
 
-std::uint32_t ClampColorByte(float fValue) {
-  if (!(fValue > 0.0f)) return 0u;  // also NaN
-  if (fValue >= 255.0f) return 255u;
-  return static_cast<std::uint32_t>(fValue);
-}
 
 std::uint32_t PackColor(const tParticleColor& color) {
-  return ClampColorByte(color.a * 255.0f) << 24 | ClampColorByte(color.r * 255.0f) << 16 |
-         ClampColorByte(color.g * 255.0f) << 8 | ClampColorByte(color.b * 255.0f);
+  return qel::ColourByte(color.a) << 24 | qel::ColourByte(color.r) << 16 |
+         qel::ColourByte(color.g) << 8 | qel::ColourByte(color.b);
 }
 
 const cParticlesInfo* cParticlePresets::Find(const std::string& sName) const {

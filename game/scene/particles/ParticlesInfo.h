@@ -45,8 +45,6 @@ struct cParticlesInfo {
   float m_fWidthGrow = 5.0f;  // ray width growth per second
 };
 
-// A colour channel as a byte: truncated, and clamped to 0..255 rather than wrapped.
-std::uint32_t ClampColorByte(float fValue);
 // ARGB with each channel truncate(channel x 255), clamped.
 std::uint32_t PackColor(const tParticleColor& color);
 // The same from four channels 0..1: 0xAARRGGBB.

@@ -15,10 +15,9 @@ cLoadingWidget* g_pLoadingWidget = nullptr;
 
 namespace {
 
-qel::cGUI* GetGUI() { return qel::g_pGame ? qel::g_pGame->GetGUI() : nullptr; }
 
 qel::cWindow* GetLoadingWindow() {
-  qel::cGUI* pGUI = GetGUI();
+  qel::cGUI* pGUI = qel::g_pGUI;
   return pGUI ? pGUI->GetWindow(kLoadingWindow) : nullptr;
 }
 
@@ -58,7 +57,7 @@ void cLoadingWidget::OnFocus(qel::cGame*) {
   m_pProgress = dynamic_cast<qel::cProgressBarSysCtrl*>(FindIn(pWindow, "progress"));
   if (m_pProgress) m_pProgress->SetProgress(0.0f);
   m_pLabel = FindIn(pWindow, "label");
-  if (qel::cGUI* pGUI = GetGUI()) pGUI->ShowWindow(kLoadingWindow);
+  if (qel::cGUI* pGUI = qel::g_pGUI) pGUI->ShowWindow(kLoadingWindow);
   qel::luafile(qel::cPath(kLoadingScript));
   TakeRequests();
   m_fTaken = 0.0f;
