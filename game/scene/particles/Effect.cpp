@@ -1,6 +1,7 @@
 #include "game/scene/particles/Effect.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/util/StringUtil.h"
@@ -53,8 +54,8 @@ void cEffect::ApplyOption(qel::cSpriteBatch* pBatch, const std::string& sOption,
 
 // A main and an extra preset of the same kind share that kind's system.
 void cEffect::AddEmitter(qel::cSpriteBatch* pBatch, const cParticlesInfo& info, bool bExtra) {
-  auto* pEmitter = new cParticleEmitterInfo;
-  (bExtra ? m_pExtraEmitter : m_pMainEmitter) = pEmitter;
+  auto pEmitter = std::make_unique<cParticleEmitterInfo>();
+  (bExtra ? m_pExtraEmitter : m_pMainEmitter) = pEmitter.get();
   pEmitter->LoadPreset(info);
   cParticleSystem* pSystem = nullptr;
   if (info.m_iTileWidth > 1 || info.m_iTileHeight > 1) {
@@ -69,7 +70,7 @@ void cEffect::AddEmitter(qel::cSpriteBatch* pBatch, const cParticlesInfo& info, 
   }
   pSystem->SetOwner(pBatch);
   pSystem->SetTexture(info.m_sTexture);
-  pSystem->AddEmitter(pEmitter);
+  pSystem->AddEmitter(std::move(pEmitter));
 }
 
 void cEffect::Update(float fDt) {

@@ -18,8 +18,8 @@ class cParticlePool : public cParticleDrawing {
   cParticlePool& operator=(const cParticlePool&) = delete;
 
   // The system owns the emitter from now on; returns its index in the list.
-  int AddEmitter(tEmitter* pEmitter) {
-    m_vEmitters.emplace_back(pEmitter);
+  int AddEmitter(std::unique_ptr<tEmitter> pEmitter) {
+    m_vEmitters.push_back(std::move(pEmitter));
     return static_cast<int>(m_vEmitters.size()) - 1;
   }
 

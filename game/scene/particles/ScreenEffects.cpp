@@ -1,5 +1,7 @@
 #include "game/scene/particles/ScreenEffects.h"
 
+#include <memory>
+
 #include "engine/render/Render.h"
 
 namespace {
@@ -53,12 +55,13 @@ void cScreenEffects::Clear() {
 
 cParticleEmitterInfo* cScreenEffects::AddFromPreset(cParticleSystem& system, const char* pPreset, vec2 point,
                                                     float fRadius) {
-  auto* pEmitter = new cParticleEmitterInfo;
+  auto pEmitter = std::make_unique<cParticleEmitterInfo>();
   pEmitter->LoadPreset(pPreset);
   pEmitter->SetPosition(point);
   pEmitter->m_fRadius = fRadius;
-  system.AddEmitter(pEmitter);
-  return pEmitter;
+  auto* pAdded = pEmitter.get();
+  system.AddEmitter(std::move(pEmitter));
+  return pAdded;
 }
 
 cParticleEmitterInfo* cScreenEffects::AddRain(vec2 point, float fRadius) {
@@ -70,10 +73,11 @@ cParticleEmitterInfo* cScreenEffects::AddSnow(vec2 point, float fRadius) {
 }
 
 cParticleEmitterInfo* cScreenEffects::AddFlyTail() {
-  auto* pEmitter = new cParticleEmitterInfo;
+  auto pEmitter = std::make_unique<cParticleEmitterInfo>();
   pEmitter->LoadPreset("fly_tail");
-  m_Stars.AddEmitter(pEmitter);
-  return pEmitter;
+  auto* pAdded = pEmitter.get();
+  m_Stars.AddEmitter(std::move(pEmitter));
+  return pAdded;
 }
 
 cParticleEmitterInfo* cScreenEffects::AddStarSpark(float fRate, vec2 point, std::uint32_t uColour,
@@ -84,9 +88,9 @@ cParticleEmitterInfo* cScreenEffects::AddStarSpark(float fRate, vec2 point, std:
   return pEmitter;
 }
 
-cRayEmitterInfo* NewSunshineEmitter(float fLength, vec2 point) {
+std::unique_ptr<cRayEmitterInfo> NewSunshineEmitter(float fLength, vec2 point) {
   const cParticlesInfo& info = GetParticlePresets().Get("sunshine");
-  auto* pEmitter = new cRayEmitterInfo;
+  auto pEmitter = std::make_unique<cRayEmitterInfo>();
   pEmitter->SetEmitRate(info.m_fEmmit);
   pEmitter->SetPosition(point.x, point.y, 0.0f);
   pEmitter->m_fLength = fLength;
@@ -102,7 +106,8 @@ cRayEmitterInfo* NewSunshineEmitter(float fLength, vec2 point) {
 }
 
 cRayEmitterInfo* cScreenEffects::AddSunshine(float fLength, vec2 point) {
-  cRayEmitterInfo* pEmitter = NewSunshineEmitter(fLength, point);
-  m_Rays.AddEmitter(pEmitter);
-  return pEmitter;
+  auto pEmitter = NewSunshineEmitter(fLength, point);
+  cRayEmitterInfo* pAdded = pEmitter.get();
+  m_Rays.AddEmitter(std::move(pEmitter));
+  return pAdded;
 }

@@ -3,6 +3,7 @@
 // which the level, the results window and some objects add emitters by preset name. The systems own
 // the emitters; callers keep the returned emitter to move it or to end it with Finish.
 #include <cstdint>
+#include <memory>
 
 #include "engine/util/Matrix.h"
 #include "game/scene/particles/AttachedParticleSystem.h"
@@ -19,7 +20,7 @@ inline constexpr int kStarLayer = -1;        // the layer pass after which the s
 inline constexpr int kWeatherLayer = 9;      // the layer pass after which rain, snow and rays are drawn
 
 // A new ray emitter from "sunshine": rays of the length turning about the point (not owned yet).
-cRayEmitterInfo* NewSunshineEmitter(float fLength, vec2 point);
+std::unique_ptr<cRayEmitterInfo> NewSunshineEmitter(float fLength, vec2 point);
 
 class cScreenEffects {
  public:

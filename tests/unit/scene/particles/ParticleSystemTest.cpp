@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "game/scene/particles/AttachedParticleSystem.h"
 #include "game/scene/particles/ParticleRandom.h"
 #include "game/scene/particles/ParticleSystem.h"
@@ -7,10 +9,11 @@
 namespace {
 
 cParticleEmitterInfo* MakeEmitter(cParticleSystem& system, const cParticlesInfo& info) {
-  auto* pEmitter = new cParticleEmitterInfo;
+  auto pEmitter = std::make_unique<cParticleEmitterInfo>();
   pEmitter->LoadPreset(info);
-  system.AddEmitter(pEmitter);
-  return pEmitter;
+  auto* pAdded = pEmitter.get();
+  system.AddEmitter(std::move(pEmitter));
+  return pAdded;
 }
 
 cParticlesInfo Preset(float fEmmit, float fLife, bool bBurst = false) {
@@ -221,13 +224,13 @@ TEST(AttachedParticleSystem, RayAngleWrapsBothWays) {
   const tCase cases[] = {{1.0f, kTwoPi - 0.5f, 0.0f}, {-1.0f, 0.5f, kTwoPi}, {1.0f, 1.0f, 2.0f}};
   for (const tCase& c : cases) {
     cAttachedParticleSystem system;
-    auto* pEmitter = new cRayEmitterInfo;
+    auto pEmitter = std::make_unique<cRayEmitterInfo>();
     pEmitter->SetEmitRate(1.0f);
     pEmitter->m_iFlags |= kEmitterBurst;
     pEmitter->m_fAngleStart = pEmitter->m_fAngleEnd = c.m_fStart;
     pEmitter->m_fAngleSpeedStart = pEmitter->m_fAngleSpeedEnd = c.m_fSpeed;
     pEmitter->m_fTimeStart = pEmitter->m_fTimeEnd = 5.0f;
-    system.AddEmitter(pEmitter);
+    system.AddEmitter(std::move(pEmitter));
     system.Update(0.0f);
     system.Update(1.0f);
     EXPECT_FLOAT_EQ(system.GetParticle(0).m_fAngle, c.m_fAfter);
@@ -236,9 +239,10 @@ TEST(AttachedParticleSystem, RayAngleWrapsBothWays) {
 
 TEST(AttachedParticleSystem, LingeringEmitterGoesWithItsLastRay) {
   cAttachedParticleSystem system;
-  auto* pEmitter = new cRayEmitterInfo;
+  auto pOwned = std::make_unique<cRayEmitterInfo>();
+  cRayEmitterInfo* pEmitter = pOwned.get();
   pEmitter->SetEmitRate(1.0f);
-  system.AddEmitter(pEmitter);
+  system.AddEmitter(std::move(pOwned));
   system.Update(0.0f);
   EXPECT_EQ(pEmitter->m_iCount, 1);
   pEmitter->Finish();
