@@ -42,52 +42,53 @@ void cResources::SetKindCount(int iCount) {
 
 int cResources::GetKindCount() { return s_iKindCount; }
 
-cResources::cResources() : m_vAmounts(s_iKindCount, 0) {}
+cResources::cResources() : m_iCount(s_iKindCount) {}
 
 cResources::cResources(std::span<const int> amounts) : cResources() {
-  std::copy_n(amounts.begin(), std::min(amounts.size(), m_vAmounts.size()), m_vAmounts.begin());
+  std::copy_n(amounts.begin(), std::min(amounts.size(), static_cast<size_t>(m_iCount)), m_aAmounts.begin());
 }
 
 cResources::cResources(std::initializer_list<int> amounts)
     : cResources(std::span<const int>(amounts.begin(), amounts.size())) {}
 
-int cResources::Get(int iKind) const { return iKind >= 0 && iKind < GetCount() ? m_vAmounts[iKind] : 0; }
+int cResources::Get(int iKind) const { return iKind >= 0 && iKind < GetCount() ? m_aAmounts[iKind] : 0; }
 
 void cResources::Set(int iKind, int iAmount) {
   if (iKind < 0 || iKind >= GetCount()) {
     qel::LogWarning("cResources::Set", "No resource kind %i in a vector of %i kinds", iKind, GetCount());
     return;
   }
-  m_vAmounts[iKind] = iAmount;
+  m_aAmounts[iKind] = iAmount;
 }
 
 int cResources::GetTotal() const {
   std::int64_t iTotal = 0;
-  for (int iAmount : m_vAmounts) iTotal += iAmount;
+  for (int i = 0; i < m_iCount; ++i) iTotal += m_aAmounts[i];
   return Saturate(iTotal);
 }
 
-void cResources::Clear() { std::fill(m_vAmounts.begin(), m_vAmounts.end(), 0); }
+void cResources::Clear() { m_aAmounts.fill(0); }
 
 bool cResources::IsZero() const {
-  return std::all_of(m_vAmounts.begin(), m_vAmounts.end(), [](int iAmount) { return iAmount == 0; });
+  return std::all_of(m_aAmounts.begin(), m_aAmounts.begin() + m_iCount, [](int iAmount) { return iAmount == 0; });
 }
 
 cResources& cResources::operator+=(const cResources& other) {
-  for (int i = 0; i < GetCount(); ++i) m_vAmounts[i] = Saturate(std::int64_t{m_vAmounts[i]} + other.Get(i));
+  for (int i = 0; i < GetCount(); ++i) m_aAmounts[i] = Saturate(std::int64_t{m_aAmounts[i]} + other.Get(i));
   return *this;
 }
 
 cResources& cResources::operator-=(const cResources& other) {
-  for (int i = 0; i < GetCount(); ++i) m_vAmounts[i] = Saturate(std::int64_t{m_vAmounts[i]} - other.Get(i));
+  for (int i = 0; i < GetCount(); ++i) m_aAmounts[i] = Saturate(std::int64_t{m_aAmounts[i]} - other.Get(i));
   return *this;
 }
 
 cResources cResources::Shortage(const cResources& price) const {
   cResources shortage;
-  shortage.m_vAmounts.assign(std::max(GetCount(), price.GetCount()), 0);
+  shortage.m_iCount = std::max(GetCount(), price.GetCount());
+  shortage.m_aAmounts.fill(0);
   for (int i = 0; i < shortage.GetCount(); ++i) {
-    shortage.m_vAmounts[i] = Saturate(std::min<std::int64_t>(std::int64_t{Get(i)} - price.Get(i), 0));
+    shortage.m_aAmounts[i] = Saturate(std::min<std::int64_t>(std::int64_t{Get(i)} - price.Get(i), 0));
   }
   return shortage;
 }
@@ -102,7 +103,7 @@ void cResources::AppendColoured(std::string& sText, bool bShort, int iAmount, in
 std::string cResources::ToTextEx(bool bColoured) const {
   std::string sText;
   for (int i = 0; i < GetCount(); ++i) {
-    const int iAmount = m_vAmounts[i];
+    const int iAmount = m_aAmounts[i];
     if (iAmount == 0) continue;
     if (bColoured) {
       AppendColoured(sText, iAmount < 0, iAmount, i);
@@ -116,7 +117,7 @@ std::string cResources::ToTextEx(bool bColoured) const {
 std::string cResources::ToText(const cResources& stock) const {
   std::string sText;
   for (int i = 0; i < GetCount(); ++i) {
-    const int iPrice = m_vAmounts[i];
+    const int iPrice = m_aAmounts[i];
     if (iPrice != 0) AppendColoured(sText, stock.Get(i) < iPrice, iPrice, i);
   }
   return sText;

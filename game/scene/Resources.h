@@ -1,10 +1,10 @@
 #pragma once
 // Amounts of the game's resources: prices, work profits, incomes and the level's stock, with the
 // short icon texts that hints and build menus show.
+#include <array>
 #include <initializer_list>
 #include <span>
 #include <string>
-#include <vector>
 
 // Index into every resource vector.
 enum ResourceKind : int {
@@ -41,7 +41,7 @@ class cResources {
   explicit cResources(std::span<const int> amounts);
   cResources(std::initializer_list<int> amounts);
 
-  int GetCount() const { return static_cast<int>(m_vAmounts.size()); }
+  int GetCount() const { return m_iCount; }
   int Get(int iKind) const;          // 0 for a kind this vector does not hold
   void Set(int iKind, int iAmount);  // a kind this vector does not hold is logged and ignored
   int GetTotal() const;              // sum of all amounts
@@ -68,5 +68,8 @@ class cResources {
  private:
   static void AppendColoured(std::string& sText, bool bShort, int iAmount, int iKind);
 
-  std::vector<int> m_vAmounts;
+  // Fixed storage, so that prices and stocks are made without allocating; the kinds beyond the
+  // count stay 0.
+  std::array<int, kResourceKindCount> m_aAmounts{};
+  int m_iCount;
 };
