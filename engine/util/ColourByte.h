@@ -16,7 +16,9 @@ inline std::uint32_t ClampColorByte(float fValue) {
 inline std::uint32_t ColourByte(float fChannel) { return ClampColorByte(fChannel * 255.0f); }
 
 // The same rounded to the nearest byte, for the screens whose fades have always rounded.
-inline std::uint32_t ColourByteRounded(float fChannel) { return ClampColorByte(std::round(fChannel * 255.0f)); }
+inline std::uint32_t ColourByteRounded(float fChannel) {
+  return ClampColorByte(std::round(fChannel * 255.0f));
+}
 
 // White with the channel as its alpha, truncated.
 inline std::uint32_t WhiteWithAlpha(float fAlpha) { return ColourByte(fAlpha) << 24 | 0x00FFFFFFu; }

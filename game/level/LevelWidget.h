@@ -103,7 +103,9 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   // The work bar centred on the screen point, filled by the progress; nothing without its sprite.
   void DrawProgressBar(vec2 point, float fProgress) override;
   // The sign drawn over an object once per service place while orders are queued.
-  bool HasOrderSign() const override { return m_OrderSign.m_pTexture != nullptr && m_OrderSign.m_iFrameCount > 0; }
+  bool HasOrderSign() const override {
+    return m_OrderSign.m_pTexture != nullptr && m_OrderSign.m_iFrameCount > 0;
+  }
   float GetOrderSignWidth() const override;
   void DrawOrderSign(vec2 point) override;
 

@@ -70,7 +70,8 @@ int cResources::GetTotal() const {
 void cResources::Clear() { m_aAmounts.fill(0); }
 
 bool cResources::IsZero() const {
-  return std::all_of(m_aAmounts.begin(), m_aAmounts.begin() + m_iCount, [](int iAmount) { return iAmount == 0; });
+  return std::all_of(m_aAmounts.begin(), m_aAmounts.begin() + m_iCount,
+                     [](int iAmount) { return iAmount == 0; });
 }
 
 cResources& cResources::operator+=(const cResources& other) {

@@ -43,7 +43,8 @@ void cBaseWidget::ChangeHover(cObject* pObject, int iPart) {
 int cBaseWidget::OnPlayEvent(int iEvent, tMessageParam param) {
   switch (iEvent) {
     case qel::kWidgetKeyDown:
-      if (g_pAppServices && g_pAppServices->GetDeveloperSwitch() != 0 && param == kTabKey) SetMode(kModeEditor);
+      if (g_pAppServices && g_pAppServices->GetDeveloperSwitch() != 0 && param == kTabKey)
+        SetMode(kModeEditor);
       return 0;
     case qel::kWidgetMouseDown:
       if (param == kLeftButton) m_iInputFlags |= kInputLeftHeld;

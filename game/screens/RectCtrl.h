@@ -19,7 +19,8 @@ class cRectCtrl : public qel::cRectCtrl {
   // The centre of the rectangle where it is drawn (with the control's offset).
   vec2 GetCentre() const {
     const qel::tCtrlRect rect = GetRect();
-    return {rect.m_fX + GetOffsetX() + 0.5f * rect.m_fWidth, rect.m_fY + GetOffsetY() + 0.5f * rect.m_fHeight};
+    return {rect.m_fX + GetOffsetX() + 0.5f * rect.m_fWidth,
+            rect.m_fY + GetOffsetY() + 0.5f * rect.m_fHeight};
   }
 };
 
