@@ -10,17 +10,17 @@
 #include <memory>
 
 #include "bench/AllocationCounter.h"
-#include "engine/render/RecordingDevice.h"
+#include "engine/render/recording/RecordingDevice.h"
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Image.h"
 #include "game/level/LevelTypes.h"
 #include "game/level/MagicWidget.h"
-#include "game/scene/FrameAnim.h"
+#include "game/scene/anim/FrameAnim.h"
 #include "game/scene/GameObject.h"
-#include "game/scene/Road.h"
-#include "game/shell/SpriteAreas.h"
+#include "game/scene/road/Road.h"
+#include "game/scene/SpriteAreas.h"
 
 namespace {
 

@@ -2,9 +2,11 @@
 // included) and the copy of its quads into the sprite batch do not allocate.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "bench/AllocationCounter.h"
 #include "engine/render/SpriteBatch.h"
-#include "game/scene/ParticleSystem.h"
+#include "game/scene/particles/ParticleSystem.h"
 
 namespace {
 
@@ -22,9 +24,9 @@ void FillSystem(cParticleSystem& system) {
   info.m_SpeedEnd = qel::vec3(20.0f, 40.0f, 0.0f);
   info.m_fAngleSpeedEnd = 2.0f;
   info.m_bAlphaOnly = false;
-  auto* pEmitter = new cParticleEmitterInfo;
+  auto pEmitter = std::make_unique<cParticleEmitterInfo>();
   pEmitter->LoadPreset(info);
-  system.AddEmitter(pEmitter);
+  system.AddEmitter(std::move(pEmitter));
   for (int i = 0; i < 30; ++i) system.Update(kFixedStep);  // fill the pool
 }
 

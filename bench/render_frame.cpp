@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "engine/render/RecordingDevice.h"
+#include "engine/render/recording/RecordingDevice.h"
 #include "engine/render/Render.h"
 #include "engine/render/gl/GlDevice.h"
 

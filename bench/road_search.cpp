@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
-#include "game/scene/RoadGameData.h"
+#include "game/scene/road/RoadGameData.h"
 
 namespace {
 

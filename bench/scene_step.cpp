@@ -1,6 +1,7 @@
 // A scene of 2,000 animated objects in play mode: the cost of a full fixed step (Tick) and of a
 // draw of all its layers through the sprite batch onto the recording device, with the allocations
-// of each.
+// of each; and the fixed step of a level while the pointer rests on a game object, which must not
+// allocate.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -8,15 +9,22 @@
 #include <memory>
 
 #include "bench/AllocationCounter.h"
-#include "engine/render/RecordingDevice.h"
+#include "engine/platform/Shell.h"
+#include "engine/platform/null/NullPlatform.h"
+#include "engine/render/recording/RecordingDevice.h"
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Image.h"
 #include "game/scene/BaseWidget.h"
-#include "game/scene/FrameAnim.h"
+#include "game/scene/GameObject.h"
+#include "game/level/LevelWidget.h"
+#include "game/scene/LevelServices.h"
+#include "game/scene/Resources.h"
+#include "game/scene/anim/FrameAnim.h"
 #include "game/scene/Object.h"
-#include "game/shell/SpriteAreas.h"
+#include "game/scene/SpriteAreas.h"
+#include "game/scene/overlays/Highlight.h"
 
 namespace {
 
@@ -141,6 +149,52 @@ void BM_SceneDraw(benchmark::State& state) {
   GetSpriteAreas().Clear();
 }
 BENCHMARK(BM_SceneDraw)->Unit(benchmark::kMicrosecond);
+
+// A game object with a price, hit wherever the pointer is.
+class cPricedObject : public cGameObject {
+ public:
+  using cGameObject::cGameObject;
+  int HitTest(vec2) const override { return 1; }
+  cResources GetPrice() const override { return {10, 0, 5}; }
+};
+
+// A level scene whose rules let every order through: the hover highlight's question goes all the
+// way to the price and the stock.
+class cBenchLevel : public cLevelWidget {
+ public:
+  cBenchLevel() : cLevelWidget("bench_level") {
+    SetSpriteBatch(&m_Batch);
+    SetStock(cResources{100, 100, 100});
+    AddObject(new cPricedObject(this), 0);
+    AddObject(new cHighlight(this), 0);
+    SetMode(kModePlay);
+  }
+  bool IsUnderLight(const cGameObject*) const override { return true; }
+  int CanSendUnitTo(const cGameObject*) override { return kReachOk; }
+
+  qel::cSpriteBatch m_Batch;
+};
+
+void BM_LevelTickWhileHovering(benchmark::State& state) {
+  qel::cNullPlatform platform;
+  qel::cShell shell(platform, nullptr);
+  qel::tWindowPlacement placement;
+  placement.m_rcClient = {0, 0, kWidth, kHeight};
+  platform.CreateMainWindow("bench", placement);
+  platform.SetCursorPos(kWidth / 2, kHeight / 2);
+  cBenchLevel level;
+  level.OnEvent(qel::kWidgetMouseMove, 0);
+  level.Tick();  // the object becomes the hovered one
+  if (!level.GetHoveredObject()) {
+    state.SkipWithError("nothing hovered");
+    return;
+  }
+  {
+    cAllocationCounter counter(state);
+    for (auto _ : state) level.Tick();
+  }
+}
+BENCHMARK(BM_LevelTickWhileHovering)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

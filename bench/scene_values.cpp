@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
-#include "game/scene/FrameAnim.h"
-#include "game/scene/Spline.h"
-#include "game/scene/Tween.h"
+#include "game/scene/anim/FrameAnim.h"
+#include "game/scene/anim/Spline.h"
+#include "game/scene/anim/Tween.h"
 
 namespace {
 

@@ -2,8 +2,14 @@
 # Start-up time of the real game on the bundled data: from launch to the menu scene's focus, read
 # from launch until the focus line appears on standard error, over several runs in fresh homes (offscreen video,
 # dummy audio). No key is pressed, so the splash step plays its whole 3 s, which is part of the time.
-# Usage: bench/startup_time.sh [BUILD_DIR] [RUNS]
+# Usage: bench/startup_time.sh [BUILD_DIR] [RUNS]; without BUILD_DIR the game of the dev preset is
+# built first and measured.
 set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ $# -eq 0 ]; then
+  cmake --preset dev > /dev/null
+  cmake --build --preset dev --target brimwald > /dev/null
+fi
 build=${1:-build/dev}
 runs=${2:-5}
 exe="$build/game/brimwald"

@@ -7,13 +7,6 @@ function(qel_warnings target)
   endif()
 endfunction()
 
-# Collects the sources of a folder tree, leaving out the backend folders that link platform libraries.
-function(qel_sources out dir)
-  file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.c")
-  list(FILTER found EXCLUDE REGEX "/(sdl|gl)/")
-  set(${out} ${found} PARENT_SCOPE)
-endfunction()
-
 # A static library over the given sources; a layer whose code has not arrived yet gets an empty unit.
 function(qel_library name)
   set(sources ${ARGN})

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build/release --target brimwald
-exec build/release/brimwald "$@"
+cmake --preset release
+cmake --build --preset release
+exec build/release/game/brimwald "$@"

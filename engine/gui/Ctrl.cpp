@@ -5,7 +5,6 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowMessages.h"
-#include "engine/platform/Game.h"
 #include "engine/render/Render.h"
 #include "engine/util/LiveObjects.h"
 
@@ -13,7 +12,7 @@ namespace qel {
 
 cCtrl::cCtrl(cWindow* pWindow, const std::string& sName)
     : m_pWindow(pWindow),
-      m_pGUI(pWindow ? pWindow->GetGUI() : (g_pGame ? g_pGame->GetGUI() : nullptr)),
+      m_pGUI(pWindow ? pWindow->GetGUI() : g_pGUI),
       m_sName(sName) {
   if (m_pWindow) m_iId = m_pWindow->AddControl(this);
   AddLiveObject(this, tLiveKind::kControl);

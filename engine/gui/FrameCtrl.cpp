@@ -10,25 +10,14 @@ void cFrameCtrl::Draw() { DrawWith(m_UVRect, m_uColour); }
 void cFrameCtrl::DrawWith(const tCtrlRect& uv, uint32_t uColour) const {
   cSpriteBatch* pBatch = GetBatch();
   if (!pBatch) return;
-  pBatch->AddFrame(m_pTexture.get(), uv, m_fBorderU, m_fBorderV, m_Rect, m_fBorderX,
+  pBatch->AddFrame(m_pTexture.get(), uv, m_fBorderU, m_fBorderV, GetRect(), m_fBorderX,
                    m_fBorderY, m_bDrawInner, uColour);
 }
 
-void cFrameCtrl::MoveBy(float dx, float dy) {
-  m_Rect = MovedRect(m_Rect, dx, dy);
-  Layout();
-}
-
-void cFrameCtrl::SetRect(const tCtrlRect& rect, int) {
-  m_Rect = rect;
-  Layout();
-}
-
 void cFrameCtrl::SetFrame(const tCtrlRect& rect, float fBorderX, float fBorderY, int) {
-  m_Rect = rect;
   m_fBorderX = fBorderX;
   m_fBorderY = fBorderY;
-  Layout();
+  cRectCtrl::SetRect(rect, 0);
 }
 
 void cFrameCtrl::SetUVFrame(const tCtrlRect& rect, float fBorderU, float fBorderV, int) {

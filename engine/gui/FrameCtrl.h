@@ -4,21 +4,18 @@
 #include <memory>
 
 #include "engine/gui/ImageCtrl.h"
+#include "engine/gui/RectCtrl.h"
 
 namespace qel {
 
-class cFrameCtrl : public cCtrl {
+class cFrameCtrl : public cRectCtrl {
  public:
-  using cCtrl::cCtrl;
+  using cRectCtrl::cRectCtrl;
 
   void Draw() override;
-  void MoveBy(float dx, float dy) override;
-  void SetRect(const tCtrlRect& rect, int iParam) override;
   void SetUVRect(const tCtrlRect& rect, int) override { m_UVRect = rect; }
   void SetFrame(const tCtrlRect& rect, float fBorderX, float fBorderY, int iParam) override;
   void SetUVFrame(const tCtrlRect& rect, float fBorderU, float fBorderV, int iParam) override;
-  bool HitTest(float x, float y) const override { return InsideRect(m_Rect, x, y); }
-  tCtrlRect GetRect() const override { return m_Rect; }
   void SetTexture(const std::string& sName, int) override;
   void SetColor(float fRed, float fGreen, float fBlue, int) override;
   const char* GetClassName() const override { return "cFrameCtrl"; }
@@ -40,7 +37,6 @@ class cFrameCtrl : public cCtrl {
  private:
   std::shared_ptr<cTexture> m_pTexture;
   bool m_bDrawInner = true;
-  tCtrlRect m_Rect;
   tCtrlRect m_UVRect = kWholeTextureRect;
   float m_fBorderX = 0.0f;
   float m_fBorderY = 0.0f;

@@ -11,6 +11,8 @@
 
 namespace qel {
 
+cGUI* g_pGUI = nullptr;
+
 namespace {
 
 constexpr const char* kSender = "cGUI";

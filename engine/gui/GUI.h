@@ -103,4 +103,8 @@ class cGUI {
   int m_iPointerY = 0;
 };
 
+// The engine core's GUI, which controls made outside a window join; null while no engine core
+// exists (the core sets it).
+extern cGUI* g_pGUI;
+
 }  // namespace qel

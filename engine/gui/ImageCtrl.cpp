@@ -8,21 +8,11 @@ namespace qel {
 void cImageCtrl::Draw() {
   cSpriteBatch* pBatch = GetBatch();
   if (!pBatch) return;
-  const float fGrowX = (m_fScale - 1.0f) * m_Rect.m_fWidth;
-  const float fGrowY = (m_fScale - 1.0f) * m_Rect.m_fHeight;
-  const tFloatRect quad{m_Rect.m_fX + GetOffsetX() - fGrowX, m_Rect.m_fY + GetOffsetY() - fGrowY,
-                        m_Rect.m_fWidth + 2.0f * fGrowX, m_Rect.m_fHeight + 2.0f * fGrowY};
+  const float fGrowX = (m_fScale - 1.0f) * GetRect().m_fWidth;
+  const float fGrowY = (m_fScale - 1.0f) * GetRect().m_fHeight;
+  const tFloatRect quad{GetRect().m_fX + GetOffsetX() - fGrowX, GetRect().m_fY + GetOffsetY() - fGrowY,
+                        GetRect().m_fWidth + 2.0f * fGrowX, GetRect().m_fHeight + 2.0f * fGrowY};
   pBatch->AddQuad(m_pTexture.get(), m_UVRect, quad, m_uColour);
-}
-
-void cImageCtrl::MoveBy(float dx, float dy) {
-  m_Rect = MovedRect(m_Rect, dx, dy);
-  Layout();
-}
-
-void cImageCtrl::SetRect(const tCtrlRect& rect, int) {
-  m_Rect = rect;
-  Layout();
 }
 
 void cImageCtrl::SetTexture(const std::string& sName, int) { m_pTexture = FindTexture(sName); }

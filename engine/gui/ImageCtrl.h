@@ -3,7 +3,7 @@
 // side by its scale.
 #include <memory>
 
-#include "engine/gui/Ctrl.h"
+#include "engine/gui/RectCtrl.h"
 
 namespace qel {
 
@@ -11,16 +11,12 @@ class cTexture;
 
 inline constexpr tCtrlRect kWholeTextureRect{0.0f, 0.0f, 1.0f, 1.0f};  // texture rectangle of a whole texture
 
-class cImageCtrl : public cCtrl {
+class cImageCtrl : public cRectCtrl {
  public:
-  using cCtrl::cCtrl;
+  using cRectCtrl::cRectCtrl;
 
   void Draw() override;
-  void MoveBy(float dx, float dy) override;
-  void SetRect(const tCtrlRect& rect, int iParam) override;
   void SetUVRect(const tCtrlRect& rect, int) override { m_UVRect = rect; }
-  bool HitTest(float x, float y) const override { return InsideRect(m_Rect, x, y); }
-  tCtrlRect GetRect() const override { return m_Rect; }
   // A name not registered leaves the image without a texture.
   void SetTexture(const std::string& sName, int) override;
   void SetColor(float fRed, float fGreen, float fBlue, int) override;
@@ -32,7 +28,6 @@ class cImageCtrl : public cCtrl {
   void SetScale(float fScale) { m_fScale = fScale; }
 
  private:
-  tCtrlRect m_Rect;
   tCtrlRect m_UVRect = kWholeTextureRect;
   std::shared_ptr<cTexture> m_pTexture;  // kept alive while shown, even when the registry drops it
   uint32_t m_uColour = kCtrlWhite;

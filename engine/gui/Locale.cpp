@@ -19,10 +19,17 @@ std::map<std::string, std::string>& Table() {
   return g_Locale;
 }
 
+bool g_bCharWrap = false;
+
 }  // namespace
 
 const std::string& GetLocaleString(const std::string& sKey) { return Table()[sKey]; }
 void SetLocaleString(const std::string& sKey, const std::string& sText) { Table()[sKey] = sText; }
-void ResetLocaleTable() { Table() = MakeDefaultTable(); }
+void ResetLocaleTable() {
+  Table() = MakeDefaultTable();
+  g_bCharWrap = false;
+}
+bool IsLocaleCharWrap() { return g_bCharWrap; }
+void SetLocaleCharWrap(bool bCharWrap) { g_bCharWrap = bCharWrap; }
 
 }  // namespace qel

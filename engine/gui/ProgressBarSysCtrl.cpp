@@ -15,7 +15,8 @@ constexpr float kHalf = 0.5f;            // centre and radius from the size
 
 }  // namespace
 
-cProgressBarSysCtrl::cProgressBarSysCtrl(cWindow* pWindow, const std::string& sName) : cCtrl(pWindow, sName) {
+cProgressBarSysCtrl::cProgressBarSysCtrl(cWindow* pWindow, const std::string& sName)
+    : cRectCtrl(pWindow, sName) {
   m_Bar.ShareGUI(*this);
 }
 
@@ -26,14 +27,14 @@ void cProgressBarSysCtrl::Draw() {
   }
   cSpriteBatch* pBatch = GetBatch();
   if (!pBatch) return;
-  pBatch->AddCircle(m_Bar.GetTexture(), m_UVRect, m_Rect.m_fX + m_Rect.m_fWidth * kHalf,
-                    m_Rect.m_fY + m_Rect.m_fHeight * kHalf,
-                    std::min(m_Rect.m_fWidth, m_Rect.m_fHeight) * kHalf, kPieSegments, kPieStart,
+  pBatch->AddCircle(m_Bar.GetTexture(), m_UVRect, GetRect().m_fX + GetRect().m_fWidth * kHalf,
+                    GetRect().m_fY + GetRect().m_fHeight * kHalf,
+                    std::min(GetRect().m_fWidth, GetRect().m_fHeight) * kHalf, kPieSegments, kPieStart,
                     kPieStart - m_fProgress * kFullTurn, m_Bar.GetColour());
 }
 
 void cProgressBarSysCtrl::Layout() {
-  tCtrlRect bar = m_Rect;
+  tCtrlRect bar = GetRect();
   tCtrlRect uv = m_UVRect;
   if (m_bVertical) {
     bar.m_fHeight *= m_fProgress;
@@ -44,16 +45,6 @@ void cProgressBarSysCtrl::Layout() {
   }
   m_Bar.SetRect(bar, 0);
   m_Bar.SetUVRect(uv, 0);
-}
-
-void cProgressBarSysCtrl::MoveBy(float dx, float dy) {
-  m_Rect = MovedRect(m_Rect, dx, dy);
-  Layout();
-}
-
-void cProgressBarSysCtrl::SetRect(const tCtrlRect& rect, int) {
-  m_Rect = rect;
-  Layout();
 }
 
 void cProgressBarSysCtrl::SetProgress(float fProgress) {

@@ -2,21 +2,18 @@
 // A progress bar: the part of its picture up to the progress, cut rather than stretched, across or
 // upwards; or a pie that fills clockwise from straight up.
 #include "engine/gui/ImageCtrl.h"
+#include "engine/gui/RectCtrl.h"
 
 namespace qel {
 
-class cProgressBarSysCtrl : public cCtrl {
+class cProgressBarSysCtrl : public cRectCtrl {
  public:
   cProgressBarSysCtrl(cWindow* pWindow, const std::string& sName);
 
   void Draw() override;
   void Layout() override;
-  void MoveBy(float dx, float dy) override;
-  void SetRect(const tCtrlRect& rect, int iParam) override;
   // Takes effect at the next layout.
   void SetUVRect(const tCtrlRect& rect, int) override { m_UVRect = rect; }
-  bool HitTest(float x, float y) const override { return InsideRect(m_Rect, x, y); }
-  tCtrlRect GetRect() const override { return m_Rect; }
   void SetTexture(const std::string& sName, int iParam) override { m_Bar.SetTexture(sName, iParam); }
   const char* GetClassName() const override { return "cProgressBarSysCtrl"; }
 
@@ -31,7 +28,6 @@ class cProgressBarSysCtrl : public cCtrl {
  private:
   cImageCtrl m_Bar{nullptr, ""};
   float m_fProgress = 0.0f;
-  tCtrlRect m_Rect;
   tCtrlRect m_UVRect;
   bool m_bPie = false;
   bool m_bVertical = false;

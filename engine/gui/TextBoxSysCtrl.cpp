@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/gui/CtrlBatch.h"
-#include "engine/platform/Game.h"
+#include "engine/gui/Locale.h"
 
 namespace qel {
 
@@ -35,7 +35,7 @@ void cTextBoxSysCtrl::Layout() {
   if (!pFont) return;
   const tCtrlRect rect = GetRect();
   const float fLineHeight = pFont->GetLineHeight();
-  const bool bCharWrap = g_pGame && g_pGame->IsCharWrap();
+  const bool bCharWrap = IsLocaleCharWrap();
   cFont::WrapText(m_Layout, pFont, GetLabelText(), rect.m_fWidth < 0.0f ? kUnboundedWrapWidth : rect.m_fWidth,
                   bCharWrap);
   const int iLines = m_Layout.GetLineCount();

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/Render.h"
+#include "engine/render/FrameGrab.h"
 #include "engine/resources/FileSystem.h"
 #include "engine/util/Log.h"
 
@@ -12,8 +12,7 @@ namespace qel {
 bool WriteFrameCapture(const std::string& sPath) {
   tPixelRect rect;
   std::vector<uint8_t> vRgb;
-  if (!g_pRender || !g_pRender->CaptureFrontBuffer(rect, vRgb) ||
-      vRgb.size() != static_cast<size_t>(rect.m_iWidth) * rect.m_iHeight * 3) {
+  if (!GrabPresentedFrame(rect, vRgb)) {
     LogWarning("FrameCapture", "No frame to write to %s", sPath);
     return false;
   }

@@ -46,6 +46,7 @@ constexpr float kScreenHeight = kVirtualHeight;  // units
 cGame::cGame()
     : m_pSpriteBatch(CreateSpriteBatch()), m_pGUI(std::make_unique<cGUI>(kScreenWidth, kScreenHeight)) {
   g_pGame = this;
+  g_pGUI = m_pGUI.get();
   m_pGUI->SetSpriteBatch(m_pSpriteBatch);
   m_pLog = std::make_unique<cLog>(kScreenWidth, kScreenHeight);
   if (cConsole* pConsole = m_pLog->GetConsole()) {
@@ -81,6 +82,7 @@ cGame::~cGame() {
   m_pGUI->SetSpriteBatch(nullptr);
   if (cConsole* pConsole = m_pLog->GetConsole()) pConsole->SetSpriteBatch(nullptr);
   DestroySpriteBatch(m_pSpriteBatch);
+  g_pGUI = nullptr;
   m_pGUI.reset();
   m_pLog.reset();
   g_pGame = nullptr;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/Locale.h"
+
 namespace qel {
 
 class cConsole;
@@ -48,7 +50,7 @@ class cGame {
 
   void SetLocale(const std::string& sName);
   const std::string& GetLocale() const { return m_sLocale; }
-  bool IsCharWrap() const { return m_bCharWrap; }
+  bool IsCharWrap() const { return IsLocaleCharWrap(); }
 
   void SetWindowTitle(const std::string& sText);
   int ExecCommand(const std::string& sText);
@@ -98,7 +100,6 @@ class cGame {
   bool m_bConsoleOpen = false;             // keys and characters go to the console first
   cSpriteBatch* m_pSpriteBatch = nullptr;  // shared by the GUI and the scenes
   std::unique_ptr<cGUI> m_pGUI;
-  bool m_bCharWrap = false;
   float m_fFrameTime = 0.01f;
   float m_fStepTime = 0.0f;  // time gathered towards the next fixed step, seconds
   int m_iFrameRate = 0;

@@ -52,14 +52,14 @@ void UpdateLocaleTextures(const char* pBase, const std::string& sLocale) {
 
 void cGame::SetLocale(const std::string& sName) {
   m_sLocale = sName;
-  m_bCharWrap = false;
+  SetLocaleCharWrap(false);
   if (!IsLocaleName(sName) || luafile(Format("{StaticPath}/conf/locale_%s.lua", sName)) != 0) {
     LogWarning(kSender, "Locale with name %s not found, change to en", sName);
     m_sLocale = kFallbackLocale;
     luafile(Format("{StaticPath}/conf/locale_%s.lua", m_sLocale));
   } else {
     const std::string sPrefix = sName.substr(0, 2);
-    m_bCharWrap = sPrefix == "ja" || sPrefix == "ko" || sPrefix == "zh";
+    SetLocaleCharWrap(sPrefix == "ja" || sPrefix == "ko" || sPrefix == "zh");
   }
   UpdateLocaleTextures("{StaticPath}/font/", m_sLocale);
   UpdateLocaleTextures("{StaticPath}/texture/locale/", m_sLocale);

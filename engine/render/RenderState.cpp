@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/render/Render.h"
+#include "engine/util/ColourByte.h"
 #include "engine/util/Log.h"
 
 // The state caches, drawing, clearing, capture and textures.
@@ -21,8 +22,6 @@ constexpr uint32_t kFilterStates[4][3] = {{kFilterPoint, kFilterPoint, kFilterNo
                                           {kFilterLinear, kFilterLinear, kFilterNone},
                                           {kFilterLinear, kFilterLinear, kFilterPoint},
                                           {kFilterLinear, kFilterLinear, kFilterLinear}};
-
-uint32_t ToByte(float fValue) { return static_cast<uint32_t>(std::clamp(fValue, 0.0f, 1.0f) * 255.0f); }
 
 }  // namespace
 
@@ -126,7 +125,7 @@ void cRender::SetAlphaTest(float fReference) {
   }
   SendRenderState(kRsAlphaTestEnable, 1);
   SendRenderState(kRsAlphaFunc, kCmpGreater);
-  SendRenderState(kRsAlphaRef, ToByte(fReference));
+  SendRenderState(kRsAlphaRef, ColourByte(fReference));
 }
 
 // Vertex format and textures.
@@ -240,7 +239,7 @@ void cRender::Clear() {
 }
 
 void cRender::Clear(float r, float g, float b, float a) {
-  SetClearColor(ToByte(a) << 24 | ToByte(r) << 16 | ToByte(g) << 8 | ToByte(b));
+  SetClearColor(ColourByte(a) << 24 | ColourByte(r) << 16 | ColourByte(g) << 8 | ColourByte(b));
   Clear();
 }
 

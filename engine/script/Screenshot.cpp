@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/gui/Locale.h"
-#include "engine/render/Render.h"
+#include "engine/render/FrameGrab.h"
 #include "engine/resources/DataManager.h"
 #include "engine/resources/FileSystem.h"
 #include "engine/resources/Image.h"
@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* kSender = "SCR";
 constexpr const char* kFolder = "{UserPath}/Desktop";
-constexpr int kRgbBytes = 3;       // bytes of one captured pixel
 constexpr int kTmYearBase = 1900;  // std::tm counts years from here
 constexpr int kTmFirstMonth = 1;   // std::tm counts months from 0
 
@@ -44,8 +43,7 @@ std::string GetScreenshotFileNameNow() {
 bool SaveScreenshot(const std::string& sFileName) {
   tPixelRect rect;
   std::vector<uint8_t> vRgb;
-  if (!g_pRender || !g_pRender->CaptureFrontBuffer(rect, vRgb) || rect.IsEmpty() ||
-      vRgb.size() != static_cast<size_t>(rect.m_iWidth) * rect.m_iHeight * kRgbBytes) {
+  if (!GrabPresentedFrame(rect, vRgb) || rect.IsEmpty()) {
     LogWarning(kSender, "Creating Screen Shot %s failed! Can't get buffer data.", sFileName);
     return false;
   }

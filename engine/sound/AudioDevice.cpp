@@ -1,6 +1,6 @@
 #include "engine/sound/AudioDevice.h"
 
-#include "engine/sound/NullAudioDevice.h"
+#include "engine/sound/null/NullAudioDevice.h"
 
 namespace qel {
 

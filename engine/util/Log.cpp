@@ -9,8 +9,6 @@
 
 namespace qel {
 
-cLog* g_pLog = nullptr;
-
 namespace {
 
 constexpr float kConsoleHeightShare = 5.0f / 6.0f;  // part of the screen height the open console covers
@@ -56,18 +54,6 @@ void cLog::PrintToConsole(const char* pFormat, const cFormatArg& a1, const cForm
   const std::string sText = Format(pFormat, a1, a2, a3, a4);
   if (m_pConsole) m_pConsole->AddText(sText);
   std::fputs(StripColorCodes(sText).c_str(), stderr);
-}
-
-void LogError(const char* pSender, const char* pFormat, const cFormatArg& a1, const cFormatArg& a2) {
-  if (g_pLog) g_pLog->Message(pSender, kLogError, pFormat, a1, a2);
-}
-
-void LogWarning(const char* pSender, const char* pFormat, const cFormatArg& a1, const cFormatArg& a2) {
-  if (g_pLog) g_pLog->Message(pSender, kLogWarning, pFormat, a1, a2);
-}
-
-void LogInfo(const char* pSender, const char* pFormat, const cFormatArg& a1, const cFormatArg& a2) {
-  if (g_pLog) g_pLog->Message(pSender, kLogInfo, pFormat, a1, a2);
 }
 
 }  // namespace qel

@@ -18,17 +18,26 @@ inline constexpr const char* kLogError = "^4";
 inline constexpr const char* kLogWarning = "^5";
 inline constexpr const char* kLogInfo = "^6";
 
-class cLog {
+// Where the shorthands below send their lines; the logger is one. Nothing of it is compiled apart
+// from this header, so the layers under the logger send to it without linking the logger.
+class cLogSink {
+ public:
+  virtual ~cLogSink() = default;
+  virtual void Message(const char* pSender, const char* pColour, const char* pFormat,
+                       const cFormatArg& a1 = g_EmptyFormatArg, const cFormatArg& a2 = g_EmptyFormatArg) = 0;
+};
+
+class cLog : public cLogSink {
  public:
   // Sets g_pLog, makes the console and opens the HTML log; the size is the virtual screen's.
   cLog(float fWidth, float fHeight);
   cLog(const cLog&) = delete;
   cLog& operator=(const cLog&) = delete;
-  virtual ~cLog();
+  ~cLog() override;
 
   // One line "sender: text" to the console and one message line to the HTML log.
-  virtual void Message(const char* pSender, const char* pColour, const char* pFormat,
-                       const cFormatArg& a1 = g_EmptyFormatArg, const cFormatArg& a2 = g_EmptyFormatArg);
+  void Message(const char* pSender, const char* pColour, const char* pFormat,
+               const cFormatArg& a1 = g_EmptyFormatArg, const cFormatArg& a2 = g_EmptyFormatArg) override;
   virtual void Info(const char* pSender, const char* pFormat, const cFormatArg& a1 = g_EmptyFormatArg);
   // The formatted text to both, with no sender and no line break of its own.
   virtual void Print(const char* pFormat, const cFormatArg& a1 = g_EmptyFormatArg,

@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the level editor's window functions of the windows "freeze", "object" and "name".
-// The level editor's issue replaces them.
+// They do nothing until the level editor is written.
 #include "engine/gui/WindowFunction.h"
 
 class cFreezeWF : public qel::cWindowFunction {};

@@ -9,9 +9,9 @@
 #include "game/level/LevelTypes.h"
 #include "game/level/MagicWidget.h"
 #include "game/scene/GameObject.h"
-#include "game/scene/Road.h"
-#include "game/scene/ScreenEffects.h"
-#include "game/screens/FindControl.h"
+#include "game/scene/road/Road.h"
+#include "game/scene/particles/ScreenEffects.h"
+#include "engine/gui/FindControl.h"
 #include "game/shell/Middle.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/util/Log.h"
 #include "game/level/LevelTypes.h"
 #include "game/level/MagicWidget.h"
-#include "game/screens/FindControl.h"
-#include "game/shell/Garden.h"
+#include "engine/gui/FindControl.h"
+#include "game/shell/Middle.h"
 #include "game/shell/LevelResults.h"
 #include "game/shell/ProfileValue.h"
 
@@ -53,7 +53,7 @@ void cMagicWidget::Finish() {
   }
   qel::FadeOutMusic();
   qel::cSound::StopAndDelete(m_pAmbient);
-  qel::LogInfo(kSender, "Finish-Level %i", (g_pGarden ? g_pGarden->GetLevelIndex() : 0) + 1);
+  qel::LogInfo(kSender, "Finish-Level %i", (g_pGameApplication ? g_pGameApplication->GetLevelIndex() : 0) + 1);
   GetProfileValue("finish").SetNull();
   GetProfileValue("finish", "level").SetString(sName);
   cProfileValue passes = GetProfileValue("levels", sName, "passes");
@@ -131,7 +131,7 @@ void cMagicWidget::Salute(float fDt) {
   }
   if (run(m_fResultsTimer)) {
     const std::string& sName = GetLevelName();
-    if (g_pGarden) g_pGarden->SetCreditsPending(sName == "669");
+    if (g_pGameApplication) g_pGameApplication->SetCreditsPending(sName == "669");
     if (sName == "649") {
       GetProfileValue("extra_unlocked").SetInt(1);
       if (g_pMiddle) g_pMiddle->GetProfiles().SaveActivePlayer();

@@ -4,7 +4,7 @@
 
 #include "engine/render/SpriteBatch.h"
 #include "game/level/LevelWidget.h"
-#include "game/scene/AnimSprite.h"
+#include "game/scene/anim/AnimSprite.h"
 #include "game/scene/GameObject.h"
 
 namespace {

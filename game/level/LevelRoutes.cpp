@@ -5,7 +5,7 @@
 
 #include "game/level/LevelWidget.h"
 #include "game/scene/GameObject.h"
-#include "game/scene/RoadGameData.h"
+#include "game/scene/road/RoadGameData.h"
 #include "game/shell/Middle.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/util/Format.h"
 #include "engine/util/Path.h"
 #include "game/level/MagicWidget.h"
-#include "game/screens/FindControl.h"
-#include "game/shell/Garden.h"
+#include "engine/gui/FindControl.h"
+#include "game/shell/Middle.h"
 #include "game/shell/LevelSetup.h"
 
 namespace {
@@ -42,7 +42,7 @@ constexpr std::array<tGrantGlobal, 5> kGrantGlobals = {{
 void ShowTitle() {
   qel::cCtrl* pTitle = FindControl(kLevelWindow, "level_name", true);
   if (!pTitle) return;
-  const int iIndex = g_pGarden ? g_pGarden->GetLevelIndex() : 0;
+  const int iIndex = g_pGameApplication ? g_pGameApplication->GetLevelIndex() : 0;
   const std::string sText = iIndex <= kLastMainLevel
                                 ? qel::FormatString(qel::GetLocaleString("LevelName"), iIndex + 1)
                                 : qel::FormatString(qel::GetLocaleString("ExtraLevelName"), iIndex - kLastMainLevel);

@@ -10,7 +10,7 @@
 #include "game/level/LevelTypes.h"
 #include "game/level/MagicWidget.h"
 #include "game/scene/GameObject.h"
-#include "game/screens/SendMessage.h"
+#include "engine/gui/SendMessage.h"
 #include "game/shell/Middle.h"
 
 namespace {

@@ -8,12 +8,14 @@
 #include "engine/platform/Game.h"
 #include "engine/util/Format.h"
 #include "game/scene/GameObject.h"
-#include "game/scene/Highlight.h"
-#include "game/scene/Road.h"
-#include "game/scene/RoadGameData.h"
-#include "game/screens/SendMessage.h"
+#include "game/scene/overlays/Highlight.h"
+#include "game/scene/road/Road.h"
+#include "game/scene/road/RoadGameData.h"
+#include "engine/gui/SendMessage.h"
 #include "game/shell/Middle.h"
 #include "game/shell/ProfileValue.h"
+#include "engine/render/SpriteBatch.h"
+#include "game/scene/anim/AnimSprite.h"
 
 namespace {
 constexpr const char* kProgressSprite = "progress";  // work bar: frame 0 empty, frame 1 the fill

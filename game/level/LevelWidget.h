@@ -9,11 +9,11 @@
 
 #include "game/level/LevelTask.h"
 #include "game/scene/BaseWidget.h"
-#include "game/scene/FrameAnim.h"
 #include "game/scene/LevelServices.h"
-#include "game/scene/SpriteAnimList.h"
-#include "game/shell/Resources.h"
-#include "game/shell/SpriteAreas.h"
+#include "game/scene/anim/FrameAnim.h"
+#include "game/scene/anim/SpriteAnimList.h"
+#include "game/scene/Resources.h"
+#include "game/scene/SpriteAreas.h"
 
 class cGameObject;
 class cRoad;

@@ -11,8 +11,8 @@
 #include "engine/util/Log.h"
 #include "game/level/LevelTypes.h"
 #include "game/scene/GameObject.h"
-#include "game/scene/FloatingTexts.h"
-#include "game/shell/Garden.h"
+#include "game/scene/overlays/FloatingTexts.h"
+#include "game/shell/Middle.h"
 #include "game/shell/LevelSetup.h"
 
 cMagicWidget* g_pLevel = nullptr;
@@ -67,6 +67,7 @@ cMagicWidget::cMagicWidget()
 cMagicWidget::~cMagicWidget() {
   qel::cSound::StopAndDelete(m_pAmbient);
   if (g_pLevel == this) g_pLevel = nullptr;
+  if (g_pLevelServices == this) g_pLevelServices = nullptr;
 }
 
 void cMagicWidget::OnFocus(qel::cGame* pGame) {
@@ -75,7 +76,7 @@ void cMagicWidget::OnFocus(qel::cGame* pGame) {
   OnPlayEvent(kEventRecount, 0);
   if (pGame) {
     pGame->ExecCommand("admob=hide");
-    const int iLevel = g_pGarden ? g_pGarden->GetLevelIndex() : 0;
+    const int iLevel = g_pGameApplication ? g_pGameApplication->GetLevelIndex() : 0;
     pGame->ExecCommand(qel::Format("admob=%i", std::min(iLevel + 1, kAdvertLevels)));
   }
 }
@@ -85,12 +86,12 @@ void cMagicWidget::OnLostFocus() {
   cLevelWidget::OnLostFocus();
 }
 
-bool cMagicWidget::StartLevel() { return g_pGarden && StartLevel(g_pGarden->GetCurLevelIndex()); }
+bool cMagicWidget::StartLevel() { return g_pGameApplication && StartLevel(g_pGameApplication->GetCurLevelIndex()); }
 
 bool cMagicWidget::StartLevel(int iIndex) {
-  if (!g_pGarden || iIndex < 0 || iIndex >= g_pGarden->GetLevelCount()) return false;
-  g_pGarden->SetLevelIndex(iIndex);
-  if (qel::cByteReader* pBuffer = g_pGarden->GetLevelBuffer(iIndex)) {
+  if (!g_pGameApplication || iIndex < 0 || iIndex >= g_pGameApplication->GetLevelCount()) return false;
+  g_pGameApplication->SetLevelIndex(iIndex);
+  if (qel::cByteReader* pBuffer = g_pGameApplication->GetLevelBuffer(iIndex)) {
     pBuffer->SetPos(0);
     LoadLevel(*pBuffer, qel::Format("{StaticPath}/level/level%03i.lvl", iIndex));
   }
@@ -102,9 +103,9 @@ bool cMagicWidget::StartLevel(int iIndex) {
 }
 
 void cMagicWidget::SaveCurrentLevel() {
-  if (!g_pGarden) return;
-  const int iIndex = g_pGarden->GetLevelIndex();
-  qel::cByteReader* pBuffer = iIndex < g_pGarden->GetLevelCount() ? g_pGarden->GetLevelBuffer(iIndex) : nullptr;
+  if (!g_pGameApplication) return;
+  const int iIndex = g_pGameApplication->GetLevelIndex();
+  qel::cByteReader* pBuffer = iIndex < g_pGameApplication->GetLevelCount() ? g_pGameApplication->GetLevelBuffer(iIndex) : nullptr;
   if (!pBuffer) return;
   qel::cByteWriter writer;
   SaveLevel(writer, kLevelVersion);

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "game/level/LevelWidget.h"
-#include "game/scene/HighlightList.h"
-#include "game/scene/MeteorShower.h"
-#include "game/scene/SpriteFlight.h"
-#include "game/scene/Tween.h"
+#include "game/scene/overlays/HighlightList.h"
+#include "game/scene/particles/MeteorShower.h"
+#include "game/scene/anim/SpriteFlight.h"
+#include "game/scene/anim/Tween.h"
 
 namespace qel {
 class cSound;

@@ -1,11 +1,11 @@
 #include "game/scene/AppRandom.h"
 
 #include "game/scene/RandomSeed.h"
-#include "game/shell/Middle.h"
+#include "game/scene/AppServices.h"
 
 std::uint32_t& GetAppRandomSeed() {
   static std::uint32_t uStandIn = 0;
-  return g_pMiddle ? g_pMiddle->GetRandomSeed() : uStandIn;
+  return g_pAppServices ? g_pAppServices->GetRandomSeed() : uStandIn;
 }
 
 int DrawAppRandom15() { return DrawRandom15(GetAppRandomSeed()); }

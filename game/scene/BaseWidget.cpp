@@ -1,5 +1,5 @@
 #include "game/scene/BaseWidget.h"
-#include "game/scene/FloatingTexts.h"
+#include "game/scene/overlays/FloatingTexts.h"
 
 #include <algorithm>
 
@@ -7,8 +7,8 @@
 #include "engine/platform/Game.h"
 #include "engine/render/Render.h"
 #include "game/scene/Object.h"
-#include "game/scene/ScreenEffects.h"
-#include "game/shell/Middle.h"
+#include "game/scene/particles/ScreenEffects.h"
+#include "game/scene/AppServices.h"
 
 namespace {
 constexpr int kOpaqueLayers = 1;  // layers from 0 drawn without blending
@@ -90,7 +90,7 @@ void cBaseWidget::OnFocus(qel::cGame*) { SetMode(kModeLoading); }
 void cBaseWidget::OnLostFocus() {
   SetMode(kModeNone);
   Clear();
-  if (qel::g_pGame && qel::g_pGame->GetGUI()) qel::g_pGame->GetGUI()->RemoveWindow("level_achieve");
+  if (qel::g_pGUI) qel::g_pGUI->RemoveWindow("level_achieve");
 }
 
 int cBaseWidget::OnEvent(int iKind, uint32_t uParam) {
@@ -156,7 +156,7 @@ int cBaseWidget::OnEditorEvent(int, tMessageParam) { return 0; }
 bool cBaseWidget::IsEditorMode() const { return m_iMode == kModeEditor; }
 
 cScreenEffects* cBaseWidget::GetScreenEffects() {
-  return g_pMiddle ? g_pMiddle->GetScreenEffects() : nullptr;
+  return g_pAppServices ? g_pAppServices->GetScreenEffects() : nullptr;
 }
 
 qel::cSpriteBatch* cBaseWidget::GetSpriteBatch() {

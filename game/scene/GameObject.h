@@ -9,7 +9,7 @@
 
 #include "game/scene/Object.h"
 #include "game/scene/ScenePopups.h"
-#include "game/shell/Resources.h"
+#include "game/scene/Resources.h"
 
 inline constexpr int kGameObjectTypeId = 10;  // cGameObject::GetType
 inline constexpr int kGameObjectLayer = 5;    // layer of a new game object

@@ -9,7 +9,7 @@
 #include "game/scene/ScenePopups.h"
 #include "game/scene/Vec2.h"
 #include "game/scene/WorkOrder.h"
-#include "game/shell/Resources.h"
+#include "game/scene/Resources.h"
 
 class cObject;
 class cGameObject;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/util/Path.h"
-#include "game/shell/LoadingLists.h"
+#include "game/scene/startup/LoadingLists.h"
 
 inline constexpr int kDefaultPlaybacks = 1;  // simultaneous playbacks of a sample unless set
 

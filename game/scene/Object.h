@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "game/scene/FrameAnim.h"
+#include "game/scene/anim/FrameAnim.h"
 #include "game/scene/ObjectMessages.h"
 #include "game/scene/Rect.h"
 #include "game/scene/Vec2.h"
-#include "game/shell/SpriteAreas.h"
+#include "game/scene/SpriteAreas.h"
 
 namespace qel {
 class cByteReader;

@@ -5,6 +5,7 @@
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
+#include "engine/util/ColourByte.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/Object.h"
 
@@ -26,7 +27,7 @@ void cObject::Draw() { DrawPasses(false); }
 void cObject::DrawBatched() { DrawPasses(true); }
 
 uint32_t cObject::WithAlpha(uint32_t uColour, float fAlpha) {
-  const auto uAlpha = static_cast<uint32_t>(std::clamp(fAlpha, 0.0f, 1.0f) * 255.0f);
+  const auto uAlpha = qel::ColourByte(fAlpha);
   return (uColour & 0x00FFFFFF) | uAlpha << 24;
 }
 
@@ -48,7 +49,7 @@ void cObject::DrawPasses(bool bQuads) {
     DrawFrame(current, uColour, bQuads);
   }
   if (m_fFlash > 0.0f && qel::g_pRender) {
-    const auto uGrey = static_cast<uint32_t>(std::clamp(m_fFlash, 0.0f, 1.0f) * 255.0f);
+    const auto uGrey = qel::ColourByte(m_fFlash);
     // The batch keeps what it drew after a flush, so it is emptied around the additive pass.
     pBatch->Flush();
     pBatch->Clear();

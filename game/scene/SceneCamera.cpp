@@ -6,9 +6,9 @@
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
 #include "game/scene/BaseWidget.h"
-#include "game/scene/FloatingTexts.h"
+#include "game/scene/overlays/FloatingTexts.h"
 #include "game/scene/Object.h"
-#include "game/scene/ScreenEffects.h"
+#include "game/scene/particles/ScreenEffects.h"
 
 namespace {
 constexpr float kZoomSettled = 0.0001f;     // zoom this close to its target stops easing

@@ -12,17 +12,16 @@ constexpr const char* kLoadingWindow = "loading";    // the window shown while l
 constexpr uint32_t kLoadingBackground = 0xFF000000;  // ARGB filling the screen while loading
 constexpr int kPercent = 100;
 
-qel::cGUI* GetGUI() { return qel::g_pGame ? qel::g_pGame->GetGUI() : nullptr; }
 }  // namespace
 
 int cBaseWidget::ShowLoading(int iEvent, tMessageParam) {
   if (iEvent == kEventModeEnter) {
-    if (qel::cGUI* pGUI = GetGUI()) pGUI->ShowWindow(kLoadingWindow);
+    if (qel::cGUI* pGUI = qel::g_pGUI) pGUI->ShowWindow(kLoadingWindow);
     m_iLoadedCount = 0;
     const qel::tTextureMap& textures = qel::GetTextureMap();
     m_sResumeKey = textures.empty() ? std::string() : textures.begin()->first;
   } else if (iEvent == kEventModeLeave) {
-    qel::cGUI* pGUI = GetGUI();
+    qel::cGUI* pGUI = qel::g_pGUI;
     if (pGUI && pGUI->GetWindow(kLoadingWindow)) pGUI->HideWindow(kLoadingWindow);
   }
   return 0;  // input is ignored while loading

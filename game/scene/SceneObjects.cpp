@@ -3,18 +3,18 @@
 #include <limits>
 
 #include "engine/render/Texture.h"
-#include "game/scene/Back.h"
+#include "game/scene/decor/Back.h"
 #include "game/scene/BaseWidget.h"
-#include "game/scene/ComicsFrame.h"
-#include "game/scene/ComicsText.h"
-#include "game/scene/Decor.h"
-#include "game/scene/FlyDecor.h"
-#include "game/scene/Node.h"
+#include "game/scene/decor/ComicsFrame.h"
+#include "game/scene/decor/ComicsText.h"
+#include "game/scene/decor/Decor.h"
+#include "game/scene/decor/FlyDecor.h"
+#include "game/scene/decor/Node.h"
 #include "game/scene/Object.h"
-#include "game/scene/ParticlesDecor.h"
-#include "game/scene/Road.h"
-#include "game/scene/ScreenEffects.h"
-#include "game/shell/SpriteAreas.h"
+#include "game/scene/decor/ParticlesDecor.h"
+#include "game/scene/road/Road.h"
+#include "game/scene/particles/ScreenEffects.h"
+#include "game/scene/SpriteAreas.h"
 
 namespace {
 constexpr const char* kLoadingTexturePrefix = "loading";  // textures of the loading screen stay

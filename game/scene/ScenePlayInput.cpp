@@ -3,9 +3,9 @@
 #include "engine/platform/Shell.h"
 #include "engine/platform/Widget.h"
 #include "game/scene/BaseWidget.h"
-#include "game/scene/FloatingTexts.h"
+#include "game/scene/overlays/FloatingTexts.h"
 #include "game/scene/Object.h"
-#include "game/shell/Middle.h"
+#include "game/scene/AppServices.h"
 
 namespace {
 constexpr int kLeftButton = 0;
@@ -45,7 +45,8 @@ void cBaseWidget::ChangeHover(cObject* pObject, int iPart) {
 int cBaseWidget::OnPlayEvent(int iEvent, tMessageParam param) {
   switch (iEvent) {
     case qel::kWidgetKeyDown:
-      if (g_pMiddle && g_pMiddle->GetDeveloperSwitch() != 0 && param == kTabKey) SetMode(kModeEditor);
+      if (g_pAppServices && g_pAppServices->GetDeveloperSwitch() != 0 && param == kTabKey)
+        SetMode(kModeEditor);
       return 0;
     case qel::kWidgetMouseDown:
       if (param == kLeftButton) m_iInputFlags |= kInputLeftHeld;

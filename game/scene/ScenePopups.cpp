@@ -13,11 +13,12 @@
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/TextLayout.h"
+#include "engine/util/ColourByte.h"
 #include "engine/util/Log.h"
 #include "game/scene/BaseWidget.h"
-#include "game/scene/FloatingTexts.h"
+#include "game/scene/overlays/FloatingTexts.h"
 #include "game/scene/Object.h"
-#include "game/screens/FindControl.h"
+#include "engine/gui/FindControl.h"
 
 namespace {
 constexpr float kPopupFadeRate = 3.0f;  // alpha per second: a popup fades in or out in a third of a second
@@ -133,7 +134,7 @@ void cBaseWidget::DrawPopup(const tPopup& popup) {
   qel::cRender* pRender = qel::g_pRender;
   const bool bFaded = popup.m_fAlpha < 1.0f;
   if (pRender && bFaded) {
-    const auto uAlpha = static_cast<uint32_t>(std::clamp(popup.m_fAlpha, 0.0f, 1.0f) * 255.0f);
+    const auto uAlpha = qel::ColourByte(popup.m_fAlpha);
     pRender->SetTextureFactor(kFactorRgb | uAlpha << 24);
   }
   if (pRender) pRender->SetBlendMode(kLayerBlendAlpha);

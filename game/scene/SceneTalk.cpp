@@ -3,15 +3,16 @@
 #include <algorithm>
 
 #include "engine/gui/Ctrl.h"
+#include "engine/gui/FindControl.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/Locale.h"
 #include "engine/platform/Game.h"
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/render/Texture.h"
+#include "game/scene/AppServices.h"
 #include "game/scene/BaseWidget.h"
-#include "game/screens/FaceCtrl.h"
-#include "game/screens/FindControl.h"
-#include "game/shell/Middle.h"
+#include "game/scene/SpriteAreas.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void ShowControl(const char* pName, bool bShow) {
 
 void SetFace(int iSide, const std::string& sFace, const std::string& sEye, const std::string& sMouth,
              int iFaceSide) {
-  if (auto* pFace = dynamic_cast<cFaceCtrl*>(TalkControl(kFaces[iSide])))
+  if (auto* pFace = dynamic_cast<cTalkPortrait*>(TalkControl(kFaces[iSide])))
     pFace->SetFace(sFace, sEye, sMouth, iFaceSide);
 }
 
@@ -48,10 +49,10 @@ void SetFace(const tTalkLine& line) {
 
 // Shows the window as the level screens do; without the application object straight in the GUI.
 void ShowScreen(const char* pName) {
-  if (g_pMiddle)
-    g_pMiddle->ShowWindow(pName, kLevelScreenMode);
-  else if (qel::g_pGame && qel::g_pGame->GetGUI())
-    qel::g_pGame->GetGUI()->ShowWindow(pName);
+  if (g_pAppServices)
+    g_pAppServices->ShowWindow(pName, kLevelScreenMode);
+  else if (qel::g_pGUI)
+    qel::g_pGUI->ShowWindow(pName);
 }
 
 void ChangePause(int iBy) {
@@ -59,6 +60,13 @@ void ChangePause(int iBy) {
 }
 
 }  // namespace
+
+void RequestFaceTextures(const std::string& sFace, const std::string& sEye, const std::string& sMouth) {
+  for (const std::string* pName : {&sFace, &sEye, &sMouth}) {
+    qel::cTexture* pTexture = GetSpriteAreas().GetSpriteInfoEx(*pName, false).m_pTexture;
+    if (pTexture && !pTexture->GetFilePath().IsEmpty()) pTexture->SetLoadRequested(true);
+  }
+}
 
 void cBaseWidget::ShowTalkPanel() {
   m_iInputFlags |= kInputHeld | kInputNoHover;

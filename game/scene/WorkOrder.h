@@ -1,7 +1,7 @@
 #pragma once
 // A paid work order: the object to work on, the unit that serves it once the level assigned one, and
 // what was paid. The level keeps its orders in a queue in the order of payment.
-#include "game/shell/Resources.h"
+#include "game/scene/Resources.h"
 
 class cGameObject;
 

@@ -2,7 +2,7 @@
 // A looping sprite animation about the centre of the control, scaled about its hot spot.
 #include <string>
 
-#include "game/scene/FrameAnim.h"
+#include "game/scene/anim/FrameAnim.h"
 #include "game/screens/RectCtrl.h"
 
 class cAnimationCtrl : public cRectCtrl {

@@ -7,6 +7,7 @@
 #include "engine/gui/WindowMessages.h"
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/util/ColourByte.h"
 #include "engine/util/Log.h"
 #include "game/shell/Middle.h"
 
@@ -16,7 +17,7 @@ constexpr uint32_t kPlainColour = 0xFFFFFFFF;  // colour factor of opaque drawin
 
 // White with the opacity as alpha.
 uint32_t FadeColour(float fAlpha) {
-  const auto uAlpha = static_cast<uint32_t>(std::lround(fAlpha * 255.0f)) & 0xFF;
+  const auto uAlpha = qel::ColourByteRounded(fAlpha);
   return (uAlpha << 24) | 0x00FFFFFF;
 }
 

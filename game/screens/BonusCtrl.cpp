@@ -5,6 +5,7 @@
 
 #include "engine/gui/WindowMessages.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/util/ColourByte.h"
 #include "game/screens/SpriteAnim.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr int kFullPieSegments = 64;  // segments of the whole circle
 
 // White with the alpha of the fraction (0..1).
 uint32_t WhiteWithAlpha(float fAlpha) {
-  return static_cast<uint32_t>(std::clamp(fAlpha, 0.0f, 1.0f) * 255.0f) << 24 | kTransparentWhite;
+  return qel::ColourByte(fAlpha) << 24 | kTransparentWhite;
 }
 
 // The sprite's frame 0 centred on c at its size.

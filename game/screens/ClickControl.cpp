@@ -14,5 +14,5 @@ bool ClickControl(qel::cWindow* pWindow, const std::string& sControl) {
 
 bool ClickControlByWindowName(const std::string& sWindow, const std::string& sControl) {
   if (!qel::g_pGame) return false;
-  return ClickControl(qel::g_pGame->GetGUI()->GetWindow(sWindow), sControl);
+  return ClickControl(qel::g_pGUI->GetWindow(sWindow), sControl);
 }

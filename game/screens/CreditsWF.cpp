@@ -10,11 +10,10 @@
 #include "engine/util/Format.h"
 #include "game/level/MagicWidget.h"
 #include "game/screens/ClickControl.h"
-#include "game/screens/FindControl.h"
+#include "engine/gui/FindControl.h"
 #include "game/screens/MessageBoxWF.h"
 #include "game/screens/ScreenPause.h"
 #include "game/screens/SmoothListCtrl.h"
-#include "game/shell/Garden.h"
 #include "game/shell/Middle.h"
 
 namespace {
@@ -101,9 +100,9 @@ int cCreditsWF::OnClicked(qel::cWindow* pWindow, uint32_t uControl) {
 void cCreditsWF::Leave(qel::cWindow* pWindow) {
   // After the last story level the credits lead to the main-menu scene; the focus change ends the
   // pause.
-  if (g_pGarden && g_pGarden->IsCreditsPending()) {
-    g_pGarden->SetCreditsPending(false);
-    g_pGarden->SwitchWidget("menu", "level");
+  if (g_pGameApplication && g_pGameApplication->IsCreditsPending()) {
+    g_pGameApplication->SetCreditsPending(false);
+    g_pGameApplication->SwitchWidget("menu", "level");
     return;
   }
   if (!g_pMiddle) return;

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the window functions of the bonus content, the strategy and character guides, the
-// art preview and the achievement list and pop-up. The bonus content's and the achievements' issues
-// replace them.
+// art preview and the achievement list and pop-up, until the bonus content and the achievement
+// screens are written.
 #include "game/screens/BaseWF.h"
 
 class cExtraContentWF : public cBaseWF {};

@@ -57,10 +57,3 @@ int cFaceCtrl::OnMessage(int iMessage, uint32_t uParam, uint32_t uData) {
   if (iMessage == qel::kMsgUpdate) m_MouthAnim.Update(UpdateSeconds(uParam));
   return cRectCtrl::OnMessage(iMessage, uParam, uData);
 }
-
-void RequestFaceTextures(const std::string& sFace, const std::string& sEye, const std::string& sMouth) {
-  for (const std::string* pName : {&sFace, &sEye, &sMouth}) {
-    qel::cTexture* pTexture = GetSpriteAreas().GetSpriteInfoEx(*pName, false).m_pTexture;
-    if (pTexture && !pTexture->GetFilePath().IsEmpty()) pTexture->SetLoadRequested(true);
-  }
-}

@@ -4,17 +4,18 @@
 // side draws the face at the screen origin.
 #include <string>
 
-#include "game/scene/FrameAnim.h"
+#include "game/scene/TalkLine.h"
+#include "game/scene/anim/FrameAnim.h"
 #include "game/screens/RectCtrl.h"
 
-class cFaceCtrl : public cRectCtrl {
+class cFaceCtrl : public cRectCtrl, public cTalkPortrait {
  public:
   using cRectCtrl::cRectCtrl;
 
   // Side 0 left, 1 mirrored for the right, 2 at the screen origin; a name that is not a sprite draws
   // nothing of that part.
-  virtual void SetFace(const std::string& sFace, const std::string& sEye, const std::string& sMouth,
-                       int iSide);
+  void SetFace(const std::string& sFace, const std::string& sEye, const std::string& sMouth,
+               int iSide) override;
 
   void Draw() override;
   int OnMessage(int iMessage, uint32_t uParam, uint32_t uData) override;
@@ -32,6 +33,3 @@ class cFaceCtrl : public cRectCtrl {
   int m_iSide = 0;
   cFrameAnim m_MouthAnim;
 };
-
-// Asks for the textures of the portrait's sprites to be loaded before the line is shown.
-void RequestFaceTextures(const std::string& sFace, const std::string& sEye, const std::string& sMouth);

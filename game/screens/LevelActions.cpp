@@ -1,10 +1,10 @@
 #include "game/screens/LevelActions.h"
 
 #include "game/level/MagicWidget.h"
-#include "game/shell/Garden.h"
+#include "game/shell/Middle.h"
 
 void EscapeLevelAction::Execute() {
-  if (g_pGarden) g_pGarden->SwitchWidget("map", "level");
+  if (g_pGameApplication) g_pGameApplication->SwitchWidget("map", "level");
 }
 
 void RestartLevelAction::Execute() {

@@ -1,6 +1,6 @@
 #pragma once
 // The message-box actions of the pause menu's questions about the running level.
-#include "game/screens/MessageBoxAction.h"
+#include "game/shell/MessageBoxAction.h"
 
 // Leaves the running level for the world-map scene.
 class EscapeLevelAction : public MessageBoxAction {

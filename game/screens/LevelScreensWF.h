@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the window functions of the level screens: the level interface, the results, game
-// over and the build menus. The level screens' issue replaces them. The dialogue's is its own.
+// over and the build menus, until those screens are written. The dialogue's is its own.
 #include "game/screens/BaseWF.h"
 #include "game/screens/TalkWF.h"
 

@@ -7,10 +7,10 @@
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowMessages.h"
 #include "engine/util/Format.h"
-#include "game/scene/MenuBaseWidget.h"
+#include "game/scene/startup/MenuBaseWidget.h"
 #include "game/screens/ClickControl.h"
 #include "game/screens/ControlName.h"
-#include "game/screens/FindControl.h"
+#include "engine/gui/FindControl.h"
 #include "game/shell/MessageBoxStyle.h"
 #include "game/shell/Middle.h"
 #include "game/shell/Player.h"
@@ -19,10 +19,10 @@ namespace {
 
 constexpr int kAskYesNo = kBoxIconQuestion | kBoxButtonsYesNo;
 
-qel::cCtrl* s_pProfileLabel = nullptr;  // "lbProfile"; its layout text is a key whose text holds "%s"
 
 // The player's name in the profile label, or the new-player screen when nobody plays yet.
-void ShowPlayer() {
+// The player's name into the label "lbProfile", whose layout text is a key whose text holds "%s".
+void ShowPlayer(qel::cCtrl* pProfileLabel) {
   cPlayer* pPlayer = g_pMiddle ? g_pMiddle->GetProfiles().GetActivePlayer() : nullptr;
   const std::string sName = pPlayer ? pPlayer->GetName() : std::string();
   if (sName.empty()) {
@@ -30,8 +30,8 @@ void ShowPlayer() {
     return;
   }
   // The control keeps its first text, the layout's key, as its source text.
-  if (s_pProfileLabel)
-    s_pProfileLabel->SetText(qel::FormatString(qel::GetLocaleString(s_pProfileLabel->GetText()), sName), 0);
+  if (pProfileLabel)
+    pProfileLabel->SetText(qel::FormatString(qel::GetLocaleString(pProfileLabel->GetText()), sName), 0);
 }
 
 void OnClicked(qel::cWindow* pWindow, uint32_t uControl) {
@@ -47,17 +47,17 @@ void OnClicked(qel::cWindow* pWindow, uint32_t uControl) {
 }  // namespace
 
 int cMainWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) {
-  if (iMessage == qel::kMsgGuiDestroyed) s_pProfileLabel = nullptr;  // the controls go with the GUI
+  if (iMessage == qel::kMsgGuiDestroyed) m_pProfileLabel = nullptr;  // the controls go with the GUI
   if (IsActive()) {
     switch (iMessage) {
       case qel::kMsgKeyDown:
         if (uParam == kKeyEscape) ClickControl(pWindow, "btExit");
         break;
       case qel::kMsgLaidOut:
-        s_pProfileLabel = GetControl(pWindow, "lbProfile");
+        m_pProfileLabel = GetControl(pWindow, "lbProfile");
         break;
       case qel::kMsgUpdateCursor:
-        ShowPlayer();
+        ShowPlayer(m_pProfileLabel);
         break;
       case qel::kMsgClicked:
         OnClicked(pWindow, uData);

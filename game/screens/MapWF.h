@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the window functions of the world map and of its shop pages. The world map's and
-// the shop's issues replace them.
+// Stand-ins for the window functions of the world map and of its shop pages, until the world map
+// and the shop are written.
 #include "game/screens/BaseWF.h"
 
 class cMapWF : public cBaseWF {};

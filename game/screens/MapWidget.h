@@ -1,6 +1,6 @@
 #pragma once
 // Stand-in for the world-map scene, registered under "map": it only closes the application's windows
-// before a mode change in play. The world map's issue replaces it.
+// before a mode change in play, until the world map is written.
 #include "game/scene/BaseWidget.h"
 #include "game/shell/Middle.h"
 

@@ -1,5 +1,6 @@
 #include "game/screens/MenuWidget.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/render/Device.h"
@@ -10,11 +11,11 @@
 #include "engine/sound/SoundManager.h"
 #include "engine/util/Format.h"
 #include "game/scene/Object.h"
-#include "game/scene/ParticlesInfo.h"
+#include "game/scene/particles/ParticlesInfo.h"
 #include "game/scene/RandomSeed.h"
-#include "game/scene/ScreenEffects.h"
+#include "game/scene/particles/ScreenEffects.h"
 #include "game/shell/Middle.h"
-#include "game/shell/SpriteAreas.h"
+#include "game/scene/SpriteAreas.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void cMenuWidget::SetUpLeaves() {
   const vec2 sceneSize = GetCamera().GetSceneSize();
   for (size_t i = 0; i < m_aLeaves.size(); ++i) {
     const tLeafDepth& depth = kLeafDepths[i];
-    auto* pEmitter = new cParticleEmitterInfo;
+    auto pEmitter = std::make_unique<cParticleEmitterInfo>();
     pEmitter->LoadPreset(preset);
     pEmitter->m_fSizeStart = preset.m_fSizeStart * depth.m_fSize;
     pEmitter->m_fSizeEnd = preset.m_fSizeEnd * depth.m_fSize;
@@ -140,7 +141,7 @@ void cMenuWidget::SetUpLeaves() {
     pEmitter->SetAngleSpeed(preset.m_fAngleSpeedStart + kLeafSpinFrom,
                             preset.m_fAngleSpeedEnd + kLeafSpinGrow);
     pEmitter->SetPosition({kLeafStartX, sceneSize.y / 2.0f});
-    m_aLeaves[i].AddEmitter(pEmitter);
+    m_aLeaves[i].AddEmitter(std::move(pEmitter));
     const int iLeaf = depth.m_iFirstLeaf + DrawRandom15(s_uLeafSeed) % depth.m_iLeafCount;
     m_aLeaves[i].SetTexture("Leaf_" + std::to_string(iLeaf));
   }

@@ -4,9 +4,9 @@
 // over everything, and the object named "lighting" flashes in thunderstorm bursts.
 #include <cstdint>
 
-#include "game/scene/AttachedParticleSystem.h"
-#include "game/scene/MenuBaseWidget.h"
-#include "game/scene/ParticleSystem.h"
+#include "game/scene/particles/AttachedParticleSystem.h"
+#include "game/scene/startup/MenuBaseWidget.h"
+#include "game/scene/particles/ParticleSystem.h"
 #include "game/screens/MenuLightning.h"
 #include "game/screens/MenuParallax.h"
 

@@ -9,7 +9,7 @@
 #include "engine/platform/Game.h"
 #include "engine/util/Format.h"
 #include "game/screens/ClickControl.h"
-#include "game/screens/FindControl.h"
+#include "engine/gui/FindControl.h"
 
 namespace {
 

@@ -8,17 +8,13 @@
 #include <string>
 
 #include "game/screens/BaseWF.h"
-#include "game/screens/MessageBoxAction.h"
+#include "game/shell/MessageBox.h"
+#include "game/shell/MessageBoxAction.h"
 
 inline constexpr int kKeyEnter = 13;                 // virtual-key number
 inline constexpr const char* kLineLabel = "line%i";  // the text labels of a layout without "text"
 
-enum tMessageBoxAnswer : int {
-  kAnswerFirst = 0,   // "ok" (or "Yes"; also Enter)
-  kAnswerSecond = 1,  // "cancel" (or "No"; also Escape)
-};
-
-class cMessageBoxWF : public cBaseWF {
+class cMessageBoxWF : public cBaseWF, public cMessageBox {
  public:
   cMessageBoxWF() = default;
 
@@ -27,18 +23,18 @@ class cMessageBoxWF : public cBaseWF {
   // The setters answer 1 and do nothing before the window is laid out, else 0; controls the layout
   // lacks are passed over.
   // The textures of "image" and "icon"; an empty name hides them.
-  virtual int SetIcon(const std::string& sImage, const std::string& sIcon);
+  int SetIcon(const std::string& sImage, const std::string& sIcon) override;
   // The title to "title"; the text to "text", or line by line to the labels "line0", "line1", ...
-  virtual int SetText(const std::string& sText, const std::string& sTitle);
+  int SetText(const std::string& sText, const std::string& sTitle) override;
   // The caption of "ok"; "cancel" shows the second caption, or is hidden when it is empty.
-  virtual int SetButtons(const std::string& sFirst, const std::string& sSecond);
-  virtual void SetCommand(const std::string& sCommand) { m_sCommand = sCommand; }
-  virtual const std::string& GetCommand() const { return m_sCommand; }
+  int SetButtons(const std::string& sFirst, const std::string& sSecond) override;
+  void SetCommand(const std::string& sCommand) override { m_sCommand = sCommand; }
+  const std::string& GetCommand() const override { return m_sCommand; }
   // Takes the action (null allowed); the one held before is deleted.
-  virtual void SetAction(MessageBoxAction* pAction) { m_pAction.reset(pAction); }
-  virtual MessageBoxAction* GetAction() const { return m_pAction.get(); }
+  void SetAction(MessageBoxAction* pAction) override { m_pAction.reset(pAction); }
+  MessageBoxAction* GetAction() const override { return m_pAction.get(); }
   // kAnswerFirst or kAnswerSecond; kAnswerSecond before any answer.
-  virtual int GetAnswer() const { return m_iAnswer; }
+  int GetAnswer() const override { return m_iAnswer; }
 
   qel::cWindow* GetWindow() const { return m_pWindow; }
   bool HoldsPause() const { return m_bHoldsPause; }

@@ -10,7 +10,7 @@
 #include "engine/platform/Game.h"
 #include "engine/util/Log.h"
 #include "game/screens/ClickControl.h"
-#include "game/screens/FindControl.h"
+#include "engine/gui/FindControl.h"
 #include "game/shell/MessageBoxStyle.h"
 #include "game/shell/Middle.h"
 #include "game/shell/ProfileValue.h"
@@ -25,41 +25,13 @@ constexpr std::u32string_view kWrapNameCharacters =
 // Punctuation a name never holds outside the "zh" locale.
 constexpr std::u32string_view kRefusedNameCharacters = U"_!$%'()[],.?+-*/:@#|\\&={};<>\"\u00A3\u2116\u2022";
 
-// The controls of the window shown last; both windows share them and look them up on every show.
-qel::cCtrl* s_pCancel = nullptr;
-qel::cEditCtrl* s_pName = nullptr;
-qel::cCheckBoxSysCtrl* s_pNormal = nullptr;
-qel::cCheckBoxSysCtrl* s_pMulti = nullptr;
-qel::cCheckBoxSysCtrl* s_pRelax = nullptr;
-qel::cCtrl* s_pHintFrame = nullptr;
-qel::cCtrl* s_pHintText = nullptr;
-
 template <class T>
 T* FindAs(const qel::cWindow* pWindow, const char* pName) {
   return dynamic_cast<T*>(GetControl(pWindow, pName));
 }
 
-void ShowHint(bool bShow) {
-  if (s_pHintFrame) s_pHintFrame->Show(bShow);
-  if (s_pHintText) s_pHintText->Show(bShow);
-}
-
 bool IsControl(const qel::cCtrl* pCtrl, uint32_t uId) {
   return pCtrl && static_cast<uint32_t>(pCtrl->GetId()) == uId;
-}
-
-// The hint text of the mode box under the pointer; null for any other control.
-const char* ModeHintOf(uint32_t uControl) {
-  if (IsControl(s_pNormal, uControl)) return "single_mode_hint";
-  if (IsControl(s_pMulti, uControl)) return "multi_mode_hint";
-  if (IsControl(s_pRelax, uControl)) return "relax_mode_hint";
-  return nullptr;
-}
-
-const char* ChosenMode() {
-  if (s_pNormal && s_pNormal->IsTicked()) return "single";
-  if (s_pRelax && s_pRelax->IsTicked()) return "relax";
-  return "multi";
 }
 
 }  // namespace
@@ -74,6 +46,24 @@ std::string TrimPlayerName(const std::string& sName) {
   const size_t uFirst = sName.find_first_not_of(' ');
   if (uFirst == std::string::npos) return {};
   return sName.substr(uFirst, sName.find_last_not_of(' ') - uFirst + 1);
+}
+
+void cProfileAddWF::ShowHint(bool bShow) {
+  if (m_pHintFrame) m_pHintFrame->Show(bShow);
+  if (m_pHintText) m_pHintText->Show(bShow);
+}
+
+const char* cProfileAddWF::ModeHintOf(uint32_t uControl) const {
+  if (IsControl(m_pNormal, uControl)) return "single_mode_hint";
+  if (IsControl(m_pMulti, uControl)) return "multi_mode_hint";
+  if (IsControl(m_pRelax, uControl)) return "relax_mode_hint";
+  return nullptr;
+}
+
+const char* cProfileAddWF::ChosenMode() const {
+  if (m_pNormal && m_pNormal->IsTicked()) return "single";
+  if (m_pRelax && m_pRelax->IsTicked()) return "relax";
+  return "multi";
 }
 
 int cProfileAddWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) {
@@ -100,18 +90,18 @@ int cProfileAddWF::Handle(qel::cWindow* pWindow, int iMessage, uint32_t uParam, 
     case qel::kMsgCheckToggled:
       // Only a mode box's change moves the choice; any other box leaves it alone.
       if (!ModeHintOf(uData)) break;
-      for (qel::cCheckBoxSysCtrl* pBox : {s_pNormal, s_pMulti, s_pRelax})
+      for (qel::cCheckBoxSysCtrl* pBox : {m_pNormal, m_pMulti, m_pRelax})
         if (pBox) pBox->SetTicked(IsControl(pBox, uData));
       break;
     case qel::kMsgMouseEnter:
-      if (s_pNormal && s_pMulti && s_pRelax && s_pHintFrame && s_pHintText) {
+      if (m_pNormal && m_pMulti && m_pRelax && m_pHintFrame && m_pHintText) {
         const char* pHint = ModeHintOf(uData);
-        if (pHint) s_pHintText->SetText(qel::GetLocaleString(pHint), 0);
+        if (pHint) m_pHintText->SetText(qel::GetLocaleString(pHint), 0);
         ShowHint(pHint != nullptr);
       }
       break;
     case qel::kMsgMouseLeave:
-      if (s_pHintText) s_pHintText->SetText("", 0);
+      if (m_pHintText) m_pHintText->SetText("", 0);
       ShowHint(false);
       break;
     case qel::kMsgClicked:
@@ -124,39 +114,39 @@ int cProfileAddWF::Handle(qel::cWindow* pWindow, int iMessage, uint32_t uParam, 
 }
 
 void cProfileAddWF::OnShown(qel::cWindow* pWindow) {
-  s_pCancel = GetControl(pWindow, "cancel");
-  s_pName = FindAs<qel::cEditCtrl>(pWindow, "name");
-  s_pNormal = FindAs<qel::cCheckBoxSysCtrl>(pWindow, "normal");
-  s_pMulti = FindAs<qel::cCheckBoxSysCtrl>(pWindow, "multi");
-  s_pRelax = FindAs<qel::cCheckBoxSysCtrl>(pWindow, "relax");
-  s_pHintFrame = GetControl(pWindow, "hint_frame");
-  s_pHintText = GetControl(pWindow, "hint_text");
-  if (s_pName) {
-    s_pName->SetText(qel::GetLocaleString("Player"), 0);
-    pWindow->SetFocus(s_pName);
+  m_pCancel = GetControl(pWindow, "cancel");
+  m_pName = FindAs<qel::cEditCtrl>(pWindow, "name");
+  m_pNormal = FindAs<qel::cCheckBoxSysCtrl>(pWindow, "normal");
+  m_pMulti = FindAs<qel::cCheckBoxSysCtrl>(pWindow, "multi");
+  m_pRelax = FindAs<qel::cCheckBoxSysCtrl>(pWindow, "relax");
+  m_pHintFrame = GetControl(pWindow, "hint_frame");
+  m_pHintText = GetControl(pWindow, "hint_text");
+  if (m_pName) {
+    m_pName->SetText(qel::GetLocaleString("Player"), 0);
+    pWindow->SetFocus(m_pName);
   }
-  for (qel::cCheckBoxSysCtrl* pBox : {s_pNormal, s_pMulti, s_pRelax})
+  for (qel::cCheckBoxSysCtrl* pBox : {m_pNormal, m_pMulti, m_pRelax})
     if (pBox) pBox->SetKeepTicked(true);
 }
 
 void cProfileAddWF::OnRefresh(qel::cWindow* pWindow) {
-  if (s_pNormal) s_pNormal->SetTicked(false);
-  if (s_pMulti) s_pMulti->SetTicked(true);
-  if (s_pRelax) s_pRelax->SetTicked(false);
-  if (s_pName) pWindow->SetFocus(s_pName);
+  if (m_pNormal) m_pNormal->SetTicked(false);
+  if (m_pMulti) m_pMulti->SetTicked(true);
+  if (m_pRelax) m_pRelax->SetTicked(false);
+  if (m_pName) pWindow->SetFocus(m_pName);
   ShowHint(false);
 }
 
 void cProfileAddWF::OnClicked(qel::cWindow* pWindow, uint32_t uControl) {
-  const bool bAdding = s_pCancel != nullptr;
+  const bool bAdding = m_pCancel != nullptr;
   if (static_cast<int>(uControl) == pWindow->GetControlIndex("ok") && !Submit()) return;
   if (g_pMiddle) g_pMiddle->ShowWindow(bAdding ? "profile_select" : "menu", kMenuMode);
 }
 
 bool cProfileAddWF::Submit() {
   if (!g_pMiddle) return false;
-  const bool bAdding = s_pCancel != nullptr;
-  const std::string sName = TrimPlayerName(s_pName ? s_pName->GetEditText() : std::string());
+  const bool bAdding = m_pCancel != nullptr;
+  const std::string sName = TrimPlayerName(m_pName ? m_pName->GetEditText() : std::string());
   const char* pError = nullptr;
   if (sName.empty())
     pError = "ErrorEmptyPlayerName";

@@ -7,6 +7,12 @@
 
 #include "game/screens/BaseWF.h"
 
+namespace qel {
+class cCheckBoxSysCtrl;
+class cCtrl;
+class cEditCtrl;
+}  // namespace qel
+
 // Whether a typed character may go into a player's name: with character wrapping (the "zh" locale)
 // only ASCII letters, digits and "_", otherwise anything but a set of punctuation marks.
 bool IsNameCharacterAccepted(uint32_t uCode, bool bCharWrap);
@@ -26,4 +32,17 @@ class cProfileAddWF : public cBaseWF {
   // Creates or names the player and stores the mode; false when the name was refused with a
   // message box.
   bool Submit();
+  void ShowHint(bool bShow);
+  // The hint text of the mode box under the pointer; null for any other control.
+  const char* ModeHintOf(uint32_t uControl) const;
+  const char* ChosenMode() const;
+
+  // The controls of this window, looked up on every show; each of the two windows has its own.
+  qel::cCtrl* m_pCancel = nullptr;
+  qel::cEditCtrl* m_pName = nullptr;
+  qel::cCheckBoxSysCtrl* m_pNormal = nullptr;
+  qel::cCheckBoxSysCtrl* m_pMulti = nullptr;
+  qel::cCheckBoxSysCtrl* m_pRelax = nullptr;
+  qel::cCtrl* m_pHintFrame = nullptr;
+  qel::cCtrl* m_pHintText = nullptr;
 };

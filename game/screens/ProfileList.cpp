@@ -6,7 +6,7 @@
 #include "engine/gui/CheckBoxSysCtrl.h"
 #include "engine/gui/Window.h"
 #include "engine/util/Format.h"
-#include "game/screens/FindControl.h"
+#include "engine/gui/FindControl.h"
 
 bool cProfileList::Bind(qel::cWindow* pWindow, const std::string& sName) {
   m_vRows.clear();

@@ -10,7 +10,7 @@
 #include "engine/gui/WindowMessages.h"
 #include "engine/util/Format.h"
 #include "game/screens/ClickControl.h"
-#include "game/screens/FindControl.h"
+#include "engine/gui/FindControl.h"
 #include "game/screens/ProfileList.h"
 #include "game/shell/MessageBoxStyle.h"
 #include "game/shell/Middle.h"
@@ -21,11 +21,6 @@ constexpr int kMenuMode = 1;   // show mode of the menu screens
 constexpr int kKeyEnter = 13;  // virtual-key number
 constexpr const char* kListName = "lstProfile";
 constexpr const char* kDeleteCommand = "delete,%s,%s";  // deleted player, player logged on instead
-
-// The screen's list, slider and the player id of each list row, in row order.
-cProfileList s_List;
-qel::cSliderCtrl* s_pSlider = nullptr;
-std::vector<std::string> s_vIds;
 
 void ShowError(const char* pKey) {
   g_pMiddle->ShowMessageBox(kBoxIconError | kBoxButtonOk, qel::GetLocaleString(pKey), "profile_select",
@@ -45,7 +40,7 @@ int cProfileSelectWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uP
 
 int cProfileSelectWF::Handle(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) {
   if (iMessage == qel::kMsgLaidOut) return OnLaidOut(pWindow);
-  if (!s_pSlider) return 0;
+  if (!m_pSlider) return 0;
   switch (iMessage) {
     case qel::kMsgUpdateCursor:
       OnRefresh(pWindow);
@@ -55,15 +50,15 @@ int cProfileSelectWF::Handle(qel::cWindow* pWindow, int iMessage, uint32_t uPara
       break;
     case qel::kMsgLeftUp:
       if (qel::IsButtonRelease(iMessage, uParam)) break;
-      s_pSlider->SetValue(s_pSlider->GetValue() - std::bit_cast<float>(uParam));
+      m_pSlider->SetValue(m_pSlider->GetValue() - std::bit_cast<float>(uParam));
       ScrollToSlider();
       break;
     case qel::kMsgSliderMoved:
-      if (static_cast<int>(uData) == s_pSlider->GetId())
-        s_List.SetScrollOffset(s_pSlider->GetMax() - static_cast<float>(static_cast<int>(uParam)));
+      if (static_cast<int>(uData) == m_pSlider->GetId())
+        m_List.SetScrollOffset(m_pSlider->GetMax() - static_cast<float>(static_cast<int>(uParam)));
       break;
     case qel::kMsgCheckToggled:
-      s_List.OnRowToggled(uData);
+      m_List.OnRowToggled(uData);
       break;
     case qel::kMsgClicked:
       OnClicked(pWindow, uData);
@@ -75,36 +70,36 @@ int cProfileSelectWF::Handle(qel::cWindow* pWindow, int iMessage, uint32_t uPara
 }
 
 int cProfileSelectWF::OnLaidOut(qel::cWindow* pWindow) {
-  s_pSlider = dynamic_cast<qel::cSliderCtrl*>(GetControl(pWindow, "slProfile"));
-  if (!GetControl(pWindow, kListName) || !s_List.Bind(pWindow, kListName) || !s_pSlider) {
-    s_pSlider = nullptr;
+  m_pSlider = dynamic_cast<qel::cSliderCtrl*>(GetControl(pWindow, "slProfile"));
+  if (!GetControl(pWindow, kListName) || !m_List.Bind(pWindow, kListName) || !m_pSlider) {
+    m_pSlider = nullptr;
     return Block(pWindow, "List or Slider not found");
   }
   return 0;
 }
 
 void cProfileSelectWF::OnRefresh(qel::cWindow* pWindow) {
-  s_vIds.clear();
-  s_List.Clear();
+  m_vIds.clear();
+  m_List.Clear();
   if (!g_pMiddle) return;
   const cPlayer* pActive = g_pMiddle->GetProfiles().GetActivePlayer();
   for (const auto& [sId, sName] : g_pMiddle->GetProfiles().GetPlayers()) {
-    const int iRow = static_cast<int>(s_vIds.size());
-    s_vIds.push_back(sId);
-    s_List.AddCheckItem(iRow, sName);
+    const int iRow = static_cast<int>(m_vIds.size());
+    m_vIds.push_back(sId);
+    m_List.AddCheckItem(iRow, sName);
     if (pActive && pActive->GetId() == sId) {
-      s_List.SetSelected(iRow, true);
-      s_List.EnsureVisible(iRow);
+      m_List.SetSelected(iRow, true);
+      m_List.EnsureVisible(iRow);
     }
   }
-  s_pSlider->SetMinMax(0.0f, s_List.GetMaxScroll());
-  s_pSlider->SetValue(s_pSlider->GetMax() - s_List.GetScrollOffset());
-  if (s_vIds.empty()) ClickControl(pWindow, "btAdd");
+  m_pSlider->SetMinMax(0.0f, m_List.GetMaxScroll());
+  m_pSlider->SetValue(m_pSlider->GetMax() - m_List.GetScrollOffset());
+  if (m_vIds.empty()) ClickControl(pWindow, "btAdd");
 }
 
 void cProfileSelectWF::OnClicked(qel::cWindow* pWindow, uint32_t uControl) {
   if (!g_pMiddle) return;
-  const int iRows = static_cast<int>(s_vIds.size());
+  const int iRows = static_cast<int>(m_vIds.size());
   if (IsControl(pWindow, uControl, "btAdd")) {
     if (iRows < kMaxPlayerCount)
       g_pMiddle->ShowWindow("profile_add", kMenuMode);
@@ -116,23 +111,23 @@ void cProfileSelectWF::OnClicked(qel::cWindow* pWindow, uint32_t uControl) {
     else
       AskDelete();
   } else if (IsControl(pWindow, uControl, "btOk")) {
-    const int iRow = s_List.FindSelected(0);
+    const int iRow = m_List.FindSelected(0);
     if (iRow < 0) return;
-    g_pMiddle->LogonPlayer(s_vIds[iRow]);
+    g_pMiddle->LogonPlayer(m_vIds[iRow]);
     g_pMiddle->ShowWindow("menu", kMenuMode);
   }
 }
 
 void cProfileSelectWF::AskDelete() {
-  const int iRow = s_List.FindSelected(0);
+  const int iRow = m_List.FindSelected(0);
   if (iRow < 0) return;
   const int iNeighbour = iRow == 0 ? 1 : iRow - 1;
   const std::string sText =
-      qel::FormatString(qel::GetLocaleString("ConfirmDeletePlayer"), s_List.GetText(iRow));
+      qel::FormatString(qel::GetLocaleString("ConfirmDeletePlayer"), m_List.GetText(iRow));
   g_pMiddle->ShowMessageBox(kBoxIconQuestion | kBoxButtonsYesNo, sText,
-                            qel::FormatString(kDeleteCommand, s_vIds[iRow], s_vIds[iNeighbour]), nullptr);
+                            qel::FormatString(kDeleteCommand, m_vIds[iRow], m_vIds[iNeighbour]), nullptr);
 }
 
 void cProfileSelectWF::ScrollToSlider() {
-  s_List.SetScrollOffset(s_pSlider->GetMax() - s_pSlider->GetValue());
+  m_List.SetScrollOffset(m_pSlider->GetMax() - m_pSlider->GetValue());
 }

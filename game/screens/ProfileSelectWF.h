@@ -4,7 +4,15 @@
 // question, logging its neighbour on first) or add a player. A slider scrolls the list.
 #include <cstdint>
 
+#include <string>
+#include <vector>
+
 #include "game/screens/BaseWF.h"
+#include "game/screens/ProfileList.h"
+
+namespace qel {
+class cSliderCtrl;
+}  // namespace qel
 
 inline constexpr int kMaxPlayerCount = 15;  // players the table may hold
 
@@ -22,4 +30,9 @@ class cProfileSelectWF : public cBaseWF {
   void AskDelete();
   // The slider's top end stands for the list's top.
   void ScrollToSlider();
+
+  // The screen's list, slider and the player id of each list row, in row order.
+  cProfileList m_List;
+  qel::cSliderCtrl* m_pSlider = nullptr;
+  std::vector<std::string> m_vIds;
 };

@@ -6,6 +6,7 @@
 #include "engine/platform/Game.h"
 #include "engine/render/Font.h"
 #include "engine/render/Render.h"
+#include "engine/util/ColourByte.h"
 
 namespace {
 
@@ -16,9 +17,6 @@ constexpr uint32_t kItemTextColour = 0xFFFFFFFF;  // ARGB of the items' text
 uint32_t g_uNormalColour = 0xFFFFFFFF;
 uint32_t g_uHoveredColour = 0xFFFF0000;
 
-uint32_t ColourByte(float fComponent) {
-  return static_cast<uint32_t>(std::clamp(fComponent, 0.0f, 1.0f) * 255.0f);
-}
 
 // The batch holds what is drawn so far; it goes out before the clip changes.
 void FlushBatch(qel::cSpriteBatch* pBatch) {
@@ -121,7 +119,7 @@ void cSmoothListCtrl::SetRect(const qel::tCtrlRect& rect, int) {
 }
 
 void cSmoothListCtrl::SetColor(float r, float g, float b, int iState) {
-  const uint32_t uColour = 0xFF000000u | (ColourByte(r) << 16) | (ColourByte(g) << 8) | ColourByte(b);
+  const uint32_t uColour = 0xFF000000u | (qel::ColourByte(r) << 16) | (qel::ColourByte(g) << 8) | qel::ColourByte(b);
   ((iState & kListColourNormal) ? g_uNormalColour : g_uHoveredColour) = uColour;
 }
 

@@ -2,8 +2,8 @@
 // What the game's sprite controls share of their animations.
 #include <cstdint>
 
-#include "game/scene/FrameAnim.h"
-#include "game/shell/SpriteAreas.h"
+#include "game/scene/anim/FrameAnim.h"
+#include "game/scene/SpriteAreas.h"
 
 // The seconds an update message's parameter (milliseconds) stands for.
 inline float UpdateSeconds(uint32_t uMilliseconds) {

@@ -3,7 +3,7 @@
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowMessages.h"
 #include "game/scene/BaseWidget.h"
-#include "game/screens/FindControl.h"
+#include "engine/gui/FindControl.h"
 #include "game/shell/Middle.h"
 
 namespace {

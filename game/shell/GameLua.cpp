@@ -5,7 +5,7 @@
 #include "engine/script/EngineLua.h"
 #include "engine/script/LuaArgs.h"
 #include "engine/script/Script.h"
-#include "game/scene/ParticlesLua.h"
+#include "game/scene/particles/ParticlesLua.h"
 #include "game/shell/GameLuaFunctions.h"
 #include "game/shell/SpriteAreaLua.h"
 
@@ -40,20 +40,9 @@ constexpr tLuaGlobal kLevelSetup[] = {
     {"SetNightParams", gamelua::SetNightParams},
 };
 
-// After the particle presets.
-constexpr tLuaGlobal kControls[] = {
-    {"createEditorToolbarCtrl", gamelua::CreateEditorToolbarCtrl},
-    {"setToolbarCtrlMultiselect", gamelua::SetToolbarCtrlMultiselect},
-    {"createFaceCtrl", gamelua::CreateFaceCtrl},
-    {"createAnimationCtrl", gamelua::CreateAnimationCtrl},
-    {"createBonusCtrl", gamelua::CreateBonusCtrl},
-    {"createListSysCtrl", gamelua::CreateListSysCtrl},
-    {"setListSysCtrlMultiselect", gamelua::SetListSysCtrlMultiselect},
-};
-
 }  // namespace
 
-void RegisterGameLuaFunctions() {
+void RegisterShellLuaFunctions() {
   lua_State* L = qel::g_pLuaState;
   if (!L) return;
   qel::RegisterEngineApi();
@@ -61,7 +50,6 @@ void RegisterGameLuaFunctions() {
   RegisterSpriteAreaFunctions(L);
   qel::RegisterLuaGlobals(kLevelSetup);
   RegisterParticlesLua(L);
-  qel::RegisterLuaGlobals(kControls);
 }
 
 bool ReadTextFile(const std::string& sPath, const std::string& sSecond, std::string& sOut) {

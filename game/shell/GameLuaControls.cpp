@@ -4,12 +4,16 @@
 #include <lua.hpp>
 
 #include "engine/gui/Window.h"
+#include "engine/script/EngineLua.h"
 #include "engine/script/LuaArgs.h"
+#include "engine/script/Script.h"
 #include "game/screens/AnimationCtrl.h"
 #include "game/screens/BonusCtrl.h"
 #include "game/screens/FaceCtrl.h"
 #include "game/screens/SmoothListCtrl.h"
 #include "game/shell/GameCtrlStandIn.h"
+#include "game/shell/GameLua.h"
+#include "game/shell/GameLuaControls.h"
 #include "game/shell/GameLuaFunctions.h"
 
 namespace gamelua {
@@ -55,3 +59,24 @@ int SetListSysCtrlMultiselect(lua_State* L) {
 }
 
 }  // namespace gamelua
+
+namespace {
+
+// After the particle presets.
+constexpr qel::tLuaGlobal kControls[] = {
+    {"createEditorToolbarCtrl", gamelua::CreateEditorToolbarCtrl},
+    {"setToolbarCtrlMultiselect", gamelua::SetToolbarCtrlMultiselect},
+    {"createFaceCtrl", gamelua::CreateFaceCtrl},
+    {"createAnimationCtrl", gamelua::CreateAnimationCtrl},
+    {"createBonusCtrl", gamelua::CreateBonusCtrl},
+    {"createListSysCtrl", gamelua::CreateListSysCtrl},
+    {"setListSysCtrlMultiselect", gamelua::SetListSysCtrlMultiselect},
+};
+
+}  // namespace
+
+void RegisterGameLuaFunctions() {
+  if (!qel::g_pLuaState) return;
+  RegisterShellLuaFunctions();
+  qel::RegisterLuaGlobals(kControls);
+}

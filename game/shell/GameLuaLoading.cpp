@@ -9,7 +9,7 @@
 #include "engine/script/LuaArgs.h"
 #include "engine/util/PathValues.h"
 #include "game/shell/GameLuaFunctions.h"
-#include "game/shell/LoadingLists.h"
+#include "game/scene/startup/LoadingLists.h"
 
 namespace gamelua {
 

@@ -6,7 +6,7 @@
 #include "engine/script/LuaArgs.h"
 #include "engine/util/Log.h"
 #include "game/shell/GameLuaFunctions.h"
-#include "game/shell/SplashSteps.h"
+#include "game/scene/startup/SplashSteps.h"
 
 namespace gamelua {
 

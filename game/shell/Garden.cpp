@@ -6,15 +6,16 @@
 #include "engine/sound/SoundManager.h"
 #include "engine/util/Log.h"
 #include "game/level/MagicWidget.h"
-#include "game/scene/LoadingWidget.h"
-#include "game/scene/SplashWidget.h"
+#include "game/scene/startup/LoadingWidget.h"
+#include "game/scene/startup/SplashWidget.h"
 #include "game/screens/MapWidget.h"
 #include "game/screens/MenuWidget.h"
 #include "game/screens/MessageBoxWF.h"
 #include "game/shell/GameLua.h"
+#include "game/shell/GameLuaControls.h"
 #include "game/shell/GameWindows.h"
 #include "game/shell/ProfileValue.h"
-#include "game/shell/Resources.h"
+#include "game/scene/Resources.h"
 
 cGarden* g_pGarden = nullptr;
 
@@ -26,11 +27,13 @@ constexpr const char* kShopItemsScript = "{StaticPath}/conf/shopitems.lua";
 
 cGarden::cGarden() {
   g_pGarden = this;
+  g_pGameApplication = this;
   cResources::SetKindCount(kGardenResourceKindCount);
 }
 
 cGarden::~cGarden() {
   if (g_pGarden == this) g_pGarden = nullptr;
+  if (g_pGameApplication == this) g_pGameApplication = nullptr;
 }
 
 void cGarden::Init() {
@@ -77,7 +80,7 @@ void cGarden::RegisterWindows() {
   for (const tGameWindow& window : GetGameWindows()) {
     std::unique_ptr<qel::cWindowFunction> pFunction = window.m_pMakeFunction();
     if (std::string(window.m_pName) == kMessageBoxWindowName)
-      SetMessageBoxWF(dynamic_cast<cMessageBoxWF*>(pFunction.get()));
+      SetMessageBoxWF(dynamic_cast<cMessageBox*>(pFunction.get()));
     LoadWindow(window.m_pName, qel::cPath(window.m_pLayout), std::move(pFunction));
   }
 }
@@ -92,16 +95,5 @@ void cGarden::CreateScenes() {
 void cGarden::SwitchWidget(const std::string& sNew, const std::string& sOld) {
   if (sNew != sOld && qel::g_pGame) qel::g_pGame->SetFocus(sNew);
 }
-
-int cGarden::GetCurLevelIndex() {
-  GetProfileValue("cur_level");  // looked up in both campaigns, so the key exists afterwards
-  const std::string sName = GetProfileValue(CurLevelKey()).AsString();
-  if (sName.empty()) return 0;  // an empty buffer's empty name is no level
-  for (int i = 0; i < GetLevelCount(); ++i)
-    if (GetLevelName(i) == sName) return i;
-  return 0;
-}
-
-void cGarden::SetCurLevelIndex(int iIndex) { GetProfileValue(CurLevelKey()).SetString(GetLevelName(iIndex)); }
 
 qel::cApplication* CreateGarden() { return new cGarden; }

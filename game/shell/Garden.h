@@ -14,7 +14,7 @@ inline constexpr int kGardenResourceKindCount = 5;  // food, wood, money, gas, b
 
 class cGarden : public cMiddle {
  public:
-  cGarden();  // sets g_pGarden
+  cGarden();  // sets g_pGarden and g_pGameApplication
   ~cGarden() override;
 
   // First start-up step: the base's, the Lua functions, the settings the engine read at start, the
@@ -31,25 +31,13 @@ class cGarden : public cMiddle {
 
   void SwitchWidget(const std::string& sNew, const std::string& sOld) override;
 
-  // Index of the level that the profile's current level of the campaign names; 0 when none does.
-  int GetCurLevelIndex();
-  // Stores the name of level i as the profile's current level of the campaign.
-  void SetCurLevelIndex(int iIndex);
-
   cMenuWidget* GetMenuWidget() const { return m_pMenuWidget; }
-  int GetLevelIndex() const { return m_iLevelIndex; }
-  void SetLevelIndex(int iIndex) { m_iLevelIndex = iIndex; }
-  bool IsCreditsPending() const { return m_bCreditsPending; }
-  void SetCreditsPending(bool bPending) { m_bCreditsPending = bPending; }
 
  private:
-  const char* CurLevelKey() const { return IsExtraMode() ? "extra_cur_level" : "cur_level"; }
   void RegisterWindows();
   void CreateScenes();
 
   cMenuWidget* m_pMenuWidget = nullptr;  // owned by the engine core
-  int m_iLevelIndex = 0;
-  bool m_bCreditsPending = false;
 };
 
 extern cGarden* g_pGarden;

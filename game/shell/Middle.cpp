@@ -16,14 +16,15 @@
 #include "engine/script/ScriptCall.h"
 #include "engine/sound/Sound.h"
 #include "engine/util/Log.h"
-#include "game/scene/LoadingWidget.h"
-#include "game/scene/ParticlesLua.h"
+#include "game/scene/startup/LoadingWidget.h"
+#include "game/scene/particles/ParticlesLua.h"
 #include "game/scene/RandomSeed.h"
-#include "game/scene/ScreenEffects.h"
+#include "game/scene/particles/ScreenEffects.h"
 #include "game/shell/GameLua.h"
 #include "game/shell/ProfileValue.h"
 
 cMiddle* g_pMiddle = nullptr;
+cMiddle* g_pGameApplication = nullptr;
 
 namespace {
 
@@ -35,7 +36,6 @@ constexpr const char* kWidescreenTexture = "widescreen";      // fills the bands
 constexpr const char* kFillWindow = "FillWindow";             // what every window layout defines
 constexpr float kChannelScale = 255.0f;                       // a colour channel 0..1 to its byte
 
-qel::cGUI* GetGUI() { return qel::g_pGame ? qel::g_pGame->GetGUI() : nullptr; }
 
 uint32_t ChannelByte(float fChannel) {
   const float fClamped = fChannel > 0.0f ? (fChannel < 1.0f ? fChannel : 1.0f) : 0.0f;  // NaN gives 0
@@ -55,10 +55,14 @@ std::uint32_t SeedFromTimeOfDay(int iHours, int iMinutes, int iSeconds) {
   return static_cast<std::uint32_t>(static_cast<int>(fSeconds * kMillisecondsPerSecond));
 }
 
-cMiddle::cMiddle() : m_pScreenEffects(std::make_unique<cScreenEffects>()) { g_pMiddle = this; }
+cMiddle::cMiddle() : m_pScreenEffects(std::make_unique<cScreenEffects>()) {
+  g_pMiddle = this;
+  g_pAppServices = this;
+}
 
 cMiddle::~cMiddle() {
   if (g_pMiddle == this) g_pMiddle = nullptr;
+  if (g_pAppServices == this) g_pAppServices = nullptr;
 }
 
 void cMiddle::Init() {
@@ -101,7 +105,7 @@ void cMiddle::FinishInit() {
 
 qel::cWindow* cMiddle::LoadWindow(const std::string& sName, const qel::cPath& layout,
                                   std::unique_ptr<qel::cWindowFunction> pFunction) {
-  qel::cGUI* pGUI = GetGUI();
+  qel::cGUI* pGUI = qel::g_pGUI;
   if (!pGUI) return nullptr;
   qel::cWindow* pWindow = pGUI->CreateWindow(sName, std::move(pFunction));
   qel::RunFillScript(layout, kFillWindow, pWindow);
@@ -204,3 +208,14 @@ int cMiddle::Random(int iMin, int iMax) {
   if (iRange <= 0) return iMin;
   return static_cast<int>(iMin + DrawRandom15(m_uRandomSeed) % iRange);
 }
+
+int cMiddle::GetCurLevelIndex() {
+  GetProfileValue("cur_level");  // looked up in both campaigns, so the key exists afterwards
+  const std::string sName = GetProfileValue(CurLevelKey()).AsString();
+  if (sName.empty()) return 0;  // an empty buffer's empty name is no level
+  for (int i = 0; i < GetLevelCount(); ++i)
+    if (GetLevelName(i) == sName) return i;
+  return 0;
+}
+
+void cMiddle::SetCurLevelIndex(int iIndex) { GetProfileValue(CurLevelKey()).SetString(GetLevelName(iIndex)); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/Shell.h"
+#include "game/scene/AppServices.h"
 #include "game/shell/Achievements.h"
 #include "game/shell/LevelFiles.h"
 #include "game/shell/LevelSetup.h"
@@ -22,20 +23,19 @@ class cWindow;
 class cWindowFunction;
 }  // namespace qel
 
-class cMessageBoxWF;
+class cMessageBox;
 class cScreenEffects;
 class MessageBoxAction;
 
 inline constexpr int kMiddleResourceKindCount = 3;          // resource kinds of the engine-side object
-inline constexpr uint32_t kDefaultBackColour = 0xFF000000;  // ARGB behind the splash and loading screens
 
 // The random seed of a start at that local time of day: its milliseconds at whole-second
 // resolution, computed in single precision as the game always has.
 std::uint32_t SeedFromTimeOfDay(int iHours, int iMinutes, int iSeconds);
 
-class cMiddle : public qel::cApplication {
+class cMiddle : public qel::cApplication, public cAppServices {
  public:
-  cMiddle();  // sets g_pMiddle
+  cMiddle();  // sets g_pMiddle and g_pAppServices
   ~cMiddle() override;
   cMiddle(const cMiddle&) = delete;
   cMiddle& operator=(const cMiddle&) = delete;
@@ -46,24 +46,24 @@ class cMiddle : public qel::cApplication {
   void SaveSettings() override;
   // Second start-up step, once the splash scene has played: the controls' texture, then the loading
   // scene gets the focus.
-  virtual void EndSplash();
+  void EndSplash() override;
   // Last start-up step, once the loading queue is empty: the widescreen texture, the screen effects
   // bound to the sprite batch, the player list and its active player, the particle presets, then every
   // level file.
-  virtual void FinishInit();
+  void FinishInit() override;
 
   // Windows. LoadWindow creates the window bound to the function (the default handler when null),
   // runs its layout's "FillWindow" on it, translates its texts, anchors its controls and sends the
   // function message 12.
-  virtual qel::cWindow* LoadWindow(const std::string& sName, const qel::cPath& layout,
-                                   std::unique_ptr<qel::cWindowFunction> pFunction);
+  qel::cWindow* LoadWindow(const std::string& sName, const qel::cPath& layout,
+                           std::unique_ptr<qel::cWindowFunction> pFunction) override;
 
   // The colour behind the splash and loading screens (ARGB, alpha always full); channels 0..1.
-  void SetBackColour(float fRed, float fGreen, float fBlue);
-  uint32_t GetBackColour() const { return m_uBackColour; }
+  void SetBackColour(float fRed, float fGreen, float fBlue) override;
+  uint32_t GetBackColour() const override { return m_uBackColour; }
   qel::cTexture* GetWidescreenTexture() const { return m_pWidescreen; }
   // The screen weather and sparkles every scene draws, updates and clears; never null.
-  cScreenEffects* GetScreenEffects() const { return m_pScreenEffects.get(); }
+  cScreenEffects* GetScreenEffects() const override { return m_pScreenEffects.get(); }
 
   // Players, forwarded to the profiles (see Profiles.h). LogonPlayer loads the profile of the
   // engine core's last mode.
@@ -83,9 +83,9 @@ class cMiddle : public qel::cApplication {
   // Windows. Showing a window asks every other shown window to hide first (CloseWindows), except
   // for the message box, which leaves the screen under it shown; the mode is kept (1 from the
   // menus, 2 from the level screens). Always true: the GUI logs a name it does not know.
-  virtual bool ShowWindow(const std::string& sName, int iMode);
+  bool ShowWindow(const std::string& sName, int iMode) override;
   // Asks every shown window but the achievement pop-up to hide.
-  virtual void CloseWindows();
+  void CloseWindows() override;
   // A window has left the GUI's shown list: for the message box, carries out its command by the
   // answer given.
   virtual void OnWindowRemoved(const std::string& sName);
@@ -95,8 +95,8 @@ class cMiddle : public qel::cApplication {
   virtual bool ShowMessageBox(int iStyle, const std::string& sText, const std::string& sCommand,
                               MessageBoxAction* pAction);
   // The message box's window function, registered with its window at start-up (not owned).
-  void SetMessageBoxWF(cMessageBoxWF* pMessageBox) { m_pMessageBoxWF = pMessageBox; }
-  cMessageBoxWF* GetMessageBoxWF() const { return m_pMessageBoxWF; }
+  void SetMessageBoxWF(cMessageBox* pMessageBox) { m_pMessageBoxWF = pMessageBox; }
+  cMessageBox* GetMessageBoxWF() const { return m_pMessageBoxWF; }
 
   // Achievements.
   virtual void AddAchievement(const std::string& sId, const std::string& sIcon,
@@ -122,7 +122,7 @@ class cMiddle : public qel::cApplication {
   // Level files (see LevelFiles.h).
   virtual int GetLevelCount() const = 0;
   virtual int GetMaxLevelIndex() const = 0;
-  virtual int GetLevelVersion() const = 0;  // written at the head of every level stream the game saves
+  int GetLevelVersion() const override = 0;  // written at the head of every level stream the game saves
   virtual std::string GetLevelName(int iIndex) { return m_Levels.GetLevelName(iIndex); }
   virtual bool LoadLevels();
   virtual bool SaveLevels() { return m_Levels.SaveLevels(); }
@@ -135,7 +135,7 @@ class cMiddle : public qel::cApplication {
   qel::cByteReader* GetLevelBuffer(int iIndex) { return m_Levels.GetLevel(iIndex); }
   // The map buffer of the campaign being played: the extra map's in extra mode.
   qel::cByteReader* GetCurMapBuffer() { return m_Levels.GetMap(m_bExtraMode); }
-  qel::cByteReader* GetMenuBuffer() { return m_Levels.GetMenu(); }
+  qel::cByteReader* GetMenuBuffer() override { return m_Levels.GetMenu(); }
   qel::cByteReader* GetComicsBuffer() { return m_Levels.GetComics(); }
 
   // Scenes: cGarden focuses a scene by name when the names differ; the engine core's focused one.
@@ -146,14 +146,24 @@ class cMiddle : public qel::cApplication {
   // (max below min) gives min without a step.
   int Random(int iMin, int iMax);
   // Objects step the shared seed themselves with DrawRandom15.
-  std::uint32_t& GetRandomSeed() { return m_uRandomSeed; }
+  std::uint32_t& GetRandomSeed() override { return m_uRandomSeed; }
 
   // The extra campaign is being played: its profile keys and its map buffer are used.
   bool IsExtraMode() const { return m_bExtraMode; }
   void SetExtraMode(bool bExtra) { m_bExtraMode = bExtra; }
   bool GetGuideReturn() const { return m_bGuideReturn; }
   void SetGuideReturn(bool bReturn) { m_bGuideReturn = bReturn; }
-  int GetDeveloperSwitch() const { return m_iDeveloper; }
+  // The credits are to play before the menu once the level scene is left.
+  bool IsCreditsPending() const { return m_bCreditsPending; }
+  void SetCreditsPending(bool bPending) { m_bCreditsPending = bPending; }
+  // Index of the level that the profile's current level of the campaign names; 0 when none does.
+  int GetCurLevelIndex();
+  // Stores the name of level i as the profile's current level of the campaign.
+  void SetCurLevelIndex(int iIndex);
+  // The level being played.
+  int GetLevelIndex() const { return m_iLevelIndex; }
+  void SetLevelIndex(int iIndex) { m_iLevelIndex = iIndex; }
+  int GetDeveloperSwitch() const override { return m_iDeveloper; }
   // The night parameters of the level set-up (LevelSetup.h).
   float GetNightParam(int iIndex) const { return GetLevelSetup().m_afNight[iIndex == 0 ? 0 : 1]; }
   void SetNightParams(float fFirst, float fSecond) {
@@ -172,8 +182,12 @@ class cMiddle : public qel::cApplication {
   int m_iDeveloper = 0;
 
  private:
+  const char* CurLevelKey() const { return IsExtraMode() ? "extra_cur_level" : "cur_level"; }
+
   bool m_bExtraMode = false;
   bool m_bGuideReturn = false;
+  bool m_bCreditsPending = false;
+  int m_iLevelIndex = 0;
   std::uint32_t m_uRandomSeed = 0;
   cProfiles m_Profiles;
   std::vector<tAchievement> m_vAchievements;
@@ -181,10 +195,13 @@ class cMiddle : public qel::cApplication {
   int m_iPopupRequests = 0;
   cLevelFiles m_Levels;
   int m_iStarsGained = 0;
-  cMessageBoxWF* m_pMessageBoxWF = nullptr;
+  cMessageBox* m_pMessageBoxWF = nullptr;
   uint32_t m_uBackColour = kDefaultBackColour;
   qel::cTexture* m_pWidescreen = nullptr;  // owned by the texture map
   std::unique_ptr<cScreenEffects> m_pScreenEffects;
 };
 
 extern cMiddle* g_pMiddle;
+// The game's own application object (cGarden, which sets it) through its base; null under any
+// other application object.
+extern cMiddle* g_pGameApplication;

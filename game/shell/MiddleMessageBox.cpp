@@ -6,7 +6,8 @@
 #include "engine/platform/Game.h"
 #include "engine/util/Log.h"
 #include "engine/util/StringUtil.h"
-#include "game/screens/MessageBoxWF.h"
+#include "game/shell/MessageBox.h"
+#include "game/shell/MessageBoxAction.h"
 #include "game/shell/MessageBoxStyle.h"
 #include "game/shell/Middle.h"
 #include "game/shell/Player.h"
@@ -59,7 +60,7 @@ bool cMiddle::ShowMessageBox(int iStyle, const std::string& sText, const std::st
     delete pAction;
     return false;
   }
-  cMessageBoxWF& box = *m_pMessageBoxWF;
+  cMessageBox& box = *m_pMessageBoxWF;
   box.SetAction(pAction);
   box.SetText(sText, "");
   const std::string sIcon = MessageBoxIcon(iStyle);
@@ -74,7 +75,7 @@ bool cMiddle::ShowMessageBox(int iStyle, const std::string& sText, const std::st
 
 void cMiddle::OnWindowRemoved(const std::string& sName) {
   if (sName != kMessageBoxWindow || !m_pMessageBoxWF) return;
-  const cMessageBoxWF& box = *m_pMessageBoxWF;
+  const cMessageBox& box = *m_pMessageBoxWF;
   const auto [sKind, sData] = qel::SplitStringOnce(box.GetCommand(), ",");
   const bool bFirst = box.GetAnswer() == kAnswerFirst;
   if (sKind == "delete") {

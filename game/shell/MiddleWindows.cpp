@@ -19,13 +19,13 @@ constexpr const char* kAchievePopupWindow = "level_achieve";  // stays up across
 bool cMiddle::ShowWindow(const std::string& sName, int iMode) {
   if (sName != kMessageBoxWindow) CloseWindows();
   m_iShowMode = iMode;
-  if (qel::g_pGame) qel::g_pGame->GetGUI()->ShowWindow(sName);
+  if (qel::g_pGUI) qel::g_pGUI->ShowWindow(sName);
   return true;
 }
 
 void cMiddle::CloseWindows() {
   if (!qel::g_pGame) return;
-  qel::cGUI& gui = *qel::g_pGame->GetGUI();
+  qel::cGUI& gui = *qel::g_pGUI;
   // The names first: a window may leave the shown list at once when asked.
   std::vector<std::string> vNames;
   for (const auto& pShown : gui.GetShownWindows()) {

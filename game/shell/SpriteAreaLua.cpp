@@ -7,7 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/script/Script.h"
 #include "engine/util/Log.h"
-#include "game/shell/SpriteAreas.h"
+#include "game/scene/SpriteAreas.h"
 
 namespace {
 

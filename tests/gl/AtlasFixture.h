@@ -9,7 +9,7 @@
 #include "engine/resources/DataManager.h"
 #include "engine/script/Script.h"
 #include "game/shell/SpriteAreaLua.h"
-#include "game/shell/SpriteAreas.h"
+#include "game/scene/SpriteAreas.h"
 #include "tests/gl/GlFixture.h"
 
 namespace qel::test {

@@ -11,7 +11,7 @@
 #include "engine/resources/Image.h"
 #include "game/level/MagicWidget.h"
 #include "game/scene/GameObject.h"
-#include "game/shell/SpriteAreas.h"
+#include "game/scene/SpriteAreas.h"
 #include "tests/support/SpriteAreaLua.h"
 
 namespace qel::test {

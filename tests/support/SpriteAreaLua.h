@@ -8,7 +8,7 @@
 
 #include "engine/render/Texture.h"
 #include "game/shell/SpriteAreaLua.h"
-#include "game/shell/SpriteAreas.h"
+#include "game/scene/SpriteAreas.h"
 
 namespace qel::test {
 

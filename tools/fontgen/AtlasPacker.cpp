@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tools/shelves/ShelfPacker.h"
+
 namespace fontgen {
 
 namespace {
@@ -15,27 +17,23 @@ int NextPowerOfTwo(int iValue) {
   return iPower;
 }
 
-// Fills rows from the top, left to right, in the given order; the height used, or 0 when a glyph
-// is wider than the picture.
+// Fills shelves from the top, left to right, in the given order, each glyph with its border on
+// every side; the height used, or 0 when a glyph is wider than the picture.
 int PlaceInRows(std::vector<tRenderedGlyph*>& vOrder, int iWidth) {
-  int x = 0;
-  int y = 0;
-  int iRowHeight = 0;
-  for (tRenderedGlyph* pGlyph : vOrder) {
-    const int iCellWidth = pGlyph->m_iWidth + 2 * kGlyphBorder;
-    const int iCellHeight = pGlyph->m_iHeight + 2 * kGlyphBorder;
-    if (iCellWidth > iWidth) return 0;
-    if (x + iCellWidth > iWidth) {
-      x = 0;
-      y += iRowHeight;
-      iRowHeight = 0;
-    }
-    pGlyph->m_iX = x + kGlyphBorder;
-    pGlyph->m_iY = y + kGlyphBorder;
-    x += iCellWidth;
-    iRowHeight = std::max(iRowHeight, iCellHeight);
+  std::vector<shelves::tSize> vSizes;
+  std::vector<int> vIndices;
+  for (const tRenderedGlyph* pGlyph : vOrder) {
+    vIndices.push_back(static_cast<int>(vSizes.size()));
+    vSizes.push_back({pGlyph->m_iWidth, pGlyph->m_iHeight});
   }
-  return y + iRowHeight;
+  std::vector<shelves::tPlacement> vPlacements;
+  const int iUsed = shelves::PlaceOnShelves(vSizes, vIndices, iWidth, kGlyphBorder, 2 * kGlyphBorder, vPlacements);
+  if (iUsed < 0) return 0;
+  for (size_t i = 0; i < vOrder.size(); ++i) {
+    vOrder[i]->m_iX = vPlacements[i].m_iX;
+    vOrder[i]->m_iY = vPlacements[i].m_iY;
+  }
+  return iUsed;
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include "engine/resources/ByteStream.h"
 #include "engine/util/Format.h"
 #include "game/scene/BaseWidget.h"
-#include "game/scene/Highlight.h"
+#include "game/scene/overlays/Highlight.h"
 #include "game/scene/Object.h"
-#include "game/scene/Road.h"
+#include "game/scene/road/Road.h"
 #include "tools/levelbuild/TextLine.h"
 
 namespace levelbuild {

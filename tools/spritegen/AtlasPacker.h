@@ -4,17 +4,12 @@
 // power of two that holds the shelves.
 #include <vector>
 
+#include "tools/shelves/ShelfPacker.h"
+
 namespace spritegen {
 
-struct tPlacement {
-  int m_iX = 0;  // pixels from the left
-  int m_iY = 0;  // pixels from the top
-};
-
-struct tSize {
-  int m_iWidth = 0;
-  int m_iHeight = 0;
-};
+using tPlacement = shelves::tPlacement;
+using tSize = shelves::tSize;
 
 // False when a picture is wider than the atlas allows or the atlas would grow past iMaxHeight.
 // Pictures of no size are placed at (0, 0) and take no room.

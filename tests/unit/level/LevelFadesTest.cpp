@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/scene/FloatingTexts.h"
+#include "game/scene/overlays/FloatingTexts.h"
 #include "tests/unit/level/LevelPlayFixture.h"
 
 namespace qel::test {

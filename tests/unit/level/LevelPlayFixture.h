@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/level/LevelTypes.h"
-#include "game/scene/Road.h"
-#include "game/scene/RoadGameData.h"
+#include "game/scene/road/Road.h"
+#include "game/scene/road/RoadGameData.h"
 #include "engine/util/PathValues.h"
 #include "game/shell/Garden.h"
 #include "game/shell/GameMode.h"

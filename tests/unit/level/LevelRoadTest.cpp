@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/resources/ByteStream.h"
-#include "game/scene/Road.h"
+#include "game/scene/road/Road.h"
 #include "tests/support/LevelScene.h"
 #include "tests/unit/scene/RecordingScene.h"
 

@@ -8,7 +8,7 @@
 #include "engine/platform/Shell.h"
 #include "engine/platform/Widget.h"
 #include "engine/platform/null/NullPlatform.h"
-#include "engine/render/RecordingDevice.h"
+#include "engine/render/recording/RecordingDevice.h"
 #include "engine/render/Render.h"
 #include "engine/script/Script.h"
 #include "tests/support/TempFolder.h"

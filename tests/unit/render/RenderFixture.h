@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/render/RecordingDevice.h"
+#include "engine/render/recording/RecordingDevice.h"
 #include "engine/render/Render.h"
 #include "tests/support/RecordingLog.h"
 

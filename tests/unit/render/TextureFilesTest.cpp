@@ -11,7 +11,7 @@
 #include "engine/resources/Image.h"
 #include "engine/script/Script.h"
 #include "game/shell/SpriteAreaLua.h"
-#include "game/shell/SpriteAreas.h"
+#include "game/scene/SpriteAreas.h"
 #include "tests/support/RecordingLog.h"
 #include "tests/unit/resources/ImageFixtures.h"
 #include "tests/unit/resources/ResourceTestKit.h"

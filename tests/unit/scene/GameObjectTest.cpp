@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/objects/ObjectTypes.h"
-#include "game/scene/RoadGameData.h"
+#include "game/scene/road/RoadGameData.h"
 #include "tests/support/LevelScene.h"
 
 namespace qel::test {

@@ -6,7 +6,7 @@
 #include "engine/resources/ByteStream.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/Object.h"
-#include "game/scene/Road.h"
+#include "game/scene/road/Road.h"
 #include "tests/support/LogCapture.h"
 #include "tests/unit/scene/RecordingScene.h"
 

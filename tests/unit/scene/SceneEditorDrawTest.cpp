@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteBatch.h"
-#include "game/scene/Road.h"
+#include "game/scene/road/Road.h"
 #include "tests/unit/render/RenderFixture.h"
 #include "tests/unit/scene/RecordingScene.h"
 

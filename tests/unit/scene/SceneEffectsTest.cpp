@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/render/SpriteBatch.h"
-#include "game/scene/ParticlesInfo.h"
-#include "game/scene/ScreenEffects.h"
+#include "game/scene/particles/ParticlesInfo.h"
+#include "game/scene/particles/ScreenEffects.h"
 #include "game/shell/Garden.h"
 #include "tests/unit/render/RenderFixture.h"
 #include "tests/unit/scene/RecordingScene.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/RecordingDevice.h"
+#include "engine/render/recording/RecordingDevice.h"
 #include "engine/render/Render.h"
-#include "game/screens/FindControl.h"
+#include "engine/gui/FindControl.h"
 #include "tests/unit/screens/ScreensFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/sound/Mixer.h"
-#include "engine/sound/NullAudioDevice.h"
+#include "engine/sound/null/NullAudioDevice.h"
 #include "engine/sound/SoundManager.h"
 #include "game/screens/ClickControl.h"
 #include "tests/unit/screens/MenuScreensFixture.h"

@@ -6,7 +6,8 @@
 #include "game/level/LevelWidget.h"
 #include "game/screens/FaceCtrl.h"
 #include "game/screens/TalkWF.h"
-#include "game/shell/SpriteAreas.h"
+#include "game/scene/GameObject.h"
+#include "game/scene/SpriteAreas.h"
 #include "tests/support/SpriteAreaLua.h"
 #include "tests/unit/screens/ScreensFixture.h"
 
@@ -14,6 +15,16 @@ namespace {
 
 constexpr int kLeftButton = 0;
 constexpr int kSpaceKey = 32;  // virtual-key number
+
+// The level scene's base with the rules of the game's level scene answered plainly.
+class cTalkScene : public cLevelWidget {
+ public:
+  using cLevelWidget::cLevelWidget;
+  bool HasDarkness() const override { return false; }
+  bool IsDark() const override { return false; }
+  bool IsUnderLight(const cGameObject*) const override { return false; }
+  int CanSendUnitTo(const cGameObject*) override { return kReachOk; }
+};
 
 // The talk window laid out as its GUI file does, a scene with the focus in play mode, and the texts
 // of the lines' keys.
@@ -28,7 +39,7 @@ class TalkWFTest : public screenstest::ScreensFixture {
     }
     pWindow->SetActive(true);
     pWindow->Send(qel::kMsgLaidOut);
-    m_pTalkScene = new cLevelWidget("talk_scene");  // owned by the engine core
+    m_pTalkScene = new cTalkScene("talk_scene");  // owned by the engine core
     m_pGame->SetFocus("talk_scene");
     m_pTalkScene->SetMode(kModePlay);
     GUI().ShowWindow("level");

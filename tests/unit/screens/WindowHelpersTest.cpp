@@ -4,7 +4,7 @@
 
 #include "game/screens/ClickControl.h"
 #include "game/screens/ScreenPause.h"
-#include "game/screens/SendMessage.h"
+#include "engine/gui/SendMessage.h"
 #include "tests/unit/screens/ScreensFixture.h"
 
 namespace {

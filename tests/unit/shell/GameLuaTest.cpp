@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
-#include "game/scene/ParticlesInfo.h"
+#include "game/scene/particles/ParticlesInfo.h"
 #include "game/shell/GameCtrlStandIn.h"
-#include "game/shell/SpriteAreas.h"
+#include "game/scene/SpriteAreas.h"
 #include "tests/unit/shell/GameLuaFixture.h"
 
 namespace qel::test {

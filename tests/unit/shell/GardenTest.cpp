@@ -5,7 +5,7 @@
 
 #include "game/scene/RandomSeed.h"
 #include "game/shell/Profiles.h"
-#include "game/shell/Resources.h"
+#include "game/scene/Resources.h"
 #include "tests/unit/shell/GardenFixture.h"
 
 namespace {

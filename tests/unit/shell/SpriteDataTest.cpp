@@ -10,7 +10,7 @@
 #include "engine/resources/Image.h"
 #include "engine/script/Script.h"
 #include "game/shell/SpriteAreaLua.h"
-#include "game/shell/SpriteAreas.h"
+#include "game/scene/SpriteAreas.h"
 #include "tests/support/RecordingLog.h"
 
 namespace qel::test {

@@ -18,7 +18,7 @@
 #include "engine/util/PathValues.h"
 #include "game/editor/EditorWF.h"
 #include "game/level/MagicWidget.h"
-#include "game/scene/ScreenEffects.h"
+#include "game/scene/particles/ScreenEffects.h"
 #include "game/screens/CreditsWF.h"
 #include "game/screens/ExtrasWF.h"
 #include "game/screens/LevelScreensWF.h"
@@ -183,7 +183,7 @@ TEST_F(StartupTest, EveryWindowIsRegisteredWithItsLayoutAndFunction) {
   }
   // Windows that share a class have an instance each.
   EXPECT_NE(GUI().GetWindow("shop0")->GetFunction(), GUI().GetWindow("shop1")->GetFunction());
-  EXPECT_EQ(GUI().GetWindow("messagebox")->GetFunction(), m_Garden.GetMessageBoxWF());
+  EXPECT_EQ(dynamic_cast<cMessageBox*>(GUI().GetWindow("messagebox")->GetFunction()), m_Garden.GetMessageBoxWF());
 }
 
 TEST_F(StartupTest, TheWindowsFindTheControlsTheirFunctionsLookUp) {

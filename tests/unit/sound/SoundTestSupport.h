@@ -13,7 +13,7 @@
 
 #include "engine/sound/AudioDevice.h"
 #include "engine/sound/Mixer.h"
-#include "engine/sound/NullAudioDevice.h"
+#include "engine/sound/null/NullAudioDevice.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/util/Log.h"
 

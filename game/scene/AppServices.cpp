@@ -1,0 +1,3 @@
+#include "game/scene/AppServices.h"
+
+cAppServices* g_pAppServices = nullptr;

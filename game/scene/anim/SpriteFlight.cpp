@@ -1,0 +1,48 @@
+#include "game/scene/anim/SpriteFlight.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+
+}  // namespace
+
+void cSpriteFlight::Start(const std::string& sArea, float fTotalAngle, float fStartX, float fStartY,
+                          float fEndX, float fEndY, float fDuration, float fScaleAmplitude) {
+  m_fElapsed = 0.0f;
+  m_pSprite = std::make_unique<cAnimSprite>();
+  m_pSprite->Set(sArea, cFrameAnim::kLoop, false);
+  m_fTotalAngle = fTotalAngle;
+  m_Start = {fStartX, fStartY};
+  m_End = {fEndX, fEndY};
+  m_fDuration = fDuration;
+  m_fScaleAmplitude = fScaleAmplitude;
+}
+
+void cSpriteFlight::Reset() {
+  m_pSprite.reset();
+  m_fElapsed = 0.0f;
+  m_Start = m_End = vec2{};
+  m_fDuration = 0.0f;
+  m_fScaleAmplitude = 1.0f;
+  m_fTotalAngle = 0.0f;
+}
+
+void cSpriteFlight::Update(float fDt) {
+  m_fElapsed += fDt;
+  if (m_pSprite) m_pSprite->m_Anim.Update(fDt);
+}
+
+vec2 cSpriteFlight::GetPosition() const {
+  if (!(m_fDuration > 0.0f)) return vec2{};
+  return m_Start + (m_End - m_Start) * (m_fElapsed / m_fDuration);
+}
+
+void cSpriteFlight::Draw(qel::cSpriteBatch* pBatch) const {
+  if (!m_pSprite || !(m_fDuration > 0.0f)) return;
+  const float t = m_fElapsed / m_fDuration;
+  const float fScale = 1.0f + std::sin(t * std::numbers::pi_v<float>) * (m_fScaleAmplitude - 1.0f);
+  DrawSpriteFrameEx(*m_pSprite, m_fTotalAngle * t, pBatch, GetPosition(), {fScale, fScale}, kWhite);
+}

@@ -1,0 +1,46 @@
+#include "game/scene/overlays/FloatingTexts.h"
+
+#include <algorithm>
+
+#include "engine/render/Font.h"
+#include "engine/render/SpriteBatch.h"
+#include "engine/util/ColourByte.h"
+
+namespace {
+
+constexpr float kRiseSpeed = 12.0f;  // units a second
+constexpr float kFadeTime = 1.0f;    // seconds before its end a text fades
+
+}  // namespace
+
+cFloatingTexts::cFloatingTexts(qel::cSpriteBatch* pBatch, const std::string& sFont)
+    : m_pBatch(pBatch), m_pFont(qel::cFont::Find(sFont)) {}
+
+void cFloatingTexts::Add(const std::string& sText, vec2 point) {
+  const qel::tTextRect box = qel::cFont::GetTextRect(m_pFont, sText, false);
+  m_vTexts.push_back(
+      tText{kFloatingTextLife, sText, {point.x - box.m_fWidth / 2.0f, point.y - box.m_fHeight / 2.0f}});
+}
+
+void cFloatingTexts::Update(float fDt) {
+  for (tText& text : m_vTexts) {
+    text.m_fLife -= fDt;
+    if (text.m_fLife <= 0.0f) continue;
+    text.m_Position.y += kRiseSpeed * fDt;
+    if (text.m_fLife < kFadeTime)
+      text.m_uColour = qel::WhiteWithAlpha(text.m_fLife);
+  }
+  std::erase_if(m_vTexts, [](const tText& text) { return text.m_fLife <= 0.0f; });
+}
+
+void cFloatingTexts::Draw(const qel::Matrix4& transform) const {
+  if (!m_pBatch) return;
+  m_pBatch->Clear();
+  for (const tText& text : m_vTexts) {
+    const vec2 p = text.m_Position;
+    const float x = transform.At(0, 0) * p.x + transform.At(1, 0) * p.y + transform.At(3, 0);
+    const float y = transform.At(0, 1) * p.x + transform.At(1, 1) * p.y + transform.At(3, 1);
+    m_pBatch->DrawText(m_pFont, text.m_sText, x, y, text.m_uColour);
+  }
+  m_pBatch->Flush();
+}
