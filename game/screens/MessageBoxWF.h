@@ -30,7 +30,8 @@ class cMessageBoxWF : public cBaseWF {
   virtual int SetIcon(const std::string& sImage, const std::string& sIcon);
   // The title to "title"; the text to "text", or line by line to the labels "line0", "line1", ...
   virtual int SetText(const std::string& sText, const std::string& sTitle);
-  // The caption of "ok"; "cancel" shows the second caption, or is hidden when it is empty.
+  // The caption of "ok"; "cancel" shows the second caption, or is hidden when it is empty and "ok"
+  // then stands in the middle of the two buttons' places.
   virtual int SetButtons(const std::string& sFirst, const std::string& sSecond);
   virtual void SetCommand(const std::string& sCommand) { m_sCommand = sCommand; }
   virtual const std::string& GetCommand() const { return m_sCommand; }
@@ -48,10 +49,15 @@ class cMessageBoxWF : public cBaseWF {
   bool OnKey(int iKey);
   void OnClicked(uint32_t uControl);
   void HoldPause(bool bHold);
+  void OnLaidOut();
 
   int m_iAnswer = kAnswerSecond;
   std::string m_sCommand;
   qel::cWindow* m_pWindow = nullptr;  // set when the window is laid out
+  // Where the layout puts the two buttons; a lone first button stands halfway between them.
+  float m_fFirstButtonX = 0.0f;
+  float m_fSecondButtonX = 0.0f;
+  bool m_bButtonPlaces = false;
   std::unique_ptr<MessageBoxAction> m_pAction;
   bool m_bHoldsPause = false;
 };

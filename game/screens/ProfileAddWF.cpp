@@ -11,8 +11,10 @@
 #include "engine/util/Log.h"
 #include "game/screens/ClickControl.h"
 #include "game/screens/FindControl.h"
+#include "game/shell/GameMode.h"
 #include "game/shell/MessageBoxStyle.h"
 #include "game/shell/Middle.h"
+#include "game/shell/Player.h"
 #include "game/shell/ProfileValue.h"
 
 namespace {
@@ -56,10 +58,10 @@ const char* ModeHintOf(uint32_t uControl) {
   return nullptr;
 }
 
-const char* ChosenMode() {
-  if (s_pNormal && s_pNormal->IsTicked()) return "single";
-  if (s_pRelax && s_pRelax->IsTicked()) return "relax";
-  return "multi";
+int ChosenMode() {
+  if (s_pNormal && s_pNormal->IsTicked()) return kGameModeSingle;
+  if (s_pRelax && s_pRelax->IsTicked()) return kGameModeRelax;
+  return kGameModeMulti;
 }
 
 }  // namespace
@@ -178,6 +180,10 @@ bool cProfileAddWF::Submit() {
   } else if (cPlayer* pActive = g_pMiddle->GetProfiles().GetActivePlayer()) {
     g_pMiddle->GetProfiles().NameOf(pActive->GetId()) = sName;
   }
-  GetProfileValue("game_mode").SetString(ChosenMode());
+  // The mode chosen is the one the menu shows and plays, with the player's profile of it in memory.
+  const int iMode = ChosenMode();
+  if (qel::g_pGame) qel::g_pGame->SetLastMode(iMode);
+  if (cPlayer* pActive = g_pMiddle->GetProfiles().GetActivePlayer()) pActive->SwitchMode(iMode);
+  GetProfileValue("game_mode").SetString(GetGameModeText(iMode));
   return true;
 }

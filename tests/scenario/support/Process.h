@@ -36,7 +36,8 @@ class cGameProcess {
   std::string RuntimeDir() const { return m_Home.GetPath() + "/run"; }
   std::string AppDir() const { return m_Home.GetPath() + "/.local/share/Vendrake/quillmoss/Brimwald_GM/GM"; }
 
-  // Starts the binary with the extra variables ("NAME=value").
+  // Starts the binary with the extra variables ("NAME=value"), which replace the defaults of the
+  // same names.
   bool Start(const std::vector<std::string>& vExtra = {}) {
     std::filesystem::create_directories(RuntimeDir());
     std::filesystem::permissions(RuntimeDir(), std::filesystem::perms::owner_all);
@@ -60,7 +61,7 @@ class cGameProcess {
          {"HOME=" + m_Home.GetPath(), "XDG_RUNTIME_DIR=" + RuntimeDir(),
           std::string("SDL_VIDEODRIVER=offscreen"), std::string("SDL_AUDIODRIVER=dummy"),
           std::string("LIBGL_ALWAYS_SOFTWARE=1")})
-      vEnv.push_back(sVar);
+      if (!Replaced(sVar, vExtra)) vEnv.push_back(sVar);
     vEnv.insert(vEnv.end(), vExtra.begin(), vExtra.end());
     std::vector<char*> vEnvPointers;
     for (std::string& sVar : vEnv) vEnvPointers.push_back(sVar.data());
@@ -122,6 +123,13 @@ class cGameProcess {
   }
 
  private:
+  // Whether one of the variables has the name of this one.
+  static bool Replaced(const std::string& sVar, const std::vector<std::string>& vVars) {
+    const std::string sName = sVar.substr(0, sVar.find('=') + 1);
+    for (const std::string& sOther : vVars)
+      if (sOther.rfind(sName, 0) == 0) return true;
+    return false;
+  }
   static std::string ReadAll(const std::string& sPath) {
     std::ifstream in(sPath, std::ios::binary);
     std::stringstream text;
