@@ -176,14 +176,9 @@ TEST_F(RealInput, PlayersAreAddedAndDeleted) {
   TypeName("profile_add.lua", "Bob");
   Step("added", Shown("profile_select"), [&] { game.Key("Return"); });
   // Ann is not the active player any more: her row is picked and deleted.
-  Step("pick-ann", Shown("profile_select"), [&] {
-    game.ClickBox("profile_select.lua", "lstProfile_row0");
-    game.Click("profile_select.lua", "btDelete");
-    game.WaitFor(Shown("messagebox"));
-    Settle();
-    game.Shot(TestName() + "-" + m_sSize + "-question");
-    game.Click("messagebox.lua", "ok");
-  });
+  EXPECT_TRUE(game.ClickBox("profile_select.lua", "lstProfile_row0"));
+  Step("question", Shown("messagebox"), [&] { game.Click("profile_select.lua", "btDelete"); });
+  Step("deleted", Shown("profile_select"), [&] { game.Click("messagebox.lua", "ok"); });
   EXPECT_EQ(game.Count("cMiddle: Player 'plr000' is deleted"), 1u) << game.Game().Output();
   Step("back", Shown("menu"), [&] { game.Click("profile_select.lua", "btOk"); });
   ExitWithYes();

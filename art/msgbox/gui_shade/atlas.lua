@@ -4,5 +4,5 @@ return {
   folder = "texture/gui",
   width = 32,
   cell = 32,
-  sprites = {{area = "gui_shade", svg = "gui_shade.svg", anchor = {x = 0, y = 0}}},
+  sprites = {{area = "gui_shade", svg = "gui_shade.svg", anchor = {x = 16, y = 16}}},
 }

@@ -4,5 +4,5 @@ return {
   folder = "texture/gui",
   width = 128,
   cell = 128,
-  sprites = {{area = "icon_error", svg = "icon_error.svg", anchor = {x = 0, y = 0}}},
+  sprites = {{area = "icon_error", svg = "icon_error.svg", anchor = {x = 64, y = 64}}},
 }

@@ -103,7 +103,7 @@ TEST_F(StartupTest, SplashThenLoadingThenTheMenuWithoutAWarning) {
   EXPECT_EQ(style.m_FrameRect, (rect{0.0f, 0.0f, 320.0f, 120.0f}));
   EXPECT_EQ(style.m_pFrameTexture, qel::FindTexture("gui_system").get());
   // The splash pictures are gone with the splash; the loading list's pictures are there.
-  EXPECT_EQ(qel::FindTexture("splash_studio"), nullptr);
+  EXPECT_EQ(qel::FindTexture("splash_title"), nullptr);
   EXPECT_NE(qel::FindTexture("menu_back"), nullptr);
   EXPECT_NE(qel::FindTexture("gui_system"), nullptr);
 }
