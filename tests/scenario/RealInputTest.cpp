@@ -33,12 +33,16 @@ constexpr tScreenSize kScreenSizes[] = {{1024, 768}, {1280, 1024}, {1440, 900}};
 
 class RealInput : public ::testing::Test {
  protected:
-  // The game started on a screen of that size, past loading to the name prompt of a first start.
+  // The game started on a screen of that size, past loading to the main menu (and the name prompt
+  // of a first start).
   cRealWindowGame& Start(tScreenSize size) {
     m_pGame = std::make_unique<cRealWindowGame>(m_Home, size.m_iWidth, size.m_iHeight);
     m_sSize = std::to_string(size.m_iWidth) + "x" + std::to_string(size.m_iHeight);
     EXPECT_TRUE(m_pGame->Start()) << "no X screen or no game: " << m_Home.GetPath();
     EXPECT_TRUE(m_pGame->WaitFor(kMenuFocused)) << m_pGame->Game().Output();
+    // The menu scene shows the main menu first, and the name prompt over it at a first start.
+    EXPECT_TRUE(m_pGame->WaitFor(Shown("menu"))) << m_pGame->Game().Output();
+    Settle();
     return *m_pGame;
   }
   // The same home once more, on a new screen.

@@ -102,7 +102,6 @@ class cGameProcess {
     return waitid(P_PID, static_cast<id_t>(m_iPid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
            info.si_pid == 0;
   }
-  pid_t GetPid() const { return m_iPid; }
   void Signal(int iSignal) const {
     if (m_iPid > 0) kill(m_iPid, iSignal);
   }

@@ -134,23 +134,11 @@ class cRealWindowGame {
   cRealWindowGame(const cTempFolder& home, int iWidth, int iHeight)
       : m_Home(home), m_Screen(iWidth, iHeight, home / "xvfb.txt"), m_Game(home) {}
 
-  // Starts the game and waits until its window covers the screen, as a game set to run full
-  // screen does from its first timer tick on: clicks before that would land elsewhere. Mesa draws
-  // with two threads, so that games side by side leave each other some of the machine.
+  // Starts the game on the screen. Mesa draws with two threads, so that games side by side leave
+  // each other some of the machine.
   bool Start() {
-    if (m_Screen.GetDisplay().empty()) return false;
-    if (!m_Game.Start({"DISPLAY=" + m_Screen.GetDisplay(), "SDL_VIDEODRIVER=x11", "LP_NUM_THREADS=2"}))
-      return false;
-    const std::string sWidth = "WIDTH=" + std::to_string(m_Screen.GetWidth()) + "\n";
-    const std::string sHeight = "HEIGHT=" + std::to_string(m_Screen.GetHeight()) + "\n";
-    const auto end = std::chrono::steady_clock::now() + kRealWindowTimeout;
-    while (m_Game.IsRunning() && std::chrono::steady_clock::now() < end) {
-      const std::string sGeometry = XOutput({"xdotool", "search", "--onlyvisible", "--pid",
-                                             std::to_string(m_Game.GetPid()), "getwindowgeometry", "--shell", "%@"});
-      if (sGeometry.find(sWidth) != std::string::npos && sGeometry.find(sHeight) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return false;
+    return !m_Screen.GetDisplay().empty() &&
+           m_Game.Start({"DISPLAY=" + m_Screen.GetDisplay(), "SDL_VIDEODRIVER=x11", "LP_NUM_THREADS=2"});
   }
   cGameProcess& Game() { return m_Game; }
   const cXScreen& Screen() const { return m_Screen; }
@@ -259,16 +247,6 @@ class cRealWindowGame {
       if (pPixel[0] > 200 && pPixel[1] > 200 && pPixel[2] > 200) return {iX, row.m_iY};
     }
     return row;
-  }
-
-  // What an X client printed; empty when it failed.
-  std::string XOutput(const std::vector<std::string>& vArguments) {
-    const std::string sFile = m_Home / "x-output.txt";
-    std::filesystem::remove(sFile);
-    const pid_t iPid = SpawnWith(vArguments, {"DISPLAY=" + m_Screen.GetDisplay()}, sFile);
-    int iStatus = 0;
-    const bool bDone = iPid > 0 && waitpid(iPid, &iStatus, 0) == iPid && WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 0;
-    return bDone ? ReadWholeFile(sFile) : std::string();
   }
 
   // Runs an X client on the screen and answers whether it ended well.
