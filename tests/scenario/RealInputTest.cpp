@@ -90,8 +90,9 @@ class RealInput : public ::testing::Test {
     EXPECT_EQ(qel::test::WarningLines(game.Game().HtmlLog()), "");
   }
 
-  // The windows fade in over half a second after the line that shows them.
-  static void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(900)); }
+  // The windows fade in over half a second of game time after the line that shows them; a loaded
+  // machine draws fewer frames, so the pause is longer.
+  static void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(1500)); }
   // The test's name as a file name: a parametrised test's slash becomes a dash.
   static std::string TestName() {
     std::string sName = ::testing::UnitTest::GetInstance()->current_test_info()->name();

@@ -21,6 +21,14 @@ extern char** environ;
 
 namespace qel::test {
 
+// Whether one of the variables ("NAME=value") has the name of this one.
+inline bool IsReplacedBy(const std::string& sVar, const std::vector<std::string>& vVars) {
+  const std::string sName = sVar.substr(0, sVar.find('=') + 1);
+  for (const std::string& sOther : vVars)
+    if (sOther.rfind(sName, 0) == 0) return true;
+  return false;
+}
+
 inline constexpr std::chrono::seconds kProcessTimeout{30};  // longest a run may take before the test fails
 
 class cGameProcess {
@@ -61,7 +69,7 @@ class cGameProcess {
          {"HOME=" + m_Home.GetPath(), "XDG_RUNTIME_DIR=" + RuntimeDir(),
           std::string("SDL_VIDEODRIVER=offscreen"), std::string("SDL_AUDIODRIVER=dummy"),
           std::string("LIBGL_ALWAYS_SOFTWARE=1")})
-      if (!Replaced(sVar, vExtra)) vEnv.push_back(sVar);
+      if (!IsReplacedBy(sVar, vExtra)) vEnv.push_back(sVar);
     vEnv.insert(vEnv.end(), vExtra.begin(), vExtra.end());
     std::vector<char*> vEnvPointers;
     for (std::string& sVar : vEnv) vEnvPointers.push_back(sVar.data());
@@ -123,13 +131,6 @@ class cGameProcess {
   }
 
  private:
-  // Whether one of the variables has the name of this one.
-  static bool Replaced(const std::string& sVar, const std::vector<std::string>& vVars) {
-    const std::string sName = sVar.substr(0, sVar.find('=') + 1);
-    for (const std::string& sOther : vVars)
-      if (sOther.rfind(sName, 0) == 0) return true;
-    return false;
-  }
   static std::string ReadAll(const std::string& sPath) {
     std::ifstream in(sPath, std::ios::binary);
     std::stringstream text;

@@ -11,9 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -35,12 +35,8 @@ inline constexpr std::chrono::seconds kRealWindowTimeout{90};  // a loaded machi
 inline pid_t SpawnWith(const std::vector<std::string>& vArguments, const std::vector<std::string>& vVars,
                        const std::string& sOutput) {
   std::vector<std::string> vEnv = vVars;
-  for (char** pVar = environ; *pVar; ++pVar) {
-    const std::string sVar = *pVar;
-    bool bReplaced = false;
-    for (const std::string& sOwn : vVars) bReplaced |= sVar.rfind(sOwn.substr(0, sOwn.find('=') + 1), 0) == 0;
-    if (!bReplaced) vEnv.push_back(sVar);
-  }
+  for (char** pVar = environ; *pVar; ++pVar)
+    if (!IsReplacedBy(*pVar, vVars)) vEnv.push_back(*pVar);
   std::vector<char*> vEnvPointers;
   for (std::string& sVar : vEnv) vEnvPointers.push_back(sVar.data());
   vEnvPointers.push_back(nullptr);
