@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/scenario/support/LayoutRects.h"
+#include "tests/support/LayoutRects.h"
 #include "tests/scenario/support/LogLines.h"
 #include "tests/scenario/support/Process.h"
 

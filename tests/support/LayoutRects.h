@@ -1,7 +1,7 @@
 #pragma once
 // The places of a bundled window layout's controls, read by running the layout's FillWindow with
-// the control functions stood in for: each control's last rectangle (setCtrlRect or setCtrlFrame)
-// and its anchor. A slider's setCtrlFrame rectangle is its track and setCtrlRect its thumb; both
+// the control functions stood in for: each control's last rectangle (setCtrlRect or setCtrlFrame),
+// its anchor and its font. A slider's setCtrlFrame rectangle is its track and setCtrlRect its thumb; both
 // are kept.
 #include <lua.hpp>
 
@@ -33,6 +33,12 @@ class cLayoutRects {
         m_Anchors[lua_tostring(L, -2)] = static_cast<int>(lua_tointeger(L, -1));
         lua_pop(L, 1);
       }
+      lua_getglobal(L, "fonts");
+      lua_pushnil(L);
+      while (lua_next(L, -2) != 0) {
+        m_Fonts[lua_tostring(L, -2)] = lua_tostring(L, -1);
+        lua_pop(L, 1);
+      }
     }
     lua_close(L);
     return bDone;
@@ -42,13 +48,18 @@ class cLayoutRects {
   // name the layout does not place.
   tLayoutRect Rect(const std::string& sName) const { return Find(m_Rects, sName); }
   tLayoutRect Frame(const std::string& sName) const { return Find(m_Frames, sName); }
+  // The control's font name; empty when the layout gives it none.
+  std::string Font(const std::string& sName) const {
+    auto it = m_Fonts.find(sName);
+    return it == m_Fonts.end() ? std::string() : it->second;
+  }
   const std::string& GetError() const { return m_sError; }
 
  private:
   // Control handles are their names; every engine function the layouts call but these does nothing.
   static constexpr const char* kStandIns = R"(
     align = {None = 0, Left = 1, Center = 2, Right = 4, Top = 8, Middle = 16, Bottom = 32}
-    rects, frames, anchors = {}, {}, {}
+    rects, frames, anchors, fonts = {}, {}, {}, {}
     setmetatable(_G, {__index = function(_, key)
       if key:sub(1, 6) == 'create' then return function(_, name) return name end end
       return function() end
@@ -56,6 +67,7 @@ class cLayoutRects {
     function setCtrlRect(c, r) rects[c] = r end
     function setCtrlFrame(c, r) rects[c] = r; frames[c] = r end
     function anchorCtrl(c, a) anchors[c] = a end
+    function setCtrlFont(c, f) fonts[c] = f end
   )";
 
   static float Field(lua_State* L, const char* pName) {
@@ -87,6 +99,7 @@ class cLayoutRects {
   std::map<std::string, tLayoutRect> m_Rects;
   std::map<std::string, tLayoutRect> m_Frames;
   std::map<std::string, int> m_Anchors;
+  std::map<std::string, std::string> m_Fonts;
   std::string m_sError;
 };
 
