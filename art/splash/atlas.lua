@@ -1,8 +1,8 @@
--- The studio's picture shown by the splash scene.
+-- The game's title card shown by the splash scene.
 return {
-  name = "splash_studio",
+  name = "splash_title",
   folder = "texture/splash",
   width = 1024,
   padding = 2,
-  sprites = {{area = "splash_studio", svg = "studio.svg", anchor = {x = 0, y = 0}}},
+  sprites = {{area = "splash_title", svg = "title.svg", anchor = {x = 0, y = 0}}},
 }

@@ -1,5 +1,6 @@
 -- Art preview: the controls of the window, made when it is registered.
 function FillWindow(w)
+  setWndActive(w, true)  -- the screen takes the player's input
   local i_image = createImageCtrl(w, 'image')
   setCtrlRect(i_image, {x = 183, y = 100, w = 1000, h = 600})
   local b_back = createButtonSysCtrl(w, 'back')

@@ -27,7 +27,13 @@ local function frame(w, name, rect)
   return f
 end
 
+-- Controls that keep to one side of the visible screen, whatever the window's shape.
+local function keep(side, ...)
+  for _, c in ipairs({...}) do anchorCtrl(c, side) end
+end
+
 function FillWindow(w)
+  setWndActive(w, true)  -- the screen takes the player's input
   local back = createImageCtrl(w, 'back')
   setCtrlRect(back, {x = 0, y = 0, w = 1366, h = 768})
   setCtrlTexture(back, 'menu_back')
@@ -36,25 +42,31 @@ function FillWindow(w)
   setCtrlRect(logo, {x = 483, y = 640, w = 0, h = 0})
   local eyes = createImageCtrl(w, 'dog_eyes')
   setCtrlRect(eyes, {x = 200, y = 300, w = 0, h = 0})
-  frame(w, 'panel', {x = 896, y = 72, w = 380, h = 624})
-  label(w, 'title', '[MenuTitle]', {x = 916, y = 626, w = 340, h = 48})
-  -- The mode in view between its arrows, and the play buttons for it.
-  button(w, 'btLeftMode', '<', 916, 556, 56)
-  button(w, 'btRightMode', '>', 1200, 556, 56)
-  label(w, 'mode_normal', '[ModeSingle]', {x = 976, y = 556, w = 220, h = 56})
-  label(w, 'mode_multiclick', '[ModeMulti]', {x = 976, y = 556, w = 220, h = 56})
-  label(w, 'mode_relax', '[ModeRelax]', {x = 976, y = 556, w = 220, h = 56})
-  button(w, 'btStartPlay', '[PlaySingle]', 976, 484)
-  button(w, 'btStartPlayExtra', '[PlayExtra]', 976, 412)
-  label(w, 'lock', '[ExtraLocked]', {x = 976, y = 388, w = 220, h = 24})
-  -- Each mode started directly, without making it the one in view.
-  button(w, 'btStartNormal', '[ModeSingle]', 40, 196, 180)
-  button(w, 'btStartMulti', '[ModeMulti]', 236, 196, 180)
-  button(w, 'btStartRelax', '[ModeRelax]', 432, 196, 180)
-  button(w, 'btOptions', '[Options]', 976, 316)
-  button(w, 'btExtraConent', '[Extras]', 976, 244)
-  button(w, 'btAchieves', '[Achievements]', 976, 172)
-  button(w, 'btExit', '[Exit]', 976, 100)
+  -- The panel keeps to the right edge, the direct mode buttons and their hint to the left.
+  keep(align.Right,
+    frame(w, 'panel', {x = 896, y = 72, w = 380, h = 624}),
+    label(w, 'title', '[MenuTitle]', {x = 916, y = 626, w = 340, h = 48}),
+    -- The mode in view between its arrows, and the play buttons for it.
+    button(w, 'btLeftMode', '<', 916, 556, 56),
+    button(w, 'btRightMode', '>', 1200, 556, 56),
+    label(w, 'mode_normal', '[ModeSingle]', {x = 976, y = 556, w = 220, h = 56}),
+    label(w, 'mode_multiclick', '[ModeMulti]', {x = 976, y = 556, w = 220, h = 56}),
+    label(w, 'mode_relax', '[ModeRelax]', {x = 976, y = 556, w = 220, h = 56}),
+    button(w, 'btStartPlay', '[PlaySingle]', 976, 484),
+    button(w, 'btStartPlayExtra', '[PlayExtra]', 976, 412),
+    label(w, 'lock', '[ExtraLocked]', {x = 976, y = 388, w = 220, h = 24}),
+    button(w, 'btOptions', '[Options]', 976, 316),
+    button(w, 'btExtraConent', '[Extras]', 976, 244),
+    button(w, 'btAchieves', '[Achievements]', 976, 172),
+    button(w, 'btExit', '[Exit]', 976, 100))
+  -- Each mode started directly, without making it the one in view; with the hint over the modes,
+  -- shown while the pointer rests on one.
+  keep(align.Left,
+    button(w, 'btStartNormal', '[ModeSingle]', 40, 196, 150),
+    button(w, 'btStartMulti', '[ModeMulti]', 202, 196, 150),
+    button(w, 'btStartRelax', '[ModeRelax]', 364, 196, 150),
+    frame(w, 'hint_frame', {x = 40, y = 268, w = 474, h = 96}),
+    label(w, 'hint_text', '', {x = 56, y = 280, w = 442, h = 72}))
   -- The player's name and the link to the players, centred side by side by the screen.
   label(w, 'lbProfile', '[ProfileLine]', {x = 40, y = 690, w = 500, h = 48}, align.Left + align.Middle)
   local link = createLinkSysCtrl(w, 'btProfile')
@@ -62,7 +74,4 @@ function FillWindow(w)
   setCtrlAlign(link, align.Left + align.Middle)
   setCtrlRect(link, {x = 548, y = 690, w = 300, h = 48})
   setCtrlText(link, '[ChangeProfile]')
-  -- The hint over the modes, shown while the pointer rests on one.
-  frame(w, 'hint_frame', {x = 40, y = 268, w = 572, h = 96})
-  label(w, 'hint_text', '', {x = 60, y = 280, w = 532, h = 72})
 end

@@ -1,5 +1,10 @@
 -- The message box: the controls of the window, made when it is registered.
 function FillWindow(w)
+  setWndActive(w, true)  -- the screen takes the player's input
+  -- A veil over the screens behind, so that only the box stands out.
+  local shade = createImageCtrl(w, 'shade')
+  setCtrlTexture(shade, 'gui_shade')
+  setCtrlRect(shade, {x = 0, y = 0, w = 1366, h = 768})
   local panel = createFrameCtrl(w, 'panel')
   setCtrlTexture(panel, 'gui_system')
   setCtrlUVFrame(panel, {x = 0.515625, y = 0.6171875, w = 0.375, h = 0.375}, {x = 0.0546875, y = 0.0546875})
@@ -10,15 +15,9 @@ function FillWindow(w)
   setCtrlRect(l_title, {x = 393, y = 494, w = 580, h = 48})
   setCtrlColor(l_title, 0.96, 0.92, 0.82)
   setCtrlText(l_title, '[MessageTitle]')
-  local i_image = createImageCtrl(w, 'image')
-  setCtrlRect(i_image, {x = 397, y = 384, w = 96, h = 96})
   local i_icon = createImageCtrl(w, 'icon')
-  setCtrlRect(i_icon, {x = 413, y = 404, w = 64, h = 64})
-  local l_text = createLabelCtrl(w, 'text')
-  setCtrlFont(l_text, 'ArialRegular18')
-  setCtrlAlign(l_text, align.Left + align.Top)
-  setCtrlRect(l_text, {x = 513, y = 304, w = 450, h = 150})
-  setCtrlColor(l_text, 0.96, 0.92, 0.82)
+  setCtrlRect(i_icon, {x = 401, y = 370, w = 96, h = 96})
+  -- The text, line by line.
   local l_line0 = createLabelCtrl(w, 'line0')
   setCtrlFont(l_line0, 'ArialRegular18')
   setCtrlAlign(l_line0, align.Left + align.Middle)

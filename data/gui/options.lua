@@ -8,18 +8,25 @@ local function label(w, name, text, y)
   setCtrlText(l, text)
 end
 
+-- The unticked box of the check-box picture, with its hovered look to the right.
+local box = {x = 0.015625, y = 0.671875, w = 0.3125, h = 0.3125}
+
+-- A button-face track with the box as its thumb.
 local function slider(w, name, y)
   local s = createSliderSysCtrl(w, name)
-  setCtrlTexture(s, 'gui_system')
+  setCtrlTexture(s, 'gui_system', 4)
+  setCtrlTexture(s, 'gui_check', 2)
   setCtrlUVFrame(s, {x = 0.0078125, y = 0.8046875, w = 0.5, h = 0.1875}, {x = 0.0390625, y = 0.0390625})
   setCtrlFrame(s, {x = 623, y = y + 12, w = 340, h = 16}, {x = 6, y = 6})
+  setCtrlUVRect(s, box)
   setCtrlRect(s, {x = 623, y = y + 4, w = 32, h = 32})
   setSliderCtrlMinMax(s, 0, 1)
 end
 
 local function checkbox(w, name, y)
   local c = createCheckBoxSysCtrl(w, name)
-  setCtrlTexture(c, 'gui_system')
+  setCtrlTexture(c, 'gui_check')
+  setCtrlUVRect(c, box)
   setCtrlRect(c, {x = 623, y = y + 4, w = 32, h = 32})
 end
 
@@ -33,6 +40,7 @@ local function button(w, name, text, x)
 end
 
 function FillWindow(w)
+  setWndActive(w, true)  -- the screen takes the player's input
   local panel = createFrameCtrl(w, 'panel')
   setCtrlTexture(panel, 'gui_system')
   setCtrlUVFrame(panel, {x = 0.515625, y = 0.6171875, w = 0.375, h = 0.375}, {x = 0.0546875, y = 0.0546875})

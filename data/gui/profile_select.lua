@@ -1,6 +1,7 @@
 -- Profile selection: the players' list with its slider and the buttons, made when the window is
 -- registered. The list shows its players on the check-box rows lstProfile_row0 to lstProfile_row4.
 function FillWindow(w)
+  setWndActive(w, true)  -- the screen takes the player's input
   local panel = createFrameCtrl(w, 'panel')
   setCtrlTexture(panel, 'gui_system')
   setCtrlUVFrame(panel, {x = 0.515625, y = 0.6171875, w = 0.375, h = 0.375}, {x = 0.0546875, y = 0.0546875})

@@ -1,6 +1,7 @@
 -- Dialogue: a portrait and a speech frame with its text on each side; the frames and texts show
 -- only while their side speaks.
 function FillWindow(w)
+  setWndActive(w, true)  -- the screen takes the player's input
   local f_left = createFaceCtrl(w, 'left_face')
   setCtrlRect(f_left, {x = 10, y = 0, w = 340, h = 420})
   local f_right = createFaceCtrl(w, 'right_face')

@@ -1,5 +1,7 @@
 #include "engine/sound/SoundManager.h"
 
+#include <cmath>
+
 #include "engine/sound/AudioDevice.h"
 #include "engine/sound/Mixer.h"
 #include "engine/sound/Music.h"
@@ -120,7 +122,9 @@ void cSoundManager::SetVolume(float fVolume, int iKind) {
     LogWarning(kSender, "SetVolume: volume invalid");
     return;
   }
-  const int iVolume = static_cast<int>(fVolume * static_cast<float>(kMaxGlobalVolume));
+  // Rounded, so that a volume read back from the settings file (written with six decimals, cut
+  // rather than rounded) comes back as the same step and the setting stays as the player left it.
+  const int iVolume = static_cast<int>(std::lround(fVolume * static_cast<float>(kMaxGlobalVolume)));
   if (iKind == kVolumeSamples) {
     if (!m_pMixer || !m_pMixer->SetGlobalVolume(kGlobalVolumeSamples, iVolume))
       LogWarning(kSender, "SetVolume: BASS_SetConfig( BASS_CONFIG_GVOL_SAMPLE )");

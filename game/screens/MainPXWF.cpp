@@ -9,6 +9,7 @@
 #include "engine/gui/WindowMessages.h"
 #include "engine/platform/Game.h"
 #include "engine/script/Script.h"
+#include "engine/util/Log.h"
 #include "game/scene/Camera.h"
 #include "game/scene/startup/MenuBaseWidget.h"
 #include "game/screens/ControlName.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+constexpr const char* kSender = "cMainPXWF";
 constexpr const char* kLastModeGlobal = "lastMode";
 constexpr const char* kExtraUnlockedKey = "extra_unlocked";
 constexpr int kExtraUnlocked = 1;  // the only value of the key that unlocks the extra campaign
@@ -62,7 +64,7 @@ cPlayer* ActivePlayer() { return g_pMiddle ? g_pMiddle->GetProfiles().GetActiveP
 
 int LoadProfile(int iMode) {
   cPlayer* pPlayer = ActivePlayer();
-  return pPlayer ? pPlayer->Load(iMode) : kLoadedProfile;
+  return pPlayer ? pPlayer->SwitchMode(iMode) : kLoadedProfile;
 }
 
 void ShowModeInView() {
@@ -187,6 +189,11 @@ void StartGameMode(int iMode) {
   if ((iResult != kLoadedProfile && iResult != kNoProfileYet) || (pPlayer && pPlayer->IsDamageNoticeDue())) {
     g_pMiddle->ShowMessageBox(kCorruptedProfileBoxStyle, qel::GetLocaleString(kCorruptedProfileText),
                               kCorruptedProfileCommand, nullptr);
+    return;
+  }
+  // Without a world map there is nothing to play yet: the menu stays.
+  if (g_pMiddle->GetCurMapBuffer()->GetSize() == 0) {
+    qel::LogInfo(kSender, "No world map to play on: the menu stays");
     return;
   }
   g_pMiddle->SwitchWidget("map", "menu");

@@ -48,6 +48,7 @@ int cMessageBoxWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uPara
       break;
     case qel::kMsgLaidOut:
       m_pWindow = pWindow;
+      OnLaidOut();
       break;
     case qel::kMsgRemoved:
       HoldPause(false);
@@ -122,5 +123,19 @@ int cMessageBoxWF::SetButtons(const std::string& sFirst, const std::string& sSec
     if (!sSecond.empty()) pCancel->SetText(sSecond, 0);
     pCancel->Show(!sSecond.empty());
   }
+  qel::cCtrl* pOk = GetControl(m_pWindow, kFirstButton);
+  if (pOk && m_bButtonPlaces) {
+    const float fX = sSecond.empty() ? (m_fFirstButtonX + m_fSecondButtonX) / 2 : m_fFirstButtonX;
+    pOk->MoveBy(fX - pOk->GetRect().m_fX, 0.0f);
+  }
   return 0;
+}
+
+void cMessageBoxWF::OnLaidOut() {
+  const qel::cCtrl* pOk = GetControl(m_pWindow, kFirstButton);
+  const qel::cCtrl* pCancel = GetControl(m_pWindow, kSecondButton);
+  m_bButtonPlaces = pOk && pCancel;
+  if (!m_bButtonPlaces) return;
+  m_fFirstButtonX = pOk->GetRect().m_fX;
+  m_fSecondButtonX = pCancel->GetRect().m_fX;
 }

@@ -26,7 +26,8 @@ class cMessageBoxWF : public cBaseWF, public cMessageBox {
   int SetIcon(const std::string& sImage, const std::string& sIcon) override;
   // The title to "title"; the text to "text", or line by line to the labels "line0", "line1", ...
   int SetText(const std::string& sText, const std::string& sTitle) override;
-  // The caption of "ok"; "cancel" shows the second caption, or is hidden when it is empty.
+  // The caption of "ok"; "cancel" shows the second caption, or is hidden when it is empty and "ok"
+  // then stands in the middle of the two buttons' places.
   int SetButtons(const std::string& sFirst, const std::string& sSecond) override;
   void SetCommand(const std::string& sCommand) override { m_sCommand = sCommand; }
   const std::string& GetCommand() const override { return m_sCommand; }
@@ -44,10 +45,15 @@ class cMessageBoxWF : public cBaseWF, public cMessageBox {
   bool OnKey(int iKey);
   void OnClicked(uint32_t uControl);
   void HoldPause(bool bHold);
+  void OnLaidOut();
 
   int m_iAnswer = kAnswerSecond;
   std::string m_sCommand;
   qel::cWindow* m_pWindow = nullptr;  // set when the window is laid out
+  // Where the layout puts the two buttons; a lone first button stands halfway between them.
+  float m_fFirstButtonX = 0.0f;
+  float m_fSecondButtonX = 0.0f;
+  bool m_bButtonPlaces = false;
   std::unique_ptr<MessageBoxAction> m_pAction;
   bool m_bHoldsPause = false;
 };

@@ -9,10 +9,12 @@
 #include "engine/gui/WindowMessages.h"
 #include "engine/platform/Game.h"
 #include "engine/util/Log.h"
-#include "game/screens/ClickControl.h"
 #include "engine/gui/FindControl.h"
+#include "game/screens/ClickControl.h"
+#include "game/shell/GameMode.h"
 #include "game/shell/MessageBoxStyle.h"
 #include "game/shell/Middle.h"
+#include "game/shell/Player.h"
 #include "game/shell/ProfileValue.h"
 
 namespace {
@@ -60,10 +62,10 @@ const char* cProfileAddWF::ModeHintOf(uint32_t uControl) const {
   return nullptr;
 }
 
-const char* cProfileAddWF::ChosenMode() const {
-  if (m_pNormal && m_pNormal->IsTicked()) return "single";
-  if (m_pRelax && m_pRelax->IsTicked()) return "relax";
-  return "multi";
+int cProfileAddWF::ChosenMode() const {
+  if (m_pNormal && m_pNormal->IsTicked()) return kGameModeSingle;
+  if (m_pRelax && m_pRelax->IsTicked()) return kGameModeRelax;
+  return kGameModeMulti;
 }
 
 int cProfileAddWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) {
@@ -168,6 +170,10 @@ bool cProfileAddWF::Submit() {
   } else if (cPlayer* pActive = g_pMiddle->GetProfiles().GetActivePlayer()) {
     g_pMiddle->GetProfiles().NameOf(pActive->GetId()) = sName;
   }
-  GetProfileValue("game_mode").SetString(ChosenMode());
+  // The mode chosen is the one the menu shows and plays, with the player's profile of it in memory.
+  const int iMode = ChosenMode();
+  if (qel::g_pGame) qel::g_pGame->SetLastMode(iMode);
+  if (cPlayer* pActive = g_pMiddle->GetProfiles().GetActivePlayer()) pActive->SwitchMode(iMode);
+  GetProfileValue("game_mode").SetString(GetGameModeText(iMode));
   return true;
 }

@@ -35,7 +35,7 @@ class cProfileAddWF : public cBaseWF {
   void ShowHint(bool bShow);
   // The hint text of the mode box under the pointer; null for any other control.
   const char* ModeHintOf(uint32_t uControl) const;
-  const char* ChosenMode() const;
+  int ChosenMode() const;
 
   // The controls of this window, looked up on every show; each of the two windows has its own.
   qel::cCtrl* m_pCancel = nullptr;

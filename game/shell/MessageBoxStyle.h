@@ -17,6 +17,8 @@ enum tMessageBoxStyle : int {
 // The sprite of the style's icon: "icon_error", "icon_info", "icon_warning", "icon_question", or
 // empty for any other icon byte.
 const char* MessageBoxIcon(int iStyle);
+// The locale key of the title that goes with the style's icon; empty for any other icon byte.
+const char* MessageBoxTitle(int iStyle);
 // The locale keys of the two button captions ("" for a hidden second button); false for a button
 // byte that sets no buttons.
 bool MessageBoxButtons(int iStyle, const char*& pFirst, const char*& pSecond);

@@ -22,19 +22,37 @@ constexpr int kLevelMode = 2;  // show mode of the level screens
 
 }  // namespace
 
+namespace {
+
+struct tBoxIcon {
+  int m_iIcon;  // the icon byte of a style
+  const char* m_pSprite;
+  const char* m_pTitle;  // locale key
+};
+
+constexpr tBoxIcon kBoxIcons[] = {
+    {kBoxIconError, "icon_error", "MessageTitleError"},
+    {kBoxIconInfo, "icon_info", "MessageTitleInfo"},
+    {kBoxIconWarning, "icon_warning", "MessageTitleWarning"},
+    {kBoxIconQuestion, "icon_question", "MessageTitleQuestion"},
+};
+
+const tBoxIcon* FindBoxIcon(int iStyle) {
+  for (const tBoxIcon& icon : kBoxIcons)
+    if ((iStyle & kBoxIconMask) == icon.m_iIcon) return &icon;
+  return nullptr;
+}
+
+}  // namespace
+
 const char* MessageBoxIcon(int iStyle) {
-  switch (iStyle & kBoxIconMask) {
-    case kBoxIconError:
-      return "icon_error";
-    case kBoxIconInfo:
-      return "icon_info";
-    case kBoxIconWarning:
-      return "icon_warning";
-    case kBoxIconQuestion:
-      return "icon_question";
-    default:
-      return "";
-  }
+  const tBoxIcon* pIcon = FindBoxIcon(iStyle);
+  return pIcon ? pIcon->m_pSprite : "";
+}
+
+const char* MessageBoxTitle(int iStyle) {
+  const tBoxIcon* pIcon = FindBoxIcon(iStyle);
+  return pIcon ? pIcon->m_pTitle : "";
 }
 
 bool MessageBoxButtons(int iStyle, const char*& pFirst, const char*& pSecond) {
@@ -62,7 +80,8 @@ bool cMiddle::ShowMessageBox(int iStyle, const std::string& sText, const std::st
   }
   cMessageBox& box = *m_pMessageBoxWF;
   box.SetAction(pAction);
-  box.SetText(sText, "");
+  const char* pTitle = MessageBoxTitle(iStyle);
+  box.SetText(sText, *pTitle ? qel::GetLocaleString(pTitle) : std::string());
   const std::string sIcon = MessageBoxIcon(iStyle);
   box.SetIcon(sIcon, sIcon);
   const char* pFirst = nullptr;

@@ -7,10 +7,12 @@
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowMessages.h"
 #include "engine/platform/Game.h"
+#include "engine/util/Log.h"
 #include "game/shell/Middle.h"
 
 namespace {
 
+constexpr const char* kSender = "cMiddle";
 constexpr const char* kMessageBoxWindow = "messagebox";       // shown over the other windows
 constexpr const char* kAchievePopupWindow = "level_achieve";  // stays up across screen changes
 
@@ -19,6 +21,7 @@ constexpr const char* kAchievePopupWindow = "level_achieve";  // stays up across
 bool cMiddle::ShowWindow(const std::string& sName, int iMode) {
   if (sName != kMessageBoxWindow) CloseWindows();
   m_iShowMode = iMode;
+  qel::LogInfo(kSender, "Show window '%s'", sName);
   if (qel::g_pGUI) qel::g_pGUI->ShowWindow(sName);
   return true;
 }

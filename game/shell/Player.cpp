@@ -54,7 +54,14 @@ int cPlayer::Load(int iMode) {
     }
   }
   SetGameMode();
+  m_iLoadResult = iResult;
   return iResult;
+}
+
+int cPlayer::SwitchMode(int iMode) {
+  if (m_iLoadResult != -1 && iMode == m_iGameMode) return m_iLoadResult;
+  if (m_iLoadResult != -1) Save();
+  return Load(iMode);
 }
 
 bool cPlayer::Save() {

@@ -34,6 +34,10 @@ class cPlayer {
   // not to be opened; 6 CRC mismatch; or zlib's negative code. On failure the profile holds only
   // its "game_mode".
   int Load(int iMode);
+  // Makes the profile of that mode the one in memory and answers as Load. A loaded profile of that
+  // mode is kept (answering as its load did); another is saved before the file is read, so nothing
+  // written into it since its load is lost.
+  int SwitchMode(int iMode);
   // Writes the profile file of the loaded mode; false (logged) when it was not replaced. An
   // unreadable file found by Load is first moved aside and kept; when that fails nothing is saved.
   bool Save();
@@ -55,6 +59,7 @@ class cPlayer {
   std::string m_sId;
   Json::Value m_Profile;
   int m_iGameMode = 0;
+  int m_iLoadResult = -1;  // what the last Load answered; -1 before the first
   bool m_bFileUnreadable = false;
   bool m_bDamagedFileInPlace = false;  // the unreadable file still stands where Save writes
   bool m_bResetNoticeDue = false;      // an earlier run reset the profile without the player told

@@ -11,7 +11,8 @@ namespace {
 using qel::test::cGameProcess;
 
 constexpr const char* kStarted = "cMiddle: Logon player with id 'plr000'";  // a first start's fresh player
-constexpr const char* kStartedUp = "cGame: Set focus to widget with name 'menu'.";  // the last start-up line
+// The last line a first start logs: the menu scene shows the name prompt over the main menu.
+constexpr const char* kStartedUp = "cMiddle: Show window 'profile_new'";
 
 // The position of each text in the output, in order; npos for the first one missing.
 size_t FindInOrder(const std::string& sOutput, const std::vector<std::string>& vTexts,

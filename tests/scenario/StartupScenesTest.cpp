@@ -8,28 +8,16 @@
 #include <thread>
 #include <vector>
 
+#include "tests/scenario/support/LogLines.h"
 #include "tests/scenario/support/Process.h"
 
 namespace {
 
 using qel::test::cGameProcess;
+using qel::test::WarningLines;
 
 constexpr const char* kMenuFocused = "cGame: Set focus to widget with name 'menu'.";
 constexpr std::chrono::seconds kMenuStay{7};  // time on the menu: past its first lightning burst (5 s in)
-
-// The HTML log's lines that carry the warning or the error class.
-std::string WarningLines(const std::string& sLog) {
-  std::string sLines;
-  for (size_t iStart = 0; iStart < sLog.size();) {
-    const size_t iEnd = std::min(sLog.find('\n', iStart), sLog.size() - 1) + 1;
-    const std::string sLine = sLog.substr(iStart, iEnd - iStart);
-    if (sLine.find("class='warning'") != std::string::npos ||
-        sLine.find("class='error'") != std::string::npos)
-      sLines += sLine;
-    iStart = iEnd;
-  }
-  return sLines;
-}
 
 // Starts the game, waits for the menu scene, stays on it for the time and quits it the way closing
 // the window does.

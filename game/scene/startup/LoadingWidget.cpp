@@ -8,6 +8,7 @@
 #include "engine/render/Render.h"
 #include "engine/script/Script.h"
 #include "engine/util/Log.h"
+#include "engine/util/PathValues.h"
 #include "game/scene/startup/LoadingWF.h"
 #include "game/scene/AppServices.h"
 
@@ -23,6 +24,13 @@ qel::cWindow* GetLoadingWindow() {
 
 qel::cCtrl* FindIn(qel::cWindow* pWindow, const std::string& sName) {
   return pWindow ? pWindow->GetControl(pWindow->GetControlIndex(sName)) : nullptr;
+}
+
+// A file as the data names it: below the data folder, without where the game is installed.
+std::string DataName(const qel::cPath& path) {
+  const std::string& sFull = path.GetFull();
+  const std::string sFolder = qel::g_sStaticPath + "/";
+  return sFull.rfind(sFolder, 0) == 0 ? sFull.substr(sFolder.size()) : sFull;
 }
 
 }  // namespace
@@ -81,7 +89,7 @@ void cLoadingWidget::Update(float) {
     m_Queue.pop_front();
     --m_iQueueLength;
     g_pCurrentLoadData = m_pCurrent.get();
-    if (m_pLabel) m_pLabel->SetText(m_pCurrent->GetPath().GetFull(), 0);
+    if (m_pLabel) m_pLabel->SetText(DataName(m_pCurrent->GetPath()), 0);
     if (m_pProgress && m_fTotal > 0.0f) m_pProgress->SetProgress(m_fTaken / m_fTotal);
     m_fTaken += 1.0f;
     return;

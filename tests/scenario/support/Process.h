@@ -22,6 +22,14 @@ extern char** environ;
 
 namespace qel::test {
 
+// Whether one of the variables ("NAME=value") has the name of this one.
+inline bool IsReplacedBy(const std::string& sVar, const std::vector<std::string>& vVars) {
+  const std::string sName = sVar.substr(0, sVar.find('=') + 1);
+  for (const std::string& sOther : vVars)
+    if (sOther.rfind(sName, 0) == 0) return true;
+  return false;
+}
+
 inline constexpr std::chrono::seconds kProcessTimeout{30};  // longest a run may take before the test fails
 
 class cGameProcess {

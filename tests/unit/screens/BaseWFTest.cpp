@@ -78,8 +78,9 @@ TEST_F(ScreensFixture, ABlockedWindowIsLoggedAndClosesOnEscape) {
 }
 
 TEST_F(ScreensFixture, FindControlLooksUpByWindowNameAndReportsWhatIsMissing) {
-  EXPECT_EQ(FindControl("messagebox", "ok", true), Window("messagebox")->GetControl(6));
-  EXPECT_EQ(GetControl(Window("messagebox"), "icon"), Window("messagebox")->GetControl(5));
+  const qel::cWindow* pBox = Window("messagebox");
+  EXPECT_EQ(FindControl("messagebox", "ok", true), pBox->GetControl(pBox->GetControlIndex("ok")));
+  EXPECT_EQ(GetControl(pBox, "icon"), pBox->GetControl(pBox->GetControlIndex("icon")));
   EXPECT_EQ(FindControl("loading", "progress", true), nullptr);
   EXPECT_EQ(FindControl("messagebox", "progress", true), nullptr);
   EXPECT_EQ((*m_pLog)->CountText("FindControl", qel::kLogWarning, "window 'loading' not found"), 1);

@@ -25,6 +25,14 @@ class MainMenuTest : public MenuScreensFixture {
     m_Middle.ShowWindow("main", 1);
     Settle();
   }
+  // Map files of both campaigns, as the data holds them once the world map exists.
+  void GiveWorldMaps() {
+    for (bool bExtra : {false, true}) {
+      m_Middle.SetExtraMode(bExtra);
+      m_Middle.GetCurMapBuffer()->GetData() = {1, 2, 3};
+    }
+    m_Middle.SetExtraMode(false);
+  }
   int LastMode() const { return m_pGame->GetLastMode(); }
   std::vector<bool> ModeImages() const {
     return {IsVisible("main", "mode_normal"), IsVisible("main", "mode_multiclick"),
@@ -82,6 +90,7 @@ TEST_F(MainMenuTest, StartButtonsStartTheirModeWithoutPuttingItInView) {
       {"btStartNormal", 0, false}, {"btStartMulti", 1, false},    {"btStartRelax", 2, false},
       {"btStartPlay", 1, false},   {"btStartPlayExtra", 1, true},
   };
+  GiveWorldMaps();
   Open();
   for (const tCase& test : cases) {
     m_pGame->SetFocus("scene");
@@ -96,11 +105,44 @@ TEST_F(MainMenuTest, StartButtonsStartTheirModeWithoutPuttingItInView) {
   }
 }
 
+// Until the world map is bundled, starting a mode says so in the log and the menu stays.
+TEST_F(MainMenuTest, WithoutAWorldMapTheStartButtonsStayOnTheMenu) {
+  Open();
+  for (const char* pButton : {"btStartNormal", "btStartMulti", "btStartRelax", "btStartPlay", "btStartPlayExtra"}) {
+    (*m_pLog)->m_vLines.clear();
+    Click("main", pButton);
+    EXPECT_EQ(Focused(), "scene") << pButton;
+    EXPECT_TRUE(Shown("main")) << pButton;
+    EXPECT_EQ((*m_pLog)->Count("cMainPXWF", "No world map to play on: the menu stays"), 1) << pButton;
+  }
+}
+
+// What the prompt or a screen wrote into the profile in memory survives the menu's showing and its
+// clicks: the profile is only read again for another mode, and saved first.
+TEST_F(MainMenuTest, TheMenuKeepsTheProfileInMemoryAndSavesItBeforeReadingAnotherMode) {
+  Open();
+  GetProfileValue("game_mode").SetString("kept");
+  m_Middle.ShowWindow("main", 1);
+  Settle();
+  Click("main", "btOptions");
+  m_Middle.ShowWindow("main", 1);
+  Settle();
+  EXPECT_EQ(GetProfileValue("game_mode").AsString(), "kept");
+  GetProfileValue("score").SetInt(7);
+  m_pGame->SetLastMode(1);
+  Click("main", "btRightMode");
+  Click("main", "btLeftMode");
+  EXPECT_EQ(m_pPlayer->GetGameMode(), 1);
+  EXPECT_EQ(GetProfileValue("score").AsInt(), 7);
+}
+
 TEST_F(MainMenuTest, ADamagedProfileIsReportedAndPlayGoesOnFromAnEmptyOne) {
   qel::SetLocaleString("ProfileWasCorrupted", "Damaged");
+  GiveWorldMaps();
   Open();
   m_pPlayer->Load(0);
   std::ofstream(m_pPlayer->GetProfileFile().GetFull(), std::ios::binary) << "not a profile";
+  m_pPlayer->Load(1);
   Click("main", "btStartNormal");
   EXPECT_EQ(Focused(), "scene");
   EXPECT_TRUE(Shown("messagebox"));

@@ -1,12 +1,12 @@
 #pragma once
-// The screens fixture with a named player logged on and the menu screens laid out in code with the
-// controls their layouts give them: the main menu under "main" (the fixture's own "menu" stays the
-// screen the menus return to), the pause menu "escape" and the options "options".
+// The screens fixture with a named player logged on and the menu screens: the main menu from its
+// bundled layout under "main" (the fixture's own "menu" stays the screen the menus return to), and
+// the pause menu "escape" and the options "options" laid out in code with the controls their
+// layouts give them.
 #include <string>
 #include <vector>
 
 #include "engine/gui/CheckBoxSysCtrl.h"
-#include "engine/gui/LinkSysCtrl.h"
 #include "engine/gui/SliderSysCtrl.h"
 #include "engine/script/Script.h"
 #include "game/screens/MenuScreensWF.h"
@@ -41,19 +41,10 @@ class MenuScreensFixture : public ScreensFixture {
     pWindow->Send(qel::kMsgLaidOut);
   }
 
+  // The main menu from its bundled layout, registered under "main".
   qel::cWindow* MakeMainMenu() {
-    qel::cWindow* pWindow = MakeScreen<cMainPXWF>(
-        "main", {"btStartNormal", "btStartMulti", "btStartRelax", "btStartPlay", "btStartPlayExtra",
-                 "btLeftMode", "btRightMode", "btExtraConent", "btOptions", "btExit", "btAchieves"});
-    for (const char* pImage : {"logo", "dog_eyes", "mode_normal", "mode_multiclick", "mode_relax", "lock"})
-      new qel::cImageCtrl(pWindow, pImage);
-    new qel::cLabelCtrl(pWindow, "lbProfile");
-    pWindow->GetControl(pWindow->GetControlCount() - 1)->SetText("[ProfileLine]", 0);
-    new qel::cLinkSysCtrl(pWindow, "btProfile");
-    new qel::cImageCtrl(pWindow, "hint_frame");
-    new qel::cLabelCtrl(pWindow, "hint_text");
-    LayOut(pWindow);
-    return pWindow;
+    return m_Middle.LoadWindow("main", qel::cPath(std::string(BRIMWALD_DATA) + "/gui/mainExtra.lua"),
+                               std::make_unique<cMainPXWF>());
   }
   qel::cWindow* MakePauseMenu() {
     qel::cWindow* pWindow =

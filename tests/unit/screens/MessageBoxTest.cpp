@@ -44,11 +44,12 @@ TEST(MessageBoxStyle, IconAndButtonsComeFromTheExactByteValues) {
 }
 
 TEST_F(ScreensFixture, AQuestionShowsTheQuestionIconWithYesAndNo) {
+  qel::SetLocaleString("MessageTitleQuestion", "Are you sure?");
   EXPECT_TRUE(
       m_Middle.ShowMessageBox(kAskYesNo, "Leave the game?\nYour progress is saved.", "exit_game", nullptr));
   EXPECT_TRUE(Shown("messagebox"));
-  EXPECT_EQ(TextureOf("image"), "icon_question");
   EXPECT_EQ(TextureOf("icon"), "icon_question");
+  EXPECT_EQ(Control<qel::cLabelCtrl>("messagebox", "title")->GetLabelText(), "Are you sure?");
   EXPECT_EQ(CaptionOf("ok"), "Yes");
   EXPECT_EQ(CaptionOf("cancel"), "No");
   EXPECT_TRUE(Visible("cancel"));
@@ -66,10 +67,21 @@ TEST_F(ScreensFixture, AnErrorShowsOneOkButtonAndAStyleWithoutIconShowsNone) {
   EXPECT_FALSE(Visible("cancel"));
   m_Middle.ShowMessageBox(0x3, "Plain", "", nullptr);
   EXPECT_FALSE(Visible("icon"));
-  EXPECT_FALSE(Visible("image"));
+  EXPECT_EQ(Control<qel::cLabelCtrl>("messagebox", "title")->GetLabelText(), "");
   // The button byte 0 sets no buttons: they stay as they were.
   EXPECT_EQ(CaptionOf("ok"), "Ok");
   EXPECT_FALSE(Visible("cancel"));
+}
+
+// A lone button stands halfway between the two places of the layout; with two, each in its own.
+TEST_F(ScreensFixture, ALoneOkStandsInTheMiddleOfTheButtonRow) {
+  const float fOk = Control<qel::cCtrl>("messagebox", "ok")->GetRect().m_fX;
+  const float fCancel = Control<qel::cCtrl>("messagebox", "cancel")->GetRect().m_fX;
+  ASSERT_LT(fOk, fCancel);
+  m_Middle.ShowMessageBox(kErrorOk, "Broken", "", nullptr);
+  EXPECT_FLOAT_EQ(Control<qel::cCtrl>("messagebox", "ok")->GetRect().m_fX, (fOk + fCancel) / 2);
+  m_Middle.ShowMessageBox(kAskYesNo, "Sure?", "", nullptr);
+  EXPECT_FLOAT_EQ(Control<qel::cCtrl>("messagebox", "ok")->GetRect().m_fX, fOk);
 }
 
 TEST_F(ScreensFixture, LongerTextsThanLabelsKeepTheirFirstLinesAndShorterOnesEmptyTheRest) {

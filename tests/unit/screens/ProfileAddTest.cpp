@@ -123,11 +123,14 @@ TEST_F(ProfileAddTest, TheFirstStartNamesTheFreshPlayerAndStoresTheChosenMode) {
   ASSERT_EQ(m_Middle.GetProfiles().GetPlayers().size(), 1u);
   Show("profile_new");
   Type("profile_new", " Cy");
-  Window("profile_new")->Send(qel::kMsgCheckToggled, 1, Mode("profile_new", "normal")->GetId());
+  Window("profile_new")->Send(qel::kMsgCheckToggled, 1, Mode("profile_new", "relax")->GetId());
   Click("profile_new", "ok");
   EXPECT_EQ(m_Middle.GetProfiles().GetPlayers().at(sFresh), "Cy");
   EXPECT_EQ(m_Middle.GetProfiles().GetPlayers().size(), 1u);
-  EXPECT_EQ(GetProfileValue("game_mode").AsString(), "single");
+  EXPECT_EQ(GetProfileValue("game_mode").AsString(), "relax");
+  // The mode chosen is the one the menu shows, with the player's profile of it in memory.
+  EXPECT_EQ(m_pGame->GetLastMode(), 2);
+  EXPECT_EQ(m_Middle.GetProfiles().GetActivePlayer()->GetGameMode(), 2);
   EXPECT_TRUE(m_Middle.m_vCalls.empty());
   Settle();
   EXPECT_TRUE(Shown("menu"));

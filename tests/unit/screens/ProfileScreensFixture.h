@@ -1,6 +1,6 @@
 #pragma once
-// The three profile windows laid out in code as their layouts make them, over the screens' engine
-// core, with the application's real player table under a fresh profile folder.
+// The three profile windows from their bundled layouts, over the screens' engine core, with the
+// application's real player table under a fresh profile folder.
 #include <memory>
 #include <string>
 
@@ -28,30 +28,29 @@ class ProfileScreensFixture : public ScreensFixture {
           "single_mode_hint", "multi_mode_hint", "relax_mode_hint"})
       qel::SetLocaleString(pKey, std::string("<") + pKey + ">");
     qel::SetLocaleString("ConfirmDeletePlayer", "Delete %s?");
-    MakeNaming("profile_add", true);
-    MakeNaming("profile_new", false);
+    MakeNaming("profile_add");
+    MakeNaming("profile_new");
     MakeSelection(true);
   }
 
-  void MakeNaming(const std::string& sName, bool bCancel) {
-    qel::cWindow* pWindow = GUI().CreateWindow(sName, std::make_unique<cProfileAddWF>());
-    new qel::cEditSysCtrl(pWindow, "name");
-    for (const char* pBox : {"normal", "multi", "relax"}) new qel::cCheckBoxSysCtrl(pWindow, pBox);
-    new qel::cFrameCtrl(pWindow, "hint_frame");
-    new qel::cLabelCtrl(pWindow, "hint_text");
-    new qel::cButtonSysCtrl(pWindow, "ok");
-    if (bCancel) new qel::cButtonSysCtrl(pWindow, "cancel");
-    pWindow->SetActive(true);
-    pWindow->Send(qel::kMsgLaidOut);
+  // The naming window from its bundled layout, as the game registers it.
+  void MakeNaming(const std::string& sName) {
+    m_Middle.LoadWindow(sName, qel::cPath(std::string(BRIMWALD_DATA) + "/gui/" + sName + ".lua"),
+                        std::make_unique<cProfileAddWF>());
   }
+  // The selection from its bundled layout, or laid out in code without its slider.
   void MakeSelection(bool bWithSlider) {
+    if (bWithSlider) {
+      m_Middle.LoadWindow("profile_select", qel::cPath(std::string(BRIMWALD_DATA) + "/gui/profile_select.lua"),
+                          std::make_unique<cProfileSelectWF>());
+      return;
+    }
     qel::cWindow* pWindow = GUI().CreateWindow("profile_select", std::make_unique<cProfileSelectWF>());
     new qel::cFrameCtrl(pWindow, "lstProfile");
     for (int i = 0; i < kListRows; ++i)
       new qel::cCheckBoxSysCtrl(pWindow, "lstProfile_row" + std::to_string(i));
-    if (bWithSlider) new qel::cSliderSysCtrl(pWindow, "slProfile");
     for (const char* pButton : {"btOk", "btAdd", "btDelete"}) new qel::cButtonSysCtrl(pWindow, pButton);
-    pWindow->SetActive(true);
+    pWindow->SetActive(true);  // as the bundled layout makes it
     pWindow->Send(qel::kMsgLaidOut);
   }
 

@@ -19,6 +19,7 @@
 #include "engine/platform/Shell.h"
 #include "engine/platform/null/NullPlatform.h"
 #include "engine/render/Texture.h"
+#include "engine/script/EngineLua.h"
 #include "engine/util/PathValues.h"
 #include "game/screens/BaseWF.h"
 #include "game/screens/MessageBoxWF.h"
@@ -98,19 +99,13 @@ class ScreensFixture : public ::testing::Test {
   }
   bool Shown(const std::string& sName) const { return GUI().IsWindowShown(sName); }
 
-  // The box as its layout would make it: title, three line labels, picture, icon and two buttons.
+  // The box from its bundled layout, as the game registers it.
   cMessageBoxWF* MakeMessageBox() {
     auto pFunction = std::make_unique<cMessageBoxWF>();
     cMessageBoxWF* pBox = pFunction.get();
-    qel::cWindow* pWindow = GUI().CreateWindow("messagebox", std::move(pFunction));
-    new qel::cLabelCtrl(pWindow, "title");
-    for (const char* pLine : {"line0", "line1", "line2"}) new qel::cLabelCtrl(pWindow, pLine);
-    new qel::cImageCtrl(pWindow, "image");
-    new qel::cImageCtrl(pWindow, "icon");
-    new qel::cButtonSysCtrl(pWindow, "ok");
-    new qel::cButtonSysCtrl(pWindow, "cancel");
-    pWindow->SetActive(true);
-    pWindow->Send(qel::kMsgLaidOut);
+    qel::RegisterEngineApi();
+    m_Middle.LoadWindow("messagebox", qel::cPath(std::string(BRIMWALD_DATA) + "/gui/messagebox.lua"),
+                        std::move(pFunction));
     m_Middle.SetMessageBoxWF(pBox);
     // The icon sprites, registered as textures that load on demand.
     for (const char* pIcon : {"icon_error", "icon_info", "icon_warning", "icon_question"})

@@ -2,6 +2,7 @@
 // scene in turn, every window registered with its function, and the window layer's rules.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -102,7 +103,7 @@ TEST_F(StartupTest, SplashThenLoadingThenTheMenuWithoutAWarning) {
   EXPECT_EQ(style.m_FrameRect, (rect{0.0f, 0.0f, 320.0f, 120.0f}));
   EXPECT_EQ(style.m_pFrameTexture, qel::FindTexture("gui_system").get());
   // The splash pictures are gone with the splash; the loading list's pictures are there.
-  EXPECT_EQ(qel::FindTexture("splash_studio"), nullptr);
+  EXPECT_EQ(qel::FindTexture("splash_title"), nullptr);
   EXPECT_NE(qel::FindTexture("menu_back"), nullptr);
   EXPECT_NE(qel::FindTexture("gui_system"), nullptr);
 }
@@ -189,7 +190,7 @@ TEST_F(StartupTest, EveryWindowIsRegisteredWithItsLayoutAndFunction) {
 TEST_F(StartupTest, TheWindowsFindTheControlsTheirFunctionsLookUp) {
   StartUp();
   const std::vector<std::pair<const char*, std::vector<const char*>>> vControls = {
-      {"messagebox", {"title", "text", "line0", "ok", "cancel", "image", "icon"}},
+      {"messagebox", {"title", "line0", "line3", "ok", "cancel", "icon"}},
       {"hint", {"text", "frame"}},
       {"loading", {"progress", "label", "image"}},
   };
@@ -198,6 +199,18 @@ TEST_F(StartupTest, TheWindowsFindTheControlsTheirFunctionsLookUp) {
     ASSERT_NE(pFound, nullptr) << pWindow;
     for (const char* pName : vNames)
       EXPECT_LT(pFound->GetControlIndex(pName), pFound->GetControlCount()) << pWindow << " lacks " << pName;
+  }
+}
+
+// A window takes input only when its layout makes it active: every screen the player works with
+// does, and the pop-ups that only tell something let the input through to the screen behind.
+TEST_F(StartupTest, TheLayoutsMakeEveryScreenActiveButThePopUps) {
+  StartUp();
+  const std::set<std::string> kPopUps = {"hint", "level_achieve", "training"};
+  for (const tGameWindow& window : GetGameWindows()) {
+    const qel::cWindow* pWindow = GUI().GetWindow(window.m_pName);
+    ASSERT_NE(pWindow, nullptr) << window.m_pName;
+    EXPECT_EQ(pWindow->IsActive(), kPopUps.count(window.m_pName) == 0) << window.m_pName;
   }
 }
 

@@ -86,6 +86,9 @@ TEST_F(SoundManagerTest, SetVolumeSetsTheGlobalVolumesOfItsKind) {
       {1.5f, kVolumeSamples, 10000, 10000, 10000, true},
       {-0.1f, kVolumeMusic, 10000, 10000, 10000, true},
       {0.5f, 3, 10000, 10000, 10000, false},
+      // The settings file's six decimals, cut: 2470 is written as 0.246999 and read back as 2470.
+      {0.246999f, kVolumeMusic, 10000, 2470, 2470, false},
+      {0.246900f, kVolumeSamples, 2469, 10000, 10000, false},
   };
   for (const auto& c : kCases) {
     for (tGlobalVolume e : {kGlobalVolumeSamples, kGlobalVolumeStreams, kGlobalVolumeMusic})

@@ -64,7 +64,8 @@ TEST_P(LoadingFramesTest, ThreeItemsFinishStartUpOnFrameSeven) {
   Data("conf/loading.lua", "loadTextures(getDataPath() .. '/pics', true)\n");
   Focus();
   for (int i = 0; i < GetParam().m_iFrame; ++i) m_pGame->Update(0.0f);
-  EXPECT_EQ(Label(), GetParam().m_pLabel[0] ? qel::g_sStaticPath + "/pics/" + GetParam().m_pLabel : "");
+  // The file as the data names it, below the data folder.
+  EXPECT_EQ(Label(), GetParam().m_pLabel[0] ? std::string("pics/") + GetParam().m_pLabel : "");
   EXPECT_FLOAT_EQ(Progress(), GetParam().m_fProgress);
   int iLoaded = 0;
   for (const char* pName : {"a", "b", "c"}) iLoaded += qel::FindTexture(pName) != nullptr;

@@ -1,0 +1,8 @@
+-- Sprite areas of the texture "icon_warning", built by tools/spritegen from art/msgbox/icon_warning. Edit the art and rebuild.
+local texture = "icon_warning"
+local area
+
+area = createTextureInfoEx("icon_warning")
+addTextureInfoExNodes(area, texture, {
+  {u = 0, v = 0, cu = 1, cv = 1, dx = 64, dy = 64, w = 128, h = 128},
+}, 0)

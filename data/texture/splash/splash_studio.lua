@@ -1,8 +1,0 @@
--- Sprite areas of the texture "splash_studio", built by tools/spritegen from art/splash. Edit the art and rebuild.
-local texture = "splash_studio"
-local area
-
-area = createTextureInfoEx("splash_studio")
-addTextureInfoExNodes(area, texture, {
-  {u = 0.001953125, v = 0.00390625, cu = 0.99609375, cv = 0.9921875, dx = 0, dy = 508, w = 1020, h = 508},
-}, 0)

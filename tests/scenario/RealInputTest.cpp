@@ -1,0 +1,213 @@
+// The real binary in a real X window, driven by pointer and keys as a player drives it, from a fresh
+// home: the name prompt, the main menu, options, credits, the players, the screens still to come and
+// the exit. Each step waits for the game's log line and leaves a screenshot in the test's home
+// (copied into $BRIMWALD_SCREENSHOT_DIR when that is set).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "tests/scenario/support/RealWindow.h"
+
+namespace {
+
+using qel::test::cRealWindowGame;
+using qel::test::cTempFolder;
+using qel::test::tWindowPoint;
+
+constexpr const char* kMenuFocused = "cGame: Set focus to widget with name 'menu'.";
+constexpr const char* kNoWorldMap = "cMainPXWF: No world map to play on: the menu stays";
+
+std::string Shown(const std::string& sWindow) { return "cMiddle: Show window '" + sWindow + "'"; }
+
+struct tScreenSize {
+  int m_iWidth;
+  int m_iHeight;
+};
+
+// 4 : 3, 5 : 4 and 16 : 10 windows: the side bars and the anchors at work.
+constexpr tScreenSize kScreenSizes[] = {{1024, 768}, {1280, 1024}, {1440, 900}};
+
+class RealInput : public ::testing::Test {
+ protected:
+  // The game started on a screen of that size, past loading to the main menu (and the name prompt
+  // of a first start).
+  cRealWindowGame& Start(tScreenSize size) {
+    m_pGame = std::make_unique<cRealWindowGame>(m_Home, size.m_iWidth, size.m_iHeight);
+    m_sSize = std::to_string(size.m_iWidth) + "x" + std::to_string(size.m_iHeight);
+    EXPECT_TRUE(m_pGame->Start()) << "no X screen or no game: " << m_Home.GetPath();
+    EXPECT_TRUE(m_pGame->WaitFor(kMenuFocused)) << m_pGame->Game().Output();
+    // The menu scene shows the main menu first, and the name prompt over it at a first start.
+    EXPECT_TRUE(m_pGame->WaitFor(Shown("menu"))) << m_pGame->Game().Output();
+    Settle();
+    return *m_pGame;
+  }
+  // The same home once more, on a new screen.
+  cRealWindowGame& Restart(tScreenSize size) {
+    m_pGame.reset();
+    ++m_iRun;
+    return Start(size);
+  }
+
+  // The step, then the line, then the screenshot named after the test, the run and the step.
+  template <class tStep>
+  void Step(const std::string& sName, const std::string& sLine, tStep step) {
+    EXPECT_TRUE(m_pGame->ThenWait(sLine, step)) << sName << ": no '" << sLine << "'\n" << m_pGame->Game().Output();
+    Settle();
+    m_pGame->Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-" + sName);
+  }
+
+  // The first start's prompt: the name typed over the suggested one, the mode box ticked, OK.
+  void EnterName(const std::string& sName, const std::string& sModeBox) {
+    cRealWindowGame& game = *m_pGame;
+    EXPECT_TRUE(game.WaitFor(Shown("profile_new")));
+    Settle();
+    TypeName("profile_new.lua", sName);
+    EXPECT_TRUE(game.Click("profile_new.lua", sModeBox));
+    EXPECT_TRUE(game.Hover("profile_new.lua", sModeBox));
+    Settle();
+    game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-name");
+    Step("menu", Shown("menu"), [&] { game.Click("profile_new.lua", "ok"); });
+  }
+
+  // The name typed over the one the screen suggests.
+  void TypeName(const std::string& sLayout, const std::string& sName) {
+    EXPECT_TRUE(m_pGame->Click(sLayout, "name"));
+    EXPECT_TRUE(m_pGame->Key("End"));
+    for (size_t i = 0; i < std::string("Player").size(); ++i) EXPECT_TRUE(m_pGame->Key("BackSpace"));
+    EXPECT_TRUE(m_pGame->Type(sName));
+  }
+
+  // Exit, the question, Yes: the game ends well with nothing to warn of in its log.
+  void ExitWithYes() {
+    cRealWindowGame& game = *m_pGame;
+    Step("exit-question", Shown("messagebox"), [&] { game.Click("mainExtra.lua", "btExit"); });
+    EXPECT_TRUE(game.Click("messagebox.lua", "ok"));
+    EXPECT_EQ(game.Game().Wait(qel::test::kRealWindowTimeout), 0) << game.Game().Output();
+    EXPECT_EQ(qel::test::WarningLines(game.Game().HtmlLog()), "");
+  }
+
+  // The windows fade in over half a second of game time after the line that shows them; a loaded
+  // machine draws fewer frames, so the pause is longer.
+  static void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(1500)); }
+  // The test's name as a file name: a parametrised test's slash becomes a dash.
+  static std::string TestName() {
+    std::string sName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(sName.begin(), sName.end(), '/', '-');
+    return sName;
+  }
+  std::string Settings() const { return qel::test::ReadWholeFile(m_pGame->Game().AppDir() + "/conf/settings.lua"); }
+
+  cTempFolder m_Home;
+  std::unique_ptr<cRealWindowGame> m_pGame;
+  std::string m_sSize;
+  int m_iRun = 0;
+};
+
+class RealInputSized : public RealInput, public ::testing::WithParamInterface<tScreenSize> {};
+
+// The mode ticked at the prompt is the mode the menu shows and keeps; the start buttons stay on the
+// menu while there is no world map, and every button is within reach whatever the window's shape.
+TEST_P(RealInputSized, FirstStartTakesTheNameAndTheModeAndTheMenuKeepsThem) {
+  cRealWindowGame& game = Start(GetParam());
+  EnterName("Ann", "normal");
+  for (const char* pButton : {"btStartPlay", "btStartNormal", "btStartMulti", "btStartRelax"})
+    Step(pButton, kNoWorldMap, [&] { game.Click("mainExtra.lua", pButton); });
+  Step("hint", Shown("menu"), [&] {
+    game.Hover("mainExtra.lua", "btStartNormal");
+    game.Click("mainExtra.lua", "btOptions");
+    game.Click("options.lua", "btBack");
+  });
+  game.Hover("mainExtra.lua", "btStartNormal");
+  Settle();
+  game.Shot(TestName() + "-" + m_sSize + "-hint");
+  ExitWithYes();
+  EXPECT_NE(Settings().find("lastMode='0'"), std::string::npos) << Settings();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RealInputSized, ::testing::ValuesIn(kScreenSizes),
+                         [](const ::testing::TestParamInfo<tScreenSize>& shape) {
+                           return std::to_string(shape.param.m_iWidth) + "x" + std::to_string(shape.param.m_iHeight);
+                         });
+
+TEST_F(RealInput, OptionsAreKeptAcrossARestart) {
+  cRealWindowGame& game = Start(kScreenSizes[2]);
+  EnterName("Ann", "multi");
+  Step("options", Shown("options"), [&] { game.Click("mainExtra.lua", "btOptions"); });
+  // The music slider from its right end to a quarter of its track; the tips box unticked.
+  const qel::test::tLayoutRect track = game.Rect("options.lua", "slMusic", true);
+  const auto along = [&](float fFraction) {
+    return qel::test::CentreInWindow({track.m_fX + track.m_fWidth * fFraction, track.m_fY, 0, track.m_fHeight, 0},
+                                     game.Screen().GetWidth(), game.Screen().GetHeight());
+  };
+  const tWindowPoint from = along(0.99f);
+  const tWindowPoint to = along(0.25f);
+  EXPECT_TRUE(game.Drag(from, to));
+  EXPECT_TRUE(game.Click("options.lua", "cbHints"));
+  Settle();
+  game.Shot(TestName() + "-" + m_sSize + "-changed");
+  Step("back", Shown("menu"), [&] { game.Click("options.lua", "btBack"); });
+  ExitWithYes();
+  const std::string sFirst = Settings();
+  EXPECT_NE(sFirst.find("showTips=false"), std::string::npos) << sFirst;
+  EXPECT_NE(sFirst.find("musicVolume=0.2"), std::string::npos) << sFirst;
+
+  cRealWindowGame& again = Restart(kScreenSizes[2]);
+  Step("options", Shown("options"), [&] { again.Click("mainExtra.lua", "btOptions"); });
+  Step("back", Shown("menu"), [&] { again.Key("Escape"); });
+  ExitWithYes();
+  EXPECT_EQ(Settings(), sFirst);
+}
+
+TEST_F(RealInput, CreditsAndBack) {
+  cRealWindowGame& game = Start(kScreenSizes[0]);
+  EnterName("Ann", "relax");
+  Step("options", Shown("options"), [&] { game.Click("mainExtra.lua", "btOptions"); });
+  Step("credits", Shown("credits"), [&] { game.Click("options.lua", "btCredits"); });
+  Step("back", Shown("menu"), [&] { game.Click("credits.lua", "back"); });
+  ExitWithYes();
+}
+
+// The profile link sits where the centred profile line puts it: its text is the line's right end.
+TEST_F(RealInput, PlayersAreAddedAndDeleted) {
+  cRealWindowGame& game = Start(kScreenSizes[1]);
+  EnterName("Ann", "multi");
+  const tWindowPoint link = game.RightEndOfText(game.Place("mainExtra.lua", "btProfile"));
+  Step("players", Shown("profile_select"), [&] { game.ClickAt({link.m_iX - 12, link.m_iY}); });
+  Step("add", Shown("profile_add"), [&] { game.Click("profile_select.lua", "btAdd"); });
+  TypeName("profile_add.lua", "Bob");
+  Step("added", Shown("profile_select"), [&] { game.Key("Return"); });
+  // Ann is not the active player any more: her row is picked and deleted.
+  EXPECT_TRUE(game.ClickBox("profile_select.lua", "lstProfile_row0"));
+  Step("question", Shown("messagebox"), [&] { game.Click("profile_select.lua", "btDelete"); });
+  Step("deleted", Shown("profile_select"), [&] { game.Click("messagebox.lua", "ok"); });
+  EXPECT_EQ(game.Count("cMiddle: Player 'plr000' is deleted"), 1u) << game.Game().Output();
+  Step("back", Shown("menu"), [&] { game.Click("profile_select.lua", "btOk"); });
+  ExitWithYes();
+}
+
+// Their content comes later; their Back buttons and Escape lead back to the menu meanwhile.
+TEST_F(RealInput, ExtrasAndAchievementsAreOpenedAndLeft) {
+  struct tScreen {
+    const char* m_pButton;  // on the menu
+    const char* m_pWindow;
+    const char* m_pLayout;
+  };
+  const tScreen screens[] = {{"btExtraConent", "extraContent", "extraContent.lua"},
+                             {"btAchieves", "achieve", "achieve.lua"}};
+  cRealWindowGame& game = Start(kScreenSizes[0]);
+  EnterName("Ann", "multi");
+  for (const tScreen& screen : screens) {
+    const std::string sName = screen.m_pWindow;
+    Step(sName, Shown(sName), [&] { game.Click("mainExtra.lua", screen.m_pButton); });
+    Step(sName + "-back", Shown("menu"), [&] { game.Click(screen.m_pLayout, "back"); });
+    Step(sName + "-again", Shown(sName), [&] { game.Click("mainExtra.lua", screen.m_pButton); });
+    Step(sName + "-escape", Shown("menu"), [&] { game.Key("Escape"); });
+  }
+  ExitWithYes();
+}
+
+}  // namespace
