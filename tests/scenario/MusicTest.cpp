@@ -99,9 +99,7 @@ TEST(Loops, PlayAudibleUnclippedAndStartOverWithoutAClick) {
     for (size_t i = 1; i < uFrames; ++i) vSteps.push_back(Step(vOut, i));
     std::nth_element(vSteps.begin(), vSteps.begin() + vSteps.size() * 999 / 1000, vSteps.end());
     const float fUsualStep = vSteps[vSteps.size() * 999 / 1000];
-    std::printf("%s: %.2f s, rms %.3f, peak %.3f, seam step %.4f, 99.9%% step %.4f\n", loop.m_pFile, fSeconds,
-                fLevel, fPeak, Step(vOut, uFrames), fUsualStep);
-    EXPECT_LE(Step(vOut, uFrames), fUsualStep);
+    EXPECT_LE(Step(vOut, uFrames), fUsualStep) << "a click where the loop starts over";
   }
 }
 
