@@ -10,3 +10,5 @@ loadTextures(data .. "/texture/particles", false)
 loadTextures(data .. "/texture/effects", false)
 -- The short sound effects, each known by its file's name ("click" from click.ogg).
 loadSounds(data .. "/sound")
+-- The music, streamed while it plays, each known by its file's name ("music0" from music0.ogg).
+loadStreams(data .. "/music")

@@ -8,7 +8,6 @@
 #include "engine/render/SpriteBatch.h"
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
-#include "engine/sound/SoundManager.h"
 #include "engine/util/Format.h"
 #include "game/scene/Object.h"
 #include "game/scene/particles/ParticlesInfo.h"
@@ -55,13 +54,6 @@ const char* kScreenSprites[] = {"lvliconback", "lvliconlock", "pershighlight", "
 
 void PlayThunder() { qel::PlaySoundOnce(kThunder); }
 
-// The menu's music is not among the game's data yet: without it the music playing goes on.
-void PlayMenuMusic() {
-  if (!qel::g_pSoundManager) return;
-  for (const auto& pMusic : qel::g_pSoundManager->GetMusics())
-    if (pMusic->GetName() == kMusic) qel::PlayMusic(kMusic);
-}
-
 }  // namespace
 
 cMenuWidget::cMenuWidget() : cMenuBaseWidget(kMenuWidgetName), m_Follower(GetMouseScenePos()) {}
@@ -71,7 +63,7 @@ int cMenuWidget::GetLayerBlending(int iLayer) const {
 }
 
 void cMenuWidget::OnFocus(qel::cGame* pGame) {
-  PlayMenuMusic();
+  qel::PlayMusic(kMusic);
   cMenuBaseWidget::OnFocus(pGame);
   const tObjectList vLightning = FindObjectsByName(kThunder, -1);
   m_pLightning = vLightning.empty() ? nullptr : vLightning.front();

@@ -7,19 +7,12 @@
 #include <string>
 
 #include "engine/gui/SysCtrlSounds.h"
+#include "tests/scenario/support/FolderFiles.h"
 #include "tests/scenario/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
 
 namespace qel::test {
 namespace {
-
-// The names of the files of a folder.
-std::set<std::string> FileNames(const std::filesystem::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    if (entry.is_regular_file()) names.insert(entry.path().filename().string());
-  return names;
-}
 
 TEST(Soundgen, RebuildsTheCommittedSoundsByteForByte) {
   cTempFolder output;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/soundgen/AmbientEffects.h"
 #include "tools/soundgen/ObjectEffects.h"
 #include "tools/soundgen/Synth.h"
 
@@ -103,8 +104,8 @@ const std::vector<tEffect>& GetEffects() {
         {"mouse_in", &MakeMouseIn},         {"typing", &MakeTyping},
         {"achieve_done", &MakeAchievement},
     };
-    const std::vector<tEffect>& vObjects = GetObjectEffects();
-    v.insert(v.end(), vObjects.begin(), vObjects.end());
+    for (const std::vector<tEffect>* pMore : {&GetObjectEffects(), &GetAmbientEffects()})
+      v.insert(v.end(), pMore->begin(), pMore->end());
     return v;
   }();
   return s_vEffects;

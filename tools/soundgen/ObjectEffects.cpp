@@ -19,17 +19,6 @@ double Ring(double fTime, double fHz, double fDecay) {
   return fTime < 0.0 ? 0.0 : std::sin(2.0 * kPi * fHz * fTime) * std::exp(-fTime / fDecay);
 }
 
-// Noise between two corner frequencies: the difference of two low-passes.
-class cBand {
- public:
-  double Filter(double fIn, double fLowHz, double fHighHz) {
-    return m_High.Filter(fIn, fHighHz) - m_Low.Filter(fIn, fLowHz);
-  }
-
- private:
-  cLowPass m_Low, m_High;
-};
-
 // An axe biting into wood: a dull thunk with the wood's low ring and a short splintering crack.
 std::vector<float> MakeChop() {
   cNoise noise(10);

@@ -2,6 +2,7 @@
 // The building blocks of the synthesised effects: seeded noise, a one-pole filter and the clip maker.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -37,6 +38,17 @@ class cLowPass {
   double m_fState = 0.0;
 };
 
+// Noise between two corner frequencies: the difference of two low-passes.
+class cBand {
+ public:
+  double Filter(double fIn, double fLowHz, double fHighHz) {
+    return m_High.Filter(fIn, fHighHz) - m_Low.Filter(fIn, fLowHz);
+  }
+
+ private:
+  cLowPass m_Low, m_High;
+};
+
 // The clip of the given length: each frame's sample from its time in seconds, taken in order (so
 // that filters and noise may keep state), scaled so that the loudest sample has the wanted peak.
 template <typename tSample>
@@ -51,6 +63,18 @@ std::vector<float> Synthesise(double fSeconds, double fPeak, tSample sample) {
   for (size_t i = 0; i < vSamples.size(); ++i)
     vOut[i] = static_cast<float>(fMax > 0.0 ? vSamples[i] * fPeak / fMax : 0.0);
   return vOut;
+}
+
+// The clip made into a seamless loop fFadeSeconds shorter: its last fFadeSeconds are faded into its
+// start (at equal power, as for noise), so that its end runs on into its start unchanged.
+inline std::vector<float> LoopSeamlessly(const std::vector<float>& vClip, double fFadeSeconds) {
+  const size_t uFade = std::min(vClip.size() / 2, static_cast<size_t>(fFadeSeconds * kEffectRate));
+  std::vector<float> vLoop(vClip.begin(), vClip.end() - static_cast<std::ptrdiff_t>(uFade));
+  for (size_t i = 0; i < uFade; ++i) {
+    const double fAngle = 0.5 * kPi * static_cast<double>(i) / static_cast<double>(uFade);
+    vLoop[i] = static_cast<float>(vClip[i] * std::sin(fAngle) + vClip[vLoop.size() + i] * std::cos(fAngle));
+  }
+  return vLoop;
 }
 
 }  // namespace soundgen

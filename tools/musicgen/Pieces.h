@@ -1,0 +1,20 @@
+#pragma once
+// The game's two pieces of music, composed in one style: a light tune for the menu and the map and a
+// livelier one for the levels.
+#include <vector>
+
+#include "tools/musicgen/Score.h"
+
+namespace musicgen {
+
+struct tPiece {
+  const char* m_pName;  // the music's name, and its file's name without ".ogg"
+  double m_fBpm;
+  int m_iBeats;                        // length of the loop
+  std::vector<tNote> (*m_pCompose)();  // empty when its written parts do not fill the loop
+};
+
+// Every piece the tool writes, in a fixed order.
+const std::vector<tPiece>& GetPieces();
+
+}  // namespace musicgen
