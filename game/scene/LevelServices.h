@@ -1,0 +1,60 @@
+#pragma once
+// What the level objects ask of the playing level: the road and its routes, the work orders, the
+// stock, and the level's values they read or write. The level scene implements it; objects reach it
+// through g_pLevelServices, null while no level scene exists (tools, the menu scenes).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/scene/Vec2.h"
+#include "game/shell/Resources.h"
+
+class cObject;
+class cGameObject;
+struct cWorkOrder;
+
+// Whether a candidate object may be chosen for a route.
+using tUnitPredicate = std::function<bool(const cGameObject&)>;
+
+class cLevelServices {
+ public:
+  virtual ~cLevelServices() = default;
+
+  // Road and routes.
+  virtual void AddRoadObject(cObject* pObject) = 0;
+  virtual void RemoveRoadObject(cObject* pObject) = 0;
+  virtual int AttachToRoad(cGameObject* pObject) = 0;
+  virtual int FindNearestNode(vec2 point) const = 0;
+  virtual int GetDirection(vec2 direction, int iSectors) const = 0;
+  virtual bool HasRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource, bool bTarget) const = 0;
+  virtual std::vector<vec2> FindRoute(cGameObject* pFrom, cGameObject* pTo, bool bSource, bool bTarget) = 0;
+  virtual std::vector<vec2> FindNearestUnitRoute(cGameObject* pTarget, cGameObject** ppUnit, int iUnitType,
+                                                 bool bSource, bool bTarget, const tUnitPredicate& isMatch,
+                                                 int iLayer) = 0;
+  virtual std::vector<vec2> FindRouteToObject(cGameObject* pObject, int iMaxHops, int iMinHops) = 0;
+
+  // Work orders.
+  virtual void RemoveWorkOrder(const cWorkOrder& order) = 0;
+  virtual cGameObject* GetOrderTarget(const cWorkOrder& order) const = 0;
+
+  // Stock.
+  virtual bool HasResources(const cResources& cost) const = 0;
+  virtual bool SpendResources(const cResources& cost) = 0;
+  virtual void AddResources(const cResources& amounts) = 0;
+  virtual const cResources& GetStock() const = 0;
+
+  // Bonuses.
+  virtual bool IsBonusActive(int iKind) const = 0;
+
+  // The level's values.
+  virtual const std::string& GetLevelName() const = 0;
+  virtual int GetBuildMaxUp() const = 0;
+  virtual int GetLiveBarrierCount() const = 0;
+  virtual void SetLiveBarrierCount(int iCount) = 0;
+};
+
+extern cLevelServices* g_pLevelServices;
+
+// The sector 0..n-1 of a direction: sector 0 is centred on +x and they count anticlockwise; a
+// direction exactly between two sectors falls into the higher one, (0, 0) into sector 0.
+int DirectionSector(vec2 direction, int iSectors);
