@@ -13,6 +13,15 @@ class cObject;
 class cGameObject;
 struct cWorkOrder;
 
+// Bits of the level's granted-building mask.
+enum tGrantedBuilding : int {
+  kGrantedSawmill = 1,
+  kGrantedBurger = 2,
+  kGrantedHouse = 4,
+  kGrantedDerrick = 8,
+  kGrantedDogFood = 16,
+};
+
 // Whether a candidate object may be chosen for a route.
 using tUnitPredicate = std::function<bool(const cGameObject&)>;
 
@@ -49,6 +58,14 @@ class cLevelServices {
   // The level's values.
   virtual const std::string& GetLevelName() const = 0;
   virtual int GetBuildMaxUp() const = 0;
+  virtual bool IsBuildDestroyEnabled() const = 0;
+  virtual int GetGrantedMask() const = 0;
+  virtual void SetGrantedMask(int iMask) = 0;
+  virtual int GetBuildCount() const = 0;
+  // A building was built from nothing.
+  virtual void IncreaseBuildCount() = 0;
+  // Bit 0: the level is finished.
+  virtual int GetFinishFlags() const = 0;
   virtual int GetLiveBarrierCount() const = 0;
   virtual void SetLiveBarrierCount(int iCount) = 0;
 };

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/render/Texture.h"
 #include "engine/resources/Image.h"
 #include "game/level/WorkOrder.h"
@@ -132,6 +134,12 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   bool IsBonusActive(int iKind) const override { return m_bPeopleBonus && iKind == 0; }
   const std::string& GetLevelName() const override { return cBaseWidget::GetLevelName(); }
   int GetBuildMaxUp() const override { return m_iBuildMaxUp; }
+  bool IsBuildDestroyEnabled() const override { return m_bDestroyEnabled; }
+  int GetGrantedMask() const override { return m_iGranted; }
+  void SetGrantedMask(int iMask) override { m_iGranted = iMask; }
+  int GetBuildCount() const override { return m_iBuildCount; }
+  void IncreaseBuildCount() override { ++m_iBuildCount; }
+  int GetFinishFlags() const override { return m_iFinishFlags; }
   int GetLiveBarrierCount() const override { return m_iLiveBarriers; }
   void SetLiveBarrierCount(int iCount) override { m_iLiveBarriers = iCount; }
 
@@ -153,6 +161,10 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   int m_iIncomes = 0;
   bool m_bPeopleBonus = false;
   int m_iBuildMaxUp = 0;
+  bool m_bDestroyEnabled = true;
+  int m_iGranted = 0;
+  int m_iBuildCount = 0;
+  int m_iFinishFlags = 0;
   int m_iLiveBarriers = 0;
   std::vector<tLevelEventSeen> m_vPosted;
 
@@ -167,6 +179,22 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
 
   mutable cRoadGameData m_Road;
   std::list<cWorkOrder> m_lOrders;
+};
+
+// A work target whose type, kind, profit and work time the test sets; it counts its messages.
+class cTarget : public cGameObject {
+ public:
+  cTarget(cBaseWidget* pScene, int iType) : cGameObject(pScene), m_iType(iType) {}
+  int GetType() const override { return m_iType; }
+  bool IsKindOf(int iType) const override { return iType == m_iType || cGameObject::IsKindOf(iType); }
+  cResources GetProfit() const override { return m_Profit; }
+  int OnMessage(int iMessage, tMessageParam param) override {
+    ++m_mMessages[iMessage];
+    return cGameObject::OnMessage(iMessage, param);
+  }
+  int m_iType;
+  cResources m_Profit;
+  std::map<int, int> m_mMessages;
 };
 
 // Sprite areas made in code, for the objects' animations.
@@ -190,6 +218,26 @@ class cObjectSprites {
 
   cSpriteAreaLua m_Areas;  // empties the sprite areas and the textures before and after
   std::shared_ptr<cTexture> m_pTexture;
+};
+
+// A level with a straight road of five nodes 40 apart along y = 100, from x = 100 to 260, in play.
+class cObjectLevelTest : public ::testing::Test {
+ protected:
+  cObjectLevelTest() {
+    m_Level.MakeRoad({{100, 100}, {140, 100}, {180, 100}, {220, 100}, {260, 100}});
+    m_Level.SetMode(kModePlay);
+  }
+  // A new object of the class added to the level at the position.
+  template <typename tObject, typename... tArgs>
+  tObject* Add(vec2 position, tArgs... args) {
+    auto* pObject = new tObject(&m_Level, args...);
+    pObject->SetPosition(position.x, position.y);
+    m_Level.AddObject(pObject, 0);
+    return pObject;
+  }
+
+  cObjectSprites m_Sprites;
+  cFakeLevel m_Level;
 };
 
 }  // namespace qel::test

@@ -12,35 +12,8 @@
 namespace qel::test {
 namespace {
 
-// A work target whose type, kind, profit and work time the test sets; it counts its messages.
-class cTarget : public cGameObject {
- public:
-  cTarget(cBaseWidget* pScene, int iType) : cGameObject(pScene), m_iType(iType) {}
-  int GetType() const override { return m_iType; }
-  bool IsKindOf(int iType) const override { return iType == m_iType || cGameObject::IsKindOf(iType); }
-  cResources GetProfit() const override { return m_Profit; }
-  int OnMessage(int iMessage, tMessageParam param) override {
-    ++m_mMessages[iMessage];
-    return cGameObject::OnMessage(iMessage, param);
-  }
-  int m_iType;
-  cResources m_Profit;
-  std::map<int, int> m_mMessages;
-};
-
-class ManTest : public ::testing::Test {
+class ManTest : public cObjectLevelTest {
  protected:
-  ManTest() {
-    m_Level.MakeRoad({{100, 100}, {140, 100}, {180, 100}, {220, 100}, {260, 100}});
-    m_Level.SetMode(kModePlay);
-  }
-  template <typename tObject, typename... tArgs>
-  tObject* Add(vec2 position, tArgs... args) {
-    auto* pObject = new tObject(&m_Level, args...);
-    pObject->SetPosition(position.x, position.y);
-    m_Level.AddObject(pObject, 0);
-    return pObject;
-  }
   cMan* AddUnit(vec2 position) {
     cMan* pUnit = Add<cMan>(position);
     pUnit->SetKind("");
@@ -48,8 +21,8 @@ class ManTest : public ::testing::Test {
   }
   // A built base at the road's far end, where the units' home type finds it.
   cBase* AddHome(vec2 position) {
-    cBase* pBase = Add<cBase>(position);
-    pBase->SetLevel(0);
+    cBase* pBase = Add<cWorkerBase>(position);
+    pBase->SetKind("");
     m_Level.AttachToRoad(pBase);
     return pBase;
   }
@@ -59,9 +32,6 @@ class ManTest : public ::testing::Test {
     }
     return false;
   }
-
-  cObjectSprites m_Sprites;
-  cFakeLevel m_Level;
 };
 
 struct tStateRow {
@@ -118,7 +88,7 @@ TEST_F(ManTest, ATargetWithoutWorkTimeIsDoneOnTheFirstStepItsProfitTakenAndNoFin
   auto* pTarget = Add<cTarget>({100, 100}, 102);
   pTarget->m_Profit = cResources{0, 5, 0, 0, 0};
   cMan* pUnit = AddUnit({100, 100});
-  pUnit->SetBaseType(kTypeBuild);
+  pUnit->SetBaseType(kTypeWorkerBase);
   cWorkOrder& order = m_Level.AddOrder(pTarget, kTypeMan);
   pUnit->GoToTarget({{100, 100}}, &order);
   pUnit->Process();  // a path of no length ends at once
@@ -139,7 +109,7 @@ TEST_F(ManTest, ATargetWithoutProfitLeavesTheUnitIdleAndAfterFiveSecondsItGoesHo
   auto* pTarget = Add<cTarget>({100, 100}, 102);
   pTarget->SetWorkTime(0.1f);
   cMan* pUnit = AddUnit({100, 100});
-  pUnit->SetBaseType(kTypeBuild);
+  pUnit->SetBaseType(kTypeWorkerBase);
   cWorkOrder& order = m_Level.AddOrder(pTarget, kTypeMan);
   pUnit->GoToTarget({{100, 100}}, &order);
   int iSteps = 0;
@@ -164,7 +134,7 @@ TEST_F(ManTest, AnIdleUnitWithoutAHomeTypeStaysIdle) {
 
 TEST_F(ManTest, NoReachableHomeLeavesTheUnitWaitingInStateSix) {
   cMan* pUnit = AddUnit({100, 100});
-  pUnit->SetBaseType(kTypeBuild);
+  pUnit->SetBaseType(kTypeWorkerBase);
   EXPECT_FALSE(pUnit->GoToBase());
   EXPECT_EQ(pUnit->GetState(), kUnitNoBase);
 }
@@ -193,7 +163,7 @@ TEST_F(ManTest, TheUnitWalksAtItsSpeedAndStopsWorkingAtTheRoadNodeBeforeTheTarge
 TEST_F(ManTest, EnteringTheBaseCountsTheUnitAndPaysWhatItCarries) {
   cBase* pHome = AddHome({260, 100});
   cMan* pUnit = AddUnit({100, 100});
-  pUnit->SetBaseType(kTypeBuild);
+  pUnit->SetBaseType(kTypeWorkerBase);
   pUnit->SetCarried(cResources{0, 4, 0, 0, 0}, 102);
   ASSERT_TRUE(pUnit->GoToBase());
   EXPECT_EQ(pUnit->GetAnimationBase(), "bag");
