@@ -42,6 +42,9 @@ class cLevelServices {
                                                  int iLayer) = 0;
   virtual std::vector<vec2> FindRouteToObject(cGameObject* pObject, int iMaxHops, int iMinHops) = 0;
 
+  // Display.
+  virtual void DrawProgressBar(vec2 point, float fProgress) = 0;
+
   // Work orders.
   virtual void RemoveWorkOrder(const cWorkOrder& order) = 0;
   virtual cGameObject* GetOrderTarget(const cWorkOrder& order) const = 0;

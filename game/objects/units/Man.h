@@ -71,6 +71,10 @@ struct tTrailImage {
   float m_fLife = 0.0f;  // seconds
 };
 
+// Whether a work entry's kind takes the target's kind: the target's kind begins with a non-empty
+// entry kind ("tree" takes "tree00"); an empty entry kind takes only an empty target kind.
+bool MatchesWorkKind(const std::string& sEntryKind, const std::string& sTargetKind);
+
 // Accepts a candidate home base.
 using tBaseMatch = bool (*)(const cGameObject* pBase);
 

@@ -72,10 +72,15 @@ void cMan::AddWorkAnimation(const tWorkEntry& entry) {
   AddSpriteSeries(entry.m_sAnimation, entry.m_sAnimation, kDirectionCount);
 }
 
+bool MatchesWorkKind(const std::string& sEntryKind, const std::string& sTargetKind) {
+  // An entry's kind names a family ("tree" for "tree00"); an empty one wants an empty kind.
+  return sEntryKind.empty() ? sTargetKind.empty() : sTargetKind.starts_with(sEntryKind);
+}
+
 const tWorkEntry* cMan::FindWorkEntry(const cGameObject& target) const {
   for (const tWorkEntry& entry : m_vWorkTable) {
     if ((entry.m_iTargetType == 0 || entry.m_iTargetType == target.GetType()) &&
-        entry.m_sTargetKind == target.GetKind())
+        MatchesWorkKind(entry.m_sTargetKind, target.GetKind()))
       return &entry;
   }
   return nullptr;

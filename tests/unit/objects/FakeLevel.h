@@ -106,6 +106,8 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   }
   std::vector<vec2> FindRouteToObject(cGameObject*, int, int) override { return {}; }
 
+  void DrawProgressBar(vec2, float fProgress) override { m_vBars.push_back(fProgress); }
+
   // Work orders.
   cWorkOrder& AddOrder(cGameObject* pTarget, int iUnitType) {
     m_lOrders.push_back({pTarget, 0, nullptr, iUnitType, {}});
@@ -167,6 +169,7 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   int m_iFinishFlags = 0;
   int m_iLiveBarriers = 0;
   std::vector<tLevelEventSeen> m_vPosted;
+  std::vector<float> m_vBars;  // progress of the bars drawn
 
  private:
   static int Flags(bool bSource, bool bTarget) {

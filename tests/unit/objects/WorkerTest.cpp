@@ -61,6 +61,11 @@ TEST_F(WorkerTest, TheFirstMatchingWorkEntryPicksAnimationAndSound) {
       {kTypeBarrier, "tree", "worker_wood", true, {}},
       {kTypeBarrier, "stone", "worker_pick", true, {}},
       {kTypeBarrier, "broken_road", "worker_srepair", true, {}},
+      // The barriers' own kinds are numbered members of the entries' families.
+      {kTypeBarrier, "tree00", "worker_wood", true, {}},
+      {kTypeBarrier, "broken_road1", "worker_srepair", true, {}},
+      {kTypeBarrier, "bridge_wood00", "worker_srepair", true, {}},
+      {kTypeBarrier, "bigbridge01", "worker_srepair", true, {}},
       {kTypeItem, "", "worker_gather", false, {"take"}},
       {kTypeBuild, "", "worker_repair", true, {"build1"}},
       {kTypeTap, "", "worker_tap", false, {"tap"}},
