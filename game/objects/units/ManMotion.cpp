@@ -69,7 +69,8 @@ void cMan::PlayStateAnimation(int iState) {
 
 void cMan::AddWorkAnimation(const tWorkEntry& entry) {
   m_vWorkTable.push_back(entry);
-  AddSpriteSeries(entry.m_sAnimation, entry.m_sAnimation, kDirectionCount);
+  // Several works share an animation: its series is registered once.
+  if (!HasAnimation(entry.m_sAnimation + "0")) AddSpriteSeries(entry.m_sAnimation, entry.m_sAnimation, kDirectionCount);
 }
 
 bool MatchesWorkKind(const std::string& sEntryKind, const std::string& sTargetKind) {
