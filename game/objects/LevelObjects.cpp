@@ -2,6 +2,7 @@
 
 #include "game/objects/buildings/Build.h"
 #include "game/objects/hazards/Barrier.h"
+#include "game/objects/items/Bonus.h"
 #include "game/objects/items/Item.h"
 #include "game/objects/units/Base.h"
 #include "game/objects/units/Worker.h"
@@ -18,6 +19,8 @@ cObject* NewLevelObject(cBaseWidget& scene, int iType) {
       return new cWorker(&scene);
     case kTypeItem:
       return new cItem(&scene);
+    case kTypeBonus:
+      return new cBonus(&scene);
     default:
       return NewBase(iType, &scene);
   }

@@ -57,6 +57,7 @@ class cLevelServices {
 
   // Bonuses.
   virtual bool IsBonusActive(int iKind) const = 0;
+  virtual void StartBonus(int iKind) = 0;
 
   // The level's values.
   virtual const std::string& GetLevelName() const = 0;

@@ -6,6 +6,7 @@
 #include "engine/gui/Locale.h"
 #include "engine/util/Format.h"
 #include "game/objects/ObjectFeedback.h"
+#include "game/objects/ObjectHints.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
 
@@ -35,11 +36,6 @@ const tProductionKind* FindProductionKind(std::string_view sKind, bool bWithGas)
     if (sKind == kind.m_pKind) return &kind;
   }
   return nullptr;
-}
-
-std::string PriceLine(const std::string& sKey, const cResources& price) {
-  const cResources stock = g_pLevelServices ? g_pLevelServices->GetStock() : cResources();
-  return qel::GetLocaleString(sKey) + "\n" + qel::GetLocaleString("Price") + ": " + price.ToText(stock);
 }
 }  // namespace
 
@@ -196,8 +192,8 @@ int cBuild::GetServiceType() const {
 
 std::string cBuild::GetHint() const {
   if (GetRemainingWork() > 0.0f) return {};
-  if (m_pOccupant) return PriceLine("free_build", GetPrice());
-  if (m_bBurning) return PriceLine("fire", GetPrice());
+  if (m_pOccupant) return PriceHint("free_build", GetPrice());
+  if (m_bBurning) return PriceHint("fire", GetPrice());
   if (IsBuilt() && m_iLevel >= m_iMaxLevel) return {};
-  return PriceLine(IsBuilt() ? GetKind() + "_up" : GetKind(), GetPrice());
+  return PriceHint(IsBuilt() ? GetKind() + "_up" : GetKind(), GetPrice());
 }

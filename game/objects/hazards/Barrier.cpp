@@ -7,6 +7,7 @@
 
 #include "engine/gui/Locale.h"
 #include "game/objects/ObjectFeedback.h"
+#include "game/objects/ObjectHints.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
 #include "game/shell/SpriteAreas.h"
@@ -66,17 +67,7 @@ const tBarrierKind* FindBarrierKind(std::string_view sKind) {
   return nullptr;
 }
 
-float PlayTime(const std::string& sSprite) {
-  const tSpriteInfoEx info = GetSpriteAreas().GetSpriteInfoEx(sSprite, false);
-  return info.m_fFrameRate > 0.0f ? static_cast<float>(info.m_iFrameCount) / info.m_fFrameRate : 0.0f;
-}
-
 std::string Text(const std::string& sKey) { return qel::GetLocaleString(sKey); }
-
-const cResources& LevelStock() {
-  static const cResources kEmpty;
-  return g_pLevelServices ? g_pLevelServices->GetStock() : kEmpty;
-}
 
 const std::string& LevelName() {
   static const std::string kNoLevel;
@@ -127,7 +118,7 @@ void cBarrier::ApplyKind(const std::string& sKind) {
     SetEffect(0, *pRow->m_pEffect ? pRow->m_pEffect : sKind, pRow->m_pEffectOptions ? pRow->m_pEffectOptions : GetTag());
   }
   if (m_bDynamite) {
-    SetWorkTime(PlayTime(kDynamiteTimeSprite));
+    SetWorkTime(GetSpritePlayTime(kDynamiteTimeSprite));
     m_Fuse.Set("dynamite", cFrameAnim::kLoop, false);
     m_aEffects[0].Stop();
     if (GetScene()) GetScene()->RequestSprite("effect_explosion");
@@ -253,13 +244,13 @@ int cBarrier::GetServiceType() const {
 std::string cBarrier::GetHint() const {
   if (GetWorkTime() > 0.0f && GetRemainingWork() > 0.0f) return Text("WorkInProgress");
   if (IsTapOpen()) return Text("FirstStopOil");
-  if (m_bBurning) return Text("fire") + "\n" + Text("Price") + ": " + GetPrice().ToText(LevelStock());
+  if (m_bBurning) return PriceHint("fire", GetPrice());
   if (IsCleared()) return {};
   if (m_bDynamite) return Text("FindDynamite");
   if (m_bSwarm) return GetKind() == "swarm0" ? Text("swarm") + "\n" + Text("UseGenerator")
                                              : Text("flood") + "\n" + Text("UseWaterPump");
   std::string sHint = Text(GetKind()) + "\n";
-  if (!m_Price.IsZero()) sHint += Text("Price") + ": " + m_Price.ToText(LevelStock()) + "\n";
+  if (!m_Price.IsZero()) sHint += PriceLine(m_Price) + "\n";
   if (!m_Profit.IsZero()) sHint += Text("Profit") + ": " + m_Profit.ToTextEx(true);
   return sHint;
 }
@@ -286,8 +277,7 @@ tFrameQuad cBarrier::GetFrameQuad(int iFrame) const {
 int cBarrier::HitTest(vec2 point) const {
   if (!m_bEffectOnly) return cGameObject::HitTest(point);
   if (m_Price.IsZero()) return cGameObject::HitTest(point);  // fog: no sprite to hit
-  const rect r = GetFrameRect();
-  return point.x > r.x && point.x < r.x + r.w && point.y > r.y && point.y < r.y + r.h ? 1 : 0;
+  return GetFrameRect().Contains(point) ? 1 : 0;
 }
 
 float cBarrier::GetRadius() const {

@@ -5,6 +5,7 @@
 
 #include "engine/gui/Locale.h"
 #include "engine/render/SpriteBatch.h"
+#include "game/objects/ObjectHints.h"
 #include "game/objects/units/Man.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
@@ -122,10 +123,7 @@ void cBase::ReleaseMarauder() {
   if (!GetScene() || !g_pLevelServices) return;
   const rect den = GetFrameRect();
   for (cObject* pObject : GetScene()->FindObjectsByType(kTypeMarauder, -1)) {
-    const rect frame = pObject->GetFrameRect();
-    const bool bOverlaps = frame.x < den.x + den.w && den.x < frame.x + frame.w && frame.y < den.y + den.h &&
-                           den.y < frame.y + frame.h;
-    if (pObject->GetState() != kUnitInBase || !bOverlaps) continue;
+    if (pObject->GetState() != kUnitInBase || !pObject->GetFrameRect().Overlaps(den)) continue;
     auto* pMarauder = static_cast<cMan*>(pObject);
     cGameObject* pBuilding = nullptr;
     g_pLevelServices->FindNearestUnitRoute(pMarauder, &pBuilding, kTypeBuild, false, false,
@@ -181,6 +179,5 @@ int cBase::HitTest(vec2 point) const { return m_Class.m_bEditorOnly ? 0 : cBuild
 std::string cBase::GetHint() const {
   if (GetRemainingWork() > 0.0f || (IsBuilt() && !HasOccupant() && !IsBurning())) return {};
   if (HasOccupant() || IsBurning()) return cBuild::GetHint();
-  const cResources stock = g_pLevelServices ? g_pLevelServices->GetStock() : cResources();
-  return qel::GetLocaleString(m_sBaseName) + "\n" + qel::GetLocaleString("Price") + ": " + GetPrice().ToText(stock);
+  return PriceHint(m_sBaseName, GetPrice());
 }

@@ -7,6 +7,7 @@
 #include "engine/sound/Sound.h"
 #include "engine/util/Log.h"
 #include "game/objects/ObjectFeedback.h"
+#include "game/objects/ObjectHints.h"
 #include "game/objects/units/Base.h"
 #include "game/scene/AppRandom.h"
 #include "game/scene/BaseWidget.h"
@@ -435,8 +436,7 @@ std::string cMan::GetHint() const {
       sKey = GetKind();
       break;
   }
-  const cResources stock = g_pLevelServices ? g_pLevelServices->GetStock() : cResources();
-  return qel::GetLocaleString(sKey) + "\n" + qel::GetLocaleString("Price") + ": " + GetPrice().ToText(stock);
+  return PriceHint(sKey, GetPrice());
 }
 
 rect cMan::GetGroundRect() const {

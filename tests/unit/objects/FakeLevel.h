@@ -134,6 +134,7 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   const cResources& GetStock() const override { return m_Stock; }
 
   bool IsBonusActive(int iKind) const override { return m_bPeopleBonus && iKind == 0; }
+  void StartBonus(int iKind) override { m_vBonusesStarted.push_back(iKind); }
   const std::string& GetLevelName() const override { return cBaseWidget::GetLevelName(); }
   int GetBuildMaxUp() const override { return m_iBuildMaxUp; }
   bool IsBuildDestroyEnabled() const override { return m_bDestroyEnabled; }
@@ -162,6 +163,7 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   cResources m_Stock;
   int m_iIncomes = 0;
   bool m_bPeopleBonus = false;
+  std::vector<int> m_vBonusesStarted;
   int m_iBuildMaxUp = 0;
   bool m_bDestroyEnabled = true;
   int m_iGranted = 0;

@@ -1,0 +1,23 @@
+#include "game/objects/ObjectHints.h"
+
+#include "engine/gui/Locale.h"
+#include "game/scene/LevelServices.h"
+#include "game/shell/SpriteAreas.h"
+
+const cResources& LevelStock() {
+  static const cResources kNoStock;
+  return g_pLevelServices ? g_pLevelServices->GetStock() : kNoStock;
+}
+
+std::string PriceLine(const cResources& price) {
+  return qel::GetLocaleString("Price") + ": " + price.ToText(LevelStock());
+}
+
+std::string PriceHint(const std::string& sKey, const cResources& price) {
+  return qel::GetLocaleString(sKey) + "\n" + PriceLine(price);
+}
+
+float GetSpritePlayTime(const std::string& sArea) {
+  const tSpriteInfoEx info = GetSpriteAreas().GetSpriteInfoEx(sArea, false);
+  return info.m_fFrameRate > 0.0f ? static_cast<float>(info.m_iFrameCount) / info.m_fFrameRate : 0.0f;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The pieces of the level objects' hints and set-up that several classes share.
+#include <string>
+
+#include "game/shell/Resources.h"
+
+// The level's stock; empty without a level.
+const cResources& LevelStock();
+// "Price: " and the price against the stock, the amounts the stock cannot pay coloured.
+std::string PriceLine(const cResources& price);
+// The text of the key, a line break, and the price line.
+std::string PriceHint(const std::string& sKey, const cResources& price);
+// Seconds a sprite area plays once: its frames over its rate; 0 for a missing area.
+float GetSpritePlayTime(const std::string& sArea);
