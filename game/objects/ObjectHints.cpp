@@ -21,3 +21,11 @@ float GetSpritePlayTime(const std::string& sArea) {
   const tSpriteInfoEx info = GetSpriteAreas().GetSpriteInfoEx(sArea, false);
   return info.m_fFrameRate > 0.0f ? static_cast<float>(info.m_iFrameCount) / info.m_fFrameRate : 0.0f;
 }
+
+uint32_t ShadeColour(uint32_t uColour, float fShade) {
+  if (fShade >= 1.0f) return uColour;
+  auto shade = [uColour, fShade](int iShift) {
+    return static_cast<uint32_t>(static_cast<float>((uColour >> iShift) & 0xFFu) * fShade) << iShift;
+  };
+  return 0xFF000000u | shade(16) | shade(8) | shade(0);
+}

@@ -1,5 +1,6 @@
 #pragma once
 // The pieces of the level objects' hints and set-up that several classes share.
+#include <cstdint>
 #include <string>
 
 #include "game/shell/Resources.h"
@@ -12,3 +13,5 @@ std::string PriceLine(const cResources& price);
 std::string PriceHint(const std::string& sKey, const cResources& price);
 // Seconds a sprite area plays once: its frames over its rate; 0 for a missing area.
 float GetSpritePlayTime(const std::string& sArea);
+// The colour darkened by the shade (0..1) on red, green and blue, fully opaque; unchanged at 1.
+uint32_t ShadeColour(uint32_t uColour, float fShade);

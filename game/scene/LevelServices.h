@@ -55,6 +55,9 @@ class cLevelServices {
   virtual void AddResources(const cResources& amounts) = 0;
   virtual const cResources& GetStock() const = 0;
 
+  // Brings a collected item back.
+  virtual void Respawn(cGameObject* pObject) = 0;
+
   // Bonuses.
   virtual bool IsBonusActive(int iKind) const = 0;
   virtual void StartBonus(int iKind) = 0;

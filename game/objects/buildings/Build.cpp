@@ -4,27 +4,35 @@
 #include <string_view>
 
 #include "engine/gui/Locale.h"
+#include "engine/render/SpriteBatch.h"
 #include "engine/util/Format.h"
 #include "game/objects/ObjectFeedback.h"
 #include "game/objects/ObjectHints.h"
+#include "game/objects/items/Item.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
 
 namespace {
+constexpr float kHalfPi = 1.5707964f;
+constexpr vec2 kOverlayOffset{0.0f, -32.0f};
+constexpr float kFirstShake = 0.2f;      // seconds of work already counted at the start
+constexpr float kShakePeriod = 0.466667f;
+
 struct tProductionKind {
   const char* m_pKind;
   const char* m_pSprite;  // prefix of the six sprites
   const char* m_pStartSound;
   int m_iProduct;
   std::array<int, 3> m_aWoodPrice;  // at levels -1, 0, 1
+  int m_iBonusKind;                 // the level's production bonus; -1: none
 };
 
 constexpr std::array<tProductionKind, 5> kProductionKinds{{
-    {"house", "house", "house_start", kResourceMoney, {60, 120, 180}},
-    {"sawmill", "sawmill", "sawmill_start", kResourceWood, {40, 140, 160}},
-    {"burger", "burger", "burger_start", kResourceFood, {40, 80, 120}},
-    {"derrick", "gas", "derrick_start", kResourceGas, {80, 120, 180}},
-    {"dogfood", "dogfood", "dogfood_start", kResourceBone, {40, 80, 120}},
+    {"house", "house", "house_start", kResourceMoney, {60, 120, 180}, 3},
+    {"sawmill", "sawmill", "sawmill_start", kResourceWood, {40, 140, 160}, 2},
+    {"burger", "burger", "burger_start", kResourceFood, {40, 80, 120}, 1},
+    {"derrick", "gas", "derrick_start", kResourceGas, {80, 120, 180}, -1},
+    {"dogfood", "dogfood", "dogfood_start", kResourceBone, {40, 80, 120}, -1},
 }};
 constexpr std::array<float, 3> kProductionPeriod{22.0f, 18.0f, 15.0f};  // seconds at levels 0, 1, 2
 constexpr std::array<int, 3> kProductionYield{10, 15, 20};
@@ -38,6 +46,17 @@ const tProductionKind* FindProductionKind(std::string_view sKind, bool bWithGas)
   return nullptr;
 }
 }  // namespace
+
+int BonusKindOf(const std::string& sKind) {
+  const tProductionKind* pKind = FindProductionKind(sKind, false);
+  return pKind ? pKind->m_iBonusKind : -1;
+}
+
+const char* ProductNameOf(const std::string& sKind) {
+  static constexpr std::array<const char*, kResourceKindCount> kProducts{"food", "wood", "money", "gas", "bone"};
+  const tProductionKind* pKind = FindProductionKind(sKind, true);
+  return pKind ? kProducts[static_cast<size_t>(pKind->m_iProduct)] : nullptr;
+}
 
 cBuild::cBuild(cBaseWidget* pScene) : cGameObject(pScene) {}
 
@@ -65,7 +84,17 @@ bool cBuild::IsDestroyAllowed() const {
 void cBuild::SetKind(const std::string& sKind) {
   cGameObject::SetKind(sKind);
   SetBlendTime(1.0f);
-  SetProgressBarOffset({0.0f, -32.0f});
+  SetProgressBarOffset(kOverlayOffset);
+  m_RepairIcon.Set("icon_repair", cFrameAnim::kLoop, false);
+  m_StarIcon.Set("icon_star", cFrameAnim::kLoop, false);
+  m_fPulseAngle = kHalfPi;
+  qel::cSpriteBatch* pBatch = GetScene() ? GetScene()->GetSpriteBatch() : nullptr;
+  for (cEffect& fire : m_aFires) {
+    fire.Create(pBatch, "fire", "ex=smoke");
+    fire.Stop();
+  }
+  m_BuildSmoke.Create(pBatch, "build_smoke", "radius=32");
+  m_BuildSmoke.Stop();
   if (!GetTag().empty()) m_iLevel = GetTag()[0] - '0';
   ResetPrices();
   if (const tProductionKind* pKind = FindProductionKind(sKind, false)) {
@@ -74,6 +103,7 @@ void cBuild::SetKind(const std::string& sKind) {
       AddSprite(std::to_string(i), qel::Format("%s%i", pKind->m_pSprite, i));
     }
     m_sStartSound = pKind->m_pStartSound;
+    m_OccupantIcon.Set("icon_marauder", cFrameAnim::kLoop, false);
     m_bOccupiable = true;
     m_bFlammable = true;
     m_fBurnTime = kBurnTime;
@@ -108,12 +138,27 @@ void cBuild::ResetPrices() {
 
 int cBuild::UpdateTimer(float fSeconds) {
   const int iResult = cGameObject::UpdateTimer(fSeconds);
+  if (m_pOccupant) {
+    // The cop's work shakes the building: first after 0.27 s of work, then every 0.47 s.
+    if (iResult == kTimerStarted) {
+      m_fShakeTimer = kFirstShake;
+    } else if (iResult == kTimerRunning && (m_fShakeTimer += fSeconds) >= kShakePeriod) {
+      m_fShakeTimer = 0.0f;
+      Shake();
+    }
+    return iResult;
+  }
+  if (m_bBurning) return iResult;
   if (iResult == kTimerStarted) {
+    m_BuildSmoke.SetPosition(GetPosition());
+    m_BuildSmoke.Restart();
     if (IsBuilt() && m_iLevel < kBuildTopLevel)
       SetAnimation(qel::Format("%i_br", m_iLevel + 1), cFrameAnim::kStopped);
     OnMessage(kMsgHoverPart, 0);
   } else if (iResult == kTimerRunning) {
     SetFrame(static_cast<int>(GetWorkProgress() * static_cast<float>(GetFrameCount())));
+  } else {
+    m_BuildSmoke.Stop();
   }
   return iResult;
 }
@@ -122,9 +167,9 @@ int cBuild::OnMessage(int iMessage, tMessageParam param) {
   if (iMessage == kMsgWorkFinished) {
     SetState(0);
     if (m_pOccupant) {
-      m_pOccupant = nullptr;
+      SetOccupant(nullptr);
     } else if (m_bBurning) {
-      m_bBurning = false;
+      Extinguish();
     } else {
       CompleteWork();
     }
@@ -148,6 +193,9 @@ void cBuild::CompleteWork() {
   ResetPrices();
   SetAnimation(std::to_string(m_iLevel), cFrameAnim::kPingPong);
   if (GetScene()) GetScene()->PostGameEvent(kEventRecount, kTypeBuild);
+  if (!m_vItems.empty()) m_fProductionTimer = IsItemAbsent(m_vItems.front()) ? 0.0f : m_fProductionPeriod;
+  const int iBonus = BonusKindOf(GetKind());
+  if (iBonus >= 0 && g_pLevelServices) SetBonusEffect(g_pLevelServices->IsBonusActive(iBonus));
   const std::string sLevel = g_pLevelServices ? g_pLevelServices->GetLevelName() : std::string();
   if (sLevel == "647") UnlockObjectAchievement("achieve_604");
   UnlockObjectAchievement("achieve_002");

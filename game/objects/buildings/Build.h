@@ -3,13 +3,27 @@
 // to 2, which a worker raises one level per finished work order. The five production kinds pay a
 // yield of their product into the level's stock every 10 s; the unit bases and the other special
 // buildings derive from it.
+#include <array>
 #include <string>
+#include <vector>
 
 #include "game/objects/ObjectTypes.h"
+#include "game/scene/AnimSprite.h"
+#include "game/scene/Effect.h"
 #include "game/scene/GameObject.h"
+
+class cItem;
+class cMan;
 
 inline constexpr int kBuildNotBuilt = -1;  // upgrade level of a ruin or an empty lot
 inline constexpr int kBuildTopLevel = 2;
+
+// The level's production bonus of a production kind (1 burger, 2 sawmill, 3 house), or -1.
+int BonusKindOf(const std::string& sKind);
+// The product's name of a production kind ("money" for a house), or null for other kinds.
+const char* ProductNameOf(const std::string& sKind);
+// Whether an item has been collected and not yet brought back.
+bool IsItemAbsent(const cItem* pItem);
 
 class cBuild : public cGameObject {
  public:
@@ -24,12 +38,26 @@ class cBuild : public cGameObject {
   // Work time, price, yield and production period from kind and level.
   virtual void ResetPrices();
   virtual bool IsBuilt() const;
+  // The production-bonus marker: a star spark and a pulsing scale.
+  virtual void SetBonusEffect(bool bOn);
+  // A produced item the building respawns every production period.
+  virtual void AddItem(cItem* pItem);
+  // The frame as two triangles with the lower corners swung about the centre.
+  virtual void DrawShaken();
+  // Starts a swing; answers the new shake toggle.
+  virtual bool Shake();
   // Not paused, occupiable, built, not burning and not being worked on.
   virtual bool CanBeOccupied() const;
   virtual bool HasOccupant() const;
+  // Replaces the occupant; a previous one is sent home.
+  virtual void SetOccupant(cMan* pUnit);
   // As CanBeOccupied with the flammable flag in place of the occupiable one.
   virtual bool CanCatchFire() const;
   virtual bool IsBurning() const;
+  // Fires at four places over the frame; an occupant is sent home first.
+  virtual void SetOnFire();
+  // The building becomes a ruin (level -1) that burns on.
+  virtual void BurnDown();
   // The level allows destroying and the kind is a production kind.
   virtual bool IsDestroyAllowed() const;
   virtual void Resume();
@@ -39,6 +67,13 @@ class cBuild : public cGameObject {
   bool IsKindOf(int iType) const override;
   // Sets the building up by kind: level from the tag, prices, sprites of the production kinds.
   void SetKind(const std::string& sKind) override;
+  // Pulse, effects, shake and shade, fire, production of the items, the bonus pulse.
+  void Update() override;
+  void Draw() override;
+  void DrawOverlay() override;
+  uint32_t GetColor() const override;
+  // The construction frames run backwards; at the end the building is a ruin.
+  void OnEarthquake(float fProgress) override;
   int OnMessage(int iMessage, tMessageParam param) override;
   int HitTest(vec2 point) const override;
   int CanSendUnit() override;
@@ -58,17 +93,30 @@ class cBuild : public cGameObject {
   bool IsOccupiable() const { return m_bOccupiable; }
   bool IsFlammable() const { return m_bFlammable; }
   void SetBurning(bool bBurning) { m_bBurning = bBurning; }
-  cGameObject* GetOccupant() const { return m_pOccupant; }
+  cMan* GetOccupant() const { return m_pOccupant; }
   const std::string& GetStartSound() const { return m_sStartSound; }
+  const std::vector<cItem*>& GetItems() const { return m_vItems; }
+  float GetProductionTimer() const { return m_fProductionTimer; }
+  float GetBurnTimer() const { return m_fBurnTimer; }
+  float GetBurnTime() const { return m_fBurnTime; }
+  float GetShade() const { return m_fShade; }
+  // The swing's angle now: (b - a) x phase + a.
+  float GetShakeAngle() const;
+  bool HasBonusEffect() const { return m_bBonusEffect; }
 
  protected:
   // The price entry of one resource kind (set-up of the subclasses).
   void SetPriceOf(int iKind, int iAmount) { m_Price.Set(iKind, iAmount); }
-  void SetOccupantDirect(cGameObject* pOccupant) { m_pOccupant = pOccupant; }
   // The animation of the level: "0_br" stopped below 0, else the level's digit looping.
   void PlayLevelAnimation();
   // The build or upgrade of a finished work order.
   void CompleteWork();
+  void Extinguish();
+  void UpdateFire();
+  void UpdateSwing();
+  void UpdateProduction();
+  void UpdateBonusPulse();
+  vec2 PickFirePoint(const rect& area) const;
 
  private:
   int m_iLevel = kBuildNotBuilt;
@@ -79,8 +127,26 @@ class cBuild : public cGameObject {
   bool m_bPaused = false;
   std::string m_sStartSound;
   bool m_bOccupiable = false;
-  cGameObject* m_pOccupant = nullptr;  // not owned
+  cMan* m_pOccupant = nullptr;  // not owned
   bool m_bFlammable = false;
   bool m_bBurning = false;
+  float m_fBurnTimer = 0.0f;
   float m_fBurnTime = 0.0f;
+  std::vector<cItem*> m_vItems;  // not owned
+  float m_fProductionTimer = 0.0f;
+  cAnimSprite m_OccupantIcon;
+  cAnimSprite m_RepairIcon;
+  cAnimSprite m_StarIcon;
+  float m_fPulseAngle = 0.0f;
+  std::array<cEffect, 4> m_aFires;
+  cEffect m_BuildSmoke;
+  float m_fShade = 1.0f;
+  float m_fShakeA = 0.0f;
+  float m_fShakeB = 0.0f;
+  float m_fShakePhase = 0.0f;
+  float m_fShakeSpeed = 1.0f;
+  bool m_bShakeToggle = false;
+  float m_fShakeTimer = 0.0f;
+  bool m_bBonusEffect = false;
+  float m_fBonusAngle = 0.0f;
 };

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteBatch.h"
 #include "engine/util/Format.h"
 #include "game/objects/ObjectFeedback.h"
+#include "game/objects/ObjectHints.h"
 #include "game/objects/hazards/Barrier.h"
 #include "game/scene/AppRandom.h"
 #include "game/scene/BaseWidget.h"
@@ -93,14 +94,7 @@ void cBarrier::AddExplosionBurst() {
   m_fSparkTimer = kSparkInterval;
 }
 
-uint32_t cBarrier::GetColor() const {
-  const uint32_t uColour = cGameObject::GetColor();
-  if (m_fShade >= 1.0f) return uColour;
-  auto shade = [this, uColour](int iShift) {
-    return static_cast<uint32_t>(static_cast<float>((uColour >> iShift) & 0xFFu) * m_fShade) << iShift;
-  };
-  return 0xFF000000u | shade(16) | shade(8) | shade(0);
-}
+uint32_t cBarrier::GetColor() const { return ShadeColour(cGameObject::GetColor(), m_fShade); }
 
 void cBarrier::Draw() {
   if (GetAngle() != 0.0f) {

@@ -17,6 +17,7 @@
 #include "engine/resources/Image.h"
 #include "game/level/WorkOrder.h"
 #include "game/objects/ObjectFeedback.h"
+#include "game/objects/items/Item.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/LevelServices.h"
@@ -134,6 +135,10 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   const cResources& GetStock() const override { return m_Stock; }
 
   bool IsBonusActive(int iKind) const override { return m_bPeopleBonus && iKind == 0; }
+  void Respawn(cGameObject* pObject) override {
+    m_vRespawned.push_back(pObject);
+    if (pObject->IsKindOf(kTypeItem)) static_cast<cItem*>(pObject)->SetPresent(true);
+  }
   void StartBonus(int iKind) override { m_vBonusesStarted.push_back(iKind); }
   const std::string& GetLevelName() const override { return cBaseWidget::GetLevelName(); }
   int GetBuildMaxUp() const override { return m_iBuildMaxUp; }
@@ -164,6 +169,7 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   int m_iIncomes = 0;
   bool m_bPeopleBonus = false;
   std::vector<int> m_vBonusesStarted;
+  std::vector<cGameObject*> m_vRespawned;
   int m_iBuildMaxUp = 0;
   bool m_bDestroyEnabled = true;
   int m_iGranted = 0;
