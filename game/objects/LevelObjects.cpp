@@ -1,6 +1,7 @@
 #include "game/objects/LevelObjects.h"
 
 #include "game/objects/buildings/Build.h"
+#include "game/objects/buildings/BuildPlace.h"
 #include "game/objects/hazards/Barrier.h"
 #include "game/objects/items/Bonus.h"
 #include "game/objects/items/Item.h"
@@ -13,6 +14,8 @@ cObject* NewLevelObject(cBaseWidget& scene, int iType) {
   switch (iType) {
     case kTypeBuild:
       return new cBuild(&scene);
+    case kTypeBuildPlace:
+      return new cBuildPlace(&scene);
     case kTypeBarrier:
       return new cBarrier(&scene);
     case kTypeWorker:

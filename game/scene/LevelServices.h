@@ -11,6 +11,8 @@
 
 class cObject;
 class cGameObject;
+class cBuild;
+class cBuildPlace;
 struct cWorkOrder;
 
 // Bits of the level's granted-building mask.
@@ -44,6 +46,11 @@ class cLevelServices {
 
   // Display.
   virtual void DrawProgressBar(vec2 point, float fProgress) = 0;
+  // The build place or building whose "build" or "build_update" window is open, or null.
+  virtual cGameObject* GetSelectedObject() const = 0;
+  virtual void SetSelectedObject(cGameObject* pObject) = 0;
+  // Hides the "build" window when it is shown.
+  virtual void HideBuildWindow() = 0;
 
   // Work orders.
   virtual void RemoveWorkOrder(const cWorkOrder& order) = 0;
@@ -54,6 +61,9 @@ class cLevelServices {
   virtual bool SpendResources(const cResources& cost) = 0;
   virtual void AddResources(const cResources& amounts) = 0;
   virtual const cResources& GetStock() const = 0;
+
+  // Buildings on places: takes the building off the scene and answers its build place.
+  virtual cBuildPlace* DestroyBuild(cBuild* pBuilding) = 0;
 
   // Brings a collected item back.
   virtual void Respawn(cGameObject* pObject) = 0;

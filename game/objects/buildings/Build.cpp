@@ -8,6 +8,7 @@
 #include "engine/util/Format.h"
 #include "game/objects/ObjectFeedback.h"
 #include "game/objects/ObjectHints.h"
+#include "game/objects/buildings/BuildPlace.h"
 #include "game/objects/items/Item.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
@@ -89,10 +90,7 @@ void cBuild::SetKind(const std::string& sKind) {
   m_StarIcon.Set("icon_star", cFrameAnim::kLoop, false);
   m_fPulseAngle = kHalfPi;
   qel::cSpriteBatch* pBatch = GetScene() ? GetScene()->GetSpriteBatch() : nullptr;
-  for (cEffect& fire : m_aFires) {
-    fire.Create(pBatch, "fire", "ex=smoke");
-    fire.Stop();
-  }
+  CreateFires(m_aFires, *this);
   m_BuildSmoke.Create(pBatch, "build_smoke", "radius=32");
   m_BuildSmoke.Stop();
   if (!GetTag().empty()) m_iLevel = GetTag()[0] - '0';
@@ -175,7 +173,13 @@ int cBuild::OnMessage(int iMessage, tMessageParam param) {
     }
     if (GetScene()) GetScene()->PostGameEvent(kEventBuildingChanged, reinterpret_cast<tMessageParam>(this));
   } else if (iMessage == kMsgWorkStarted) {
-    m_bPaused = false;
+    // The worker starts on a building put on a place: the place hides under it.
+    if (m_pBuildPlace) {
+      m_pBuildPlace->SetStarted(true);
+      m_bPaused = false;
+    }
+  } else if (iMessage == kMsgOrderWithdrawn) {
+    if (m_pBuildPlace && m_bPaused && g_pLevelServices) g_pLevelServices->DestroyBuild(this);
   } else if (iMessage == kMsgYieldTick) {
     if (!m_bPaused && !m_pOccupant && !m_bBurning && IsBuilt() && GetRemainingWork() <= 0.0f && !m_Yield.IsZero() &&
         g_pLevelServices) {

@@ -9,9 +9,10 @@
 
 #include "game/objects/ObjectTypes.h"
 #include "game/scene/AnimSprite.h"
-#include "game/scene/Effect.h"
+#include "game/objects/buildings/Fires.h"
 #include "game/scene/GameObject.h"
 
+class cBuildPlace;
 class cItem;
 class cMan;
 
@@ -103,6 +104,9 @@ class cBuild : public cGameObject {
   // The swing's angle now: (b - a) x phase + a.
   float GetShakeAngle() const;
   bool HasBonusEffect() const { return m_bBonusEffect; }
+  // The place the building was put on, or null.
+  cBuildPlace* GetBuildPlace() const { return m_pBuildPlace; }
+  void SetBuildPlace(cBuildPlace* pPlace) { m_pBuildPlace = pPlace; }
 
  protected:
   // The price entry of one resource kind (set-up of the subclasses).
@@ -116,7 +120,6 @@ class cBuild : public cGameObject {
   void UpdateSwing();
   void UpdateProduction();
   void UpdateBonusPulse();
-  vec2 PickFirePoint(const rect& area) const;
 
  private:
   int m_iLevel = kBuildNotBuilt;
@@ -138,7 +141,7 @@ class cBuild : public cGameObject {
   cAnimSprite m_RepairIcon;
   cAnimSprite m_StarIcon;
   float m_fPulseAngle = 0.0f;
-  std::array<cEffect, 4> m_aFires;
+  tFires m_aFires;
   cEffect m_BuildSmoke;
   float m_fShade = 1.0f;
   float m_fShakeA = 0.0f;
@@ -149,4 +152,5 @@ class cBuild : public cGameObject {
   float m_fShakeTimer = 0.0f;
   bool m_bBonusEffect = false;
   float m_fBonusAngle = 0.0f;
+  cBuildPlace* m_pBuildPlace = nullptr;  // not owned
 };

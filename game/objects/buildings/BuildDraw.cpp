@@ -27,10 +27,8 @@ void cBuild::Draw() {
   } else {
     cGameObject::Draw();
   }
-  cBaseWidget* pScene = GetScene();
-  if (!pScene) return;
-  m_BuildSmoke.Draw(pScene->GetCamera().GetMatrix());
-  for (cEffect& fire : m_aFires) fire.Draw(pScene->GetCamera().GetMatrix());
+  if (GetScene()) m_BuildSmoke.Draw(GetScene()->GetCamera().GetMatrix());
+  DrawFires(m_aFires, *this);
 }
 
 void cBuild::DrawShaken() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/util/PointInPolygon.h"
 #include "game/objects/ObjectFeedback.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/hazards/Barrier.h"
@@ -17,14 +16,11 @@ namespace {
 constexpr float kFullTurn = 6.2831855f;
 constexpr float kPulseBuilt = 3.5f;     // radians per second of the repair icon's bob, built
 constexpr float kPulseNotBuilt = 1.5f;  // and not built
-constexpr float kShadeFall = 1.0f / 120.0f;
-constexpr float kLowestShade = 0.3f;
 constexpr float kSwingDecay = 0.9f;
 constexpr float kSwing = 0.3f;  // radians either side
 constexpr float kSwingSpeed = 6.0f;
 constexpr float kBonusStep = 0.16666667f;  // radians per step of the bonus pulse
 constexpr float kBonusScale = 0.1f;
-constexpr int kFirePlaceDraws = 50;
 constexpr float kMinProgress = 1.1920929e-7f;
 }  // namespace
 
@@ -39,16 +35,16 @@ void cBuild::Update() {
     m_fPulseAngle += (IsBuilt() ? kPulseBuilt : kPulseNotBuilt) * kFixedStep;
     if (m_fPulseAngle >= kFullTurn) m_fPulseAngle = 0.0f;
   }
-  for (cEffect& fire : m_aFires) fire.Update(kFixedStep);
+  UpdateFires(m_aFires);
   m_BuildSmoke.Update(kFixedStep);
   UpdateSwing();
-  if (m_bBurning) m_fShade = std::max(m_fShade - kShadeFall, kLowestShade);
+  if (m_bBurning) StepShade(m_fShade, true);
   if ((g_pLevelServices && g_pLevelServices->GetFinishFlags() != 0) || m_pOccupant) return;
   if (m_bBurning) {
     UpdateFire();
     return;
   }
-  m_fShade = std::min(m_fShade + kFixedStep, 1.0f);
+  StepShade(m_fShade, false);
   if (IsBuilt()) UpdateProduction();
   UpdateBonusPulse();
 }
@@ -87,28 +83,10 @@ void cBuild::SetOnFire() {
   if (m_pOccupant) SetOccupant(nullptr);
   m_fBurnTimer = m_fBurnTime;
   m_bBurning = true;
-  const rect frame = GetFrameRect();
-  const rect area{frame.x + 12.0f, frame.y + 16.0f, frame.w - 24.0f, frame.h - 32.0f};
-  for (size_t i = 0; i < m_aFires.size(); ++i) {
-    const rect row{area.x, area.y + area.h - static_cast<float>(i) * area.h * 0.25f, area.w, 0.0f};
-    m_aFires[i].SetPosition(PickFirePoint(row));
-    m_aFires[i].Restart();
-  }
+  StartFires(m_aFires, *this);
   PlayObjectSound("fire_start");
   if (GetScene()) GetScene()->PostGameEvent(kEventRecount, kRecountFires);
   MarkRouteCheck();
-}
-
-vec2 cBuild::PickFirePoint(const rect& row) const {
-  // A random x along the row; with a hit outline, a point inside it if one of 50 draws finds one.
-  const tSpriteInfoEx* pSprite = GetSprite();
-  vec2 point;
-  for (int iDraw = 0; iDraw < kFirePlaceDraws; ++iDraw) {
-    point = {row.x + DrawAppFraction() * row.w, row.y};
-    if (!pSprite || pSprite->m_iHitCount < 3) break;
-    if (qel::PointInPolygon(point - GetPosition(), pSprite->m_pHitPoints, pSprite->m_iHitCount)) break;
-  }
-  return point;
 }
 
 void cBuild::BurnDown() {
@@ -120,7 +98,7 @@ void cBuild::BurnDown() {
 
 void cBuild::Extinguish() {
   m_bBurning = false;
-  for (cEffect& fire : m_aFires) fire.Stop();
+  StopFires(m_aFires);
   if (GetScene()) GetScene()->PostGameEvent(kEventRecount, kRecountFires);
 }
 

@@ -108,6 +108,9 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   std::vector<vec2> FindRouteToObject(cGameObject*, int, int) override { return {}; }
 
   void DrawProgressBar(vec2, float fProgress) override { m_vBars.push_back(fProgress); }
+  cGameObject* GetSelectedObject() const override { return m_pSelected; }
+  void SetSelectedObject(cGameObject* pObject) override { m_pSelected = pObject; }
+  void HideBuildWindow() override { ++m_iBuildWindowHides; }
 
   // Work orders.
   cWorkOrder& AddOrder(cGameObject* pTarget, int iUnitType) {
@@ -135,6 +138,10 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   const cResources& GetStock() const override { return m_Stock; }
 
   bool IsBonusActive(int iKind) const override { return m_bPeopleBonus && iKind == 0; }
+  cBuildPlace* DestroyBuild(cBuild* pBuilding) override {
+    m_vDestroyed.push_back(pBuilding);
+    return nullptr;
+  }
   void Respawn(cGameObject* pObject) override {
     m_vRespawned.push_back(pObject);
     if (pObject->IsKindOf(kTypeItem)) static_cast<cItem*>(pObject)->SetPresent(true);
@@ -170,6 +177,7 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   bool m_bPeopleBonus = false;
   std::vector<int> m_vBonusesStarted;
   std::vector<cGameObject*> m_vRespawned;
+  std::vector<cBuild*> m_vDestroyed;
   int m_iBuildMaxUp = 0;
   bool m_bDestroyEnabled = true;
   int m_iGranted = 0;
@@ -178,6 +186,8 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   int m_iLiveBarriers = 0;
   std::vector<tLevelEventSeen> m_vPosted;
   std::vector<float> m_vBars;  // progress of the bars drawn
+  cGameObject* m_pSelected = nullptr;
+  int m_iBuildWindowHides = 0;
 
  private:
   static int Flags(bool bSource, bool bTarget) {

@@ -34,7 +34,7 @@ TEST_F(ObjectRecordTest, EveryObjectWritesBackTheRecordItRead) {
       {110, "small", ""},  {114, "seaport", ""},         {117, "small", ""},     {122, "", ""},
       {124, "", ""},       {126, "", ""},                {149, "", ""},          {154, "garage", ""},
       {155, "kennel", ""}, {159, "cranebase", ""},       {147, "sticker3", ""},  {147, "bonus_fast_boat", ""},
-      {108, "boat_food", ""},
+      {108, "boat_food", ""},  {146, "", ""},
   };
   for (const tRecordRow& row : vRows) {
     cObject* pSource = AddLevelObject(m_Level, row.m_iType, 0);
