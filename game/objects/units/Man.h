@@ -4,6 +4,7 @@
 // walking home, and the waiting states of people in danger), the walk along a path curve at the
 // unit's speed, the carrying of the target's profit home, the headings and the animations by
 // heading, the weighted idle animations, the motion trail and the start of a work with its sound.
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -195,12 +196,15 @@ class cMan : public cGameObject {
   void OnWorkFinishedOnMe();
   const tWorkEntry* FindWorkEntry(const cGameObject& target) const;
   void DrawExclamation();
+  // The animation key of the base name for the sector.
+  const std::string& DirectionKey(int iDirection) const;
 
   cWorkOrder* m_pOrder = nullptr;  // the level's; null without work
   curve m_Path;
   float m_fTravelled = 0.0f;  // along the path
   int m_iWorkNode = -1;
   std::string m_sAnimationBase;
+  std::array<std::string, kDirectionCount> m_aDirectionKeys;  // the base name followed by each sector
   int m_iDirection = 0;
   int m_iDirectionCount = kDirectionCount;
   cAnimSprite m_Shadow;

@@ -36,20 +36,28 @@ vec2 cMan::GetDirection() const {
 }
 
 int cMan::GetDirectionIndex(vec2 heading) const {
-  return g_pLevelServices ? g_pLevelServices->GetDirection(heading, m_iDirectionCount) : 0;
+  // Without a level (tools, benchmarks) the same sector rule the level uses.
+  return g_pLevelServices ? g_pLevelServices->GetDirection(heading, m_iDirectionCount)
+                          : DirectionSector(heading, m_iDirectionCount);
 }
 
 void cMan::SetAnimation(const std::string& sBaseName, int iMode) {
   m_sAnimationBase = sBaseName;
+  // The keys of every sector are made here, so that turning while walking makes no new text.
+  for (size_t i = 0; i < m_aDirectionKeys.size(); ++i) m_aDirectionKeys[i] = sBaseName + static_cast<char>('0' + i);
   m_iDirection = GetDirectionIndex(GetDirection());
-  cGameObject::SetAnimation(qel::Format("%s%i", sBaseName, m_iDirection), iMode);
+  cGameObject::SetAnimation(DirectionKey(m_iDirection), iMode);
 }
 
 void cMan::UpdateAnimationDirection() {
   const int iDirection = GetDirectionIndex(GetDirection());
   if (iDirection == m_iDirection) return;
   m_iDirection = iDirection;
-  SetAnimationKey(qel::Format("%s%i", m_sAnimationBase, m_iDirection));
+  SetAnimationKey(DirectionKey(m_iDirection));
+}
+
+const std::string& cMan::DirectionKey(int iDirection) const {
+  return m_aDirectionKeys[static_cast<size_t>(std::clamp(iDirection, 0, kDirectionCount - 1))];
 }
 
 void cMan::AddStateAnimation(int iState, const std::string& sName, float fWeight) {
