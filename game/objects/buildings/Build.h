@@ -72,7 +72,11 @@ class cBuild : public cGameObject {
   void Update() override;
   void Draw() override;
   void DrawOverlay() override;
+  // The debug drawing and a red line to each item.
+  void DrawDebug() override;
   uint32_t GetColor() const override;
+  // The nearest child; without children the nearest red marker; else the position.
+  vec2 FindNearest(vec2 point) const override;
   // The construction frames run backwards; at the end the building is a ruin.
   void OnEarthquake(float fProgress) override;
   int OnMessage(int iMessage, tMessageParam param) override;

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteBatch.h"
 #include "game/objects/ObjectHints.h"
 #include "game/objects/buildings/Build.h"
+#include "game/objects/buildings/ItemLinks.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
 
@@ -88,4 +89,15 @@ void cBuild::DrawOverlay() {
     }
   }
   cGameObject::DrawOverlay();
+}
+
+void cBuild::DrawDebug() {
+  cGameObject::DrawDebug();
+  DrawItemLines(*this, m_vItems);
+}
+
+vec2 cBuild::FindNearest(vec2 point) const {
+  vec2 marker;
+  if (GetChildren().empty() && FindNearestRedMarker(*this, point, marker)) return marker;
+  return cGameObject::FindNearest(point);
 }

@@ -3,6 +3,7 @@
 #include "engine/gui/Locale.h"
 #include "game/objects/ObjectFeedback.h"
 #include "game/objects/ObjectHints.h"
+#include "game/objects/buildings/ItemLinks.h"
 #include "game/objects/hazards/Barrier.h"
 #include "game/objects/items/Item.h"
 #include "game/scene/BaseWidget.h"
@@ -95,3 +96,14 @@ std::string cBuildPlace::GetHint() const {
 }
 
 int cBuildPlace::GetServiceType() const { return m_bBurning ? kTypeFirefighter : kTypeWorker; }
+
+void cBuildPlace::DrawDebug() {
+  cGameObject::DrawDebug();
+  DrawItemLines(*this, m_vItems);
+}
+
+vec2 cBuildPlace::FindNearest(vec2 point) const {
+  vec2 marker;
+  if (m_iApproachingType == kTypeFirefighter && FindNearestRedMarker(*this, point, marker)) return marker;
+  return cGameObject::FindNearest(point);
+}

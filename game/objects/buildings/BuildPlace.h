@@ -34,6 +34,8 @@ class cBuildPlace : public cGameObject {
   void SetKind(const std::string& sKind) override;
   void Update() override;
   void Draw() override;
+  // The debug drawing and a red line to each item.
+  void DrawDebug() override;
   int OnMessage(int iMessage, tMessageParam param) override;
   uint32_t GetColor() const override;
   int HitTest(vec2 point) const override;
@@ -41,6 +43,10 @@ class cBuildPlace : public cGameObject {
   cResources GetPrice() const override;
   std::string GetHint() const override;
   int GetServiceType() const override;
+  // A firefighter stands at the nearest red marker; others at the nearest child or the place.
+  vec2 FindNearest(vec2 point) const override;
+  // The unit the next FindNearest is asked for (the level sets it when it routes a unit here).
+  void SetApproachingType(int iType) { m_iApproachingType = iType; }
 
   const std::vector<cItem*>& GetItems() const { return m_vItems; }
   bool IsStarted() const { return m_bStarted; }
@@ -61,4 +67,5 @@ class cBuildPlace : public cGameObject {
   tFires m_aFires;
   float m_fShade = 1.0f;
   cBuild* m_pBuilding = nullptr;  // not owned
+  int m_iApproachingType = 0;
 };

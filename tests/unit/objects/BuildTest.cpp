@@ -209,5 +209,14 @@ TEST_F(BuildTest, AHouseAtItsTopLevelIsHitOnlyWhenItMayBeDestroyed) {
   EXPECT_EQ(pHouse->HitTest({180, 140}), 0);
 }
 
+TEST_F(BuildTest, AUnitWorksAtTheNearestRedMarkerOfTheSprite) {
+  m_Sprites.DefineArea("house0", {80, 80}, 4)->SetMarkers({{0xFFFF0000, 0xFF00FF00, 0xFFFF0000}, {{-30, 0}, {0, 0}, {30, 0}}});
+  cBuild* pHouse = AddBuild("house", "0");
+  EXPECT_EQ(pHouse->FindNearest({300, 100}), (vec2{210, 100}));
+  EXPECT_EQ(pHouse->FindNearest({0, 100}), (vec2{150, 100}));
+  cBuild* pGas = AddBuild("gas", "0");  // no sprite, no markers: its own position
+  EXPECT_EQ(pGas->FindNearest({0, 100}), (vec2{180, 100}));
+}
+
 }  // namespace
 }  // namespace qel::test

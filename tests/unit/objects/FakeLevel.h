@@ -222,7 +222,7 @@ class cTarget : public cGameObject {
 class cObjectSprites {
  public:
   cObjectSprites() : m_pTexture(MakeWhiteTexture("objects_tex")) {}
-  void DefineArea(const std::string& sName, vec2 size, int iFrames = 1) {
+  cTextureInfoEx* DefineArea(const std::string& sName, vec2 size, int iFrames = 1) {
     tSpriteFrames frames;
     frames.m_pTexture = m_pTexture;
     frames.m_fFrameRate = 10.0f;
@@ -231,7 +231,9 @@ class cObjectSprites {
       frames.m_vOffsets.push_back({size.x * 0.5f, 0.0f});
       frames.m_vSizes.push_back(size);
     }
-    GetSpriteAreas().Create(sName)->SetFrames(std::move(frames));
+    cTextureInfoEx* pArea = GetSpriteAreas().Create(sName);
+    pArea->SetFrames(std::move(frames));
+    return pArea;
   }
   void DefineSeries(const std::string& sPrefix, vec2 size, int iFrames = 1) {
     for (int i = 0; i < 8; ++i) DefineArea(sPrefix + std::to_string(i), size, iFrames);
