@@ -1,5 +1,6 @@
 #include "game/objects/ObjectFeedback.h"
 
+#include "engine/gui/Locale.h"
 #include "engine/sound/Sound.h"
 #include "game/shell/Middle.h"
 
@@ -13,4 +14,8 @@ void SetObjectSoundPlayer(tPlaySound pPlay) { g_pPlayObjectSound = pPlay ? pPlay
 
 void UnlockObjectAchievement(const std::string& sId) {
   if (g_pMiddle) g_pMiddle->UnlockAchievement(sId);
+}
+
+void PopupObjectText(const std::string& sKey) {
+  if (g_pMiddle) g_pMiddle->PopupAchieveText(qel::GetLocaleString(sKey));
 }

@@ -9,3 +9,5 @@ void PlayObjectSound(const std::string& sName);
 // Null restores the engine's one-shot sounds.
 void SetObjectSoundPlayer(tPlaySound pPlay);
 void UnlockObjectAchievement(const std::string& sId);
+// The achievement pop-up with the text of the key as its line.
+void PopupObjectText(const std::string& sKey);

@@ -11,6 +11,7 @@
 
 class cObject;
 class cGameObject;
+class cSpriteAnimList;
 class cBuild;
 class cBuildPlace;
 struct cWorkOrder;
@@ -51,6 +52,8 @@ class cLevelServices {
   virtual void SetSelectedObject(cGameObject* pObject) = 0;
   // Hides the "build" window when it is shown.
   virtual void HideBuildWindow() = 0;
+  // The level's one-shot sprite animations (salutes, bursts).
+  virtual cSpriteAnimList& GetSpriteEffects() = 0;
 
   // Work orders.
   virtual void RemoveWorkOrder(const cWorkOrder& order) = 0;

@@ -12,12 +12,16 @@
 #include "game/objects/items/Item.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
+#include "game/scene/SpriteAnimList.h"
 
 namespace {
 constexpr float kHalfPi = 1.5707964f;
 constexpr vec2 kOverlayOffset{0.0f, -32.0f};
 constexpr float kFirstShake = 0.2f;      // seconds of work already counted at the start
 constexpr float kShakePeriod = 0.466667f;
+constexpr vec2 kSaluteDrop{0.0f, 60.0f};  // the salute rises from below the building
+constexpr float kSaluteRadius = 70.0f;
+constexpr float kSaluteInterval = 0.65f;  // seconds between bursts
 
 struct tProductionKind {
   const char* m_pKind;
@@ -196,6 +200,8 @@ void cBuild::CompleteWork() {
   if (!m_sStartSound.empty()) PlayObjectSound(m_sStartSound);
   ResetPrices();
   SetAnimation(std::to_string(m_iLevel), cFrameAnim::kPingPong);
+  if (WantsSalute() && g_pLevelServices)
+    g_pLevelServices->GetSpriteEffects().AddSalute(GetPosition() - kSaluteDrop, kSaluteRadius, kSaluteInterval, "salute", 0);
   if (GetScene()) GetScene()->PostGameEvent(kEventRecount, kTypeBuild);
   if (!m_vItems.empty()) m_fProductionTimer = IsItemAbsent(m_vItems.front()) ? 0.0f : m_fProductionPeriod;
   const int iBonus = BonusKindOf(GetKind());

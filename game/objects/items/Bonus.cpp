@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/gui/Locale.h"
+#include "game/objects/ObjectFeedback.h"
 #include "game/objects/ObjectHints.h"
 #include "game/scene/LevelServices.h"
 #include "game/shell/ProfileValue.h"
@@ -65,6 +66,7 @@ int cBonus::UpdateTimer(float fSeconds) {
   m_bPresent = false;
   if (m_iBonusKind == kBonusSticker) {
     GetProfileValue(GetKind()).SetBool(true);
+    PopupObjectText("sticker_found");
   } else if (m_iBonusKind != kBonusNone && g_pLevelServices) {
     g_pLevelServices->StartBonus(m_iBonusKind);
   }

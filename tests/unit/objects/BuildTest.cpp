@@ -83,6 +83,7 @@ TEST_F(BuildTest, FinishedBuildingWorkRaisesTheLevelOnceAndTellsTheLevel) {
   EXPECT_EQ(m_Level.CountPosted(kEventRecount), 1);
   EXPECT_EQ(m_Level.CountPosted(kEventBuildingChanged), 1);
   EXPECT_EQ(m_Level.m_iGranted & kGrantedBurger, kGrantedBurger);
+  EXPECT_EQ(m_Level.m_SpriteEffects.GetSaluteCount(), 1);
   WorkOn(pHouse);  // an upgrade is no new building
   EXPECT_EQ(pHouse->GetLevel(), 1);
   EXPECT_EQ(m_Level.m_iBuildCount, 1);

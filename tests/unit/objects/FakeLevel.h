@@ -22,6 +22,7 @@
 #include "game/scene/GameObject.h"
 #include "game/scene/LevelServices.h"
 #include "game/scene/RoadGameData.h"
+#include "game/scene/SpriteAnimList.h"
 #include "game/shell/SpriteAreas.h"
 #include "tests/support/SpriteAreaLua.h"
 #include "tests/support/WhiteTexture.h"
@@ -111,6 +112,7 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   cGameObject* GetSelectedObject() const override { return m_pSelected; }
   void SetSelectedObject(cGameObject* pObject) override { m_pSelected = pObject; }
   void HideBuildWindow() override { ++m_iBuildWindowHides; }
+  cSpriteAnimList& GetSpriteEffects() override { return m_SpriteEffects; }
 
   // Work orders.
   cWorkOrder& AddOrder(cGameObject* pTarget, int iUnitType) {
@@ -188,6 +190,7 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   std::vector<float> m_vBars;  // progress of the bars drawn
   cGameObject* m_pSelected = nullptr;
   int m_iBuildWindowHides = 0;
+  cSpriteAnimList m_SpriteEffects;
 
  private:
   static int Flags(bool bSource, bool bTarget) {
