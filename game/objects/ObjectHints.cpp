@@ -17,6 +17,11 @@ std::string PriceHint(const std::string& sKey, const cResources& price) {
   return qel::GetLocaleString(sKey) + "\n" + PriceLine(price);
 }
 
+const cResources& RescuePrice() {
+  static const cResources kRescue{0, 0, 100, 0, 0};
+  return kRescue;
+}
+
 float GetSpritePlayTime(const std::string& sArea) {
   const tSpriteInfoEx info = GetSpriteAreas().GetSpriteInfoEx(sArea, false);
   return info.m_fFrameRate > 0.0f ? static_cast<float>(info.m_iFrameCount) / info.m_fFrameRate : 0.0f;

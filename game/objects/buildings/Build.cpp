@@ -233,14 +233,9 @@ int cBuild::CanSendUnit() {
   return cGameObject::CanSendUnit();
 }
 
-cResources cBuild::GetPrice() const {
-  if (m_bBurning || m_pOccupant) {
-    cResources rescue;
-    rescue.Set(kResourceMoney, kRescuePrice);
-    return rescue;
-  }
-  return m_Price;
-}
+cResources cBuild::GetPrice() const { return CurrentPrice(); }
+
+const cResources& cBuild::CurrentPrice() const { return m_bBurning || m_pOccupant ? RescuePrice() : m_Price; }
 
 int cBuild::GetServiceType() const {
   if (m_bBurning) return kTypeFirefighter;

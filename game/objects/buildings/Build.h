@@ -30,7 +30,6 @@ class cBuild : public cGameObject {
  public:
   static constexpr float kWorkTime = 6.0f;      // seconds of every work order on a production building
   static constexpr float kBurnTime = 100.0f;    // seconds a production building burns
-  static constexpr int kRescuePrice = 100;      // money to put out a fire or drive out an occupant
 
   explicit cBuild(cBaseWidget* pScene);
 
@@ -117,6 +116,8 @@ class cBuild : public cGameObject {
   void SetPriceOf(int iKind, int iAmount) { m_Price.Set(iKind, iAmount); }
   // The animation of the level: "0_br" stopped below 0, else the level's digit looping.
   void PlayLevelAnimation();
+  // The price of the next order, without a copy: the rescue price while burning or occupied.
+  const cResources& CurrentPrice() const;
   // The build or upgrade of a finished work order.
   void CompleteWork();
   void Extinguish();

@@ -31,7 +31,7 @@ void cBuild::AddItem(cItem* pItem) { m_vItems.push_back(pItem); }
 void cBuild::Update() {
   cGameObject::Update();
   if (m_bPaused) return;
-  if (g_pLevelServices && g_pLevelServices->HasResources(GetPrice())) {
+  if (g_pLevelServices && g_pLevelServices->HasResources(CurrentPrice())) {
     m_fPulseAngle += (IsBuilt() ? kPulseBuilt : kPulseNotBuilt) * kFixedStep;
     if (m_fPulseAngle >= kFullTurn) m_fPulseAngle = 0.0f;
   }

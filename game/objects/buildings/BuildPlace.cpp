@@ -83,12 +83,7 @@ int cBuildPlace::CanSendUnit() {
   return cGameObject::CanSendUnit();
 }
 
-cResources cBuildPlace::GetPrice() const {
-  if (!m_bBurning) return cGameObject::GetPrice();
-  cResources price;
-  price.Set(kResourceMoney, kFirePrice);
-  return price;
-}
+cResources cBuildPlace::GetPrice() const { return m_bBurning ? RescuePrice() : cGameObject::GetPrice(); }
 
 std::string cBuildPlace::GetHint() const {
   if (GetRemainingWork() > 0.0f) return {};

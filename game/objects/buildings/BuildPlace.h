@@ -15,7 +15,6 @@ class cItem;
 class cBuildPlace : public cGameObject {
  public:
   static constexpr float kFireWorkTime = 6.0f;  // seconds a firefighter works on a burning place
-  static constexpr int kFirePrice = 100;        // money
 
   explicit cBuildPlace(cBaseWidget* pScene);
 

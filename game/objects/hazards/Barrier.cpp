@@ -226,12 +226,7 @@ int cBarrier::CanSendUnit() {
   return cGameObject::CanSendUnit();
 }
 
-cResources cBarrier::GetPrice() const {
-  if (!m_bBurning) return m_Price;
-  cResources price;
-  price.Set(kResourceMoney, kFirePrice);
-  return price;
-}
+cResources cBarrier::GetPrice() const { return m_bBurning ? RescuePrice() : m_Price; }
 
 cResources cBarrier::GetProfit() const { return m_bBurning ? cResources() : m_Profit; }
 

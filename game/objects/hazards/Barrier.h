@@ -24,7 +24,6 @@ class cBarrier : public cGameObject {
   static constexpr float kExplosionTime = 5.0f;  // seconds from the lit fuse to the cleared stone
   static constexpr float kSparkInterval = 0.3f;
   static constexpr float kLowestShade = 0.3f;
-  static constexpr int kFirePrice = 100;  // money to put out a burning barrier
 
   // Counts itself among the level's live barriers.
   explicit cBarrier(cBaseWidget* pScene);

@@ -5,9 +5,11 @@
 
 #include "engine/script/Script.h"
 #include "game/objects/units/BonusCoeff.h"
+#include "game/objects/units/Worker.h"
 #include "game/shell/GameMode.h"
 #include "game/shell/ProfileValue.h"
 #include "game/shell/Profiles.h"
+#include "tests/unit/objects/FakeLevel.h"
 #include "tests/unit/shell/ShellTestKit.h"
 
 namespace {
@@ -57,6 +59,30 @@ TEST_F(BonusCoeffTest, AMissingGroupGlobalCountsAsOne) {
   qel::cScript::DoString("bonus_group_coeff0 = nil");
   for (int iKind : {0, 1, 2}) Buy(iKind);
   for (int iKind : {0, 1, 2}) EXPECT_EQ(GetBonusCoeff(iKind), 1.0f) << iKind;
+}
+
+TEST_F(BonusCoeffTest, TheWorkerWalksAndWorksByItsCoefficientsAndTheSpeedBonus) {
+  qel::test::cFakeLevel level;
+  for (int iKind : {0, 1, 2}) Buy(iKind);
+  qel::cScript::DoString("bonus_group_coeff0 = nil");
+  auto* pWorker = new cWorker(&level);
+  level.AddObject(pWorker, 0);
+  GetProfileValue("btBuyItem1").SetString("no");  // items 0 and 2 alone
+  EXPECT_FLOAT_EQ(pWorker->GetSpeed(), 220.0f * 1.25f);
+  struct tRow {
+    int m_iTargetType;
+    float m_fRate;
+  };
+  for (const tRow& row : {tRow{kTypeBarrier, 3.25f}, tRow{kTypeItem, 1.0f}, tRow{kTypeBuild, 1.0f}}) {
+    auto* pTarget = new qel::test::cTarget(&level, row.m_iTargetType);
+    level.AddObject(pTarget, 0);
+    pWorker->GoToTarget({{0, 0}}, &level.AddOrder(pTarget, kTypeWorker));
+    EXPECT_FLOAT_EQ(pWorker->GetWorkSpeed(), row.m_fRate) << row.m_iTargetType;
+  }
+  Buy(1);  // the whole group, whose global is gone: 1.0 for all three
+  level.m_bPeopleBonus = true;
+  EXPECT_FLOAT_EQ(pWorker->GetSpeed(), 220.0f * 1.6f);
+  EXPECT_FLOAT_EQ(pWorker->GetWorkSpeed(), 1.6f);
 }
 
 }  // namespace
