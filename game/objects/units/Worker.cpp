@@ -48,8 +48,6 @@ const std::vector<tWorkEntry> kWorkTable = {
 };
 }  // namespace
 
-const std::vector<tWorkEntry>& GetWorkerWorkTable() { return kWorkTable; }
-
 cWorker::cWorker(cBaseWidget* pScene) : cMan(pScene) {
   SetWorkTime(kWorkTime);
   SetBaseType(kTypeWorkerBase);

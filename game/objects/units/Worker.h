@@ -35,6 +35,3 @@ class cWorker : public cMan {
   cGameObject* m_pDynamiteBarrier = nullptr;  // not owned
   cGameObject* m_pLeftBase = nullptr;         // not owned
 };
-
-// The worker's work table, first matching entry wins.
-const std::vector<tWorkEntry>& GetWorkerWorkTable();

@@ -86,5 +86,14 @@ TEST_F(BuildPlaceTest, TheWorkerStartingOnTheBuildingHidesThePlaceAndAWithdrawnO
   EXPECT_EQ(m_Level.m_vDestroyed.size(), 1u);
 }
 
+TEST_F(BuildPlaceTest, OnlyAFirefighterStandsAtTheRedMarker) {
+  m_Sprites.DefineArea("build_place", {80, 60})->SetMarkers({{0xFFFF0000}, {{30, 10}}});
+  auto* pPlace = Add<cBuildPlace>({100, 100});
+  pPlace->SetKind("");
+  EXPECT_EQ(pPlace->FindNearest({0, 0}), (vec2{100, 100}));
+  pPlace->SetApproachingType(kTypeFirefighter);
+  EXPECT_EQ(pPlace->FindNearest({0, 0}), (vec2{130, 110}));
+}
+
 }  // namespace
 }  // namespace qel::test
