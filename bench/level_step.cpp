@@ -15,7 +15,7 @@
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Image.h"
-#include "game/level/LevelTypes.h"
+#include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
 #include "game/scene/FrameAnim.h"
 #include "game/scene/GameObject.h"

@@ -2,10 +2,14 @@
 // dispatch of the nearest free unit to every waiting order.
 #include <algorithm>
 
+#include "engine/gui/GUI.h"
 #include "engine/gui/Locale.h"
+#include "engine/gui/Window.h"
+#include "engine/gui/WindowMessages.h"
+#include "engine/platform/Game.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Shell.h"
-#include "game/level/LevelTypes.h"
+#include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
 #include "game/scene/GameObject.h"
 #include "game/screens/SendMessage.h"
@@ -54,6 +58,12 @@ cObject* FindInState(const cBaseWidget& scene, int iType, int iState, bool bKind
   return it == vFound.end() ? nullptr : *it;
 }
 }  // namespace
+
+void cMagicWidget::HideBuildWindow() {
+  if (!qel::g_pGame) return;
+  qel::cGUI& gui = *qel::g_pGame->GetGUI();
+  if (gui.IsWindowShown("build")) gui.GetWindow("build")->Send(qel::kMsgHideRequest);
+}
 
 int cMagicWidget::OnObjectClick(cObject* pClicked) {
   // Stand-in until the earthquake is built: clicks are ignored while it runs.

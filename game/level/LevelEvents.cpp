@@ -6,7 +6,7 @@
 #include "engine/platform/Widget.h"
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
-#include "game/level/LevelTypes.h"
+#include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/Road.h"
@@ -214,7 +214,7 @@ int cMagicWidget::CountTask(const cLevelTask& task) {
 
 void cMagicWidget::DrawLayer(qel::cSpriteBatch* pBatch, int iLayer) {
   if (iLayer == 2) m_Highlights.Draw();
-  if (iLayer == 7) GetFireworks().Draw(pBatch);
+  if (iLayer == 7) GetSpriteEffects().Draw(pBatch);
   if (iLayer == 8) m_MeteorShower.Draw();
   // Stand-in until the darkness is built: the glow spots (layer 8) and the darkness (layer 9).
 }

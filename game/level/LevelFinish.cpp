@@ -7,7 +7,7 @@
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
-#include "game/level/LevelTypes.h"
+#include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
 #include "game/screens/FindControl.h"
 #include "game/shell/Garden.h"
@@ -76,8 +76,8 @@ void cMagicWidget::Finish() {
         {"achieve_010", m_bNoBoat && bThree && sName == "308"},
         {"achieve_015", m_bThreeStarFlag && bThree && sName == "207"},
         {"achieve_615", m_bThreeStarFlag && bThree && sName == "623"},
-        {"achieve_022", m_iStandingBarriers == 0 && bThree && sName == "101"},
-        {"achieve_622", m_iStandingBarriers == 0 && bThree && sName == "635"},
+        {"achieve_022", m_iLiveBarriers == 0 && bThree && sName == "101"},
+        {"achieve_622", m_iLiveBarriers == 0 && bThree && sName == "635"},
         {"achieve_029", m_bBonfireFlag && sName == "401"},
         {"achieve_629", m_bBonfireFlag && sName == "642"},
         {"achieve_030", m_iLandingCount == m_iNightCount && sName == "404"},
@@ -124,7 +124,7 @@ void cMagicWidget::Salute(float fDt) {
   }
   if (run(m_fRocketTimer)) {
     const float r1 = DrawFraction(), r2 = DrawFraction(), r3 = DrawFraction();
-    GetFireworks().AddSalute({171.0f + 1024.0f * r1, 768.0f * r2}, kSaluteRadius, 0.3f + 0.3f * r3, "salute_quiet",
+    GetSpriteEffects().AddSalute({171.0f + 1024.0f * r1, 768.0f * r2}, kSaluteRadius, 0.3f + 0.3f * r3, "salute_quiet",
                              SaluteSoundStep(m_iRocketCount));
     ++m_iRocketCount;
     m_fRocketTimer = kRepeat;

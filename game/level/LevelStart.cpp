@@ -3,7 +3,7 @@
 // then the level's hints and its script step.
 #include <array>
 
-#include "game/level/LevelTypes.h"
+#include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
 #include "game/scene/GameObject.h"
 
@@ -15,13 +15,13 @@ struct tTagState {
 
 // Tested in order by the tag's beginning; a later match overrides an earlier one.
 constexpr std::array<tTagState, 7> kTagStates = {{
-    {"heli", kUnitOnHeli},
-    {"boat", kUnitOnBoat},
-    {"roof", kUnitOnRoof},
-    {"sick", kUnitSick},
-    {"offroad", kUnitOffroad},
-    {"rescuedog", kUnitRescueDog},
-    {"rescuedogwater", kUnitRescueDogWater},
+    {"heli", kUnitWaitHeli},
+    {"boat", kUnitInWaterBoat},
+    {"roof", kUnitWaitBoat},
+    {"sick", kUnitWaitMedic},
+    {"offroad", kUnitWaitOffroad},
+    {"rescuedog", kUnitBuried},
+    {"rescuedogwater", kUnitInWaterDog},
 }};
 
 struct tHomeBase {
@@ -118,7 +118,7 @@ void cMagicWidget::LinkUnits() {
       AddRoadObject(pUnit);
     }
     pUnit->SetState(iState);
-    if (pUnit->GetState() == kUnitSick && bOnRoad) AddRoadObject(pUnit);
+    if (pUnit->GetState() == kUnitWaitMedic && bOnRoad) AddRoadObject(pUnit);
     if (!bRaider && pUnit->GetState() != kUnitInBase) ++m_iPeopleCount;
   }
 }

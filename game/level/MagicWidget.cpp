@@ -9,7 +9,7 @@
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
-#include "game/level/LevelTypes.h"
+#include "game/objects/units/Man.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/FloatingTexts.h"
 #include "game/shell/Garden.h"
@@ -142,7 +142,7 @@ void cMagicWidget::ResetLevelState() {
   m_iRocketCount = 0;
   m_bFinalDialogue = false;
   m_bNoBoat = m_bThreeStarFlag = m_bBonfireFlag = true;
-  m_iStandingBarriers = m_iNightCount = m_iLandingCount = 0;
+  m_iLiveBarriers = m_iNightCount = m_iLandingCount = 0;
   m_vFades.clear();
   m_Highlights.Clear();
   m_vTimedHighlights.clear();

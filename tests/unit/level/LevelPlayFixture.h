@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/level/LevelTypes.h"
+#include "game/objects/units/Man.h"
 #include "game/scene/Road.h"
 #include "game/scene/RoadGameData.h"
 #include "engine/util/PathValues.h"

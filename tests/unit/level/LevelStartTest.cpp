@@ -35,10 +35,10 @@ TEST_P(LevelTagTest, TheTagsBeginningSetsTheWaitingState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, LevelTagTest,
-                         testing::Values(tTagCase{"", kUnitNoBase}, tTagCase{"heli", kUnitOnHeli},
-                                         tTagCase{"boat2", kUnitOnBoat}, tTagCase{"roof", kUnitOnRoof},
-                                         tTagCase{"sick", kUnitSick}, tTagCase{"rescuedog", kUnitRescueDog},
-                                         tTagCase{"rescuedogwater", kUnitRescueDogWater},
+                         testing::Values(tTagCase{"", kUnitNoBase}, tTagCase{"heli", kUnitWaitHeli},
+                                         tTagCase{"boat2", kUnitInWaterBoat}, tTagCase{"roof", kUnitWaitBoat},
+                                         tTagCase{"sick", kUnitWaitMedic}, tTagCase{"rescuedog", kUnitBuried},
+                                         tTagCase{"rescuedogwater", kUnitInWaterDog},
                                          tTagCase{"other", kUnitNoBase}));
 
 TEST_F(LevelStartTest, AUnitOverItsBaseIsInItAndAUnitWithoutOneIsToBeSaved) {
@@ -59,7 +59,7 @@ TEST_F(LevelStartTest, ASickPersonOnTheRoadBlocksItsNodeAndIsABarrierTarget) {
   cTestUnit* pSick = AddUnit(kTypePerson, 2, -1);
   pSick->SetTag("sick");
   m_pLevel->Start();
-  EXPECT_EQ(pSick->GetState(), kUnitSick);
+  EXPECT_EQ(pSick->GetState(), kUnitWaitMedic);
   EXPECT_FALSE(m_pLevel->HasRoute(pFrom, pTo, false, false));
   EXPECT_TRUE(m_pLevel->IsBarrierTarget(pSick));
   EXPECT_EQ(m_pLevel->GetPeopleCount(), 1);
