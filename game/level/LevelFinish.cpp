@@ -107,21 +107,42 @@ void cMagicWidget::OnLevelDone() {
   qel::PlaySoundOnce(qel::Format("level_finish_joy%i", j));
 }
 
+void cMagicWidget::WalkPeopleIn() {
+  const tObjectList vPeople = FindObjectsByType(kTypePerson, -1);
+  std::vector<cMan*> vAtHome;
+  for (cObject* pPerson : vPeople)
+    if (pPerson->GetState() == kUnitInBase) vAtHome.push_back(static_cast<cMan*>(pPerson));
+  if (vAtHome.empty()) {
+    m_fWalkInTimer = 0.0f;
+    return;
+  }
+  m_fWalkInTimer = kRepeat;
+  const tObjectList vBuildings = FindObjectsByType(kTypeBuild, -1);
+  for (size_t i = 0; i < vAtHome.size() && i < vBuildings.size(); ++i)
+    vAtHome[i]->GoTo(static_cast<cGameObject*>(vBuildings[i]), m_iWalkInWave);
+  ++m_iWalkInWave;
+}
+
+void cMagicWidget::SendWorkerToFinish() {
+  for (cObject* pWorker : FindObjectsByType(kTypeWorker, -1)) {
+    if (pWorker->GetState() != kUnitInBase) continue;
+    const cGameObject* pBase = static_cast<cMan*>(pWorker)->GetBase();
+    if (pBase && pBase->GetType() == kTypeFinishBase) continue;
+    SendToFinishBase(static_cast<cGameObject*>(pWorker));
+    m_fWorkerTimer = kRepeat;
+    return;
+  }
+  m_fWorkerTimer = 0.0f;
+}
+
 void cMagicWidget::Salute(float fDt) {
   const auto run = [fDt](float& fTimer) {
     if (fTimer <= 0.0f) return false;
     fTimer -= fDt;
     return fTimer <= 0.0f;
   };
-  if (run(m_fWalkInTimer)) {
-    // Stand-in until the units are built: the people in their bases walk to the buildings
-    // (cMan::GoTo with the wave); the walk-in ends at once.
-    m_fWalkInTimer = 0.0f;
-  }
-  if (run(m_fWorkerTimer)) {
-    // Stand-in until the units are built: one worker at a time leaves for a finish base.
-    m_fWorkerTimer = 0.0f;
-  }
+  if (run(m_fWalkInTimer)) WalkPeopleIn();
+  if (run(m_fWorkerTimer)) SendWorkerToFinish();
   if (run(m_fRocketTimer)) {
     const float r1 = DrawFraction(), r2 = DrawFraction(), r3 = DrawFraction();
     GetSpriteEffects().AddSalute({171.0f + 1024.0f * r1, 768.0f * r2}, kSaluteRadius, 0.3f + 0.3f * r3, "salute_quiet",

@@ -194,10 +194,8 @@ void cMagicWidget::AddResources(const cResources& amounts) {
 bool cMagicWidget::IsBarrierTarget(const cGameObject* pObject) const {
   if (!pObject) return false;
   if (pObject->IsKindOf(kTypeBarrier)) return true;
-  // Stand-in until the units are built: cMan's road-blocking flag, set while a unit is sick on the
-  // road or blocks it.
-  return pObject->IsKindOf(kTypeMan) &&
-         (pObject->GetState() == kUnitWaitMedic || pObject->GetState() == kUnitBlocksRoad);
+  // A unit sick on the road or blocking it stands on the road graph like a barrier.
+  return pObject->IsKindOf(kTypeMan) && static_cast<const cMan*>(pObject)->IsRoadObject();
 }
 
 bool cMagicWidget::IsBridge(const cObject* pObject) const {

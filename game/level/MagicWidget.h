@@ -161,6 +161,9 @@ class cMagicWidget : public cLevelWidget {
   void LinkItems();
   void LinkCrowds();
   void Finish();
+  // The finish celebration's walks: the people at home to the buildings, one worker to a finish base.
+  void WalkPeopleIn();
+  void SendWorkerToFinish();
   void UpdateClock();
   void UpdateProduction();
   void UpdateBonusTimers();

@@ -250,6 +250,8 @@ int cMan::OnStateChange(int iOldState, int iNewState) {
   if (iNewState == kUnitWorking && m_Path.GetCount() >= 2 && g_pLevelServices) {
     m_iWorkNode = g_pLevelServices->FindNearestNode(m_Path.GetPoints()[static_cast<size_t>(m_Path.GetCount() - 2)]);
   }
+  // The level's unit searches read the stored nodes: a unit stands where its state last changed.
+  if (g_pLevelServices) SetRoadNodes(GetRoadNodes());
   cBaseWidget* pScene = GetScene();
   const bool bPlaying = pScene && pScene->IsPlaying();
   const std::string sLevel = g_pLevelServices ? g_pLevelServices->GetLevelName() : std::string();

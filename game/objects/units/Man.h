@@ -104,12 +104,16 @@ class cMan : public cGameObject {
   // The path curve through the points, keyed by the length walked; answers the total length.
   virtual float SetPath(const std::vector<vec2>& vPoints);
   virtual void GoToTarget(const std::vector<vec2>& vPoints, cWorkOrder* pOrder);
+  // The level cancelled the order: the unit lets go of it and leaves the queue to the level.
+  void ForgetOrder() { m_pOrder = nullptr; }
   // To the nearest accepted base of the home type by road: state 5, or 6 when there is none.
   virtual bool GoToBase();
   // Walks to the object without work (state 12).
   virtual bool GoTo(cGameObject* pObject, int iLimit);
   virtual bool IsTargetEmpty(const cGameObject* pTarget) const;
   virtual cGameObject* GetBase() const;
+  // The unit's base from now on (the level links each unit to the base it stands in).
+  void SetBase(cGameObject* pBase) { m_pBase = pBase; }
   // Appends the entry and its animation series for the unit's directions.
   virtual void AddWorkAnimation(const tWorkEntry& entry);
   // The work animation and sound for the current target.

@@ -41,14 +41,14 @@ INSTANTIATE_TEST_SUITE_P(Tags, LevelTagTest,
                                          tTagCase{"rescuedogwater", kUnitInWaterDog},
                                          tTagCase{"other", kUnitNoBase}));
 
-TEST_F(LevelStartTest, AUnitOverItsBaseIsInItAndAUnitWithoutOneIsToBeSaved) {
-  cTestUnit* pHome = AddUnit(kTypeWorker, 1, -1);
-  cTestUnit* pLost = AddUnit(kTypeWorker, 4, -1);
-  // Two bases under the first worker: it is in a base all the same.
-  AddTarget(1, 0, kTypeWorkerBase);
+TEST_F(LevelStartTest, AUnitOverTwoBasesTakesTheFirstAndAUnitWithoutOneIsToBeSaved) {
+  cTestUnit* pHome = AddUnit(kTypeWorker, 1, -1, kTypeWorkerBase);
+  cTestUnit* pLost = AddUnit(kTypeWorker, 4, -1, kTypeWorkerBase);
+  cTypedObject* pFirst = AddTarget(1, 0, kTypeWorkerBase);
   AddTarget(1, 0, kTypeWorkerBase);
   m_pLevel->Start();
   EXPECT_EQ(pHome->GetState(), kUnitInBase);
+  EXPECT_EQ(pHome->GetBase(), pFirst);
   EXPECT_EQ(pLost->GetState(), kUnitNoBase);
   EXPECT_EQ(m_pLevel->GetPeopleCount(), 1);
 }
