@@ -51,6 +51,7 @@ void cMagicWidget::Finish() {
     ShowTalkPanel();
     return;
   }
+  m_iFinishFlags |= kFinishedBit;  // the objects stop what a running level does
   qel::FadeOutMusic();
   qel::cSound::StopAndDelete(m_pAmbient);
   qel::LogInfo(kSender, "Finish-Level %i", (g_pGarden ? g_pGarden->GetLevelIndex() : 0) + 1);
