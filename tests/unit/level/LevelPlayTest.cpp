@@ -11,7 +11,9 @@
 #include "engine/resources/DataManager.h"
 #include "engine/script/Script.h"
 #include "game/objects/LevelObjects.h"
+#include "game/objects/buildings/Build.h"
 #include "game/objects/hazards/Barrier.h"
+#include "game/objects/items/Item.h"
 #include "game/objects/units/Base.h"
 #include "game/objects/units/Worker.h"
 #include "game/scene/Road.h"
@@ -118,6 +120,27 @@ TEST_F(LevelPlayTest, AClickOnTheTreeSendsTheWorkerWhoseWoodFinishesTheLevel) {
   EXPECT_FALSE(Shown("game_over"));
 }
 
+TEST_F(LevelPlayTest, ARightClickWhileTheWorkerWalksRefundsTheOrderAndSendsItHome) {
+  auto* pBase = Make<cBase>(kTypeWorkerBase, "", {420.0f, kRoadY});
+  auto* pWorker = Make<cWorker>(kTypeWorker, "", {420.0f, kRoadY});
+  auto* pTree = Make<cBarrier>(kTypeBarrier, "tree00", {180.0f, kRoadY});
+  m_pLevel->SetNoAutoFinish(true);  // a level without tasks would finish at once
+  m_pLevel->SetStock({10, 0, 0, 0, 0});
+  m_pLevel->Start();
+  m_pLevel->OnObjectClick(pTree);
+  for (int i = 0; i < 10; ++i) m_pLevel->Tick();
+  ASSERT_EQ(pWorker->GetState(), kUnitToTarget);
+  m_pLevel->OnPlayEvent(kWidgetMouseDown, 2);
+  EXPECT_TRUE(m_pLevel->GetWorkOrders().empty());
+  EXPECT_EQ(pWorker->GetOrder(), nullptr);
+  EXPECT_EQ(pWorker->GetState(), kUnitToBase);
+  EXPECT_EQ(m_pLevel->GetStock(), (cResources{10, 0, 0, 0, 0}));
+  ASSERT_TRUE(RunUntil([&] { return pWorker->GetState() == kUnitInBase; }, 3.0f));
+  EXPECT_EQ(pWorker->GetBase(), pBase);
+  EXPECT_EQ(pTree->GetState(), 0);  // still standing
+  EXPECT_TRUE(pWorker->IsFree());
+}
+
 TEST_F(LevelPlayTest, AUnitOverTwoBasesTakesTheFirst) {
   auto* pFirst = Make<cBase>(kTypeWorkerBase, "", {260.0f, kRoadY});
   auto* pSecond = Make<cBase>(kTypeWorkerBase, "", {270.0f, kRoadY});
@@ -137,6 +160,36 @@ TEST_F(LevelPlayTest, EveryFactoryIdWithItsClassMakesAnObjectOfThatType) {
     EXPECT_EQ(pObject->GetType(), entry.m_iType) << entry.m_pClass;
     EXPECT_EQ(m_pLevel->FindObjectById(pObject->GetId(), -1), pObject) << entry.m_pClass;
   }
+}
+
+TEST_F(LevelPlayTest, ATimedBonusMarksItsBuildingsUntilItRunsOut) {
+  auto* pSawmill = Make<cBuild>(kTypeBuild, "sawmill", {260.0f, kRoadY});
+  auto* pHouse = Make<cBuild>(kTypeBuild, "house", {340.0f, kRoadY});
+  m_pLevel->SetNoAutoFinish(true);
+  m_pLevel->Start();
+  m_pLevel->StartBonus(2);  // wood
+  EXPECT_TRUE(m_pLevel->IsBonusActive(2));
+  EXPECT_TRUE(pSawmill->HasBonusEffect());
+  EXPECT_FALSE(pHouse->HasBonusEffect());
+  for (int i = 0; i < 29 * 30; ++i) m_pLevel->Tick();
+  m_pLevel->StartBonus(2);  // again: 30 s from now
+  for (int i = 0; i < 29 * 30; ++i) m_pLevel->Tick();
+  EXPECT_TRUE(pSawmill->HasBonusEffect());
+  for (int i = 0; i < 2 * 30; ++i) m_pLevel->Tick();
+  EXPECT_FALSE(m_pLevel->IsBonusActive(2));
+  EXPECT_FALSE(pSawmill->HasBonusEffect());
+  m_pLevel->StartBonus(7);  // the sticker has no timer
+  EXPECT_FALSE(m_pLevel->IsBonusActive(7));
+}
+
+TEST_F(LevelPlayTest, AGoneItemComesBackOnceWhenRespawned) {
+  auto* pItem = Make<cItem>(kTypeItem, "wood", {260.0f, kRoadY});
+  pItem->SetPresent(false);
+  m_pLevel->Respawn(pItem);
+  EXPECT_TRUE(pItem->IsPresent());
+  m_pLevel->Respawn(pItem);  // present already: nothing
+  EXPECT_TRUE(pItem->IsPresent());
+  m_pLevel->Respawn(nullptr);
 }
 
 }  // namespace
