@@ -184,4 +184,3 @@ bool cMagicWidget::IsDark() const { return false; }
 // Stand-in until the level's lights are built: nothing is under a light.
 bool cMagicWidget::IsUnderLight(const cGameObject*) const { return false; }
 
-void cMagicWidget::MeteorImpact(vec2) {}

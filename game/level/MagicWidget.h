@@ -141,9 +141,12 @@ class cMagicWidget : public cLevelWidget {
 
   // The level's meteor shower; its impacts go to MeteorImpact.
   cMeteorShower& GetMeteorShower() { return m_MeteorShower; }
-  // Stand-in until the level's disasters are built: a meteor struck the scene point, and nothing
-  // happens there yet.
+  // A meteor struck the scene point: a bridge there breaks, a building burns down, open ground gets
+  // a stone across the road; on the fire levels buildings and trees there catch fire.
   virtual void MeteorImpact(vec2 point);
+  // The first barrier under the point (its frame grown by 10 with rounded corners), else the first
+  // building; null for none.
+  virtual cObject* FindBarrierAt(vec2 point) const;
 
  private:
   struct tFade {

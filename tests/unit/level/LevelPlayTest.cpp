@@ -192,5 +192,23 @@ TEST_F(LevelPlayTest, AGoneItemComesBackOnceWhenRespawned) {
   m_pLevel->Respawn(nullptr);
 }
 
+TEST_F(LevelPlayTest, AMeteorOnOpenGroundLeavesAStoneOnTheRoadAndBurnsABuildingDown) {
+  auto* pHouse = Make<cBuild>(kTypeBuild, "house", {340.0f, kRoadY});
+  pHouse->SetLevel(1);
+  m_pLevel->Start();
+  const int iNode = m_pLevel->FindNearestNode({180.0f, kRoadY});
+  ASSERT_FALSE(m_pLevel->GetRoadGraph()->IsBlocked(iNode));
+  m_pLevel->MeteorImpact({180.0f, kRoadY});
+  const tObjectList vStones = m_pLevel->FindObjectsByType(kTypeBarrier, -1);
+  ASSERT_EQ(vStones.size(), 1u);
+  EXPECT_EQ(vStones.front()->GetKind(), "stone00");
+  EXPECT_TRUE(m_pLevel->GetRoadGraph()->IsBlocked(iNode));
+  EXPECT_EQ(m_pLevel->FindBarrierAt({180.0f, kRoadY}), vStones.front());
+  m_pLevel->MeteorImpact({180.0f, kRoadY});  // on the stone: nothing more
+  EXPECT_EQ(m_pLevel->FindObjectsByType(kTypeBarrier, -1).size(), 1u);
+  m_pLevel->MeteorImpact(pHouse->GetPosition());
+  EXPECT_FALSE(pHouse->IsBuilt());
+}
+
 }  // namespace
 }  // namespace qel::test
