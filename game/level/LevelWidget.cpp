@@ -1,6 +1,5 @@
 #include "game/level/LevelWidget.h"
 
-
 #include "engine/gui/GUI.h"
 #include "engine/gui/Locale.h"
 #include "engine/platform/Game.h"
