@@ -1,13 +1,16 @@
-// A playing level of 400 objects: the cost of a full fixed step (the objects, the clock, the
-// production cycle, the fades and the dispatch of units, which searches the road for every open
-// order) and of a draw of its layers onto the recording device. The units stand on one road and the
-// open orders' targets on another, so every step searches again for every order; the 4x variant has
-// four times the units and orders, and its step should cost at most about four times as much.
+// A playing level of 400 objects: the cost of a full fixed step (the objects with their walking
+// workers, the clock, the production cycle, the fades and the dispatch of units, which searches the
+// road for every open order) and of a draw of its layers onto the recording device. The workers walk
+// home empty-handed, free for orders, back and forth along one road, and the open orders' targets
+// stand on another, so every step searches again for every order; the 4x variant has four times the
+// workers and orders, and its step should cost at most about four times as much.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "engine/render/recording/RecordingDevice.h"
@@ -15,7 +18,7 @@
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Image.h"
-#include "game/level/LevelTypes.h"
+#include "game/objects/units/Worker.h"
 #include "game/level/MagicWidget.h"
 #include "game/scene/anim/FrameAnim.h"
 #include "game/scene/GameObject.h"
@@ -25,7 +28,7 @@
 namespace {
 
 constexpr int kObjects = 400;        // objects of the level
-constexpr int kUnits = 30;           // free workers
+constexpr int kUnits = 30;           // free walking workers
 constexpr int kOrders = 40;          // open orders nobody can reach
 constexpr int kRoadColumns = 12;     // nodes of each road grid across
 constexpr int kRoadRows = 5;         // and up
@@ -76,22 +79,19 @@ void DefineArea() {
     frames.m_vOffsets.push_back({kFrameSide / 2, 0.0f});
     frames.m_vSizes.push_back({kFrameSide, kFrameSide});
   }
-  GetSpriteAreas().Create(kArea)->SetFrames(std::move(frames));
+  GetSpriteAreas().Create(kArea)->SetFrames(frames);
+  for (const char* pSeries : {"worker_run", "worker_bag"}) {
+    for (int i = 0; i < 8; ++i) GetSpriteAreas().Create(pSeries + std::to_string(i))->SetFrames(frames);
+  }
 }
 
-// A game object of a type id; units answer as people (103) as well.
+// A game object served by units of a type (0: none).
 class cBenchObject : public cGameObject {
  public:
-  cBenchObject(cBaseWidget* pScene, int iType, int iServiceType)
-      : cGameObject(pScene), m_iType(iType), m_iServiceType(iServiceType) {}
-  int GetType() const override { return m_iType; }
-  bool IsKindOf(int iType) const override {
-    return iType == m_iType || (m_iType == kTypeWorker && iType == kTypeMan) || cGameObject::IsKindOf(iType);
-  }
+  cBenchObject(cBaseWidget* pScene, int iServiceType) : cGameObject(pScene), m_iServiceType(iServiceType) {}
   int GetServiceType() const override { return m_iServiceType; }
 
  private:
-  int m_iType;
   int m_iServiceType;
 };
 
@@ -113,13 +113,21 @@ class cBenchLevel {
       cGameObject* pObject = nullptr;
       vec2 position;
       if (i < iUnits) {
-        pObject = new cBenchObject(&m_Level, kTypeWorker, 0);
-        position = GridPoint(i % kGridNodes, 100.0f);
-      } else if (i < iUnits + iOrders) {
-        pObject = new cBenchObject(&m_Level, kGameObjectTypeId, kTypeWorker);
+        auto* pWorker = static_cast<cWorker*>(m_Level.CreateObject(kTypeWorker, 0));
+        pWorker->SetKind("");
+        const vec2 start = GridPoint(i % kGridNodes, 100.0f);
+        pWorker->SetPosition(start.x, start.y);
+        m_Level.AttachToRoad(pWorker);
+        m_vRoutes.push_back(RowRoute(start));
+        m_vWorkers.push_back(pWorker);
+        Send(i);
+        continue;
+      }
+      if (i < iUnits + iOrders) {
+        pObject = new cBenchObject(&m_Level, kTypeWorker);
         position = GridPoint(i % kGridNodes, 100.0f + kRoadGap);
       } else {
-        pObject = new cBenchObject(&m_Level, kGameObjectTypeId, 0);
+        pObject = new cBenchObject(&m_Level, 0);
         position = GridPoint(i % kGridNodes, 100.0f + (i % 2) * kRoadGap) + vec2{5.0f, 5.0f};
       }
       pObject->AddSprite("idle", kArea);
@@ -128,14 +136,35 @@ class cBenchLevel {
       m_Level.AddObject(pObject, 0);
       m_Level.AttachToRoad(pObject);
       pObject->SetState(kUnitInBase);
-      if (i >= iUnits && i < iUnits + iOrders) m_Level.AddWorkOrder(pObject, 1, kTypeWorker, true);
+      if (i < iUnits + iOrders) m_Level.AddWorkOrder(pObject, 1, kTypeWorker, true);
     }
     m_Level.SetNoAutoFinish(true);
     m_Level.SetMode(kModePlay);
     m_Level.Tick();  // the queued recounts
   }
+  // Workers at the end of their walk set off along it again.
+  void Resend() {
+    for (size_t i = 0; i < m_vWorkers.size(); ++i)
+      if (m_vWorkers[i]->GetState() != kUnitToBase) Send(i);
+  }
+
   cMagicWidget m_Level;
   qel::cSpriteBatch m_Batch;
+
+ private:
+  // From the point to the right end of its road row, to the left end and back.
+  static std::vector<vec2> RowRoute(vec2 start) {
+    const float fRight = 100.0f + kNodeStep * static_cast<float>(kRoadColumns - 1);
+    return {start, {fRight, start.y}, {100.0f, start.y}, start};
+  }
+  // Walking home with nothing carried: free for an order all the way.
+  void Send(size_t i) {
+    m_vWorkers[i]->SetPath(m_vRoutes[i]);
+    m_vWorkers[i]->SetState(kUnitToBase);
+  }
+
+  std::vector<std::vector<vec2>> m_vRoutes;
+  std::vector<cWorker*> m_vWorkers;
 };
 
 void BM_LevelStep(benchmark::State& state) {
@@ -144,7 +173,12 @@ void BM_LevelStep(benchmark::State& state) {
     cBenchLevel level(static_cast<int>(state.range(0)));
     {
       cAllocationCounter counter(state);
-      for (auto _ : state) level.m_Level.Tick();
+      for (auto _ : state) {
+        level.m_Level.Tick();
+        state.PauseTiming();
+        level.Resend();
+        state.ResumeTiming();
+      }
     }
     state.counters["orders"] = static_cast<double>(level.m_Level.GetWorkOrders().size());
   }

@@ -2,11 +2,16 @@
 // dispatch of the nearest free unit to every waiting order.
 #include <algorithm>
 
+#include "engine/gui/GUI.h"
 #include "engine/gui/Locale.h"
+#include "engine/gui/Window.h"
+#include "engine/gui/WindowMessages.h"
+#include "engine/platform/Game.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Shell.h"
-#include "game/level/LevelTypes.h"
+#include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
+#include "game/objects/buildings/Build.h"
 #include "game/scene/GameObject.h"
 #include "engine/gui/SendMessage.h"
 #include "game/shell/Middle.h"
@@ -32,15 +37,15 @@ constexpr std::array<tNeedMore, 8> kNeedMore = {{
     {kTypeCrane, "NeedMoreCranes"},
 }};
 
-// Stand-in until the units are built: cMan::CanTakeOrder; every unit counts as one that may come.
-bool CanUnitTakeOrder(const cGameObject&) { return true; }
+// The route questions ask only about units (kind 103), and every unit is a cMan.
+bool CanUnitTakeOrder(const cGameObject& unit) { return static_cast<const cMan&>(unit).CanTakeOrder(); }
 
-// Stand-in until the units are built: cMan::IsFree (a boat's cBoat::IsFree); a unit in its base or
-// idle is free.
-bool IsUnitFree(const cGameObject& unit) { return unit.GetState() == kUnitInBase || unit.GetState() == kUnitIdle; }
+// Stand-in until the boats are built: cBoat::IsFree answers for a boat.
+bool IsUnitFree(const cGameObject& unit) { return static_cast<const cMan&>(unit).IsFree(); }
 
-// Stand-in until the buildings are built: cBuild::IsBuilt (level 0 or more); no building is built yet.
-bool IsBuiltBuilding(const cGameObject&) { return false; }
+bool IsBuiltBuilding(const cGameObject& object) {
+  return object.GetType() == kTypeBuild && static_cast<const cBuild&>(object).IsBuilt();
+}
 
 bool IsLeftShiftHeld() { return qel::g_pShell && qel::g_pShell->GetPlatform().IsKeyHeld(kLeftShift); }
 
@@ -54,6 +59,12 @@ cObject* FindInState(const cBaseWidget& scene, int iType, int iState, bool bKind
   return it == vFound.end() ? nullptr : *it;
 }
 }  // namespace
+
+void cMagicWidget::HideBuildWindow() {
+  if (!qel::g_pGame) return;
+  qel::cGUI& gui = *qel::g_pGame->GetGUI();
+  if (gui.IsWindowShown("build")) gui.GetWindow("build")->Send(qel::kMsgHideRequest);
+}
 
 int cMagicWidget::OnObjectClick(cObject* pClicked) {
   // Stand-in until the earthquake is built: clicks are ignored while it runs.
@@ -143,7 +154,7 @@ bool cMagicWidget::HasIdleUnitFor(const cGameObject* pObject) {
   const bool bBarrier = IsBarrierTarget(pObject);
   for (cObject* pUnit : FindObjectsByKind(kTypeMan, -1)) {
     if (!pUnit->IsKindOf(iType) || !pUnit->IsKindOf(kGameObjectTypeId)) continue;
-    if (pUnit->GetState() != kUnitInBase && pUnit->GetState() != kUnitIdle) continue;
+    if (!static_cast<const cMan*>(pUnit)->IsFree()) continue;
     if (HasRoute(static_cast<cGameObject*>(pUnit), pObject, false, bBarrier)) return true;
   }
   return false;
@@ -186,7 +197,7 @@ void cMagicWidget::DispatchUnits() {
     std::reverse(vPoints.begin(), vPoints.end());
     order.m_pUnit = pUnit;
     pUnit->OnMessage(kMsgOrderGiven, param);
-    // Stand-in until the units are built: cMan::GoToTarget (points, order) sends the unit on its way.
+    static_cast<cMan*>(pUnit)->GoToTarget(vPoints, &order);
     HoldCandidates(true);  // the unit is no longer free: gather again
   }
   HoldCandidates(false);
@@ -196,7 +207,9 @@ bool cMagicWidget::CanCancelWorkOrder(cWorkOrder& order) {
   cGameObject* pUnit = order.m_pUnit;
   if (!pUnit) return true;
   if (!pUnit->IsKindOf(kTypeMan) || pUnit->GetState() != kUnitToTarget) return false;
-  // Stand-in until the units are built: cMan::GoToBase sends the unit home.
+  auto* pMan = static_cast<cMan*>(pUnit);
+  pMan->ForgetOrder();
+  pMan->GoToBase();
   return true;
 }
 
@@ -211,9 +224,10 @@ bool cMagicWidget::SendToFinishBase(cGameObject* pUnit) {
   if (!pUnit) return false;
   cGameObject* pBase = nullptr;
   const std::vector<vec2> vPoints = FindNearestUnitRoute(pUnit, &pBase, kTypeFinishBase, false, false, nullptr, -1);
-  if (!pBase) return false;
-  // Stand-in until the units are built: the unit takes the points as its path (cMan::SetPath) and the
-  // finish base as its base.
-  pUnit->SetState(kUnitToBase);
+  if (!pBase || !pUnit->IsKindOf(kTypeMan)) return false;
+  auto* pMan = static_cast<cMan*>(pUnit);
+  pMan->SetPath(vPoints);
+  pMan->SetState(kUnitToBase);
+  pMan->SetBase(pBase);  // after leaving the old base, which forgets it
   return true;
 }

@@ -6,8 +6,11 @@
 #include "engine/platform/Widget.h"
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
-#include "game/level/LevelTypes.h"
+#include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
+#include "game/objects/buildings/Build.h"
+#include "game/objects/buildings/BuildPlace.h"
+#include "game/objects/hazards/Barrier.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/road/Road.h"
 #include "game/scene/particles/ScreenEffects.h"
@@ -107,8 +110,8 @@ int cMagicWidget::OnPlayEvent(int iEvent, tMessageParam param) {
 
 void cMagicWidget::OnRoadOpened(cObject* pSender, bool bRecountAll) {
   InvalidateReachability();
-  // Stand-in until the units are built: cMan::GoToBase for every unit of layer 6 in state 6 (no
-  // reachable base).
+  for (cObject* pUnit : FindObjectsByKind(kTypeMan, kUnitLayer))
+    if (pUnit->GetState() == kUnitNoBase) static_cast<cMan*>(pUnit)->GoToBase();
   PostGameEvent(kEventRecount, kTypeMan);
   if (!bRecountAll) return;
   PostGameEvent(kEventRecount, kTypeBarrier);
@@ -155,8 +158,14 @@ void cMagicWidget::RunDeveloperKey(int iKey) {
     case 'B':
       FadeObjects("fog0", 2.0f, !IsLeftShiftHeld());
       break;
+    case 'G':
+      for (cObject* pBuilding : FindObjectsByType(kTypeBuild, -1)) {
+        auto* pBuild = static_cast<cBuild*>(pBuilding);
+        if (pBuild->IsDestroyAllowed()) pBuild->SetOnFire();
+      }
+      break;
     default:
-      // Stand-in until the buildings and the earthquake are built: G sets buildings on fire, T shakes.
+      // Stand-in until the earthquake is built: T shakes the level.
       break;
   }
 }
@@ -165,10 +174,10 @@ int cMagicWidget::CountTask(const cLevelTask& task) {
   int iCount = 0;
   switch (task.m_iType) {
     case kTypeBuild:
-      // Stand-in until the buildings are built: a building's level (cBuild) decides against the
-      // task's minimum; every building of the kind counts.
-      for (cObject* pBuilding : FindObjectsByType(kTypeBuild, -1))
-        if (task.m_sKind.empty() || pBuilding->GetKind() == task.m_sKind) ++iCount;
+      for (cObject* pBuilding : FindObjectsByType(kTypeBuild, -1)) {
+        const bool bKind = task.m_sKind.empty() || pBuilding->GetKind() == task.m_sKind;
+        iCount += bKind && static_cast<cBuild*>(pBuilding)->GetLevel() >= task.m_iMinLevel;
+      }
       return iCount;
     case kTypeMan: {
       const std::string& sLevel = GetLevelName();
@@ -181,8 +190,8 @@ int cMagicWidget::CountTask(const cLevelTask& task) {
           if ((sLevel == "649" || sLevel == "661") && pUnit->GetTag() != "sick" && pUnit->GetTag() != "heli")
             continue;
         }
-        // Stand-in until the units are built: cMan::CanTakeOrder; every unit may take one.
-        ++iCount;
+        const bool bMedicAtHome = pUnit->IsKindOf(kTypeMedic) && pUnit->GetState() == kUnitInBase;
+        iCount += bMedicAtHome || static_cast<cMan*>(pUnit)->CanTakeOrder();
       }
       return iCount;
     }
@@ -205,16 +214,20 @@ int cMagicWidget::CountTask(const cLevelTask& task) {
     case kTypeTap:
       for (cObject* pTap : FindObjectsByType(kTypeTap, -1)) iCount += pTap->GetState() == 2;
       return iCount;
+    case kTaskFires:
+      for (cObject* pBuilding : FindObjectsByKind(kTypeBuild, -1)) iCount += static_cast<cBuild*>(pBuilding)->IsBurning();
+      for (cObject* pPlace : FindObjectsByKind(kTypeBuildPlace, -1)) iCount += static_cast<cBuildPlace*>(pPlace)->IsBurning();
+      for (cObject* pBarrier : FindObjectsByKind(kTypeBarrier, -1)) iCount += static_cast<cBarrier*>(pBarrier)->IsBurning();
+      return iCount;
     default:
-      // Stand-in until the buildings, barriers, train and plane are built: fires, the train's way and
-      // the plane's flight count 0.
+      // Stand-in until the train and the plane are built: the train's way and the plane's flight count 0.
       return 0;
   }
 }
 
 void cMagicWidget::DrawLayer(qel::cSpriteBatch* pBatch, int iLayer) {
   if (iLayer == 2) m_Highlights.Draw();
-  if (iLayer == 7) GetFireworks().Draw(pBatch);
+  if (iLayer == 7) GetSpriteEffects().Draw(pBatch);
   if (iLayer == 8) m_MeteorShower.Draw();
   // Stand-in until the darkness is built: the glow spots (layer 8) and the darkness (layer 9).
 }

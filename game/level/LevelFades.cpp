@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/sound/Sound.h"
-#include "game/level/LevelTypes.h"
+#include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
+#include "game/objects/buildings/Build.h"
+#include "game/objects/buildings/BuildPlace.h"
+#include "game/objects/items/Item.h"
 #include "game/scene/GameObject.h"
 
 namespace {
@@ -55,11 +58,11 @@ void cMagicWidget::UpdateFades() {
   }
 }
 
-cGameObject* cMagicWidget::BuildOnPlace(cGameObject* pPlace, const std::string& sKind) {
+cBuild* cMagicWidget::BuildOnPlace(cBuildPlace* pPlace, const std::string& sKind) {
   if (!pPlace) return nullptr;
   cObject* pNew = CreateObject(kTypeBuild, 0);
   if (!pNew) return nullptr;
-  auto* pBuilding = static_cast<cGameObject*>(pNew);
+  auto* pBuilding = static_cast<cBuild*>(pNew);
   MoveToLayer(pBuilding, pPlace->GetLayer());
   pBuilding->SetKind(sKind);
   pBuilding->SetName(pPlace->GetName());
@@ -67,26 +70,37 @@ cGameObject* cMagicWidget::BuildOnPlace(cGameObject* pPlace, const std::string& 
   const vec2 position = pPlace->GetPosition();
   pBuilding->SetPosition(position.x, position.y);
   AttachToRoad(pBuilding);
-  // Stand-in until the buildings and build places are built: the building stands on a place, takes
-  // the place's items (cBuild::AddItem), place and building link each other and the place is built over.
+  pBuilding->MarkRouteCheck();
+  for (cItem* pItem : pPlace->GetItems()) pBuilding->AddItem(pItem);
+  pBuilding->SetBuildPlace(pPlace);
+  pPlace->SetBuilding(pBuilding);
+  pBuilding->Pause();
+  pPlace->SetHasBuilding(true);
   return pBuilding;
 }
 
-cGameObject* cMagicWidget::DestroyBuild(cGameObject* pBuilding) {
+cBuildPlace* cMagicWidget::DestroyBuild(cBuild* pBuilding) {
   if (!pBuilding) return nullptr;
-  // Stand-in until the buildings and build places are built: the building's own place, when it has
-  // one, forgets it; otherwise a new place (146) is made at the building with its items.
-  cObject* pNew = CreateObject(kTypeBuildPlace, 0);
-  auto* pPlace = pNew ? static_cast<cGameObject*>(pNew) : nullptr;
+  cBuildPlace* pPlace = pBuilding->GetBuildPlace();
   if (pPlace) {
+    pPlace->SetBuilding(nullptr);
+  } else if (cObject* pNew = CreateObject(kTypeBuildPlace, 0)) {
+    // A building the level brought stands on no place: a new one takes its spot and its items.
+    pPlace = static_cast<cBuildPlace*>(pNew);
     pPlace->SetKind("");
     const vec2 position = pBuilding->GetPosition();
     pPlace->SetPosition(position.x, position.y);
     AttachToRoad(pPlace);
-    pPlace->SetName(pBuilding->GetName());
+    pPlace->MarkRouteCheck();
+    for (cItem* pItem : pBuilding->GetItems()) pPlace->AddItem(pItem);
   }
-  // Stand-in until the buildings are built: the level goes down by 1 and cBuild::ResetPrices makes the
-  // price that of the level taken away.
+  if (pPlace) {
+    pPlace->SetName(pBuilding->GetName());
+    pPlace->SetHasBuilding(false);
+  }
+  // The level taken away is paid back: its price is that of the level below it.
+  pBuilding->SetLevel(pBuilding->GetLevel() - 1);
+  pBuilding->ResetPrices();
   const cResources refund = pBuilding->GetPrice();
   AddResources(refund);
   AddFloatingText(refund.ToTextEx(false), GetPopupAnchor(pPlace ? static_cast<cObject*>(pPlace) : pBuilding));

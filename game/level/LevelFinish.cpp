@@ -7,7 +7,7 @@
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
-#include "game/level/LevelTypes.h"
+#include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
 #include "engine/gui/FindControl.h"
 #include "game/shell/Middle.h"
@@ -51,6 +51,7 @@ void cMagicWidget::Finish() {
     ShowTalkPanel();
     return;
   }
+  m_iFinishFlags |= kFinishedBit;  // the objects stop what a running level does
   qel::FadeOutMusic();
   qel::cSound::StopAndDelete(m_pAmbient);
   qel::LogInfo(kSender, "Finish-Level %i", (g_pGameApplication ? g_pGameApplication->GetLevelIndex() : 0) + 1);
@@ -76,8 +77,8 @@ void cMagicWidget::Finish() {
         {"achieve_010", m_bNoBoat && bThree && sName == "308"},
         {"achieve_015", m_bThreeStarFlag && bThree && sName == "207"},
         {"achieve_615", m_bThreeStarFlag && bThree && sName == "623"},
-        {"achieve_022", m_iStandingBarriers == 0 && bThree && sName == "101"},
-        {"achieve_622", m_iStandingBarriers == 0 && bThree && sName == "635"},
+        {"achieve_022", m_iLiveBarriers == 0 && bThree && sName == "101"},
+        {"achieve_622", m_iLiveBarriers == 0 && bThree && sName == "635"},
         {"achieve_029", m_bBonfireFlag && sName == "401"},
         {"achieve_629", m_bBonfireFlag && sName == "642"},
         {"achieve_030", m_iLandingCount == m_iNightCount && sName == "404"},
@@ -107,24 +108,45 @@ void cMagicWidget::OnLevelDone() {
   qel::PlaySoundOnce(qel::Format("level_finish_joy%i", j));
 }
 
+void cMagicWidget::WalkPeopleIn() {
+  const tObjectList vPeople = FindObjectsByType(kTypePerson, -1);
+  std::vector<cMan*> vAtHome;
+  for (cObject* pPerson : vPeople)
+    if (pPerson->GetState() == kUnitInBase) vAtHome.push_back(static_cast<cMan*>(pPerson));
+  if (vAtHome.empty()) {
+    m_fWalkInTimer = 0.0f;
+    return;
+  }
+  m_fWalkInTimer = kRepeat;
+  const tObjectList vBuildings = FindObjectsByType(kTypeBuild, -1);
+  for (size_t i = 0; i < vAtHome.size() && i < vBuildings.size(); ++i)
+    vAtHome[i]->GoTo(static_cast<cGameObject*>(vBuildings[i]), m_iWalkInWave);
+  ++m_iWalkInWave;
+}
+
+void cMagicWidget::SendWorkerToFinish() {
+  for (cObject* pWorker : FindObjectsByType(kTypeWorker, -1)) {
+    if (pWorker->GetState() != kUnitInBase) continue;
+    const cGameObject* pBase = static_cast<cMan*>(pWorker)->GetBase();
+    if (pBase && pBase->GetType() == kTypeFinishBase) continue;
+    SendToFinishBase(static_cast<cGameObject*>(pWorker));
+    m_fWorkerTimer = kRepeat;
+    return;
+  }
+  m_fWorkerTimer = 0.0f;
+}
+
 void cMagicWidget::Salute(float fDt) {
   const auto run = [fDt](float& fTimer) {
     if (fTimer <= 0.0f) return false;
     fTimer -= fDt;
     return fTimer <= 0.0f;
   };
-  if (run(m_fWalkInTimer)) {
-    // Stand-in until the units are built: the people in their bases walk to the buildings
-    // (cMan::GoTo with the wave); the walk-in ends at once.
-    m_fWalkInTimer = 0.0f;
-  }
-  if (run(m_fWorkerTimer)) {
-    // Stand-in until the units are built: one worker at a time leaves for a finish base.
-    m_fWorkerTimer = 0.0f;
-  }
+  if (run(m_fWalkInTimer)) WalkPeopleIn();
+  if (run(m_fWorkerTimer)) SendWorkerToFinish();
   if (run(m_fRocketTimer)) {
     const float r1 = DrawFraction(), r2 = DrawFraction(), r3 = DrawFraction();
-    GetFireworks().AddSalute({171.0f + 1024.0f * r1, 768.0f * r2}, kSaluteRadius, 0.3f + 0.3f * r3, "salute_quiet",
+    GetSpriteEffects().AddSalute({171.0f + 1024.0f * r1, 768.0f * r2}, kSaluteRadius, 0.3f + 0.3f * r3, "salute_quiet",
                              SaluteSoundStep(m_iRocketCount));
     ++m_iRocketCount;
     m_fRocketTimer = kRepeat;

@@ -3,8 +3,12 @@
 // then the level's hints and its script step.
 #include <array>
 
-#include "game/level/LevelTypes.h"
+#include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
+#include "game/objects/buildings/Build.h"
+#include "game/objects/buildings/BuildPlace.h"
+#include "game/objects/hazards/Barrier.h"
+#include "game/objects/items/Item.h"
 #include "game/scene/GameObject.h"
 
 namespace {
@@ -15,41 +19,14 @@ struct tTagState {
 
 // Tested in order by the tag's beginning; a later match overrides an earlier one.
 constexpr std::array<tTagState, 7> kTagStates = {{
-    {"heli", kUnitOnHeli},
-    {"boat", kUnitOnBoat},
-    {"roof", kUnitOnRoof},
-    {"sick", kUnitSick},
-    {"offroad", kUnitOffroad},
-    {"rescuedog", kUnitRescueDog},
-    {"rescuedogwater", kUnitRescueDogWater},
+    {"heli", kUnitWaitHeli},
+    {"boat", kUnitInWaterBoat},
+    {"roof", kUnitWaitBoat},
+    {"sick", kUnitWaitMedic},
+    {"offroad", kUnitWaitOffroad},
+    {"rescuedog", kUnitBuried},
+    {"rescuedogwater", kUnitInWaterDog},
 }};
-
-struct tHomeBase {
-  int m_iUnitType;
-  int m_iBaseType;
-};
-
-// Stand-in until the units are built: the home base type that each unit class keeps itself.
-constexpr std::array<tHomeBase, 12> kHomeBases = {{
-    {kTypeWorker, kTypeWorkerBase},
-    {kTypePerson, kTypeWorkerBase},
-    {kTypeMedic, kTypeHospital},
-    {kTypeCop, kTypePoliceStation},
-    {kTypeFirefighter, kTypeFireStation},
-    {kTypeBoat, kTypeSeaport},
-    {kTypeMarauder, kTypeDen},
-    {kTypeSnake, kTypeDen},
-    {kTypeOffroad, kTypeGarage},
-    {kTypeRescueDog, kTypeKennel},
-    {kTypeCrane, kTypeCraneBase},
-    {kTypeHelicopter, kTypeHeliport},
-}};
-
-int HomeBaseType(const cObject& unit) {
-  for (const tHomeBase& home : kHomeBases)
-    if (unit.GetType() == home.m_iUnitType) return home.m_iBaseType;
-  return 0;
-}
 
 bool Overlap(const rect& a, const rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -76,49 +53,67 @@ void cMagicWidget::Start() {
   for (cObject* pDecor : FindObjectsByType(kTypeParticlesDecor, -1)) {
     for (int i = 0; i < 30; ++i) pDecor->UpdateBlend(static_cast<float>(i) * kFixedStep);
   }
-  // Stand-in until the barriers are built: cBarrier::SetOnFire on every barrier tagged "burn" that
-  // can catch fire.
+  for (cObject* pBarrier : FindObjectsByType(kTypeBarrier, -1)) {
+    auto* pTree = static_cast<cBarrier*>(pBarrier);
+    if (pTree->GetTag() == "burn" && pTree->CanCatchFire()) pTree->SetOnFire();
+  }
   // The level's hints and its first script step come with the tutorial and the per-level behaviour.
 }
 
 void cMagicWidget::LinkItems() {
   for (cObject* pItem : FindObjectsByType(kTypeItem, -1)) {
+    auto* pLinked = static_cast<cItem*>(pItem);
     if (pItem->GetKind() == "dynamite") {
-      // Stand-in until the items are built: the last "stone_dynamite" barrier with the item's tag
-      // becomes its barrier.
+      for (cObject* pStone : FindObjectsByType(kTypeBarrier, -1)) {
+        if (pStone->GetKind() == "stone_dynamite" && pStone->GetTag() == pItem->GetTag())
+          pLinked->SetLinkedBarrier(static_cast<cGameObject*>(pStone));
+      }
       continue;
     }
     cObject* pOwner = FindObjectById(pItem->GetGroup(), -1);
     if (!pOwner) continue;
-    // Stand-in until the items and buildings are built: cBuild::AddItem for types 101, 118 and 142,
-    // the build place's option list for 146, and the item unavailable until its owner releases it.
+    const int iOwnerType = pOwner->GetType();
+    // Buildings, stations and plane delivery places are all cBuild.
+    if (iOwnerType == kTypeBuild || iOwnerType == kTypeRailwayStation || iOwnerType == kTypePlaneDeliveryPlace)
+      static_cast<cBuild*>(pOwner)->AddItem(pLinked);
+    if (iOwnerType == kTypeBuildPlace) static_cast<cBuildPlace*>(pOwner)->AddItem(pLinked);
+    pLinked->SetPresent(false);
   }
 }
 
 void cMagicWidget::LinkUnits() {
   for (cObject* pUnit : FindObjectsByKind(kTypeMan, -1)) {
+    auto* pMan = static_cast<cMan*>(pUnit);
     int iState = kUnitNoBase;
-    const int iBaseType = HomeBaseType(*pUnit);
     const rect frame = pUnit->GetFrameRect();
-    for (cObject* pBase : FindObjectsByType(iBaseType, -1)) {
+    for (cObject* pBase : FindObjectsByType(pMan->GetBaseType(), -1)) {
       if (!Overlap(frame, pBase->GetFrameRect())) continue;
-      // Stand-in until the units are built: the base becomes the unit's base (cMan::SetBase).
+      pMan->SetBase(static_cast<cGameObject*>(pBase));
       iState = kUnitInBase;
       break;
     }
     iState = StateOfTag(pUnit->GetTag(), iState);
-    auto* pGameUnit = pUnit->IsKindOf(kGameObjectTypeId) ? static_cast<cGameObject*>(pUnit) : nullptr;
-    const bool bOnRoad = pGameUnit && !GetRoadPoints(pGameUnit).empty();
+    const bool bOnRoad = !GetRoadPoints(pMan).empty();
     const bool bRaider = pUnit->IsKindOf(kTypeMarauder) || pUnit->IsKindOf(kTypeSnake);
-    // Stand-in until the buildings are built: a marauder not in its den occupies the first building
-    // that overlaps it and accepts it (cBuild::CanUpgrade, cBuild::SetOccupant), state 19.
+    if (pUnit->IsKindOf(kTypeMarauder) && iState != kUnitInBase) {
+      for (cObject* pBuilding : FindObjectsByType(kTypeBuild, -1)) {
+        auto* pBuild = static_cast<cBuild*>(pBuilding);
+        if (!pBuild->CanBeOccupied() || !Overlap(frame, pBuild->GetFrameRect())) continue;
+        pBuild->SetOccupant(pMan);
+        iState = kUnitInBuilding;
+        break;
+      }
+    }
     if (bRaider && iState == kUnitNoBase && bOnRoad) {
-      // Stand-in until the units are built: cMan's road-blocking flag is set.
+      pMan->SetRoadObject(true);
       iState = kUnitBlocksRoad;
       AddRoadObject(pUnit);
     }
     pUnit->SetState(iState);
-    if (pUnit->GetState() == kUnitSick && bOnRoad) AddRoadObject(pUnit);
+    if (pUnit->GetState() == kUnitWaitMedic && bOnRoad) {
+      pMan->SetRoadObject(true);
+      AddRoadObject(pUnit);
+    }
     if (!bRaider && pUnit->GetState() != kUnitInBase) ++m_iPeopleCount;
   }
 }

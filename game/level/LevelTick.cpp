@@ -7,8 +7,11 @@
 
 #include "engine/gui/Locale.h"
 #include "engine/sound/Sound.h"
-#include "game/level/LevelTypes.h"
+#include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
+#include "game/objects/buildings/Build.h"
+#include "game/objects/items/Item.h"
+#include "game/scene/particles/ScreenEffects.h"
 #include "game/scene/GameObject.h"
 #include "engine/gui/SendMessage.h"
 #include "game/shell/Middle.h"
@@ -18,6 +21,11 @@ constexpr float kTwoStarShare = 0.6666667f;  // elapsed / T past which the third
 constexpr float kCycleSeconds = 10.0f;        // the production cycle
 constexpr std::array<float, 3> kBonusMoments = {2.5f, 5.0f, 7.5f};  // production bonus extras in a cycle
 constexpr int kDialogueBits = kInputHeld | kInputNoHover;
+constexpr float kBonusSeconds = 30.0f;  // a timed bonus runs this long
+constexpr int kPeopleBonus = 0;         // the people-speed bonus: units leave trails
+constexpr float kRespawnSparkRate = 10.0f;
+constexpr float kRespawnSparkRadius = 16.0f;
+constexpr std::uint32_t kRespawnSparkColour = 0xFFFFFFFF;
 
 struct tProductionBonus {
   int m_iKind;
@@ -102,9 +110,47 @@ void cMagicWidget::UpdateBonusTimers() {
   for (float& fTimer : m_afBonusTimers) {
     if (fTimer < 0.0f) continue;
     fTimer -= kFixedStep;
-    // Stand-in until the bonuses are built: StopBonus for the kind.
-    if (fTimer <= 0.0f) fTimer = -1.0f;
+    if (fTimer <= 0.0f) StopBonus(static_cast<int>(&fTimer - m_afBonusTimers.data()));
   }
+}
+
+void cMagicWidget::StartBonus(int iKind) {
+  if (iKind < 0 || iKind >= kBonusKindCount - 1) return;  // the sticker (7) has no timer
+  m_afBonusTimers[static_cast<size_t>(iKind)] = kBonusSeconds;
+  qel::PlaySoundOnce("bonus_start");
+  ShowBonusEffect(iKind, true);
+}
+
+void cMagicWidget::StopBonus(int iKind) {
+  if (iKind < 0 || iKind >= kBonusKindCount) return;
+  m_afBonusTimers[static_cast<size_t>(iKind)] = -1.0f;
+  qel::PlaySoundOnce("bonus_stop");
+  ShowBonusEffect(iKind, false);
+}
+
+void cMagicWidget::ShowBonusEffect(int iKind, bool bOn) {
+  if (iKind == kPeopleBonus) {
+    for (cObject* pObject : FindObjectsByKind(kTypeMan, -1)) {
+      if (pObject->GetType() != kTypeBoat && pObject->GetType() != kTypeOffroad) static_cast<cMan*>(pObject)->SetTrail(bOn);
+    }
+    return;
+  }
+  for (const tProductionBonus& bonus : kProductionBonuses) {
+    if (bonus.m_iKind != iKind) continue;
+    for (cObject* pObject : FindObjectsByType(kTypeBuild, -1)) {
+      if (pObject->GetKind().starts_with(bonus.m_pBuilding)) static_cast<cBuild*>(pObject)->SetBonusEffect(bOn);
+    }
+  }
+}
+
+void cMagicWidget::Respawn(cGameObject* pObject) {
+  if (!pObject || !pObject->IsKindOf(kTypeItem)) return;
+  auto* pItem = static_cast<cItem*>(pObject);
+  if (pItem->IsPresent()) return;
+  pItem->SetPresent(true);
+  qel::PlaySoundOnce("respawn");
+  if (cScreenEffects* pEffects = GetScreenEffects())
+    pEffects->AddStarSpark(kRespawnSparkRate, pItem->GetPosition(), kRespawnSparkColour, kRespawnSparkRadius);
 }
 
 bool cMagicWidget::IsBonusActive(int iKind) const {
@@ -148,10 +194,8 @@ void cMagicWidget::AddResources(const cResources& amounts) {
 bool cMagicWidget::IsBarrierTarget(const cGameObject* pObject) const {
   if (!pObject) return false;
   if (pObject->IsKindOf(kTypeBarrier)) return true;
-  // Stand-in until the units are built: cMan's road-blocking flag, set while a unit is sick on the
-  // road or blocks it.
-  return pObject->IsKindOf(kTypeMan) &&
-         (pObject->GetState() == kUnitSick || pObject->GetState() == kUnitBlocksRoad);
+  // A unit sick on the road or blocking it stands on the road graph like a barrier.
+  return pObject->IsKindOf(kTypeMan) && static_cast<const cMan*>(pObject)->IsRoadObject();
 }
 
 bool cMagicWidget::IsBridge(const cObject* pObject) const {

@@ -1,12 +1,10 @@
 #include "game/level/LevelWidget.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/gui/GUI.h"
 #include "engine/gui/Locale.h"
 #include "engine/platform/Game.h"
 #include "engine/util/Format.h"
+#include "game/objects/units/Man.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/overlays/Highlight.h"
 #include "game/scene/road/Road.h"
@@ -22,8 +20,6 @@ constexpr const char* kProgressSprite = "progress";  // work bar: frame 0 empty,
 constexpr const char* kOrderSignSprite = "target";   // sign over an object with queued orders
 constexpr const char* kNotFound = "not found";       // the text of a task without text
 constexpr int kShowFromLevel = 2;                    // window show mode of the level screens
-constexpr int kUnitLayer = 6;                        // the layer sorted by depth every step
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 // Whether the text table holds a text for the key (an empty text or "<.>" count as none).
 bool HasLocaleText(const std::string& sKey) {
@@ -87,7 +83,7 @@ cObject* cLevelWidget::CreateObject(int iType, int iId) {
 void cLevelWidget::Clear() {
   cBaseWidget::Clear();
   m_pHighlight = nullptr;  // it went with the objects
-  m_Fireworks = cSpriteAnimList();
+  m_SpriteEffects = cSpriteAnimList();
   m_lWorkOrders.clear();
   m_Stock = cResources();
   m_vTasks.clear();
@@ -103,7 +99,7 @@ void cLevelWidget::Clear() {
 void cLevelWidget::UpdateObjects() {
   SortLayer(kUnitLayer);
   cBaseWidget::UpdateObjects();
-  m_Fireworks.UpdateWithSalutes(kFixedStep);
+  m_SpriteEffects.UpdateWithSalutes(kFixedStep);
 }
 
 void cLevelWidget::UpdateLoading() {
@@ -143,15 +139,7 @@ cObject* cLevelWidget::FindObjectByName(const std::string& sName, int iLayer) co
   return vFound.empty() ? nullptr : vFound.front();
 }
 
-int cLevelWidget::GetDirection(vec2 direction, int iSectors) const {
-  if (iSectors < 1) return 0;
-  const float fSector = kTwoPi / static_cast<float>(iSectors);
-  float fAngle = std::atan2(direction.y, direction.x) + fSector * 0.5f;
-  if (fAngle < 0.0f) fAngle += kTwoPi;
-  // The last sector's upper half reaches past 2 pi: it wraps to sector 0.
-  const int iSector = static_cast<int>(fAngle / fSector);
-  return iSector < iSectors ? iSector : 0;
-}
+int cLevelWidget::GetDirection(vec2 direction, int iSectors) const { return DirectionSector(direction, iSectors); }
 
 void cLevelWidget::FinishLevel() { PostGameEvent(kEventLevelFinished, 0); }
 

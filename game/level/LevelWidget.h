@@ -131,6 +131,7 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   bool AddWorkOrder(cGameObject* pTarget, int iValue, int iUnitType, bool bFree = false) override;
   // Erases every queued order equal to the given one (which may be a queued one itself).
   void RemoveWorkOrder(const cWorkOrder& order) override;
+  cGameObject* GetOrderTarget(const cWorkOrder& order) const override { return order.m_pTarget; }
   // Every order that can still be cancelled is withdrawn from its target (5110), refunded and erased.
   virtual void CancelWorkOrders();
   // Whether the order may be cancelled; the level scene sends its unit home.
@@ -162,19 +163,24 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   bool HasDarkness() const override { return false; }
   bool IsDark() const override { return false; }
   bool IsUnderLight(const cGameObject*) const override { return false; }
-  cGameObject* BuildOnPlace(cGameObject*, const std::string&) override { return nullptr; }
-  cGameObject* DestroyBuild(cGameObject*) override { return nullptr; }
+  cBuild* BuildOnPlace(cBuildPlace*, const std::string&) override { return nullptr; }
+  cBuildPlace* DestroyBuild(cBuild*) override { return nullptr; }
   int GetBuildMaxUp() const override { return 0; }
   bool IsBuildDestroyEnabled() const override { return true; }
-  int GetGrantedBuildings() const override { return kGrantedAll; }
-  void SetGrantedBuildings(int) override {}
+  int GetGrantedMask() const override { return kGrantedAll; }
+  void SetGrantedMask(int) override {}
   cGameObject* GetSelectedObject() const override { return nullptr; }
   void SetSelectedObject(cGameObject*) override {}
-  void AddBuildCount() override {}
+  void HideBuildWindow() override {}
+  void IncreaseBuildCount() override {}
   int GetBuildCount() const override { return 0; }
   void GameOver(const std::string&) override { FinishLevel(); }
   int GetFinishFlags() const override { return 0; }
-  void AddStandingBarrier(int) override {}
+  void Respawn(cGameObject*) override {}
+  bool IsBonusActive(int) const override { return false; }
+  void StartBonus(int) override {}
+  int GetLiveBarrierCount() const override { return 0; }
+  void AddLiveBarriers(int) override {}
   void ClearBonfireFlag() override {}
   void ClearNoBoatFlag() override {}
 
@@ -184,7 +190,8 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   cRoadGameData* GetRoadGraph() const { return m_pRoadGraph; }
   void SetRoadGraph(cRoadGameData* pGraph) { m_pRoadGraph = pGraph; }
   cObject* GetHighlight() const { return m_pHighlight; }
-  cSpriteAnimList& GetFireworks() { return m_Fireworks; }
+  // The level's one-shot sprite animations: the firework show and the buildings' salutes.
+  cSpriteAnimList& GetSpriteEffects() override { return m_SpriteEffects; }
 
   bool GetShowLevelWindow() const { return m_bShowLevelWindow; }
   void SetShowLevelWindow(bool bShow) { m_bShowLevelWindow = bShow; }
@@ -211,7 +218,7 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   tSpriteInfoEx m_OrderSign;
   cFrameAnim m_OrderSignAnim;
   cObject* m_pHighlight = nullptr;  // owned by the layers
-  cSpriteAnimList m_Fireworks;
+  cSpriteAnimList m_SpriteEffects;
   int m_iGameMode = kLevelModeOther;
   bool m_bReturnToEditor = false;
   cResources m_Stock;

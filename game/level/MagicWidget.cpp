@@ -9,7 +9,7 @@
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
-#include "game/level/LevelTypes.h"
+#include "game/objects/units/Man.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/overlays/FloatingTexts.h"
 #include "game/shell/Middle.h"
@@ -143,7 +143,7 @@ void cMagicWidget::ResetLevelState() {
   m_iRocketCount = 0;
   m_bFinalDialogue = false;
   m_bNoBoat = m_bThreeStarFlag = m_bBonfireFlag = true;
-  m_iStandingBarriers = m_iNightCount = m_iLandingCount = 0;
+  m_iLiveBarriers = m_iNightCount = m_iLandingCount = 0;
   m_vFades.clear();
   m_Highlights.Clear();
   m_vTimedHighlights.clear();
@@ -185,4 +185,3 @@ bool cMagicWidget::IsDark() const { return false; }
 // Stand-in until the level's lights are built: nothing is under a light.
 bool cMagicWidget::IsUnderLight(const cGameObject*) const { return false; }
 
-void cMagicWidget::MeteorImpact(vec2) {}

@@ -4,6 +4,7 @@
 // game's rules: the object factory, the start of a level and its script, the fixed step with the
 // clock, stars and score, the click rule and the dispatch of units, the level events, the task
 // counts and the finish, and the fades and building of named objects.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ class cGameObject;
 struct tScriptTask;
 
 inline constexpr int kBonusKindCount = 8;  // bonus kinds with a timer of their own
+inline constexpr int kFinishedBit = 1;     // of the finish flags: the level is finished, won or lost
 
 class cMagicWidget : public cLevelWidget {
  public:
@@ -63,7 +65,7 @@ class cMagicWidget : public cLevelWidget {
   int GetScore() const;
   int GetPeopleCount() const { return m_iPeopleCount; }
   int GetBuildCount() const override { return m_iBuildCount; }
-  void AddBuildCount() override { ++m_iBuildCount; }
+  void IncreaseBuildCount() override { ++m_iBuildCount; }
   int GetIncome() const { return m_iIncome; }
   // The level is lost for the reason (a text key); the finish follows.
   void GameOver(const std::string& sReasonKey) override;
@@ -82,7 +84,12 @@ class cMagicWidget : public cLevelWidget {
   // Whether the segment properly crosses an edge of the rectangle.
   virtual bool SegmentHitsRect(vec2 a, vec2 b, const rect& area) const;
   virtual void HighlightObjects(const std::string& sName, float fSeconds);
-  bool IsBonusActive(int iKind) const;
+  // Timed bonuses: a started kind runs for 30 s (again from 30 s when it runs already).
+  bool IsBonusActive(int iKind) const override;
+  void StartBonus(int iKind) override;
+  virtual void StopBonus(int iKind);
+  // A produced item that is gone comes back once, with a sound and a spark.
+  void Respawn(cGameObject* pObject) override;
 
   // Clicks, hints and dispatch (LevelClicks.cpp).
   int OnObjectClick(cObject* pObject) override;
@@ -108,8 +115,8 @@ class cMagicWidget : public cLevelWidget {
   virtual void ActivateObjects(const std::string& sName);
   virtual void FadeObjects(const std::string& sName, float fSeconds, bool bShow);
   virtual void UpdateFades();
-  cGameObject* BuildOnPlace(cGameObject* pPlace, const std::string& sKind) override;
-  cGameObject* DestroyBuild(cGameObject* pBuilding) override;
+  cBuild* BuildOnPlace(cBuildPlace* pPlace, const std::string& sKind) override;
+  cBuildPlace* DestroyBuild(cBuild* pBuilding) override;
   int GetFadeCount() const { return static_cast<int>(m_vFades.size()); }
 
   // Darkness: the levels that have it (the night comes with the level's environment).
@@ -122,19 +129,24 @@ class cMagicWidget : public cLevelWidget {
   bool HasAmbientSound() const { return m_pAmbient != nullptr; }
   int GetBuildMaxUp() const override { return m_iBuildMaxUp; }
   bool IsBuildDestroyEnabled() const override { return m_bBuildDestroyEnabled; }
-  int GetGrantedBuildings() const override { return m_iGranted; }
-  void SetGrantedBuildings(int iMask) override { m_iGranted = iMask; }
+  int GetGrantedMask() const override { return m_iGranted; }
+  void SetGrantedMask(int iMask) override { m_iGranted = iMask; }
   cGameObject* GetSelectedObject() const override { return m_pSelected; }
   void SetSelectedObject(cGameObject* pObject) override { m_pSelected = pObject; }
-  void AddStandingBarrier(int iDelta) override { m_iStandingBarriers += iDelta; }
+  void HideBuildWindow() override;
+  int GetLiveBarrierCount() const override { return m_iLiveBarriers; }
+  void AddLiveBarriers(int iDelta) override { m_iLiveBarriers = std::max(m_iLiveBarriers + iDelta, 0); }
   void ClearBonfireFlag() override { m_bBonfireFlag = false; }
   void ClearNoBoatFlag() override { m_bNoBoat = false; }
 
   // The level's meteor shower; its impacts go to MeteorImpact.
   cMeteorShower& GetMeteorShower() { return m_MeteorShower; }
-  // Stand-in until the level's disasters are built: a meteor struck the scene point, and nothing
-  // happens there yet.
+  // A meteor struck the scene point: a bridge there breaks, a building burns down, open ground gets
+  // a stone across the road; on the fire levels buildings and trees there catch fire.
   virtual void MeteorImpact(vec2 point);
+  // The first barrier under the point (its frame grown by 10 with rounded corners), else the first
+  // building; null for none.
+  virtual cObject* FindBarrierAt(vec2 point) const;
 
  private:
   struct tFade {
@@ -153,9 +165,14 @@ class cMagicWidget : public cLevelWidget {
   void LinkItems();
   void LinkCrowds();
   void Finish();
+  // The finish celebration's walks: the people at home to the buildings, one worker to a finish base.
+  void WalkPeopleIn();
+  void SendWorkerToFinish();
   void UpdateClock();
   void UpdateProduction();
   void UpdateBonusTimers();
+  // The people bonus's trails, or the production bonus's effect on its buildings.
+  void ShowBonusEffect(int iKind, bool bOn);
   void UpdateHighlights();
   void RunDeveloperKey(int iKey);
   void OnRoadOpened(cObject* pSender, bool bRecountAll);
@@ -196,7 +213,7 @@ class cMagicWidget : public cLevelWidget {
   bool m_bFinalDialogue = false;
   bool m_bNoBoat = true;
   bool m_bThreeStarFlag = true;
-  int m_iStandingBarriers = 0;
+  int m_iLiveBarriers = 0;
   bool m_bBonfireFlag = true;
   int m_iNightCount = 0;
   int m_iLandingCount = 0;

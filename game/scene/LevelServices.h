@@ -1,7 +1,8 @@
 #pragma once
-// What the playing level does for the objects on it: the operations the level objects call, without
-// the objects knowing the level scene. The level scene implements them and is reached through
-// g_pLevelServices while it exists.
+// What the playing level does for the objects on it: the road and its routes, the work orders, the
+// stock, the display services and the level's values they read or write, without the objects knowing
+// the level scene. The level scene implements them; objects reach it through g_pLevelServices, null
+// while no level scene exists (tools, the menu scenes).
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,11 +14,14 @@
 
 class cObject;
 class cGameObject;
+class cSpriteAnimList;
+class cBuild;
+class cBuildPlace;
 
-// Whether a candidate unit may be chosen for a route.
+// Whether a candidate object may be chosen for a route.
 using tUnitPredicate = std::function<bool(const cGameObject&)>;
 
-// Bits of the granted building kinds: the build window offers only these.
+// Bits of the level's granted-building mask: the build window offers only these.
 enum tGrantedBuilding : int {
   kGrantedSawmill = 1,
   kGrantedBurger = 2,
@@ -36,13 +40,13 @@ class cLevelServices {
   virtual bool IsEditorMode() const = 0;
   virtual int GetDirection(vec2 direction, int iSectors) const = 0;
 
-  // Resources.
+  // Stock.
   virtual bool HasResources(const cResources& cost) const = 0;
   virtual bool SpendResources(const cResources& cost) = 0;
   virtual void AddResources(const cResources& amounts) = 0;
   virtual const cResources& GetStock() const = 0;
 
-  // Roads and routes.
+  // Road and routes. bSource and bTarget exempt the search's source and target nodes from blocking.
   virtual void AddRoadObject(cObject* pObject) = 0;
   virtual void RemoveRoadObject(cObject* pObject) = 0;
   virtual int AttachToRoad(cGameObject* pObject) = 0;
@@ -62,6 +66,7 @@ class cLevelServices {
   // Work orders.
   virtual bool AddWorkOrder(cGameObject* pTarget, int iValue, int iUnitType, bool bFree = false) = 0;
   virtual void RemoveWorkOrder(const cWorkOrder& order) = 0;
+  virtual cGameObject* GetOrderTarget(const cWorkOrder& order) const = 0;
   // The level waits for the player's first paid order (the clock stands still meanwhile).
   virtual bool IsNoOrderYet() const = 0;
   virtual void SetNoOrderYet(bool bNoOrder) = 0;
@@ -72,35 +77,53 @@ class cLevelServices {
   virtual bool HasOrderSign() const = 0;
   virtual float GetOrderSignWidth() const = 0;
   virtual void DrawOrderSign(vec2 point) = 0;
+  // The level's one-shot sprite animations (salutes, bursts).
+  virtual cSpriteAnimList& GetSpriteEffects() = 0;
 
   // Darkness.
   virtual bool HasDarkness() const = 0;
   virtual bool IsDark() const = 0;
   virtual bool IsUnderLight(const cGameObject* pObject) const = 0;
 
-  // Buildings and their places.
-  virtual cGameObject* BuildOnPlace(cGameObject* pPlace, const std::string& sKind) = 0;
-  virtual cGameObject* DestroyBuild(cGameObject* pBuilding) = 0;
+  // Buildings and their places. Building on a place answers the new building; destroying takes the
+  // building off the scene and answers its build place.
+  virtual cBuild* BuildOnPlace(cBuildPlace* pPlace, const std::string& sKind) = 0;
+  virtual cBuildPlace* DestroyBuild(cBuild* pBuilding) = 0;
   virtual int GetBuildMaxUp() const = 0;
   virtual bool IsBuildDestroyEnabled() const = 0;
-  virtual int GetGrantedBuildings() const = 0;
-  virtual void SetGrantedBuildings(int iMask) = 0;
-  // The build place or building whose build or upgrade window is open; null for none.
+  virtual int GetGrantedMask() const = 0;
+  virtual void SetGrantedMask(int iMask) = 0;
+  // The build place or building whose "build" or "build_update" window is open; null for none.
   virtual cGameObject* GetSelectedObject() const = 0;
   virtual void SetSelectedObject(cGameObject* pObject) = 0;
+  // Hides the "build" window when it is shown.
+  virtual void HideBuildWindow() = 0;
   // A building reached level 0 from nothing.
-  virtual void AddBuildCount() = 0;
+  virtual void IncreaseBuildCount() = 0;
   virtual int GetBuildCount() const = 0;
+
+  // Items and bonuses.
+  // Brings a collected item back.
+  virtual void Respawn(cGameObject* pObject) = 0;
+  virtual bool IsBonusActive(int iKind) const = 0;
+  virtual void StartBonus(int iKind) = 0;
 
   // The end of the level.
   virtual void GameOver(const std::string& sReasonKey) = 0;
+  // Bit 0: the level is finished.
   virtual int GetFinishFlags() const = 0;
 
-  // The tallies of the finish achievements.
-  virtual void AddStandingBarrier(int iDelta) = 0;
+  // The tallies of the finish achievements. The live-barrier count moves by the delta (a barrier
+  // made or blocking again +1, one cleared -1) and never goes below 0.
+  virtual int GetLiveBarrierCount() const = 0;
+  virtual void AddLiveBarriers(int iDelta) = 0;
   virtual void ClearBonfireFlag() = 0;
   virtual void ClearNoBoatFlag() = 0;
 };
 
 // The level scene while it exists; null otherwise.
 extern cLevelServices* g_pLevelServices;
+
+// The sector 0..n-1 of a direction: sector 0 is centred on +x and they count anticlockwise; a
+// direction exactly between two sectors falls into the higher one, (0, 0) into sector 0.
+int DirectionSector(vec2 direction, int iSectors);

@@ -138,9 +138,15 @@ void cBaseWidget::SendToBack(cObject* pObject) {
 void cBaseWidget::SortLayer(int iLayer) {
   if (iLayer < 0 || iLayer >= kSceneLayerCount) return;
   auto& vLayer = m_aLayers[static_cast<size_t>(iLayer)];
-  std::stable_sort(vLayer.begin(), vLayer.end(), [](const cObject* a, const cObject* b) {
-    return a->GetPosition().y > b->GetPosition().y;
-  });
+  // An insertion sort: stable, without a buffer (it runs every step), and quick on a layer that was
+  // in order a step ago.
+  for (size_t i = 1; i < vLayer.size(); ++i) {
+    cObject* pObject = vLayer[i];
+    const float fY = pObject->GetPosition().y;
+    size_t j = i;
+    for (; j > 0 && vLayer[j - 1]->GetPosition().y < fY; --j) vLayer[j] = vLayer[j - 1];
+    vLayer[j] = pObject;
+  }
 }
 
 void cBaseWidget::Start() {

@@ -3,12 +3,18 @@
 #include <cstdlib>
 
 #include "engine/resources/ByteStream.h"
+#include "game/objects/LevelObjects.h"
 #include "game/scene/BaseWidget.h"
 
 namespace {
 class cFuzzScene : public cBaseWidget {
  public:
   cFuzzScene() : cBaseWidget("fuzz_scene") {}
+  // The scene's types, then the level objects of the game's object rooms.
+  cObject* CreateObject(int iType, int iId) override {
+    cObject* pObject = cBaseWidget::CreateObject(iType, iId);
+    return pObject ? pObject : AddLevelObject(*this, iType, iId);
+  }
 };
 }  // namespace
 

@@ -44,6 +44,7 @@ TEST(LevelBuild, LevelToTextToLevelIsByteIdentical) {
   for (const std::string& sLevel :
        {sCorpus + "/two_objects", sCorpus + "/road_between_objects", sCorpus + "/empty_road",
         sCorpus + "/old_version", sCorpus + "/empty_level", sCorpus + "/decorations", sCorpus + "/comics",
+        sCorpus + "/level_objects",
         folder / "sample.lvl"}) {
     const tRun dump = RunLevelBuild(folder, "dump", sLevel, folder / "level.txt");
     ASSERT_EQ(dump.m_iExit, 0) << sLevel << ": " << dump.m_sStderr;

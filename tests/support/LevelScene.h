@@ -13,6 +13,7 @@
 #include "game/scene/GameObject.h"
 #include "game/scene/SpriteAreas.h"
 #include "tests/support/SpriteAreaLua.h"
+#include "tests/support/WhiteTexture.h"
 
 namespace qel::test {
 
@@ -39,11 +40,7 @@ class cTestGameObject : public cGameObject {
 
 class cLevelSceneFixture {
  public:
-  cLevelSceneFixture() {
-    cImage image(kFormatR8G8B8A8, 8, 8, 1);
-    std::memset(image.GetLevel(0), 0xFF, image.GetLevelSize(0));
-    m_pTexture = cTexture::CreateFromImage("level_tex", image);
-  }
+  cLevelSceneFixture() : m_pTexture(MakeWhiteTexture("level_tex")) {}
 
   // An area of one frame per size, each with its offset.
   void DefineArea(const std::string& sName, vec2 size, vec2 offset, int iFrames = 1) {

@@ -10,7 +10,9 @@
 
 #include "engine/resources/ByteStream.h"
 #include "engine/util/Format.h"
+#include "game/objects/LevelObjects.h"
 #include "game/scene/BaseWidget.h"
+#include "game/scene/GameObject.h"
 #include "game/scene/overlays/Highlight.h"
 #include "game/scene/Object.h"
 #include "game/scene/road/Road.h"
@@ -76,6 +78,8 @@ const tRecordForm* FormOf(const cObject& object) {
   if (iType == kTypeFlyDecor) return &kFlyDecorForm;
   if (std::find(std::begin(kPlainTypes), std::end(kPlainTypes), iType) != std::end(kPlainTypes))
     return &kPlainForm;
+  // The level's game objects (units, bases, buildings, barriers, items) keep the plain record.
+  if (object.IsKindOf(kGameObjectTypeId)) return &kPlainForm;
   return nullptr;
 }
 
@@ -287,8 +291,9 @@ class cTextReader {
 
 cObject* cToolScene::CreateObject(int iType, int iId) {
   cObject* pObject = cBaseWidget::CreateObject(iType, iId);
-  if (pObject || iType != kTypeHighlight) return pObject;
-  return AddHighlight(*this, iId);
+  if (pObject) return pObject;
+  if (iType == kTypeHighlight) return AddHighlight(*this, iId);
+  return AddLevelObject(*this, iType, iId);
 }
 
 bool ReadLevelText(const std::string& sText, const std::string& sSource, cBaseWidget& scene, int& iVersion,

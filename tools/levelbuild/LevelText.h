@@ -8,8 +8,8 @@
 
 namespace levelbuild {
 
-// The scene levels are built and read in: the scene's factory and the level scene's hover
-// highlight (13), which every level the game saved holds.
+// The scene levels are built and read in: the scene's factory, the level scene's hover highlight
+// (13), which every level the game saved holds, and the level objects of the game's object rooms.
 class cToolScene : public cBaseWidget {
  public:
   explicit cToolScene(const std::string& sName) : cBaseWidget(sName) {}

@@ -14,7 +14,8 @@
 // record, in any order; fields left out keep the value a new object has. The fields of a plain
 // object (type 1): layer=0..9, name="", kind="", tag="", group=0, x=0, y=0, angle=0 (radians),
 // scale_x=1, scale_y=1; the decoration, node, background, particle, comic and highlight objects
-// (types 2 to 5, 13, 15, 16) have the same fields, the bird (type 6) adds home_x and home_y. A road
+// (types 2 to 5, 13, 15, 16) and the level's game objects (buildings, build places, barriers, items,
+// bonuses, the worker, the unit bases) have the same fields, the bird (type 6) adds home_x and home_y. A road
 // (type 18) has only layer (default 4) and its node lines. Texts are in double quotes with the
 // escapes \\ \" \t \n \r \xHH; numbers are bare.
 //

@@ -94,8 +94,8 @@ TEST_F(LevelFinishTest, TheScoreCountsTimeStarsPeopleBuildingsAndIncome) {
   m_pLevel->InitLevel("");  // the default time limit: three stars for 300 s
   for (int i = 0; i < 4; ++i) AddUnit(kTypePerson, i, kUnitInBase);
   m_pLevel->Start();  // none of them has a base: four people to save
-  m_pLevel->AddBuildCount();
-  m_pLevel->AddBuildCount();
+  m_pLevel->IncreaseBuildCount();
+  m_pLevel->IncreaseBuildCount();
   m_pLevel->AddResources({100, 30, 0, 0, 0});
   m_pLevel->SetNoOrderYet(false);
   while (m_pLevel->GetTime() < 95.9f) m_pLevel->Tick();
@@ -116,7 +116,7 @@ TEST_F(LevelFinishTest, TheClockWaitsForTheFirstPaidOrder) {
 
 struct tAchievementCase {
   const char* m_pLevel;
-  int m_iStandingBarriers;
+  int m_iLiveBarriers;
   std::vector<std::string> m_vAchievements;
 };
 
@@ -126,7 +126,7 @@ TEST_P(LevelAchievementTest, AWinRaisesTheAchievementsOfItsLevel) {
   const tAchievementCase& c = GetParam();
   m_pLevel->InitLevel(c.m_pLevel);
   m_pLevel->SetNoAutoFinish(true);
-  m_pLevel->AddStandingBarrier(c.m_iStandingBarriers);
+  m_pLevel->AddLiveBarriers(c.m_iLiveBarriers);
   Finish();
   EXPECT_EQ(m_Garden.m_vAchievements, c.m_vAchievements);
 }

@@ -1,10 +1,11 @@
 #pragma once
 // A playing level for the tests of the level's rules: a road of five nodes 40 units apart along one
 // line, units and targets of given type ids standing on its nodes, and the level in play mode.
+#include <map>
 #include <string>
 #include <vector>
 
-#include "game/level/LevelTypes.h"
+#include "game/objects/units/Man.h"
 #include "game/scene/road/Road.h"
 #include "game/scene/road/RoadGameData.h"
 #include "engine/util/PathValues.h"
@@ -16,28 +17,36 @@
 
 namespace qel::test {
 
-// A unit of a type id (a kind of 103) that serves orders; it keeps the order it was given until the
-// order is withdrawn from it, and reads it on every step.
-class cTestUnit : public cTestGameObject {
+// A unit of a type id (a kind of 103) on the unit base: a unit in its base may leave without a base
+// object; it keeps the order it was given until the order is withdrawn from it, reads it on every
+// step, and counts its messages.
+class cTestUnit : public cMan {
  public:
-  cTestUnit(cBaseWidget* pScene, int iType) : cTestGameObject(pScene), m_iType(iType) {}
-  int GetType() const override { return m_iType; }
-  bool IsKindOf(int iType) const override {
-    return iType == m_iType || iType == kTypeMan || cTestGameObject::IsKindOf(iType);
+  cTestUnit(cBaseWidget* pScene, int iType, int iBaseType = 0) : cMan(pScene), m_iType(iType) {
+    SetBaseType(iBaseType);
+    SetBaseMatch([](const cGameObject*) { return true; });
   }
+  int GetType() const override { return m_iType; }
+  bool IsKindOf(int iType) const override { return iType == m_iType || cMan::IsKindOf(iType); }
   int OnMessage(int iMessage, tMessageParam param) override {
+    ++m_mMessages[iMessage];
     if (iMessage == kMsgOrderGiven) m_pOrder = reinterpret_cast<cWorkOrder*>(param);
     if (iMessage == kMsgOrderWithdrawn && reinterpret_cast<cWorkOrder*>(param) == m_pOrder) m_pOrder = nullptr;
-    return cTestGameObject::OnMessage(iMessage, param);
+    return cMan::OnMessage(iMessage, param);
   }
   void Update() override {
-    cTestGameObject::Update();
+    cMan::Update();
     if (m_pOrder) m_iOrderValue = m_pOrder->m_iValue;
+  }
+  int Count(int iMessage) const {
+    const auto it = m_mMessages.find(iMessage);
+    return it == m_mMessages.end() ? 0 : it->second;
   }
 
   int m_iType;
   cWorkOrder* m_pOrder = nullptr;
   int m_iOrderValue = 0;
+  std::map<int, int> m_mMessages;
 };
 
 // An object of a type id (a plain game object otherwise).
@@ -82,8 +91,8 @@ class cLevelPlayFixture : public cLevelSceneFixture {
     m_pLevel->AttachToRoad(pObject);
     return pObject;
   }
-  cTestUnit* AddUnit(int iType, int iNode, int iState) {
-    cTestUnit* pUnit = Place(new cTestUnit(m_pLevel.get(), iType), iNode);
+  cTestUnit* AddUnit(int iType, int iNode, int iState, int iBaseType = 0) {
+    cTestUnit* pUnit = Place(new cTestUnit(m_pLevel.get(), iType, iBaseType), iNode);
     pUnit->SetState(iState);
     return pUnit;
   }

@@ -44,7 +44,7 @@ TEST_F(LevelScriptTest, WithoutAScriptTheLevelHasTheDefaults) {
   EXPECT_TRUE(m_pLevel->GetStock().IsZero());
   EXPECT_EQ(m_pLevel->GetTaskCount(), 0);
   EXPECT_TRUE(m_pLevel->GetShowLevelWindow());
-  EXPECT_EQ(m_pLevel->GetGrantedBuildings(), kGrantedAll);
+  EXPECT_EQ(m_pLevel->GetGrantedMask(), kGrantedAll);
   EXPECT_EQ(m_pLevel->GetLayerBlending(1), kLayerBlendAlpha);
 }
 
@@ -84,7 +84,7 @@ class LevelGrantTest : public LevelScriptTest, public ::testing::WithParamInterf
 TEST_P(LevelGrantTest, OnlyAFalseBooleanTakesAKindAway) {
   Script("201", GetParam().m_pScript);
   m_pLevel->InitLevel("201");
-  EXPECT_EQ(m_pLevel->GetGrantedBuildings(), GetParam().m_iGranted);
+  EXPECT_EQ(m_pLevel->GetGrantedMask(), GetParam().m_iGranted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Globals, LevelGrantTest,

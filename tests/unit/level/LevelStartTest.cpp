@@ -35,20 +35,20 @@ TEST_P(LevelTagTest, TheTagsBeginningSetsTheWaitingState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, LevelTagTest,
-                         testing::Values(tTagCase{"", kUnitNoBase}, tTagCase{"heli", kUnitOnHeli},
-                                         tTagCase{"boat2", kUnitOnBoat}, tTagCase{"roof", kUnitOnRoof},
-                                         tTagCase{"sick", kUnitSick}, tTagCase{"rescuedog", kUnitRescueDog},
-                                         tTagCase{"rescuedogwater", kUnitRescueDogWater},
+                         testing::Values(tTagCase{"", kUnitNoBase}, tTagCase{"heli", kUnitWaitHeli},
+                                         tTagCase{"boat2", kUnitInWaterBoat}, tTagCase{"roof", kUnitWaitBoat},
+                                         tTagCase{"sick", kUnitWaitMedic}, tTagCase{"rescuedog", kUnitBuried},
+                                         tTagCase{"rescuedogwater", kUnitInWaterDog},
                                          tTagCase{"other", kUnitNoBase}));
 
-TEST_F(LevelStartTest, AUnitOverItsBaseIsInItAndAUnitWithoutOneIsToBeSaved) {
-  cTestUnit* pHome = AddUnit(kTypeWorker, 1, -1);
-  cTestUnit* pLost = AddUnit(kTypeWorker, 4, -1);
-  // Two bases under the first worker: it is in a base all the same.
-  AddTarget(1, 0, kTypeWorkerBase);
+TEST_F(LevelStartTest, AUnitOverTwoBasesTakesTheFirstAndAUnitWithoutOneIsToBeSaved) {
+  cTestUnit* pHome = AddUnit(kTypeWorker, 1, -1, kTypeWorkerBase);
+  cTestUnit* pLost = AddUnit(kTypeWorker, 4, -1, kTypeWorkerBase);
+  cTypedObject* pFirst = AddTarget(1, 0, kTypeWorkerBase);
   AddTarget(1, 0, kTypeWorkerBase);
   m_pLevel->Start();
   EXPECT_EQ(pHome->GetState(), kUnitInBase);
+  EXPECT_EQ(pHome->GetBase(), pFirst);
   EXPECT_EQ(pLost->GetState(), kUnitNoBase);
   EXPECT_EQ(m_pLevel->GetPeopleCount(), 1);
 }
@@ -59,7 +59,7 @@ TEST_F(LevelStartTest, ASickPersonOnTheRoadBlocksItsNodeAndIsABarrierTarget) {
   cTestUnit* pSick = AddUnit(kTypePerson, 2, -1);
   pSick->SetTag("sick");
   m_pLevel->Start();
-  EXPECT_EQ(pSick->GetState(), kUnitSick);
+  EXPECT_EQ(pSick->GetState(), kUnitWaitMedic);
   EXPECT_FALSE(m_pLevel->HasRoute(pFrom, pTo, false, false));
   EXPECT_TRUE(m_pLevel->IsBarrierTarget(pSick));
   EXPECT_EQ(m_pLevel->GetPeopleCount(), 1);

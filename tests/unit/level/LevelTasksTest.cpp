@@ -6,7 +6,8 @@
 
 #include "engine/gui/Locale.h"
 #include "engine/resources/ByteStream.h"
-#include "game/level/LevelTypes.h"
+#include "game/objects/units/Man.h"
+#include "game/scene/overlays/Highlight.h"
 #include "game/shell/LevelSetup.h"
 #include "tests/support/LevelScene.h"
 #include "tests/unit/scene/RecordingScene.h"

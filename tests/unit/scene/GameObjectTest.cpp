@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/objects/ObjectTypes.h"
+#include "game/objects/units/Man.h"
 #include "game/scene/road/RoadGameData.h"
 #include "tests/support/LevelScene.h"
 
@@ -167,11 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
             "price not in stock", 1, 0, 0, "001", false, false, kTypePlane, kTwoWood, {9, 1, 9, 9, 9}, 2}));
 
 // A unit of type 103 standing on a road node.
-class cTestUnit : public cGameObject {
+// Every unit the level asks about is on the unit base.
+class cTestUnit : public cMan {
  public:
-  using cGameObject::cGameObject;
-  int GetType() const override { return kTypeMan; }
-  bool IsKindOf(int iType) const override { return iType == kTypeMan || cGameObject::IsKindOf(iType); }
+  using cMan::cMan;
 };
 
 TEST_F(GameObjectTest, ReachOverTheRoadIsCachedUntilTheCheckIsMarkedAgain) {

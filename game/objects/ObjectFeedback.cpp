@@ -1,0 +1,21 @@
+#include "game/objects/ObjectFeedback.h"
+
+#include "engine/gui/Locale.h"
+#include "engine/sound/Sound.h"
+#include "game/shell/Middle.h"
+
+namespace {
+tPlaySound g_pPlayObjectSound = &qel::PlaySoundOnce;
+}  // namespace
+
+void PlayObjectSound(const std::string& sName) { g_pPlayObjectSound(sName); }
+
+void SetObjectSoundPlayer(tPlaySound pPlay) { g_pPlayObjectSound = pPlay ? pPlay : &qel::PlaySoundOnce; }
+
+void UnlockObjectAchievement(const std::string& sId) {
+  if (g_pMiddle) g_pMiddle->UnlockAchievement(sId);
+}
+
+void PopupObjectText(const std::string& sKey) {
+  if (g_pMiddle) g_pMiddle->PopupAchieveText(qel::GetLocaleString(sKey));
+}

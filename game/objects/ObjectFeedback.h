@@ -1,0 +1,13 @@
+#pragma once
+// The sounds and achievements that level objects set off: sounds go to the engine's one-shot sounds
+// or to a player a test sets; achievements to the application object, when there is one.
+#include <string>
+
+#include "game/scene/particles/EffectSound.h"
+
+void PlayObjectSound(const std::string& sName);
+// Null restores the engine's one-shot sounds.
+void SetObjectSoundPlayer(tPlaySound pPlay);
+void UnlockObjectAchievement(const std::string& sId);
+// The achievement pop-up with the text of the key as its line.
+void PopupObjectText(const std::string& sKey);

@@ -1,0 +1,45 @@
+#pragma once
+// The bonus pickup: a worker gathers it and the level's timed bonus of its kind starts; a sticker is
+// recorded in the player's profile instead.
+#include <array>
+#include <string>
+
+#include "game/objects/ObjectTypes.h"
+#include "game/scene/GameObject.h"
+#include "game/scene/SpriteAreas.h"
+
+// The bonus kinds; the first seven are the level's timed bonuses.
+enum BonusKind : int {
+  kBonusNone = -1,
+  kBonusFastPeople = 0,
+  kBonusFastFood = 1,
+  kBonusFastWood = 2,
+  kBonusFastMoney = 3,
+  kBonusFastHelicopter = 4,
+  kBonusFastBoat = 5,
+  kBonusFastOffroad = 6,
+  kBonusSticker = 7,
+};
+
+class cBonus : public cGameObject {
+ public:
+  explicit cBonus(cBaseWidget* pScene);
+
+  int GetType() const override;
+  bool IsKindOf(int iType) const override;
+  // The bonus kind and sprite by the kind text; the work time is the worker's gathering gesture.
+  void SetKind(const std::string& sKind) override;
+  int HitTest(vec2 point) const override;
+  std::string GetHint() const override;
+  int GetServiceType() const override;
+  // The work ends: the bonus is gone and its kind starts the level's bonus or records the sticker.
+  int UpdateTimer(float fSeconds) override;
+
+  bool IsPresent() const { return m_bPresent; }
+  int GetBonusKind() const { return m_iBonusKind; }
+
+ private:
+  bool m_bPresent = true;
+  int m_iBonusKind = kBonusNone;
+  std::array<tSpriteInfoEx, 4> m_aParticleSprites;
+};
