@@ -8,7 +8,7 @@
 #include "game/level/MagicWidget.h"
 #include "game/scene/startup/LoadingWidget.h"
 #include "game/scene/startup/SplashWidget.h"
-#include "game/screens/MapWidget.h"
+#include "game/screens/map/MapWidget.h"
 #include "game/screens/MenuWidget.h"
 #include "game/screens/MessageBoxWF.h"
 #include "game/shell/GameLua.h"
