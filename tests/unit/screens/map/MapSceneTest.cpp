@@ -6,23 +6,16 @@
 #include <vector>
 
 #include "engine/gui/ButtonSysCtrl.h"
-#include "engine/gui/GUI.h"
-#include "engine/gui/Window.h"
 #include "engine/gui/WindowMessages.h"
-#include "engine/platform/Game.h"
-#include "engine/platform/Shell.h"
-#include "engine/platform/null/NullPlatform.h"
 #include "game/screens/map/MapDecor.h"
 #include "game/screens/map/MapObjectTypes.h"
 #include "game/screens/map/MapPath.h"
 #include "game/screens/map/MapPoint.h"
-#include "game/screens/map/MapWidget.h"
-#include "game/shell/ProfileValue.h"
-#include "tests/unit/shell/GardenFixture.h"
+#include "tests/unit/screens/map/MapFixture.h"
 
 namespace {
 
-using namespace shelltest;
+using namespace maptest;
 
 // Counts the clicks the window gets on each of its controls.
 class cClickRecorder : public qel::cWindowFunction {
@@ -36,12 +29,9 @@ class cClickRecorder : public qel::cWindowFunction {
 
 // A map of four points chained 001 to 004 and a road, on a fresh player's profile, with the window
 // "map" and its button "play" in an engine core.
-class MapSceneTest : public cGardenTest {
+class MapSceneTest : public cMapFixture {
  protected:
   MapSceneTest() {
-    Start();
-    m_pMap = std::make_unique<cMapWidget>();  // before the engine core, which would own it
-    m_pGame = std::make_unique<qel::cGame>();
     auto pRecorder = std::make_unique<cClickRecorder>();
     m_pRecorder = pRecorder.get();
     qel::cWindow* pWindow = m_pGame->GetGUI()->CreateWindow("map", std::move(pRecorder));
@@ -62,7 +52,6 @@ class MapSceneTest : public cGardenTest {
 
   static std::string Name(int i) { return "00" + std::to_string(i + 1); }
   cMapPoint* Point(int i) const { return static_cast<cMapPoint*>(m_pMap->FindPoint(Name(i))); }
-  std::string Text(const char* pKey) const { return GetProfileValue(pKey).AsString(); }
   void Finish(const std::string& sLevel, bool bGameOver, bool bFirstTime) {
     GetProfileValue("finish", "level").SetString(sLevel);
     GetProfileValue("finish", "game_over").SetBool(bGameOver);
@@ -79,16 +68,12 @@ class MapSceneTest : public cGardenTest {
   }
   // The clicks the map window got, after the engine core delivered them.
   const std::vector<uint32_t>& Clicks() {
-    m_pGame->Update(kFixedStep);
+    Step();
     return m_pRecorder->m_vClicks;
   }
 
-  qel::cNullPlatform m_Platform;
-  qel::cShell m_Shell{m_Platform, nullptr};
-  std::unique_ptr<qel::cGame> m_pGame;
   cClickRecorder* m_pRecorder = nullptr;  // owned by its window
-  std::unique_ptr<cMapWidget> m_pMap;
-  cMapPath* m_pPath = nullptr;  // owned by the map
+  cMapPath* m_pPath = nullptr;            // owned by the map
 };
 
 TEST_F(MapSceneTest, TheChainIsWalkedByNamesAndTags) {
