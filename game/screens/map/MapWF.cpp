@@ -69,6 +69,8 @@ void OnClicked(const qel::cWindow* pWindow, uint32_t uControl) {
     g_pMiddle->SwitchWidget("menu", kMapWidgetName);
   else if (IsControl(pWindow, uControl, "shop0"))
     g_pMiddle->ShowWindow("shop0", kMenuShowMode);
+  else if (IsControl(pWindow, uControl, "btOptions"))
+    g_pMiddle->ShowWindow("options", kMenuShowMode);
 }
 
 // A flag of the profile that is set once, the moment its hint is shown.

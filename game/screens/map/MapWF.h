@@ -1,5 +1,5 @@
 #pragma once
-// The window "map" over the world map: play and back, the shop, the star total, the scroll arrows
+// The window "map" over the world map: play and back, the shop, the options, the star total, the scroll arrows
 // that slide in while the map can scroll their way and wiggle, and the two shop hints a player sees
 // once (on the first visit, and once the stars first suffice for an item).
 #include <cstdint>

@@ -208,6 +208,15 @@ TEST_F(MainMenuTest, TheButtonsOpenTheirScreens) {
   }
 }
 
+// No game-mode window is registered: the menu stays on screen instead of leaving none.
+TEST_F(MainMenuTest, TheModeButtonWithoutItsWindowKeepsTheMenu) {
+  Open();
+  Click("main", "btMode");
+  Settle();
+  EXPECT_TRUE(Shown("main"));
+  EXPECT_EQ((*m_pLog)->Count("ShowExistingScreen", "no window '%s': the screens on show stay"), 1);
+}
+
 TEST_F(MainMenuTest, TheDogsEyesOpenForElevenStepsAndCloseForAHundredAndOne) {
   Open();
   // The blink counter runs on from earlier menus: wait until the eyes have just opened.

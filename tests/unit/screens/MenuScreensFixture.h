@@ -42,9 +42,10 @@ class MenuScreensFixture : public ScreensFixture {
   }
 
   qel::cWindow* MakeMainMenu() {
-    qel::cWindow* pWindow = MakeScreen<cMainPXWF>(
-        "main", {"btStartNormal", "btStartMulti", "btStartRelax", "btStartPlay", "btStartPlayExtra",
-                 "btLeftMode", "btRightMode", "btExtraConent", "btOptions", "btExit", "btAchieves"});
+    qel::cWindow* pWindow =
+        MakeScreen<cMainPXWF>("main", {"btStartNormal", "btStartMulti", "btStartRelax", "btStartPlay",
+                                       "btStartPlayExtra", "btLeftMode", "btRightMode", "btExtraConent",
+                                       "btOptions", "btExit", "btAchieves", "btMode"});
     for (const char* pImage : {"logo", "dog_eyes", "mode_normal", "mode_multiclick", "mode_relax", "lock"})
       new qel::cImageCtrl(pWindow, pImage);
     new qel::cLabelCtrl(pWindow, "lbProfile");
