@@ -109,6 +109,18 @@ TEST_F(MapSceneTest, AFreshProfileWritesTheFirstPoint) {
   EXPECT_EQ(Point(3)->GetNumber(), 4);
 }
 
+TEST_F(MapSceneTest, TheExtraCampaignKeepsItsOwnLevels) {
+  SetReached("002", "002");
+  m_Garden.SetExtraMode(true);
+  m_pMap->Refresh();
+  EXPECT_EQ(Text("extra_max_level"), "001");
+  EXPECT_EQ(Text("extra_cur_level"), "001");
+  EXPECT_EQ(Text("max_level"), "002");
+  m_pMap->OnObjectClick(Point(0));
+  EXPECT_EQ(Text("extra_cur_level"), "001");
+  EXPECT_EQ(Text("cur_level"), "002");
+}
+
 TEST_F(MapSceneTest, AFirstTimeFinishMovesCurAndMaxOnAndDropsItsStarsIn) {
   SetReached("002", "002");
   GetProfileValue("levels", "002", "stars").SetInt(2);
