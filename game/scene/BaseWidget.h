@@ -99,6 +99,8 @@ class cBaseWidget : public qel::cWidget {
   // stream's version. A damaged stream keeps the objects read before the damage.
   virtual int LoadLevel(qel::cByteReader& reader, const std::string& sSource);
   virtual void SaveLevel(qel::cByteWriter& writer, int iVersion);
+  // Saves the scene over the buffer's bytes, rewound for the next load.
+  void SaveLevelInto(qel::cByteReader& buffer, int iVersion);
   // Streams of version 300 and older were laid out for a narrower screen: moves every object right.
   void WidenOldLevel(int iVersion);
   // Attaches every node to the object its group names.
@@ -154,7 +156,11 @@ class cBaseWidget : public qel::cWidget {
   virtual void SetCameraOffset(float x, float y);
   virtual void SetZoom(float fZoom);
   void SetTargetZoom(float fZoom) { m_Camera.SetTargetZoom(fZoom); }
+  void SetScrollSpeedX(float fSpeed) { m_Camera.SetScrollSpeedX(fSpeed); }
+  void SetSideReach(float fReach) { m_Camera.SetSideReach(fReach); }
   const cCamera& GetCamera() const { return m_Camera; }
+  // The virtual screen's visible range in x for the window's current size.
+  static tScreenRange GetWindowScreenRange();
   // The pointer on the virtual screen, from the platform's cursor; the screen centre without one.
   static vec2 GetCursorScreenPos();
 
@@ -209,6 +215,10 @@ class cBaseWidget : public qel::cWidget {
   virtual void EdgeScroll();
   // While locked no object is hovered; locking ends the current hover (5103).
   virtual void SetEditorLock(bool bLock);
+  // Edge-scroll margins in virtual units: left, right, top, bottom.
+  void SetEdgeMargins(float fLeft, float fRight, float fTop, float fBottom) {
+    m_afEdgeMargins = {fLeft, fRight, fTop, fBottom};
+  }
 
   // Dialogue: a queue of lines shown one at a time in the window "talk" while the scene is paused,
   // and the black bands that slide in at the top and bottom of the screen meanwhile.

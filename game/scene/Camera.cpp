@@ -34,7 +34,8 @@ void cCamera::UpdateZoom() {
   const float fHalfHeight = kScreenHeight * 0.5f / m_fZoom;
   // A world larger than the view keeps the view inside it; a smaller one is shown centred.
   if (m_SceneSize.x * m_fZoom > kScreenWidth) {
-    m_Centre.x = std::min(m_SceneSize.x - fHalfWidth, std::max(fHalfWidth, m_Centre.x));
+    m_Centre.x =
+        std::min(m_SceneSize.x - fHalfWidth + m_fSideReach, std::max(fHalfWidth - m_fSideReach, m_Centre.x));
   } else {
     m_Centre.x = m_SceneSize.x * 0.5f;
   }

@@ -38,6 +38,8 @@ class cCamera {
   void SetScrollSpeed(vec2 speed) { m_ScrollSpeed = speed; }
   void SetScrollSpeedX(float fSpeed) { m_ScrollSpeed.x = fSpeed; }
   void SetScrollSpeedY(float fSpeed) { m_ScrollSpeed.y = fSpeed; }
+  // How far the centre may go past the sides of a wide world, for the side bars of narrow windows.
+  void SetSideReach(float fReach) { m_fSideReach = fReach; }
 
   vec2 SceneToScreen(vec2 point) const;
   vec2 ScreenToScene(vec2 point) const;
@@ -57,8 +59,9 @@ class cCamera {
   qel::Matrix4 m_Matrix;  // translation by m_Translation, then scaling by the zoom
   vec2 m_Translation;
   vec2 m_Centre;
-  vec2 m_ScrollSpeed;  // units per second
-  vec2 m_Offset;       // shake offset, subtracted from the centre
+  vec2 m_ScrollSpeed;         // units per second
+  float m_fSideReach = 0.0f;  // units
+  vec2 m_Offset;              // shake offset, subtracted from the centre
   float m_fZoom = 1.0f;
   float m_fTargetZoom = 1.0f;
 };

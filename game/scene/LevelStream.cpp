@@ -113,3 +113,10 @@ void cBaseWidget::InitLevel(const std::string& sLevelName) {
     vBacks.front()->SetKind(vBacks.front()->GetKind());  // sets its picture up anew
   }
 }
+
+void cBaseWidget::SaveLevelInto(qel::cByteReader& buffer, int iVersion) {
+  qel::cByteWriter writer;
+  SaveLevel(writer, iVersion);
+  buffer.GetData() = writer.GetData();
+  buffer.SetPos(0);
+}

@@ -37,6 +37,12 @@ vec2 cBaseWidget::WindowToScreen(vec2 pixel) const {
 vec2 cBaseWidget::ScreenToScene(vec2 point) const { return m_Camera.ScreenToScene(point); }
 rect cBaseWidget::SceneRectToScreen(const rect& r) const { return m_Camera.SceneRectToScreen(r); }
 vec2 cBaseWidget::SceneToScreen(vec2 point) const { return m_Camera.SceneToScreen(point); }
+tScreenRange cBaseWidget::GetWindowScreenRange() {
+  int iWidth = 0, iHeight = 0;
+  GetWindowSize(iWidth, iHeight);
+  return GetScreenRange(iWidth, iHeight);
+}
+
 vec2 cBaseWidget::GetMouseScenePos() const { return ScreenToScene(GetCursorScreenPos()); }
 
 vec2 cBaseWidget::GetCursorScreenPos() {

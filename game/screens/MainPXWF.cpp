@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/gui/Ctrl.h"
+#include "engine/gui/FindControl.h"
 #include "engine/gui/LabelCtrl.h"
 #include "engine/gui/Locale.h"
 #include "engine/gui/Window.h"
@@ -13,7 +14,7 @@
 #include "game/scene/Camera.h"
 #include "game/scene/startup/MenuBaseWidget.h"
 #include "game/screens/ControlName.h"
-#include "engine/gui/FindControl.h"
+#include "game/screens/ShowScreen.h"
 #include "game/shell/Middle.h"
 #include "game/shell/Player.h"
 #include "game/shell/ProfileValue.h"
@@ -140,9 +141,7 @@ void StepMode(int iStep) {
   ApplyExtraLock();
 }
 
-void ShowMenuWindow(const char* pName) {
-  if (g_pMiddle) g_pMiddle->ShowWindow(pName, kMenuShowMode);
-}
+void ShowMenuWindow(const char* pName) { ShowExistingScreen(pName, kMenuShowMode); }
 
 void OnClicked(const qel::cWindow* pWindow, uint32_t uControl) {
   LoadProfile(LastMode());

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/gui/CheckBoxSysCtrl.h"
+#include "engine/gui/FindControl.h"
+#include "engine/gui/GUI.h"
 #include "engine/gui/SliderCtrl.h"
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowMessages.h"
@@ -14,9 +16,9 @@
 #include "game/screens/ClickControl.h"
 #include "game/screens/ControlName.h"
 #include "game/screens/EscapeWF.h"
-#include "engine/gui/FindControl.h"
 #include "game/screens/MainWF.h"
 #include "game/screens/ScreenPause.h"
+#include "game/screens/ShowScreen.h"
 #include "game/shell/Middle.h"
 #include "game/shell/Settings.h"
 
@@ -42,22 +44,54 @@ void SetVolume(const qel::cSliderCtrl* pSlider, int iKind) {
   if (pSlider && qel::g_pSoundManager) qel::g_pSoundManager->SetVolume(pSlider->GetValue(), iKind);
 }
 
-// A click on one of the three buttons that leave the options: true when it was one of them.
-bool OnClicked(const qel::cWindow* pWindow, uint32_t uControl) {
-  const int iMode = g_pMiddle ? g_pMiddle->GetShowMode() : kMenuShowMode;
-  const char* pWindowName = nullptr;
-  if (IsControl(pWindow, uControl, "btBack"))
-    pWindowName = iMode == kLevelShowMode ? "escape" : "menu";
-  else if (IsControl(pWindow, uControl, "btLang"))
-    pWindowName = "locale";
-  else if (IsControl(pWindow, uControl, "btCredits"))
-    pWindowName = "credits";
-  if (!pWindowName) return false;
-  if (g_pMiddle) g_pMiddle->ShowWindow(pWindowName, iMode);
-  return true;
+// The screens that open the options and the show mode each gets back with.
+struct tOpener {
+  const char* m_pName;
+  int m_iMode;
+};
+constexpr tOpener kOpeners[] = {
+    {"menu", kMenuShowMode},  {"escape", kLevelShowMode}, {"map", kMenuShowMode},
+    {"shop0", kMenuShowMode}, {"shop1", kMenuShowMode},   {"shop2", kMenuShowMode},
+};
+
+// The opener on show (it is fading out while the options come up); empty when none is.
+std::string FindOpener() {
+  if (!qel::g_pGUI) return {};
+  for (const tOpener& opener : kOpeners)
+    if (qel::g_pGUI->IsWindowShown(opener.m_pName)) return opener.m_pName;
+  return {};
+}
+
+int OpenerMode(const std::string& sOpener) {
+  for (const tOpener& opener : kOpeners)
+    if (sOpener == opener.m_pName) return opener.m_iMode;
+  return kMenuShowMode;
+}
+
+// Without a known opener: the pause menu only over a level being played, else the main menu.
+std::string FallbackScreen() {
+  const bool bLevel = qel::g_pGame && qel::g_pGame->GetFocusedWidget() &&
+                      qel::g_pGame->GetFocusedWidget()->GetName() == "level";
+  return bLevel ? "escape" : "menu";
 }
 
 }  // namespace
+
+// A click on one of the three buttons that leave the options: true when it was one of them.
+bool cOptionsWF::OnClicked(const qel::cWindow* pWindow, uint32_t uControl) {
+  const int iMode = g_pMiddle ? g_pMiddle->GetShowMode() : kMenuShowMode;
+  if (IsControl(pWindow, uControl, "btBack")) {
+    const std::string sBack = m_sOpener.empty() ? FallbackScreen() : m_sOpener;
+    if (g_pMiddle) g_pMiddle->ShowWindow(sBack, OpenerMode(sBack));
+  } else if (IsControl(pWindow, uControl, "btLang")) {
+    ShowExistingScreen("locale", iMode);
+  } else if (IsControl(pWindow, uControl, "btCredits")) {
+    if (g_pMiddle) g_pMiddle->ShowWindow("credits", iMode);
+  } else {
+    return false;
+  }
+  return true;
+}
 
 void cOptionsWF::ShowSettings() {
   if (m_pSound) m_pSound->SetValue(OutputVolume(qel::kGlobalVolumeSamples));
@@ -97,6 +131,8 @@ int cOptionsWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, 
         m_pHints = Find<qel::cCheckBoxSysCtrl>(pWindow, "cbHints");
         break;
       case qel::kMsgShown:
+        // Shown again while open, the options keep the screen they came from.
+        if (const std::string sOpener = FindOpener(); !sOpener.empty()) m_sOpener = sOpener;
         RaiseScreenPause();
         ShowSettings();
         break;

@@ -6,16 +6,16 @@
 #include "engine/sound/SoundManager.h"
 #include "engine/util/Log.h"
 #include "game/level/MagicWidget.h"
+#include "game/scene/Resources.h"
 #include "game/scene/startup/LoadingWidget.h"
 #include "game/scene/startup/SplashWidget.h"
-#include "game/screens/MapWidget.h"
 #include "game/screens/MenuWidget.h"
 #include "game/screens/MessageBoxWF.h"
+#include "game/screens/map/MapWidget.h"
 #include "game/shell/GameLua.h"
 #include "game/shell/GameLuaControls.h"
 #include "game/shell/GameWindows.h"
 #include "game/shell/ProfileValue.h"
-#include "game/scene/Resources.h"
 
 cGarden* g_pGarden = nullptr;
 
@@ -79,9 +79,11 @@ void cGarden::FinishInit() {
 void cGarden::RegisterWindows() {
   for (const tGameWindow& window : GetGameWindows()) {
     std::unique_ptr<qel::cWindowFunction> pFunction = window.m_pMakeFunction();
-    if (std::string(window.m_pName) == kMessageBoxWindowName)
-      SetMessageBoxWF(dynamic_cast<cMessageBox*>(pFunction.get()));
-    LoadWindow(window.m_pName, qel::cPath(window.m_pLayout), std::move(pFunction));
+    auto* pMessageBox = dynamic_cast<cMessageBox*>(pFunction.get());
+    // A window that could not be made takes its function with it: the box is kept only with its window.
+    if (LoadWindow(window.m_pName, qel::cPath(window.m_pLayout), std::move(pFunction)) &&
+        std::string(window.m_pName) == kMessageBoxWindowName)
+      SetMessageBoxWF(pMessageBox);
   }
 }
 

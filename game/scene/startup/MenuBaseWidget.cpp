@@ -17,12 +17,7 @@ void cMenuBaseWidget::OnFocus(qel::cGame*) {
 
 void cMenuBaseWidget::OnLostFocus() {
   qel::cByteReader* pMenu = g_pAppServices ? g_pAppServices->GetMenuBuffer() : nullptr;
-  if (pMenu) {
-    qel::cByteWriter writer;
-    SaveLevel(writer, g_pAppServices->GetLevelVersion());
-    pMenu->GetData() = writer.GetData();
-    pMenu->SetPos(0);
-  }
+  if (pMenu) SaveLevelInto(*pMenu, g_pAppServices->GetLevelVersion());
   cBaseWidget::OnLostFocus();
 }
 

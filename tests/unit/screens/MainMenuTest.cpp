@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/gui/ButtonSysCtrl.h"
 #include "game/screens/ClickControl.h"
 #include "game/shell/MessageBoxStyle.h"
 #include "game/shell/ProfileValue.h"
@@ -248,6 +249,17 @@ TEST_F(MainMenuTest, TheButtonsOpenTheirScreens) {
     EXPECT_TRUE(Shown(test.m_pWindow)) << test.m_pButton;
     EXPECT_FALSE(Shown("main")) << test.m_pButton;
   }
+}
+
+// No game-mode window is registered: the menu stays on screen instead of leaving none.
+TEST_F(MainMenuTest, TheModeButtonWithoutItsWindowKeepsTheMenu) {
+  Open();
+  // The bundled menu has no mode button; a layout that brings one asks for a window nobody registers.
+  new qel::cButtonSysCtrl(Window("main"), "btMode");
+  Click("main", "btMode");
+  Settle();
+  EXPECT_TRUE(Shown("main"));
+  EXPECT_EQ((*m_pLog)->Count("ShowExistingScreen", "no window '%s': the screens on show stay"), 1);
 }
 
 TEST_F(MainMenuTest, TheDogsEyesOpenForElevenStepsAndCloseForAHundredAndOne) {

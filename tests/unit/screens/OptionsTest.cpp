@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/sound/Mixer.h"
-#include "engine/sound/null/NullAudioDevice.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/sound/null/NullAudioDevice.h"
 #include "game/screens/ClickControl.h"
 #include "tests/unit/screens/MenuScreensFixture.h"
 #include "tests/unit/sound/SoundTestSupport.h"
@@ -139,28 +140,70 @@ TEST_F(OptionsTest, BackReturnsToTheScreenTheOptionsCameFrom) {
 }
 
 TEST_F(OptionsTest, EscapeActsAsBack) {
-  Open(2);
+  m_Middle.ShowWindow("escape", 2);
+  Settle();
+  Click("escape", "btOptions");
+  Settle();
   Send("options", qel::kMsgKeyDown, kKeyEscape);
   Settle();
   EXPECT_TRUE(Shown("escape"));
   EXPECT_FALSE(Shown("options"));
 }
 
-TEST_F(OptionsTest, CreditsAndLanguageKeepTheShowModeAndAnswerTheClick) {
+// Each screen that opens the options gets them back on "btBack", in its own show mode, whatever
+// mode the options were shown with; the shop and the map open them with the menus' mode 1.
+TEST_F(OptionsTest, BackReturnsToEachOpener) {
+  for (const char* pName : {"map", "shop0"}) AddScreen(pName);
   struct tCase {
-    const char* m_pButton;
-    const char* m_pWindow;
-    int m_iMode;
+    const char* m_pOpener;
+    int m_iOpenerMode;
+    int m_iOptionsMode;
   };
-  const tCase cases[] = {{"btCredits", "credits", 1}, {"btCredits", "credits", 2}, {"btLang", "locale", 2}};
+  const tCase cases[] = {{"map", 1, 1}, {"shop0", 1, 2}, {"escape", 2, 2}, {"menu", 1, 1}};
   for (const tCase& test : cases) {
-    Open(test.m_iMode);
-    EXPECT_EQ(Send("options", qel::kMsgClicked, 0, static_cast<uint32_t>(Id("options", test.m_pButton))), 1);
+    m_Middle.ShowWindow(test.m_pOpener, test.m_iOpenerMode);
     Settle();
-    EXPECT_FALSE(Shown("options")) << test.m_pButton;
-    EXPECT_EQ(Shown(test.m_pWindow), std::string(test.m_pWindow) != "locale") << test.m_pButton;
-    EXPECT_EQ(m_Middle.GetShowMode(), test.m_iMode) << test.m_pButton;
+    m_Middle.ShowWindow("options", test.m_iOptionsMode);
+    Settle();
+    ASSERT_TRUE(Shown("options")) << test.m_pOpener;
+    Click("options", "btBack");
+    Settle();
+    EXPECT_TRUE(Shown(test.m_pOpener)) << test.m_pOpener;
+    EXPECT_FALSE(Shown("options")) << test.m_pOpener;
+    EXPECT_FALSE(Shown("escape") && std::string(test.m_pOpener) != "escape") << test.m_pOpener;
+    EXPECT_EQ(m_Middle.GetShowMode(), test.m_iOpenerMode) << test.m_pOpener;
   }
+}
+
+// Options shown with the level screens' mode over a scene that plays no level: back to the menu,
+// never to a pause menu over nothing.
+TEST_F(OptionsTest, WithoutAnOpenerBackNeverStrandsAPauseMenu) {
+  Open(2);
+  Click("options", "btBack");
+  Settle();
+  EXPECT_TRUE(Shown("menu"));
+  EXPECT_FALSE(Shown("escape"));
+}
+
+TEST_F(OptionsTest, CreditsKeepTheShowModeAndAnswerTheClick) {
+  for (const int iMode : {1, 2}) {
+    Open(iMode);
+    EXPECT_EQ(Send("options", qel::kMsgClicked, 0, static_cast<uint32_t>(Id("options", "btCredits"))), 1);
+    Settle();
+    EXPECT_FALSE(Shown("options")) << iMode;
+    EXPECT_TRUE(Shown("credits")) << iMode;
+    EXPECT_EQ(m_Middle.GetShowMode(), iMode) << iMode;
+  }
+}
+
+// There is no language window: the options stay on screen instead of leaving none.
+TEST_F(OptionsTest, LanguageWithoutItsWindowKeepsTheOptionsOnScreen) {
+  Open(2);
+  EXPECT_EQ(Send("options", qel::kMsgClicked, 0, static_cast<uint32_t>(Id("options", "btLang"))), 1);
+  Settle();
+  EXPECT_TRUE(Shown("options"));
+  EXPECT_EQ(m_Middle.GetShowMode(), 2);
+  EXPECT_EQ((*m_pLog)->Count("ShowExistingScreen", "no window '%s': the screens on show stay"), 1);
 }
 
 }  // namespace

@@ -136,3 +136,25 @@ TEST(CatmullRom, EvaluatesThroughTheBaseClass) {
 }
 
 }  // namespace
+
+namespace {
+
+// The keys beyond the ends, as the spline weights its segments with them.
+class cKeyProbe : public curve_CatmullRomSpline {
+ public:
+  using curve_Spline::KeyAt;
+};
+
+TEST(CatmullRom, AClosedLoopKeysTheRoundBeforeTheFirstKeyOneGapBack) {
+  cKeyProbe s;
+  for (size_t i = 0; i < kKeys.size(); ++i) s.AddKey(kBent[i], kKeys[i]);
+  s.SetEndMode(curve_Spline::kEndClosed);
+  s.SetLoopSpan(2.5f);
+  EXPECT_FLOAT_EQ(s.KeyAt(-1), -2.5f);
+  EXPECT_FLOAT_EQ(s.KeyAt(5), 4.0f + 2.5f);
+  EXPECT_FLOAT_EQ(s.KeyAt(-2), -2.5f - 1.0f);
+  s.SetEndMode(curve_Spline::kEndExtrapolate);
+  EXPECT_FLOAT_EQ(s.KeyAt(-1), -1.0f);
+}
+
+}  // namespace
