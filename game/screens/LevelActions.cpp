@@ -9,7 +9,8 @@ void EscapeLevelAction::Execute() {
 
 void RestartLevelAction::Execute() {
   if (!g_pLevel) return;
-  // Stand-in: the level scene cannot start its level again yet (that comes with the level start);
-  // until then the scene only enters its loading mode, loads its textures and plays on.
+  // The level loads again from its buffer; the loading mode then loads its textures and play
+  // resumes from the level's start.
+  g_pLevel->StartLevel();
   g_pLevel->SetMode(kModeLoading);
 }
