@@ -1,10 +1,10 @@
 #pragma once
-// Stand-ins for the window functions of the level screens: the level interface, the results, game
-// over and the build menus, until those screens are written. The dialogue's is its own.
+// The window functions of the level screens; stand-ins for the results, game over and the build
+// menus until those screens are written. The dialogue's is its own.
 #include "game/screens/BaseWF.h"
 #include "game/screens/TalkWF.h"
+#include "game/screens/level/LevelWF.h"
 
-class cLevelWF : public cBaseWF {};
 class cFinishWF : public cBaseWF {};
 class cGameOverWF : public cBaseWF {};
 class cBuildWF : public cBaseWF {};
