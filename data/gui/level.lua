@@ -33,6 +33,7 @@ local function label(w, name, rect)
 end
 
 function FillWindow(w)
+  setWndActive(w, true)
   panel(w, 'panel', {x = 0, y = 700, w = 1366, h = 68})
   -- the resource stocks: an icon and its amount each
   for i, stock in ipairs(STOCKS) do

@@ -1,6 +1,7 @@
 #pragma once
-// The game started on the bundled data under a real engine core, up to the menu scene: every
-// window registered with its layout and its function, and the level scene made. The screens of the
+// The game started on the bundled data under a real engine core, up to the menu scene, with a
+// player logged on: every window registered with its layout and its function, and the level scene
+// made. The screens of the
 // level are driven through the level scene and the window messages the game sends them.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "engine/gui/Window.h"
 #include "game/level/MagicWidget.h"
 #include "game/shell/Garden.h"
+#include "game/shell/Profiles.h"
 #include "tests/support/BundledGame.h"
 
 namespace screenstest {
@@ -24,6 +26,9 @@ class GameScreensFixture : public ::testing::Test, public qel::test::cBundledGam
 
   GameScreensFixture() {
     m_Garden.Init();
+    // A player as after the first start, so the menu brings up no new-player screen.
+    cProfiles& profiles = m_Garden.GetProfiles();
+    profiles.LogonPlayer(profiles.NewPlayer("Tess", "single"), 0);
     for (int i = 0; i < kMaxFrames && !IsFocused("menu"); ++i) m_pGame->Update(qel::kFixedStep);
     Step(kSettleFrames);  // the menu scene brings up its first screen
   }
