@@ -119,3 +119,8 @@ setLocale("TaskBone", "Find %i bones")
 setLocale("TaskStewAllFires", "Put out every fire")
 setLocale("TaskClearWaste", "Clear %i waste spills")
 setLocale("TaskEvacuatePeopleOnTrain", "Send %i people off by train")
+-- The results screen's captions.
+setLocale("finishTime", "Time")
+setLocale("finishResources", "Resources gathered")
+setLocale("finishBuilds", "Buildings raised")
+setLocale("finishScore", "Score:")

@@ -65,6 +65,9 @@ class cMagicWidget : public cLevelWidget {
   int GetBuildCount() const override { return m_iBuildCount; }
   void AddBuildCount() override { ++m_iBuildCount; }
   int GetIncome() const { return m_iIncome; }
+  // The results screen's two flights, which the scene updates and draws over the windows.
+  cSpriteFlight& GetStarFlight() { return m_aFlights[0]; }
+  cSpriteFlight& GetMapStarFlight() { return m_aFlights[1]; }
   // The level is lost for the reason (a text key); the finish follows.
   void GameOver(const std::string& sReasonKey) override;
   bool IsLost() const { return m_bLost; }
