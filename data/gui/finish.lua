@@ -28,7 +28,7 @@ function FillWindow(w)
   local map_star = createImageCtrl(w, 'map_star')
   setCtrlRect(map_star, {x = 1290, y = 690, w = 48, h = 48})
   -- the figures: captions on the left, the values counting up on the right
-  text(createLabelCtrl(w, 'vars'), 'ArialRegular18', align.Left + align.Top, {x = 433, y = 320, w = 300, h = 126})
+  text(createTextBoxSysCtrl(w, 'vars'), 'ArialRegular18', align.Left + align.Top, {x = 433, y = 320, w = 300, h = 126})
   text(createTextBoxSysCtrl(w, 'vals'), 'ArialRegular18', align.Right + align.Top, {x = 733, y = 320, w = 200, h = 126})
   text(createLabelCtrl(w, 'score'), 'ArialBold18', align.Center + align.Middle, {x = 403, y = 256, w = 560, h = 50})
   local close = createButtonSysCtrl(w, 'close')

@@ -1,6 +1,6 @@
-// The level interface drawn on the OpenGL device from the bundled data over the started game: the
-// stock icons, the task lines and the time bar land on the screen. With QEL_HUD_SCREENSHOT set to a
-// file path the frame is also written there as a PNG file.
+// The level interface and the results screen drawn on the OpenGL device from the bundled data over
+// the started game. With QEL_HUD_SCREENSHOT or QEL_RESULTS_SCREENSHOT set to a file path the frame
+// is also written there as a PNG file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,6 +57,12 @@ class GlLevelHud : public GlFixture {
   bool IsFocused(const std::string& sName) const {
     return m_pGame->GetFocusedWidget() && m_pGame->GetFocusedWidget()->GetName() == sName;
   }
+  // The level scene in play, kept from finishing by itself.
+  void PlayLevel() {
+    m_pGarden->SwitchWidget("level", "menu");
+    for (int i = 0; i < kMaxFrames && g_pLevel->GetMode() != kModePlay; ++i) m_pGame->Update(kFixedStep);
+    g_pLevel->SetNoAutoFinish(true);
+  }
   void DrawFrame() {
     ASSERT_TRUE(g_pRender->Begin());
     m_pGame->Draw();
@@ -89,9 +95,7 @@ class GlLevelHud : public GlFixture {
 
 TEST_F(GlLevelHud, DrawsTheStocksTheTasksAndTheTimeBar) {
   ASSERT_TRUE(IsFocused("menu"));
-  m_pGarden->SwitchWidget("level", "menu");
-  for (int i = 0; i < kMaxFrames && g_pLevel->GetMode() != kModePlay; ++i) m_pGame->Update(kFixedStep);
-  g_pLevel->SetNoAutoFinish(true);
+  PlayLevel();
   g_pLevel->AddTask(kTypeItem, "food", 60, "TaskFood", 0);
   g_pLevel->AddTask(kTypeItem, "wood", 20, "TaskWood", 0);
   g_pLevel->AddTask(kTypeItem, "money", 500, "TaskMoney", 0);
@@ -102,6 +106,18 @@ TEST_F(GlLevelHud, DrawsTheStocksTheTasksAndTheTimeBar) {
   if (const char* pOut = std::getenv("QEL_HUD_SCREENSHOT")) Save(pOut);
   // The green of the full time bar in its track.
   EXPECT_TRUE(Holds(840, 728, 240, 12, tRgb{0x6C, 0xC0, 0x4A}, 60));
+}
+
+TEST_F(GlLevelHud, DrawsTheSettledResults) {
+  PlayLevel();
+  g_pLevel->AddTask(kTypeItem, "food", 1000, "TaskFood", 0);
+  g_pLevel->AddResources(cResources{120, 45, 300});
+  m_pGarden->ShowWindow("finish", 2);
+  for (int i = 0; i < 200; ++i) m_pGame->Update(kFixedStep);
+  DrawFrame();
+  if (const char* pOut = std::getenv("QEL_RESULTS_SCREENSHOT")) Save(pOut);
+  // The gold of the three stars in their slots.
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Holds(571 + 80 * i, 474, 64, 62, tRgb{0xF2, 0xC2, 0x30}, 70)) << i;
 }
 
 }  // namespace
