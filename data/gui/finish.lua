@@ -1,31 +1,40 @@
 -- Level results: the controls of the window, made when it is registered.
+local TEXT_COLOUR = {0.96, 0.92, 0.82}
+local STAR_UV = {x = 0.20703125, y = 0.11328125, w = 0.046875, h = 0.08984375}
+
+local function text(c, font, align_bits, rect)
+  setCtrlFont(c, font)
+  setCtrlAlign(c, align_bits)
+  setCtrlRect(c, rect)
+  setCtrlColor(c, TEXT_COLOUR[1], TEXT_COLOUR[2], TEXT_COLOUR[3])
+end
+
 function FillWindow(w)
-  setWndActive(w, true)  -- the screen takes the player's input
+  setWndActive(w, true)
   local panel = createFrameCtrl(w, 'panel')
   setCtrlTexture(panel, 'gui_system')
   setCtrlUVFrame(panel, {x = 0.515625, y = 0.6171875, w = 0.375, h = 0.375}, {x = 0.0546875, y = 0.0546875})
-  setCtrlFrame(panel, {x = 373, y = 174, w = 620, h = 420}, {x = 14, y = 14})
-  local l_title = createLabelCtrl(w, 'title')
-  setCtrlFont(l_title, 'ArialBold18')
-  setCtrlAlign(l_title, align.Center + align.Middle)
-  setCtrlRect(l_title, {x = 393, y = 524, w = 580, h = 48})
-  setCtrlColor(l_title, 0.96, 0.92, 0.82)
-  setCtrlText(l_title, '[FinishTitle]')
-  local l_score = createLabelCtrl(w, 'score')
-  setCtrlFont(l_score, 'ArialBold18')
-  setCtrlAlign(l_score, align.Center + align.Middle)
-  setCtrlRect(l_score, {x = 403, y = 374, w = 560, h = 60})
-  setCtrlColor(l_score, 0.96, 0.92, 0.82)
-  local b_map = createButtonSysCtrl(w, 'map')
-  setCtrlTexture(b_map, 'gui_system')
-  setCtrlUVFrame(b_map, {x = 0.0078125, y = 0.8046875, w = 0.5, h = 0.1875}, {x = 0.0390625, y = 0.0390625})
-  setCtrlFrame(b_map, {x = 471, y = 198, w = 200, h = 56}, {x = 10, y = 10})
-  setCtrlFont(b_map, 'ArialBold18')
-  setCtrlText(b_map, '[ToMap]')
-  local b_restart = createButtonSysCtrl(w, 'restart')
-  setCtrlTexture(b_restart, 'gui_system')
-  setCtrlUVFrame(b_restart, {x = 0.0078125, y = 0.8046875, w = 0.5, h = 0.1875}, {x = 0.0390625, y = 0.0390625})
-  setCtrlFrame(b_restart, {x = 695, y = 198, w = 200, h = 56}, {x = 10, y = 10})
-  setCtrlFont(b_restart, 'ArialBold18')
-  setCtrlText(b_restart, '[Restart]')
+  setCtrlFrame(panel, {x = 373, y = 154, w = 620, h = 460}, {x = 14, y = 14})
+  local title = createLabelCtrl(w, 'title')
+  text(title, 'ArialBold18', align.Center + align.Middle, {x = 393, y = 556, w = 580, h = 44})
+  setCtrlText(title, '[FinishTitle]')
+  -- the three star slots, and the place of the map star the stars go to
+  for i = 0, 2 do
+    local star = createImageCtrl(w, 'star' .. i)
+    setCtrlTexture(star, 'items')
+    setCtrlUVRect(star, STAR_UV)
+    setCtrlRect(star, {x = 571 + 80 * i, y = 474, w = 64, h = 62})
+  end
+  local map_star = createImageCtrl(w, 'map_star')
+  setCtrlRect(map_star, {x = 1290, y = 690, w = 48, h = 48})
+  -- the figures: captions on the left, the values counting up on the right
+  text(createTextBoxSysCtrl(w, 'vars'), 'ArialRegular18', align.Left + align.Top, {x = 433, y = 320, w = 300, h = 126})
+  text(createTextBoxSysCtrl(w, 'vals'), 'ArialRegular18', align.Right + align.Top, {x = 733, y = 320, w = 200, h = 126})
+  text(createLabelCtrl(w, 'score'), 'ArialBold18', align.Center + align.Middle, {x = 403, y = 256, w = 560, h = 50})
+  local close = createButtonSysCtrl(w, 'close')
+  setCtrlTexture(close, 'gui_system')
+  setCtrlUVFrame(close, {x = 0.0078125, y = 0.8046875, w = 0.5, h = 0.1875}, {x = 0.0390625, y = 0.0390625})
+  setCtrlFrame(close, {x = 583, y = 178, w = 200, h = 56}, {x = 10, y = 10})
+  setCtrlFont(close, 'ArialBold18')
+  setCtrlText(close, '[Close]')
 end

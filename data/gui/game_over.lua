@@ -1,6 +1,6 @@
 -- Game over: the controls of the window, made when it is registered.
 function FillWindow(w)
-  setWndActive(w, true)  -- the screen takes the player's input
+  setWndActive(w, true)
   local panel = createFrameCtrl(w, 'panel')
   setCtrlTexture(panel, 'gui_system')
   setCtrlUVFrame(panel, {x = 0.515625, y = 0.6171875, w = 0.375, h = 0.375}, {x = 0.0546875, y = 0.0546875})

@@ -1,44 +1,70 @@
 -- Level interface: the controls of the window, made when it is registered.
+local TEXT_COLOUR = {0.96, 0.92, 0.82}
+
+-- The resource stocks in kind order: the icon's UV rectangle in "items" and its size.
+local STOCKS = {
+  {name = 'food', uv = {x = 0.32421875, y = 0.21484375, w = 0.083984375, h = 0.10546875}, w = 43, h = 27},
+  {name = 'wood', uv = {x = 0.23046875, y = 0.21484375, w = 0.08984375, h = 0.10546875}, w = 46, h = 27},
+  {name = 'money', uv = {x = 0.33203125, y = 0.328125, w = 0.087890625, h = 0.1171875}, w = 45, h = 30},
+  {name = 'gas', uv = {x = 0.728515625, y = 0.58203125, w = 0.083984375, h = 0.12109375}, w = 43, h = 31},
+  {name = 'bone', uv = {x = 0.56640625, y = 0.22265625, w = 0.072265625, h = 0.09765625}, w = 37, h = 25},
+}
+
+local function panel(w, name, rect)
+  local c = createFrameCtrl(w, name)
+  setCtrlTexture(c, 'gui_system')
+  setCtrlUVFrame(c, {x = 0.515625, y = 0.6171875, w = 0.375, h = 0.375}, {x = 0.0546875, y = 0.0546875})
+  setCtrlFrame(c, rect, {x = 14, y = 14})
+end
+
+local function image(w, name, texture, uv, rect)
+  local c = createImageCtrl(w, name)
+  setCtrlTexture(c, texture)
+  setCtrlUVRect(c, uv)
+  setCtrlRect(c, rect)
+end
+
+local function label(w, name, rect)
+  local c = createLabelCtrl(w, name)
+  setCtrlFont(c, 'ArialRegular18')
+  setCtrlAlign(c, align.Left + align.Middle)
+  setCtrlRect(c, rect)
+  setCtrlColor(c, TEXT_COLOUR[1], TEXT_COLOUR[2], TEXT_COLOUR[3])
+end
+
 function FillWindow(w)
-  setWndActive(w, true)  -- the screen takes the player's input
-  local panel = createFrameCtrl(w, 'panel')
-  setCtrlTexture(panel, 'gui_system')
-  setCtrlUVFrame(panel, {x = 0.515625, y = 0.6171875, w = 0.375, h = 0.375}, {x = 0.0546875, y = 0.0546875})
-  setCtrlFrame(panel, {x = 0, y = 700, w = 1366, h = 68}, {x = 14, y = 14})
-  local l_food = createLabelCtrl(w, 'food')
-  setCtrlFont(l_food, 'ArialRegular18')
-  setCtrlAlign(l_food, align.Center + align.Middle)
-  setCtrlRect(l_food, {x = 40, y = 712, w = 140, h = 44})
-  setCtrlColor(l_food, 0.96, 0.92, 0.82)
-  local l_wood = createLabelCtrl(w, 'wood')
-  setCtrlFont(l_wood, 'ArialRegular18')
-  setCtrlAlign(l_wood, align.Center + align.Middle)
-  setCtrlRect(l_wood, {x = 200, y = 712, w = 140, h = 44})
-  setCtrlColor(l_wood, 0.96, 0.92, 0.82)
-  local l_money = createLabelCtrl(w, 'money')
-  setCtrlFont(l_money, 'ArialRegular18')
-  setCtrlAlign(l_money, align.Center + align.Middle)
-  setCtrlRect(l_money, {x = 360, y = 712, w = 140, h = 44})
-  setCtrlColor(l_money, 0.96, 0.92, 0.82)
-  local l_gas = createLabelCtrl(w, 'gas')
-  setCtrlFont(l_gas, 'ArialRegular18')
-  setCtrlAlign(l_gas, align.Center + align.Middle)
-  setCtrlRect(l_gas, {x = 520, y = 712, w = 140, h = 44})
-  setCtrlColor(l_gas, 0.96, 0.92, 0.82)
-  local l_bone = createLabelCtrl(w, 'bone')
-  setCtrlFont(l_bone, 'ArialRegular18')
-  setCtrlAlign(l_bone, align.Center + align.Middle)
-  setCtrlRect(l_bone, {x = 680, y = 712, w = 140, h = 44})
-  setCtrlColor(l_bone, 0.96, 0.92, 0.82)
-  local l_time = createLabelCtrl(w, 'time')
-  setCtrlFont(l_time, 'ArialRegular18')
-  setCtrlAlign(l_time, align.Center + align.Middle)
-  setCtrlRect(l_time, {x = 1000, y = 712, w = 160, h = 44})
-  setCtrlColor(l_time, 0.96, 0.92, 0.82)
-  local b_pause = createButtonSysCtrl(w, 'pause')
-  setCtrlTexture(b_pause, 'gui_system')
-  setCtrlUVFrame(b_pause, {x = 0.0078125, y = 0.8046875, w = 0.5, h = 0.1875}, {x = 0.0390625, y = 0.0390625})
-  setCtrlFrame(b_pause, {x = 1180, y = 706, w = 160, h = 56}, {x = 10, y = 10})
-  setCtrlFont(b_pause, 'ArialBold18')
-  setCtrlText(b_pause, '[Pause]')
+  setWndActive(w, true)
+  panel(w, 'panel', {x = 0, y = 700, w = 1366, h = 68})
+  -- the resource stocks: an icon and its amount each
+  for i, stock in ipairs(STOCKS) do
+    local x = 30 + 150 * (i - 1)
+    image(w, 'icon_' .. stock.name, 'items', stock.uv,
+          {x = x + math.floor((48 - stock.w) / 2), y = 734 - math.floor(stock.h / 2), w = stock.w, h = stock.h})
+    label(w, stock.name, {x = x + 54, y = 712, w = 86, h = 44})
+  end
+  -- the time bar over its empty track, with the star it keeps
+  image(w, 'time_back', 'level_signs', {x = 0.015625, y = 0.265625, w = 0.328125, h = 0.125},
+        {x = 836, y = 726, w = 252, h = 16})
+  local time = createProgressBarSysCtrl(w, 'time')
+  setCtrlTexture(time, 'level_signs')
+  setCtrlUVRect(time, {x = 0.359375, y = 0.265625, w = 0.328125, h = 0.125})
+  setCtrlRect(time, {x = 836, y = 726, w = 252, h = 16})
+  image(w, 'time_spin', 'items', {x = 0.20703125, y = 0.11328125, w = 0.046875, h = 0.08984375},
+        {x = 796, y = 722, w = 24, h = 23})
+  -- the task lines under the bar: the task's text, its open mark and its done mark
+  panel(w, 'task_panel', {x = 906, y = 560, w = 450, h = 136})
+  for i = 0, 2 do
+    local y = 650 - 38 * i
+    image(w, 'task' .. i .. '_more', 'items', {x = 0.701171875, y = 0.2265625, w = 0.05078125, h = 0.09375},
+          {x = 922, y = y + 1, w = 26, h = 24})
+    image(w, 'task' .. i .. '_done', 'level_signs', {x = 0.015625, y = 0.421875, w = 0.171875, h = 0.546875},
+          {x = 924, y = y - 5, w = 22, h = 35})
+    label(w, 'task' .. i .. '_label', {x = 958, y = y - 4, w = 388, h = 34})
+  end
+  local menu = createButtonSysCtrl(w, 'menu')
+  setCtrlTexture(menu, 'gui_system')
+  setCtrlUVFrame(menu, {x = 0.0078125, y = 0.8046875, w = 0.5, h = 0.1875}, {x = 0.0390625, y = 0.0390625})
+  setCtrlFrame(menu, {x = 1196, y = 706, w = 150, h = 56}, {x = 10, y = 10})
+  setCtrlFont(menu, 'ArialBold18')
+  setCtrlText(menu, '[ToMenu]')
 end

@@ -57,6 +57,8 @@ class cCtrl {
   virtual void SetFrame(const tCtrlRect&, float, float, int) { Layout(); }
   virtual void SetUVFrame(const tCtrlRect&, float, float, int) {}
   virtual void SetOffset(float x, float y);
+  float GetOffsetX() const { return m_fOffsetX; }
+  float GetOffsetY() const { return m_fOffsetY; }
   virtual bool HitTest(float, float) const { return false; }
   virtual tCtrlRect GetRect() const { return {}; }
   virtual void Show(bool bShow) { SetFlag(kCtrlVisible, bShow); }
@@ -88,8 +90,6 @@ class cCtrl {
   void Post(int iMessage, uint32_t uParam);  // to the window, with the control's id as data
   // The batch the control draws into, or null while its GUI has none.
   cSpriteBatch* GetBatch() const;
-  float GetOffsetX() const { return m_fOffsetX; }
-  float GetOffsetY() const { return m_fOffsetY; }
 
  private:
   void SetFlag(uint32_t uBit, bool bSet) { m_uFlags = bSet ? (m_uFlags | uBit) : (m_uFlags & ~uBit); }

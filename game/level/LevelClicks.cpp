@@ -109,7 +109,7 @@ int cMagicWidget::OnObjectClick(cObject* pClicked) {
         // Stand-in until the generators are built: a generator's running cost is its price here.
         const cResources shortage = GetStock().Shortage(pObject->GetPrice());
         sHint = qel::GetLocaleString("NeedMore") + ": " + shortage.ToTextEx(true);
-        ShowAmounts(shortage);
+        ShowAmounts(shortage, true);
         break;
       }
       case kSendNoUnit:

@@ -185,7 +185,7 @@ void cMagicWidget::AddResources(const cResources& amounts) {
   cLevelWidget::AddResources(amounts);
   PostGameEvent(kEventRecount, kTypeItem);
   m_iIncome += amounts.GetTotal();
-  ShowAmounts(amounts);
+  ShowAmounts(amounts, false);
   qel::PlaySoundOnce("res_income");
   if (GetStock().Get(kResourceMoney) >= 200 && GetLevelName() == "601" && g_pMiddle)
     g_pMiddle->UnlockAchievement("achieve_003");
@@ -220,8 +220,8 @@ void cMagicWidget::HighlightObjects(const std::string& sName, float fSeconds) {
   m_vTimedHighlights.push_back({m_Highlights.Add("highlight", 0, position.x, position.y), fSeconds});
 }
 
-void cMagicWidget::ShowAmounts(const cResources& amounts) {
+void cMagicWidget::ShowAmounts(const cResources& amounts, bool bLacking) {
   // A window message carries no vector: the level window reads it here.
   m_WindowAmounts = amounts;
-  SendMessage(kLevelWindow, kLevelWindowIncome, 0, 0);
+  SendMessage(kLevelWindow, kLevelWindowIncome, bLacking ? 0 : kAmountsAdded, bLacking ? kAmountsLacking : 0);
 }

@@ -67,6 +67,9 @@ class cMagicWidget : public cLevelWidget {
   int GetBuildCount() const override { return m_iBuildCount; }
   void IncreaseBuildCount() override { ++m_iBuildCount; }
   int GetIncome() const { return m_iIncome; }
+  // The results screen's two flights, which the scene updates and draws over the windows.
+  cSpriteFlight& GetStarFlight() { return m_aFlights[0]; }
+  cSpriteFlight& GetMapStarFlight() { return m_aFlights[1]; }
   // The level is lost for the reason (a text key); the finish follows.
   void GameOver(const std::string& sReasonKey) override;
   bool IsLost() const { return m_bLost; }
@@ -76,7 +79,8 @@ class cMagicWidget : public cLevelWidget {
   bool SpendResources(const cResources& cost) override;
   void AddResources(const cResources& amounts) override;
   int GetIncomeTotal() const { return m_iIncome; }
-  // The amounts the level window was last told of (6001): an income, or what a click lacked.
+  // The amounts the level window was last told of (6001): an income, or what a click lacked; the
+  // message's param is kAmountsAdded for the one and its data kAmountsLacking for the other.
   const cResources& GetWindowAmounts() const { return m_WindowAmounts; }
   // A barrier, or a unit that blocks the road.
   virtual bool IsBarrierTarget(const cGameObject* pObject) const;
@@ -176,7 +180,7 @@ class cMagicWidget : public cLevelWidget {
   void UpdateHighlights();
   void RunDeveloperKey(int iKey);
   void OnRoadOpened(cObject* pSender, bool bRecountAll);
-  void ShowAmounts(const cResources& amounts);
+  void ShowAmounts(const cResources& amounts, bool bLacking);
 
   // Level timer and stars.
   float m_fElapsed = 0.0f;

@@ -7,9 +7,12 @@ void EscapeLevelAction::Execute() {
   if (g_pGameApplication) g_pGameApplication->SwitchWidget("map", "level");
 }
 
-void RestartLevelAction::Execute() {
+void RestartLevel() {
   if (!g_pLevel) return;
-  // Stand-in: the level scene cannot start its level again yet (that comes with the level start);
-  // until then the scene only enters its loading mode, loads its textures and plays on.
+  // The level loads again from its buffer; the loading mode then loads its textures and passes to
+  // play by itself.
+  g_pLevel->StartLevel();
   g_pLevel->SetMode(kModeLoading);
 }
+
+void RestartLevelAction::Execute() { RestartLevel(); }

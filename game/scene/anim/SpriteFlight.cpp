@@ -1,5 +1,6 @@
 #include "game/scene/anim/SpriteFlight.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -31,7 +32,8 @@ void cSpriteFlight::Reset() {
 }
 
 void cSpriteFlight::Update(float fDt) {
-  m_fElapsed += fDt;
+  // The flight stops at its end, where its owner sees it over.
+  m_fElapsed = std::min(m_fElapsed + fDt, m_fDuration);
   if (m_pSprite) m_pSprite->m_Anim.Update(fDt);
 }
 

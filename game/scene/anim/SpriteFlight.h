@@ -20,10 +20,12 @@ class cSpriteFlight {
              float fEndY, float fDuration, float fScaleAmplitude);
   // No sprite, points and duration zero, amplitude 1.
   void Reset();
-  // Elapsed time and the sprite's animation.
+  // Elapsed time, up to the duration, and the sprite's animation.
   void Update(float fDt);
   // The point on the line at the elapsed share of the duration; (0, 0) without a duration.
   vec2 GetPosition() const;
+  // Without a duration, or at its end.
+  bool IsOver() const { return m_fDuration == 0.0f || m_fElapsed == m_fDuration; }
   // Scale 1 + sin(t pi) (amplitude - 1), angle total angle x t, white; no batch clear or flush.
   void Draw(qel::cSpriteBatch* pBatch) const;
 

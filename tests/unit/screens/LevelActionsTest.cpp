@@ -4,6 +4,7 @@
 #include "game/screens/LevelActions.h"
 #include "game/shell/Garden.h"
 #include "game/shell/MessageBoxStyle.h"
+#include "tests/unit/level/LevelPlayFixture.h"
 #include "tests/unit/screens/ScreensFixture.h"
 
 namespace {
@@ -46,9 +47,17 @@ TEST_F(LevelActions, LeavingWithoutTheApplicationObjectDoesNothing) {
   EXPECT_EQ(m_pGame->GetFocusedWidget(), m_pLevel);
 }
 
-TEST_F(LevelActions, RestartingSendsTheLevelBackIntoItsLoadingMode) {
-  EXPECT_EQ(g_pLevel, m_pLevel);
+// A level in play under the game's application object, so the current level can start again.
+class LevelRestart : public ::testing::Test, public qel::test::cLevelShell, public qel::test::cLevelPlayFixture {};
+
+TEST_F(LevelRestart, RestartingStartsTheCurrentLevelAgainAndLoadsIt) {
+  m_pLevel->SetNoOrderYet(false);
+  for (int i = 0; i < 30; ++i) m_pLevel->Tick();
+  ASSERT_GT(m_pLevel->GetTime(), 0.0f);
+  m_Log.Take();
   RestartLevelAction().Execute();
+  EXPECT_NE(m_Log.Take().find("Start-Level 1"), std::string::npos);
+  EXPECT_TRUE(m_pLevel->IsNoOrderYet());  // the clock waits for the first order again
   EXPECT_EQ(m_pLevel->GetMode(), kModeLoading);
 }
 

@@ -31,6 +31,7 @@
 #include "game/screens/ProfileSelectWF.h"
 #include "game/shell/GameWindows.h"
 #include "game/shell/Garden.h"
+#include "tests/support/BundledGame.h"
 #include "tests/support/RecordingLog.h"
 #include "tests/support/TempFolder.h"
 
@@ -38,24 +39,8 @@ namespace {
 
 constexpr int kMaxFrames = 1000;  // frames a start-up may take before the test gives up
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public ::testing::Test, public qel::test::cBundledGame {
  protected:
-  StartupTest() : m_sSavedStaticPath(qel::g_sStaticPath), m_sSavedAppPath(qel::g_sAppPath) {
-    qel::g_sStaticPath = BRIMWALD_DATA;
-    qel::g_sAppPath = m_Folder / "app";
-    m_pGame = std::make_unique<qel::cGame>();
-    m_pLog = std::make_unique<qel::test::cScopedRecordingLog>();
-    qel::g_sAppPath = m_Folder / "app";
-  }
-  ~StartupTest() override {
-    m_pLog.reset();
-    m_pGame.reset();
-    qel::ResetLocaleTable();
-    qel::ClearTextureMap();
-    qel::g_sStaticPath = m_sSavedStaticPath;
-    qel::g_sAppPath = m_sSavedAppPath;
-  }
-
   // Runs frames of 1/30 s until the menu scene has the focus; the focused scenes met on the way.
   std::vector<std::string> StartUp() {
     std::vector<std::string> vScenes;
@@ -78,13 +63,6 @@ class StartupTest : public ::testing::Test {
   }
   static constexpr int kFadeFrames = 30;  // one second of fixed steps
 
-  qel::test::cTempFolder m_Folder;
-  std::string m_sSavedStaticPath;
-  std::string m_sSavedAppPath;
-  qel::cNullPlatform m_Platform;
-  qel::cShell m_Shell{m_Platform, nullptr};
-  std::unique_ptr<qel::cGame> m_pGame;
-  std::unique_ptr<qel::test::cScopedRecordingLog> m_pLog;
   cGarden m_Garden;
 };
 
