@@ -10,24 +10,18 @@
 
 #include "engine/render/SpriteBatch.h"
 #include "engine/resources/DataManager.h"
-#include "engine/resources/Image.h"
-#include "engine/util/PathValues.h"
 #include "game/scene/AppRandom.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/particles/Effect.h"
 #include "game/scene/Object.h"
-#include "game/scene/particles/ParticlesLua.h"
-#include "tests/gl/AtlasFixture.h"
+#include "tests/gl/LevelObjectsFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/levelbuild/LevelText.h"
 
 namespace qel::test {
 namespace {
 
-constexpr int kSceneWidth = 1366;  // window and back buffer, pixels: one page of the sheet
-constexpr int kSceneHeight = 768;
 constexpr int kPages = 2;
-constexpr uint32_t kGrass = 0xFF5E8A4A;
 constexpr const char* kFramePrefix = "frame";  // a decoration named "frame<N>" shows frame N
 constexpr const char* kBurning = "burning";    // a decoration drawn on fire
 constexpr uint32_t kBurntShade = 0xFF5A5A5A;   // the colour of a burning object, half way down its shade
@@ -46,25 +40,11 @@ class cSheetScene : public cBaseWidget {
   cSpriteBatch m_Batch;
 };
 
-class GlObjectsSheet : public GlAtlasFixture {
+class GlObjectsSheet : public GlLevelObjectsFixture {
  protected:
-  void SetUp() override {
-    StartWithAtlases(kSceneWidth, kSceneHeight,
-                     {"texture/units/crew", "texture/props/buildings", "texture/props/bases",
-                      "texture/props/barriers", "texture/gui/items", "texture/gui/level_signs",
-                      "texture/particles/part_flame", "texture/particles/part_smoke"});
-    m_sSavedStaticPath = g_sStaticPath;
-    g_sStaticPath = BRIMWALD_DATA;
-    RegisterParticlesLua();
-    GetParticlePresets().Clear();
-    LoadParticlePresets();
-    GetAppRandomSeed() = 0;
-  }
   void TearDown() override {
     m_vFires.clear();
-    GetParticlePresets().Clear();
-    g_sStaticPath = m_sSavedStaticPath;
-    GlAtlasFixture::TearDown();
+    GlLevelObjectsFixture::TearDown();
   }
 
   // Sets the object on fire as a building burns: darkened, the fires at random x in quarter steps from
@@ -111,31 +91,11 @@ class GlObjectsSheet : public GlAtlasFixture {
     PresentAndCapture();
   }
 
-  // Whether a pixel other than grass lies inside the rectangle, moved down to its page.
-  bool DrawsInside(const rect& frame, int iPageBottom) const {
-    for (int y = static_cast<int>(frame.y) + 1; y < static_cast<int>(frame.y + frame.h); ++y) {
-      for (int x = static_cast<int>(frame.x) + 1; x < static_cast<int>(frame.x + frame.w); ++x) {
-        const int iRow = y - iPageBottom;
-        if (x < 0 || x >= kSceneWidth || iRow < 0 || iRow >= kSceneHeight) continue;
-        const tRgb pixel = Pixel(x, iRow);
-        if (pixel.r != 0x5E || pixel.g != 0x8A || pixel.b != 0x4A) return true;
-      }
-    }
-    return false;
-  }
-
-  std::string m_sSavedStaticPath;
   struct tFire {
     std::unique_ptr<cEffect> m_pEffect;
     vec2 m_Position;  // in the sheet, above its page
   };
   std::vector<tFire> m_vFires;
-
-  void SavePage(const std::string& sPath) const {
-    cImage shot(tPixelFormat::kFormatR8G8B8, kSceneWidth, kSceneHeight, 1);
-    std::copy(m_vFrame.begin(), m_vFrame.end(), shot.GetLevel(0));
-    EXPECT_EQ(cDataManager::WritePNG(shot, cPath(sPath)), kReadDone) << sPath;
-  }
 };
 
 TEST_F(GlObjectsSheet, DrawsEveryObjectOfTheSheetInItsState) {
@@ -175,8 +135,8 @@ TEST_F(GlObjectsSheet, DrawsEveryObjectOfTheSheetInItsState) {
           << pObject->GetKind() << " frame " << pObject->GetFrame();
     }
     const std::string sSuffix = iPage == 0 ? "" : "." + std::to_string(iPage + 1) + ".png";
-    SavePage(folder / ("sheet" + std::to_string(iPage + 1) + ".png"));
-    if (pOut) SavePage(pOut + sSuffix);
+    SaveFrame(folder / ("sheet" + std::to_string(iPage + 1) + ".png"));
+    if (pOut) SaveFrame(pOut + sSuffix);
   }
 }
 

@@ -149,6 +149,9 @@ int cBarrier::OnStateChange(int iOldState, int iNewState) {
       m_aEffects[0].Stop();
     } else if (m_bHideOnClear) {
       SetAnimation(kNone, cFrameAnim::kStopped);
+    } else if (GetFrameCount() > 0) {
+      // A barrier that stays drawn shows its mended look, however it was cleared.
+      SetFrame(GetFrameCount() - 1);
     }
     if (g_pLevelServices) {
       g_pLevelServices->RemoveRoadObject(this);

@@ -127,6 +127,19 @@ TEST_F(BarrierTest, AnEarthquakeAfterTheRepairBlocksAgainAndTheLiveCountFollowsE
   EXPECT_EQ(m_Level.m_iLiveBarriers, 0);
 }
 
+// A bridge stays drawn when cleared: mended (its last frame) however it was cleared, broken (frame 0)
+// when it blocks again.
+TEST_F(BarrierTest, AClearedBridgeShowsItsMendedFrameAndABrokenOneItsFirst) {
+  m_Sprites.DefineArea("bridge_auto00", {120, 60}, 5);
+  cBarrier* pBridge = AddBarrier("bridge_auto00");
+  ASSERT_EQ(pBridge->GetFrame(), 0);
+  pBridge->SetState(kBarrierCleared);
+  EXPECT_EQ(pBridge->GetAnimationName(), "life");
+  EXPECT_EQ(pBridge->GetFrame(), 4);
+  pBridge->OnEarthquake(1.0f);
+  EXPECT_EQ(pBridge->GetFrame(), 0);
+}
+
 TEST_F(BarrierTest, FogIsNeverHitAndAFireIsHitStrictlyInsideItsSquare) {
   for (const char* pFog : {"fog_light", "fog_medium", "fog_high", "green_fog"}) {
     cBarrier* pBarrier = AddBarrier(pFog);
