@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
-#include "engine/render/recording/RecordingDevice.h"
+#include "bench/RecordingRender.h"
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
@@ -40,32 +40,6 @@ constexpr int kAtlasSide = 256;      // texels
 constexpr int kWidth = 1366;         // back buffer, pixels
 constexpr int kHeight = 768;
 constexpr const char* kArea = "bench_level";
-
-class cRecordingRender {
- public:
-  cRecordingRender() {
-    qel::CreateRender();
-    m_pSystem = new qel::cRecordingDeviceSystem;
-    qel::LoadDeviceSystem(m_pSystem);
-    m_bReady = qel::CreateDevice(&m_iWindow);
-    if (!m_bReady) return;
-    qel::g_pRender->SetFullViewport(0, 0, kWidth, kHeight);
-    qel::g_pRender->SetHardwareDefaults();
-  }
-  ~cRecordingRender() {
-    qel::ClearTextureMap();
-    qel::g_pRender->ReleaseDevice();
-    qel::DestroyDeviceSystem();
-    qel::DestroyRender();
-  }
-  bool IsReady() const { return m_bReady; }
-  void ClearLog() { m_pSystem->GetLog()->clear(); }
-
- private:
-  int m_iWindow = 0;
-  qel::cRecordingDeviceSystem* m_pSystem = nullptr;
-  bool m_bReady = false;
-};
 
 void DefineArea() {
   qel::cImage image(qel::kFormatR8G8B8A8, kAtlasSide, kAtlasSide, 1);
@@ -188,7 +162,7 @@ void BM_LevelStep(benchmark::State& state) {
 BENCHMARK(BM_LevelStep)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelDraw(benchmark::State& state) {
-  cRecordingRender render;
+  cRecordingRender render(kWidth, kHeight);
   if (!render.IsReady()) {
     state.SkipWithError("no recording device");
     return;

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "bench/AllocationCounter.h"
+#include "bench/RecordingRender.h"
 #include "engine/platform/Shell.h"
 #include "engine/platform/null/NullPlatform.h"
-#include "engine/render/recording/RecordingDevice.h"
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
@@ -19,7 +19,6 @@
 #include "game/scene/BaseWidget.h"
 #include "game/scene/GameObject.h"
 #include "game/level/LevelWidget.h"
-#include "game/scene/LevelServices.h"
 #include "game/scene/Resources.h"
 #include "game/scene/anim/FrameAnim.h"
 #include "game/scene/Object.h"
@@ -37,33 +36,6 @@ constexpr int kAtlasSide = 256;      // texels of the atlas all frames come from
 constexpr int kWidth = 1366;         // back buffer, pixels
 constexpr int kHeight = 768;
 constexpr const char* kArea = "bench_walk";
-
-// The renderer on a recording device, set up as start-up does; released at the end of the benchmark.
-class cRecordingRender {
- public:
-  cRecordingRender() {
-    qel::CreateRender();
-    m_pSystem = new qel::cRecordingDeviceSystem;
-    qel::LoadDeviceSystem(m_pSystem);
-    m_bReady = qel::CreateDevice(&m_iWindow);
-    if (!m_bReady) return;
-    qel::g_pRender->SetFullViewport(0, 0, kWidth, kHeight);
-    qel::g_pRender->SetHardwareDefaults();
-  }
-  ~cRecordingRender() {
-    qel::ClearTextureMap();
-    qel::g_pRender->ReleaseDevice();
-    qel::DestroyDeviceSystem();
-    qel::DestroyRender();
-  }
-  bool IsReady() const { return m_bReady; }
-  void ClearLog() { m_pSystem->GetLog()->clear(); }  // the log would grow without end
-
- private:
-  int m_iWindow = 0;  // stands for the native window
-  qel::cRecordingDeviceSystem* m_pSystem = nullptr;
-  bool m_bReady = false;
-};
 
 // The walk area: kFrames frames side by side on one atlas.
 void DefineWalkArea() {
@@ -120,7 +92,7 @@ BENCHMARK(BM_SceneTick)->Unit(benchmark::kMicrosecond);
 
 // One frame of the scene: its layers into the batch, the batch drawn and emptied.
 void BM_SceneDraw(benchmark::State& state) {
-  cRecordingRender render;
+  cRecordingRender render(kWidth, kHeight);
   if (!render.IsReady()) {
     state.SkipWithError("no recording device");
     return;
