@@ -232,6 +232,9 @@ int cMainPXWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, u
     default:
       return iResult;
   }
-  if (iMessage == qel::kMsgLaidOut || iMessage == qel::kMsgClicked) ShowModeInView();
+  // The last mode can change while the menu is hidden (the name prompt sets it), so a show refreshes
+  // the view too.
+  if (iMessage == qel::kMsgLaidOut || iMessage == qel::kMsgClicked || iMessage == qel::kMsgShown)
+    ShowModeInView();
   return iResult;
 }

@@ -58,6 +58,16 @@ TEST_F(MainMenuTest, TheSettingsLastModeIsTheModeInView) {
   EXPECT_EQ(ModeImages(), (std::vector<bool>{false, false, true}));
 }
 
+TEST_F(MainMenuTest, AModeChosenWhileTheMenuIsHiddenIsInViewWhenItIsShownAgain) {
+  Open();
+  m_Middle.ShowWindow("options", 1);  // the menu is hidden, as under the name prompt
+  Settle();
+  m_pGame->SetLastMode(0);
+  m_Middle.ShowWindow("main", 1);
+  Settle();
+  EXPECT_EQ(ModeImages(), (std::vector<bool>{true, false, false}));
+}
+
 TEST_F(MainMenuTest, TheArrowsStepThroughTheModesAndWrapRound) {
   struct tCase {
     int m_iFrom;
