@@ -1,20 +1,39 @@
--- Build menu: the controls of the window, made when it is registered.
+-- Build menu: the five producing buildings on a ring about the clicked build place. Each option is its
+-- picture on a disc ('img_'), the ring button over it ('bt_'), the price on the button's plate ('lb_')
+-- and the lock shown while the level has not granted it ('lock_'). The menu moves the options into
+-- place when it is shown; here they stand in a row, keeping their offsets from the button.
+local TEXT_COLOUR = {0.96, 0.92, 0.82}
+local RING = {x = 0.0078125, y = 0.84765625, w = 0.2421875, h = 0.1484375}  -- ring_button, normal face
+local LOCK = {x = 0.5078125, y = 0.861328125, w = 0.2265625, h = 0.134765625}
+local OPTIONS = {
+  {kind = 'sawmill', uv = {x = 0.7421875, y = 0.90234375, w = 0.1875, h = 0.09375}},
+  {kind = 'burger', uv = {x = 0.0078125, y = 0.3046875, w = 0.1875, h = 0.09375}},
+  {kind = 'house', uv = {x = 0.203125, y = 0.3046875, w = 0.1875, h = 0.09375}},
+  {kind = 'derrick', uv = {x = 0.3984375, y = 0.3046875, w = 0.1875, h = 0.09375}},
+  {kind = 'dogfood', uv = {x = 0.59375, y = 0.3046875, w = 0.1875, h = 0.09375}},
+}
+
+local function image(w, name, uv, rect)
+  local c = createImageCtrl(w, name)
+  setCtrlTexture(c, 'build_menu')
+  setCtrlUVRect(c, uv)
+  setCtrlRect(c, rect)
+end
+
 function FillWindow(w)
-  setWndActive(w, true)  -- the screen takes the player's input
-  local panel = createFrameCtrl(w, 'panel')
-  setCtrlTexture(panel, 'gui_system')
-  setCtrlUVFrame(panel, {x = 0.515625, y = 0.6171875, w = 0.375, h = 0.375}, {x = 0.0546875, y = 0.0546875})
-  setCtrlFrame(panel, {x = 423, y = 214, w = 520, h = 340}, {x = 14, y = 14})
-  local l_title = createLabelCtrl(w, 'title')
-  setCtrlFont(l_title, 'ArialBold18')
-  setCtrlAlign(l_title, align.Center + align.Middle)
-  setCtrlRect(l_title, {x = 443, y = 484, w = 480, h = 48})
-  setCtrlColor(l_title, 0.96, 0.92, 0.82)
-  setCtrlText(l_title, '[BuildTitle]')
-  local b_close = createButtonSysCtrl(w, 'close')
-  setCtrlTexture(b_close, 'gui_system')
-  setCtrlUVFrame(b_close, {x = 0.0078125, y = 0.8046875, w = 0.5, h = 0.1875}, {x = 0.0390625, y = 0.0390625})
-  setCtrlFrame(b_close, {x = 583, y = 238, w = 200, h = 56}, {x = 10, y = 10})
-  setCtrlFont(b_close, 'ArialBold18')
-  setCtrlText(b_close, '[Close]')
+  setWndActive(w, true)  -- the menu takes the clicks on and beside its buttons
+  for i, option in ipairs(OPTIONS) do
+    local x, y = 300 + 100 * (i - 1), 300
+    image(w, 'img_' .. option.kind, option.uv, {x = x + 7, y = y + 21, w = 48, h = 48})
+    local b = createButtonSysCtrl(w, 'bt_' .. option.kind)
+    setCtrlTexture(b, 'build_menu')
+    setCtrlUVRect(b, RING)
+    setCtrlRect(b, {x = x, y = y, w = 62, h = 76})
+    local l = createLabelCtrl(w, 'lb_' .. option.kind)
+    setCtrlFont(l, 'ArialBold18')
+    setCtrlAlign(l, align.Center + align.Middle)
+    setCtrlRect(l, {x = x + 5, y = y + 2, w = 52, h = 20})
+    setCtrlColor(l, TEXT_COLOUR[1], TEXT_COLOUR[2], TEXT_COLOUR[3])
+    image(w, 'lock_' .. option.kind, LOCK, {x = x + 2, y = y, w = 58, h = 69})
+  end
 end

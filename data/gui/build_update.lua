@@ -1,32 +1,31 @@
--- Upgrade and demolition menu: the controls of the window, made when it is registered.
+-- Upgrade menu of a built building: 'update' raises it one level for the price on its plate, 'destroy'
+-- takes it down to its build place. Each button is a ring over its picture on a disc; the menu moves
+-- them beside the building when it is shown, keeping the pictures' and the price's offsets.
+local TEXT_COLOUR = {0.96, 0.92, 0.82}
+
+local function image(w, name, uv, rect)
+  local c = createImageCtrl(w, name)
+  setCtrlTexture(c, 'build_menu')
+  setCtrlUVRect(c, uv)
+  setCtrlRect(c, rect)
+end
+
+local function ring(w, name, uv, rect)
+  local b = createButtonSysCtrl(w, name)
+  setCtrlTexture(b, 'build_menu')
+  setCtrlUVRect(b, uv)
+  setCtrlRect(b, rect)
+end
+
 function FillWindow(w)
-  setWndActive(w, true)  -- the screen takes the player's input
-  local panel = createFrameCtrl(w, 'panel')
-  setCtrlTexture(panel, 'gui_system')
-  setCtrlUVFrame(panel, {x = 0.515625, y = 0.6171875, w = 0.375, h = 0.375}, {x = 0.0546875, y = 0.0546875})
-  setCtrlFrame(panel, {x = 333, y = 214, w = 700, h = 340}, {x = 14, y = 14})
-  local l_title = createLabelCtrl(w, 'title')
-  setCtrlFont(l_title, 'ArialBold18')
-  setCtrlAlign(l_title, align.Center + align.Middle)
-  setCtrlRect(l_title, {x = 353, y = 484, w = 660, h = 48})
-  setCtrlColor(l_title, 0.96, 0.92, 0.82)
-  setCtrlText(l_title, '[BuildUpdateTitle]')
-  local b_upgrade = createButtonSysCtrl(w, 'upgrade')
-  setCtrlTexture(b_upgrade, 'gui_system')
-  setCtrlUVFrame(b_upgrade, {x = 0.0078125, y = 0.8046875, w = 0.5, h = 0.1875}, {x = 0.0390625, y = 0.0390625})
-  setCtrlFrame(b_upgrade, {x = 359, y = 238, w = 200, h = 56}, {x = 10, y = 10})
-  setCtrlFont(b_upgrade, 'ArialBold18')
-  setCtrlText(b_upgrade, '[Upgrade]')
-  local b_destroy = createButtonSysCtrl(w, 'destroy')
-  setCtrlTexture(b_destroy, 'gui_system')
-  setCtrlUVFrame(b_destroy, {x = 0.0078125, y = 0.8046875, w = 0.5, h = 0.1875}, {x = 0.0390625, y = 0.0390625})
-  setCtrlFrame(b_destroy, {x = 583, y = 238, w = 200, h = 56}, {x = 10, y = 10})
-  setCtrlFont(b_destroy, 'ArialBold18')
-  setCtrlText(b_destroy, '[Destroy]')
-  local b_close = createButtonSysCtrl(w, 'close')
-  setCtrlTexture(b_close, 'gui_system')
-  setCtrlUVFrame(b_close, {x = 0.0078125, y = 0.8046875, w = 0.5, h = 0.1875}, {x = 0.0390625, y = 0.0390625})
-  setCtrlFrame(b_close, {x = 807, y = 238, w = 200, h = 56}, {x = 10, y = 10})
-  setCtrlFont(b_close, 'ArialBold18')
-  setCtrlText(b_close, '[Close]')
+  setWndActive(w, true)  -- the menu takes the clicks on and beside its buttons
+  image(w, 'img_update', {x = 0.7890625, y = 0.3046875, w = 0.1875, h = 0.09375}, {x = 607, y = 321, w = 48, h = 48})
+  ring(w, 'update', {x = 0.0078125, y = 0.84765625, w = 0.2421875, h = 0.1484375}, {x = 600, y = 300, w = 62, h = 76})
+  local price = createLabelCtrl(w, 'price')
+  setCtrlFont(price, 'ArialBold18')
+  setCtrlAlign(price, align.Center + align.Middle)
+  setCtrlRect(price, {x = 605, y = 302, w = 52, h = 20})
+  setCtrlColor(price, TEXT_COLOUR[1], TEXT_COLOUR[2], TEXT_COLOUR[3])
+  image(w, 'img_destroy', {x = 0.0078125, y = 0.20703125, w = 0.1875, h = 0.09375}, {x = 707, y = 310, w = 48, h = 48})
+  ring(w, 'destroy', {x = 0.2578125, y = 0.87109375, w = 0.2421875, h = 0.125}, {x = 700, y = 300, w = 62, h = 64})
 end

@@ -18,7 +18,6 @@
 
 namespace {
 constexpr float kHintSeconds = 4.0f;  // a refusal's hint stays this long
-constexpr int kShowFromLevel = 2;     // window show mode of the level screens
 constexpr int kLeftShift = 0xA0;      // virtual key of the developer's work shortcut
 constexpr int kShortcutSteps = 101;   // most work steps of 1 s the shortcut runs
 
@@ -49,7 +48,10 @@ bool IsBuiltBuilding(const cGameObject& object) {
 
 bool IsLeftShiftHeld() { return qel::g_pShell && qel::g_pShell->GetPlatform().IsKeyHeld(kLeftShift); }
 
-bool ShowWindow(const char* pWindow) { return g_pMiddle && g_pMiddle->ShowWindow(pWindow, kShowFromLevel); }
+// The build menus pop up over the level: the other windows, the level interface among them, stay.
+void ShowMenu(const char* pWindow) {
+  if (qel::g_pGUI) qel::g_pGUI->ShowWindow(pWindow);
+}
 
 // The first object of the type in the state, or null.
 cObject* FindInState(const cBaseWidget& scene, int iType, int iState, bool bKind) {
@@ -89,10 +91,10 @@ int cMagicWidget::OnObjectClick(cObject* pClicked) {
       case kSendOk:
         if (iType == kTypeWorker && pObject->GetType() == kTypeBuildPlace) {
           SetSelectedObject(pObject);
-          ShowWindow("build");
+          ShowMenu("build");
         } else if (bBuildingWindow) {
           SetSelectedObject(pObject);
-          ShowWindow("build_update");
+          ShowMenu("build_update");
         } else {
           AddWorkOrder(pObject, iValue, iType);
         }
@@ -103,7 +105,7 @@ int cMagicWidget::OnObjectClick(cObject* pClicked) {
       case kSendShortOfResources: {
         if (bBuildingWindow) {
           SetSelectedObject(pObject);
-          ShowWindow("build_update");
+          ShowMenu("build_update");
           break;
         }
         // Stand-in until the generators are built: a generator's running cost is its price here.
