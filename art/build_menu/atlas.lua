@@ -1,5 +1,5 @@
 -- The build menus' ring buttons, loaded with the interface (the menus pop up over the level):
--- "ring_button": the ring with its price plate, "ring_plain": the ring alone, each in four states top to
+-- "ring_button": the ring with its price plate, "ring_plain": the ring over its shadow, each in four states top to
 -- bottom (normal, pressed, hovered, disabled); "option_<name>": the picture of an option on the disc that
 -- fills the ring (the five producing buildings, "update" and "destroy"); "option_lock": an option the
 -- level has not granted, covering the disc and the plate.

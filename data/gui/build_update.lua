@@ -26,6 +26,6 @@ function FillWindow(w)
   setCtrlAlign(price, align.Center + align.Middle)
   setCtrlRect(price, {x = 605, y = 302, w = 52, h = 20})
   setCtrlColor(price, TEXT_COLOUR[1], TEXT_COLOUR[2], TEXT_COLOUR[3])
-  image(w, 'img_destroy', {x = 0.0078125, y = 0.20703125, w = 0.1875, h = 0.09375}, {x = 707, y = 310, w = 48, h = 48})
-  ring(w, 'destroy', {x = 0.2578125, y = 0.87109375, w = 0.2421875, h = 0.125}, {x = 700, y = 300, w = 62, h = 64})
+  image(w, 'img_destroy', {x = 0.0078125, y = 0.20703125, w = 0.1875, h = 0.09375}, {x = 707, y = 321, w = 48, h = 48})
+  ring(w, 'destroy', {x = 0.2578125, y = 0.84765625, w = 0.2421875, h = 0.1484375}, {x = 700, y = 300, w = 62, h = 76})
 end

@@ -8,8 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/resources/DataManager.h"
-#include "engine/resources/FileSystem.h"
 #include "game/level/MagicWidget.h"
 #include "game/objects/ObjectTypes.h"
 #include "game/objects/buildings/Build.h"
@@ -18,8 +16,8 @@
 #include "game/shell/GameMode.h"
 #include "game/shell/Garden.h"
 #include "tests/gl/LevelObjectsFixture.h"
+#include "tests/support/ObjectsLevel.h"
 #include "tests/support/TempFolder.h"
-#include "tools/levelbuild/LevelText.h"
 
 namespace qel::test {
 namespace {
@@ -70,20 +68,8 @@ class GlObjectsLevel : public GlLevelObjectsFixture {
 };
 
 TEST_F(GlObjectsLevel, DrawsEveryObjectOfTheLevelInItsState) {
-  // The level's script lies where the game looks for it, beside the level being read, which starts
-  // the level of its name.
-  const std::string sScript = std::string(BRIMWALD_ART) + "/levels/objects_level.lua";
-  std::string sText;
-  ASSERT_EQ(cDataManager::ReadText(&sText, cPath(sScript)), kReadDone) << sScript;
-  ASSERT_TRUE(cFileSystem::CreateFolders(m_Folder / "level"));
-  ASSERT_EQ(cDataManager::WriteText(sText, cPath(m_Folder / "level/levelobjects_level.lua")), 0);
-  const std::string sLevel = std::string(BRIMWALD_ART) + "/levels/objects_level.txt";
-  ASSERT_EQ(cDataManager::ReadText(&sText, cPath(sLevel)), kReadDone) << sLevel;
-  int iVersion = 0;
   std::string sError;
-  g_sStaticPath = m_Folder.GetPath();
-  ASSERT_TRUE(levelbuild::ReadLevelText(sText, sLevel, *m_pLevel, iVersion, sError)) << sError;
-  g_sStaticPath = BRIMWALD_DATA;
+  ASSERT_TRUE(ReadObjectsLevel(*m_pLevel, m_Folder.GetPath(), "", sError)) << sError;
   ASSERT_EQ(m_pLevel->GetBuildMaxUp(), 2);
   m_pLevel->SetNoAutoFinish(true);
   m_pLevel->SetMode(kModePlay);

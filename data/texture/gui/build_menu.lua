@@ -9,7 +9,7 @@ addTextureInfoExNodes(area, texture, {
 
 area = createTextureInfoEx("ring_plain")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.2578125, v = 0.5, cu = 0.2421875, cv = 0.49609375, dx = -1, dy = 254, w = 62, h = 254},
+  {u = 0.2578125, v = 0.40234375, cu = 0.2421875, cv = 0.59375, dx = -1, dy = 304, w = 62, h = 304},
 }, 0)
 
 area = createTextureInfoEx("option_lock")

@@ -10,9 +10,6 @@
 
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/WindowMessages.h"
-#include "engine/resources/DataManager.h"
-#include "engine/resources/FileSystem.h"
-#include "engine/util/PathValues.h"
 #include "game/objects/ObjectTypes.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/buildings/BuildPlace.h"
@@ -21,8 +18,8 @@
 #include "game/screens/build/BuildWF.h"
 #include "game/screens/build/MenuPlacement.h"
 #include "game/shell/ProfileValue.h"
+#include "tests/support/ObjectsLevel.h"
 #include "tests/unit/screens/GameScreensFixture.h"
-#include "tools/levelbuild/LevelText.h"
 
 namespace {
 
@@ -54,24 +51,11 @@ class BuildMenus : public GameScreensFixture {
     Step();
   }
 
-  // The level of the real objects, read with its script (and the lines added to it) beside it as the
-  // game finds it.
+  // The level of the real objects, played.
   void LoadObjectsLevel(const std::string& sScriptMore) {
-    std::string sText;
-    const std::string sScript = std::string(BRIMWALD_ART) + "/levels/objects_level.lua";
-    ASSERT_EQ(qel::cDataManager::ReadText(&sText, qel::cPath(sScript)), qel::kReadDone);
-    sText += sScriptMore;
-    ASSERT_TRUE(qel::cFileSystem::CreateFolders(m_Folder / "level"));
-    ASSERT_EQ(qel::cDataManager::WriteText(sText, qel::cPath(m_Folder / "level/levelobjects_level.lua")), 0);
-    const std::string sLevel = std::string(BRIMWALD_ART) + "/levels/objects_level.txt";
-    ASSERT_EQ(qel::cDataManager::ReadText(&sText, qel::cPath(sLevel)), qel::kReadDone);
     g_pLevel->Clear();
-    int iVersion = 0;
     std::string sError;
-    qel::g_sStaticPath = m_Folder.GetPath();
-    const bool bRead = levelbuild::ReadLevelText(sText, sLevel, *g_pLevel, iVersion, sError);
-    qel::g_sStaticPath = BRIMWALD_DATA;
-    ASSERT_TRUE(bRead) << sError;
+    ASSERT_TRUE(qel::test::ReadObjectsLevel(*g_pLevel, m_Folder.GetPath(), sScriptMore, sError)) << sError;
     g_pLevel->SetNoAutoFinish(true);
     g_pLevel->SetMode(kModePlay);
     g_pLevel->Start();
@@ -81,14 +65,7 @@ class BuildMenus : public GameScreensFixture {
     const tObjectList vPlaces = g_pLevel->FindObjectsByType(kTypeBuildPlace, -1);
     return vPlaces.empty() ? nullptr : static_cast<cBuildPlace*>(vPlaces.front());
   }
-  // The unnamed house of the level.
-  cBuild* House(int iLevel) const {
-    for (cObject* pObject : g_pLevel->FindObjectsByType(kTypeBuild, -1)) {
-      auto* pHouse = static_cast<cBuild*>(pObject);
-      if (pHouse->GetName().empty() && pHouse->GetLevel() == iLevel) return pHouse;
-    }
-    return nullptr;
-  }
+  cBuild* House(int iLevel) const { return qel::test::FindHouse(*g_pLevel, iLevel); }
   // The object is clicked on the level, and the menu it opens fades in.
   void ClickObject(cGameObject* pObject) {
     g_pLevel->OnObjectClick(pObject);
