@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <filesystem>
 
+#include "engine/render/Font.h"
+#include "game/screens/SmoothListStyle.h"
+#include "tests/support/FontScriptReader.h"
 #include "tests/unit/screens/ProfileScreensFixture.h"
 
 namespace {
@@ -159,6 +163,19 @@ TEST_F(ProfileSelectTest, TheActivePlayerBelowTheShownRowsIsScrolledIntoView) {
   EXPECT_EQ(SelectedRows(), Rows({7}));
   EXPECT_FLOAT_EQ(List()->GetScroll(), List()->GetMaxScroll());
   EXPECT_FLOAT_EQ(Slider()->GetValue(), 0.0f);
+}
+
+// The look the layout gives every smooth list is made of shipped files, and a name fits its row.
+TEST_F(ProfileSelectTest, TheListShowsWholeRowsInTheShippedFrameAndFont) {
+  EXPECT_FLOAT_EQ(List()->GetRect().m_fHeight, kListRows * kProfileRowHeight);
+  const tSmoothListStyle& style = SmoothListStyle();
+  EXPECT_TRUE(std::filesystem::exists(std::string(BRIMWALD_DATA) + "/texture/gui/" + style.m_sFrameTexture + ".png"))
+      << style.m_sFrameTexture;
+  const qel::cFont* pFont = qel::test::LoadFontFiles(std::string(BRIMWALD_DATA) + "/font/en", style.m_sFont);
+  ASSERT_NE(pFont, nullptr) << style.m_sFont;
+  EXPECT_LE(pFont->GetLineHeight() + 2 * style.m_fFrameBorderY, kProfileRowHeight);
+  EXPECT_NE(style.m_uNormalColour, style.m_uHoveredColour);
+  qel::ClearFontMap();
 }
 
 TEST_F(ProfileSelectTest, ALayoutWithoutItsSliderBlocksTheWindow) {
