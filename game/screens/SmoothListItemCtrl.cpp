@@ -1,7 +1,5 @@
 #include "game/screens/SmoothListItemCtrl.h"
 
-#include "engine/gui/Ctrl.h"
-
 void cSmoothListItemCtrl::SetPosition(float x, float y) {
   m_Rect.m_fX = x;
   m_Rect.m_fY = y;
