@@ -1,5 +1,5 @@
 -- Profile selection: the players' list with its slider and the buttons, made when the window is
--- registered. The list shows its players on the check-box rows lstProfile_row0 to lstProfile_row4.
+-- registered. The list shows five rows of 48 units at a time.
 function FillWindow(w)
   setWndActive(w, true)  -- the screen takes the player's input
   local panel = createFrameCtrl(w, 'panel')
@@ -12,18 +12,20 @@ function FillWindow(w)
   setCtrlRect(l_title, {x = 343, y = 544, w = 680, h = 48})
   setCtrlColor(l_title, 0.96, 0.92, 0.82)
   setCtrlText(l_title, '[ProfileSelectTitle]')
-  local f_list = createFrameCtrl(w, 'lstProfile')
+  local f_list = createFrameCtrl(w, 'lstFrame')
   setCtrlTexture(f_list, 'gui_system')
   setCtrlUVFrame(f_list, {x = 0.515625, y = 0.6171875, w = 0.375, h = 0.375}, {x = 0.0546875, y = 0.0546875})
   setCtrlFrame(f_list, {x = 383, y = 258, w = 560, h = 272}, {x = 14, y = 14})
-  for i = 0, 4 do
-    local c_row = createCheckBoxSysCtrl(w, 'lstProfile_row' .. i)
-    setCtrlTexture(c_row, 'gui_check')
-    setCtrlUVRect(c_row, {x = 0.015625, y = 0.671875, w = 0.3125, h = 0.3125})
-    setCtrlRect(c_row, {x = 413, y = 474 - i * 48, w = 500, h = 40})
-    setCtrlFont(c_row, 'ArialBold18')
-    setCtrlColor(c_row, 0.96, 0.92, 0.82)
-  end
+  -- The list's frame, font and colours are those of every smooth list; its frame marks the
+  -- selected row.
+  local l_list = createListSysCtrl(w, 'lstProfile')
+  setCtrlTexture(l_list, 'gui_list')
+  setCtrlUVFrame(l_list, {x = 0.03125, y = 0.21875, w = 0.75, h = 0.75}, {x = 0.1875, y = 0.1875})
+  setCtrlFrame(l_list, {x = 0, y = 0, w = 0, h = 0}, {x = 12, y = 12})
+  setCtrlRect(l_list, {x = 399, y = 274, w = 528, h = 240})
+  setCtrlFont(l_list, 'ArialBold18')
+  setCtrlColor(l_list, 0.96, 0.92, 0.82, 2)
+  setCtrlColor(l_list, 1.0, 0.75, 0.41, 0)
   local s_list = createSliderSysCtrl(w, 'slProfile')
   setSliderCtrlVertical(s_list, true)
   setCtrlTexture(s_list, 'gui_system')

@@ -36,6 +36,7 @@ enum tWindowMessage : int {
   kMsgEditChanged = 50,    // lparam: the control's id
   kMsgSliderMoved = 51,    // wparam: the value truncated; lparam: the control's id
   kMsgEditLeft = 52,       // lparam: the control's id
+  kMsgSelectionChanged = 53,  // of a list or toolbar; wparam: the item index; lparam: the control's id
 };
 
 // A left-button release that the button made, not the mouse wheel (which carries its value).

@@ -11,7 +11,8 @@
 #include "engine/util/Format.h"
 #include "game/screens/ClickControl.h"
 #include "engine/gui/FindControl.h"
-#include "game/screens/ProfileList.h"
+#include "engine/gui/LabelCtrl.h"
+#include "game/screens/SmoothListCtrl.h"
 #include "game/shell/MessageBoxStyle.h"
 #include "game/shell/Middle.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int kMenuMode = 1;   // show mode of the menu screens
 constexpr int kKeyEnter = 13;  // virtual-key number
-constexpr const char* kListName = "lstProfile";
+constexpr int kRowAlign = qel::kAlignCenter | qel::kAlignMiddle;
 constexpr const char* kDeleteCommand = "delete,%s,%s";  // deleted player, player logged on instead
 
 void ShowError(const char* pKey) {
@@ -55,10 +56,7 @@ int cProfileSelectWF::Handle(qel::cWindow* pWindow, int iMessage, uint32_t uPara
       break;
     case qel::kMsgSliderMoved:
       if (static_cast<int>(uData) == m_pSlider->GetId())
-        m_List.SetScrollOffset(m_pSlider->GetMax() - static_cast<float>(static_cast<int>(uParam)));
-      break;
-    case qel::kMsgCheckToggled:
-      m_List.OnRowToggled(uData);
+        m_pList->SetScroll(m_pSlider->GetMax() - static_cast<float>(static_cast<int>(uParam)));
       break;
     case qel::kMsgClicked:
       OnClicked(pWindow, uData);
@@ -70,8 +68,10 @@ int cProfileSelectWF::Handle(qel::cWindow* pWindow, int iMessage, uint32_t uPara
 }
 
 int cProfileSelectWF::OnLaidOut(qel::cWindow* pWindow) {
+  m_pList = dynamic_cast<cSmoothListCtrl*>(GetControl(pWindow, "lstProfile"));
   m_pSlider = dynamic_cast<qel::cSliderCtrl*>(GetControl(pWindow, "slProfile"));
-  if (!GetControl(pWindow, kListName) || !m_List.Bind(pWindow, kListName) || !m_pSlider) {
+  if (!m_pList || !m_pSlider) {
+    m_pList = nullptr;
     m_pSlider = nullptr;
     return Block(pWindow, "List or Slider not found");
   }
@@ -80,20 +80,20 @@ int cProfileSelectWF::OnLaidOut(qel::cWindow* pWindow) {
 
 void cProfileSelectWF::OnRefresh(qel::cWindow* pWindow) {
   m_vIds.clear();
-  m_List.Clear();
+  m_pList->Clear();
   if (!g_pMiddle) return;
   const cPlayer* pActive = g_pMiddle->GetProfiles().GetActivePlayer();
   for (const auto& [sId, sName] : g_pMiddle->GetProfiles().GetPlayers()) {
     const int iRow = static_cast<int>(m_vIds.size());
     m_vIds.push_back(sId);
-    m_List.AddCheckItem(iRow, sName);
+    m_pList->AddCheckItem(iRow, sName, kProfileRowHeight, kRowAlign);
     if (pActive && pActive->GetId() == sId) {
-      m_List.SetSelected(iRow, true);
-      m_List.EnsureVisible(iRow);
+      m_pList->SetSelected(iRow, true, false);
+      m_pList->EnsureVisible(iRow);
     }
   }
-  m_pSlider->SetMinMax(0.0f, m_List.GetMaxScroll());
-  m_pSlider->SetValue(m_pSlider->GetMax() - m_List.GetScrollOffset());
+  m_pSlider->SetMinMax(0.0f, m_pList->GetMaxScroll());
+  m_pSlider->SetValue(m_pSlider->GetMax() - m_pList->GetScroll());
   if (m_vIds.empty()) ClickControl(pWindow, "btAdd");
 }
 
@@ -111,23 +111,23 @@ void cProfileSelectWF::OnClicked(qel::cWindow* pWindow, uint32_t uControl) {
     else
       AskDelete();
   } else if (IsControl(pWindow, uControl, "btOk")) {
-    const int iRow = m_List.FindSelected(0);
-    if (iRow < 0) return;
+    const int iRow = m_pList->FindSelected(0);
+    if (iRow >= iRows) return;
     g_pMiddle->LogonPlayer(m_vIds[iRow]);
     g_pMiddle->ShowWindow("menu", kMenuMode);
   }
 }
 
 void cProfileSelectWF::AskDelete() {
-  const int iRow = m_List.FindSelected(0);
-  if (iRow < 0) return;
+  const int iRow = m_pList->FindSelected(0);
+  if (iRow >= static_cast<int>(m_vIds.size())) return;
   const int iNeighbour = iRow == 0 ? 1 : iRow - 1;
   const std::string sText =
-      qel::FormatString(qel::GetLocaleString("ConfirmDeletePlayer"), m_List.GetText(iRow));
+      qel::FormatString(qel::GetLocaleString("ConfirmDeletePlayer"), m_pList->GetItemName(iRow));
   g_pMiddle->ShowMessageBox(kBoxIconQuestion | kBoxButtonsYesNo, sText,
                             qel::FormatString(kDeleteCommand, m_vIds[iRow], m_vIds[iNeighbour]), nullptr);
 }
 
 void cProfileSelectWF::ScrollToSlider() {
-  m_List.SetScrollOffset(m_pSlider->GetMax() - m_pSlider->GetValue());
+  m_pList->SetScroll(m_pSlider->GetMax() - m_pSlider->GetValue());
 }

@@ -8,13 +8,15 @@
 #include <vector>
 
 #include "game/screens/BaseWF.h"
-#include "game/screens/ProfileList.h"
 
 namespace qel {
 class cSliderCtrl;
 }  // namespace qel
 
-inline constexpr int kMaxPlayerCount = 15;  // players the table may hold
+class cSmoothListCtrl;
+
+inline constexpr int kMaxPlayerCount = 15;       // players the table may hold
+inline constexpr float kProfileRowHeight = 48.0f;  // units per list row
 
 class cProfileSelectWF : public cBaseWF {
  public:
@@ -32,7 +34,7 @@ class cProfileSelectWF : public cBaseWF {
   void ScrollToSlider();
 
   // The screen's list, slider and the player id of each list row, in row order.
-  cProfileList m_List;
+  cSmoothListCtrl* m_pList = nullptr;
   qel::cSliderCtrl* m_pSlider = nullptr;
   std::vector<std::string> m_vIds;
 };

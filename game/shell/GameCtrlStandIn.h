@@ -1,5 +1,5 @@
 #pragma once
-// Stands in for a control class of the game's screens (toolbar and smooth list) until that class
+// Stands in for a control class of the game's screens (the toolbar) until that class
 // exists: a plain control under the class's name that keeps its multi-select flag, so that layouts
 // that make one run, and window functions find it by name.
 #include <string>

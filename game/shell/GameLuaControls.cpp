@@ -1,6 +1,5 @@
 // The constructors and setters of the game's own controls in the game's Lua API. Until the screens
-// bring those classes, a constructor makes a stand-in of the class's name (GameCtrlStandIn.h); the
-// smooth list has a provisional class of its own.
+// bring the toolbar's class, its constructor makes a stand-in of the class's name (GameCtrlStandIn.h).
 #include <lua.hpp>
 
 #include "engine/gui/Window.h"
@@ -33,8 +32,9 @@ int CreateControl(lua_State* L, const char* pFunction) {
 }
 
 // The multi-select flag of a control of that class.
+template <class tCtrl>
 int SetMultiSelect(lua_State* L, const char* pFunction, const char* pClassName) {
-  auto* pCtrl = qel::ArgCtrlOf<cGameCtrlStandIn>(L, 1, pFunction);
+  auto* pCtrl = qel::ArgCtrlOf<tCtrl>(L, 1, pFunction);
   if (pCtrl && std::string(pCtrl->GetClassName()) == pClassName)
     pCtrl->SetMultiSelect(qel::ArgBool(L, 2));
   else if (pCtrl)
@@ -48,14 +48,14 @@ int CreateEditorToolbarCtrl(lua_State* L) {
   return CreateStandIn(L, "createEditorToolbarCtrl", "cToolbarCtrl");
 }
 int SetToolbarCtrlMultiselect(lua_State* L) {
-  return SetMultiSelect(L, "setToolbarCtrlMultiselect", "cToolbarCtrl");
+  return SetMultiSelect<cGameCtrlStandIn>(L, "setToolbarCtrlMultiselect", "cToolbarCtrl");
 }
 int CreateFaceCtrl(lua_State* L) { return CreateControl<cFaceCtrl>(L, "createFaceCtrl"); }
 int CreateAnimationCtrl(lua_State* L) { return CreateControl<cAnimationCtrl>(L, "createAnimationCtrl"); }
 int CreateBonusCtrl(lua_State* L) { return CreateControl<cBonusCtrl>(L, "createBonusCtrl"); }
 int CreateListSysCtrl(lua_State* L) { return CreateControl<cSmoothListCtrl>(L, "createListSysCtrl"); }
 int SetListSysCtrlMultiselect(lua_State* L) {
-  return SetMultiSelect(L, "setListSysCtrlMultiselect", "cSmoothListCtrl");
+  return SetMultiSelect<cSmoothListCtrl>(L, "setListSysCtrlMultiselect", "cSmoothListCtrl");
 }
 
 }  // namespace gamelua

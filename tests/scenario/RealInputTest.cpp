@@ -10,12 +10,14 @@
 #include <string>
 #include <thread>
 
+#include "game/screens/ProfileSelectWF.h"
 #include "tests/scenario/support/RealWindow.h"
 
 namespace {
 
 using qel::test::cRealWindowGame;
 using qel::test::cTempFolder;
+using qel::test::tLayoutRect;
 using qel::test::tWindowPoint;
 
 constexpr const char* kMenuFocused = "cGame: Set focus to widget with name 'menu'.";
@@ -71,6 +73,14 @@ class RealInput : public ::testing::Test {
     Settle();
     game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-name");
     Step("menu", Shown("menu"), [&] { game.Click("profile_new.lua", "ok"); });
+  }
+
+  // The middle of a row of the players' list, the list scrolled to its top.
+  static tWindowPoint ListRow(cRealWindowGame& game, const std::string& sLayout, const std::string& sList, int iRow) {
+    tLayoutRect row = game.Rect(sLayout, sList);
+    row.m_fY += row.m_fHeight - static_cast<float>(iRow + 1) * kProfileRowHeight;
+    row.m_fHeight = kProfileRowHeight;
+    return qel::test::CentreInWindow(row, game.Screen().GetWidth(), game.Screen().GetHeight());
   }
 
   // The name typed over the one the screen suggests.
@@ -180,8 +190,10 @@ TEST_F(RealInput, PlayersAreAddedAndDeleted) {
   Step("add", Shown("profile_add"), [&] { game.Click("profile_select.lua", "btAdd"); });
   TypeName("profile_add.lua", "Bob");
   Step("added", Shown("profile_select"), [&] { game.Key("Return"); });
-  // Ann is not the active player any more: her row is picked and deleted.
-  EXPECT_TRUE(game.ClickBox("profile_select.lua", "lstProfile_row0"));
+  // Ann is not the active player any more: her row, the list's first, is picked and deleted.
+  EXPECT_TRUE(game.ClickAt(ListRow(game, "profile_select.lua", "lstProfile", 0)));
+  Settle();
+  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-picked");
   Step("question", Shown("messagebox"), [&] { game.Click("profile_select.lua", "btDelete"); });
   Step("deleted", Shown("profile_select"), [&] { game.Click("messagebox.lua", "ok"); });
   EXPECT_EQ(game.Count("cMiddle: Player 'plr000' is deleted"), 1u) << game.Game().Output();

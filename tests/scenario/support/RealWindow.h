@@ -181,12 +181,6 @@ class cRealWindowGame {
   }
 
   bool Click(const std::string& sLayout, const std::string& sControl) { return ClickAt(Place(sLayout, sControl)); }
-  // A check box row is hit on its box, the square at its left end, and on its text.
-  bool ClickBox(const std::string& sLayout, const std::string& sControl) {
-    tLayoutRect rect = Rect(sLayout, sControl);
-    rect.m_fWidth = rect.m_fHeight;
-    return ClickAt(CentreInWindow(rect, m_Screen.GetWidth(), m_Screen.GetHeight()));
-  }
   // Pointer, press and release each a moment apart, as a hand makes them: a slow frame then still
   // sees them one by one.
   bool ClickAt(tWindowPoint at) {

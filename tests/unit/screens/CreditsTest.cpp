@@ -4,6 +4,7 @@
 #include "game/level/MagicWidget.h"
 #include "game/screens/ClickControl.h"
 #include "game/screens/CreditsWF.h"
+#include "game/screens/SmoothListAchieveCtrl.h"
 #include "game/screens/SmoothListCtrl.h"
 #include "game/shell/Garden.h"
 #include "tests/unit/screens/ScreensFixture.h"

@@ -6,20 +6,22 @@
 
 #include "engine/gui/CheckBoxSysCtrl.h"
 #include "engine/gui/EditSysCtrl.h"
-#include "engine/gui/FrameCtrl.h"
 #include "engine/gui/SliderSysCtrl.h"
 #include "game/screens/ClickControl.h"
 #include "game/screens/ProfileAddWF.h"
 #include "game/screens/ProfileSelectWF.h"
+#include "game/screens/SmoothListCtrl.h"
+#include "game/shell/GameLuaControls.h"
 #include "tests/unit/screens/ScreensFixture.h"
 
 namespace screenstest {
 
-inline constexpr int kListRows = 5;  // rows of the selection's layout
+inline constexpr int kListRows = 5;  // rows the selection's list shows at a time
 
 class ProfileScreensFixture : public ScreensFixture {
  protected:
   ProfileScreensFixture() {
+    RegisterGameLuaFunctions();  // the selection's list is one of the game's own controls
     // The first start's fresh player, entered in the table when the main menu asks its name.
     m_Middle.GetProfiles().Start(0);
     m_Middle.GetProfiles().GetActivePlayer()->GetName();
@@ -46,9 +48,7 @@ class ProfileScreensFixture : public ScreensFixture {
       return;
     }
     qel::cWindow* pWindow = GUI().CreateWindow("profile_select", std::make_unique<cProfileSelectWF>());
-    new qel::cFrameCtrl(pWindow, "lstProfile");
-    for (int i = 0; i < kListRows; ++i)
-      new qel::cCheckBoxSysCtrl(pWindow, "lstProfile_row" + std::to_string(i));
+    new cSmoothListCtrl(pWindow, "lstProfile");
     for (const char* pButton : {"btOk", "btAdd", "btDelete"}) new qel::cButtonSysCtrl(pWindow, pButton);
     pWindow->SetActive(true);  // as the bundled layout makes it
     pWindow->Send(qel::kMsgLaidOut);
@@ -79,8 +79,26 @@ class ProfileScreensFixture : public ScreensFixture {
     Click("messagebox", pButton);
     Settle();
   }
-  qel::cCheckBoxSysCtrl* Row(int iRow) const {
-    return Control<qel::cCheckBoxSysCtrl>("profile_select", "lstProfile_row" + std::to_string(iRow));
+  cSmoothListCtrl* List() const { return Control<cSmoothListCtrl>("profile_select", "lstProfile"); }
+  // The pointer moved onto the middle of the row as the list shows it now, and pressed there.
+  void ClickRow(int iRow) {
+    const qel::tCtrlRect rect = List()->GetRect();
+    const float fY = rect.m_fY + rect.m_fHeight + List()->GetScroll() - (static_cast<float>(iRow) + 0.5f) * kProfileRowHeight;
+    const uint32_t uAt = qel::PackPosition(static_cast<int>(rect.m_fX + rect.m_fWidth / 2), static_cast<int>(fY));
+    Window("profile_select")->Send(qel::kMsgMouseMove, 0, uAt);
+    Window("profile_select")->Send(qel::kMsgLeftDown, 0, uAt);
+    Window("profile_select")->Send(qel::kMsgLeftUp, 0, uAt);
+  }
+  // The names of the rows in order, and which of them are selected.
+  std::vector<std::string> RowNames() const {
+    std::vector<std::string> vNames;
+    for (int i = 0; i < List()->GetCount(); ++i) vNames.push_back(List()->GetItemName(i));
+    return vNames;
+  }
+  std::vector<int> SelectedRows() const {
+    std::vector<int> vRows;
+    for (int i = List()->FindSelected(0); i < List()->GetCount(); i = List()->FindSelected(i + 1)) vRows.push_back(i);
+    return vRows;
   }
   qel::cCheckBoxSysCtrl* Mode(const std::string& sWindow, const char* pBox) const {
     return Control<qel::cCheckBoxSysCtrl>(sWindow, pBox);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <filesystem>
 
-#include "game/screens/ProfileList.h"
+#include "engine/render/Font.h"
+#include "game/screens/SmoothListStyle.h"
+#include "tests/support/FontScriptReader.h"
 #include "tests/unit/screens/ProfileScreensFixture.h"
 
 namespace {
@@ -11,12 +14,11 @@ using screenstest::kListRows;
 using screenstest::ProfileScreensFixture;
 using Calls = std::vector<std::string>;
 
+using Rows = std::vector<int>;
+using Names = std::vector<std::string>;
+
 class ProfileSelectTest : public ProfileScreensFixture {
  protected:
-  // Makes the player of that row the only selected one, as a click on its row would.
-  void SelectRow(int iRow) {
-    Window("profile_select")->Send(qel::kMsgCheckToggled, 1, static_cast<uint32_t>(Row(iRow)->GetId()));
-  }
   qel::cSliderCtrl* Slider() const { return Control<qel::cSliderCtrl>("profile_select", "slProfile"); }
 };
 
@@ -24,19 +26,26 @@ TEST_F(ProfileSelectTest, TheListShowsThePlayersInTableOrderWithTheActiveOneSele
   const std::vector<std::string> vIds = AddPlayers(2);
   m_Middle.GetProfiles().LogonPlayer(vIds[0], 0);
   Show("profile_select");
-  EXPECT_EQ(Row(0)->GetCaption().GetLabelText(), "");  // the fresh player of the first start
-  EXPECT_EQ(Row(1)->GetCaption().GetLabelText(), "P0");
-  EXPECT_EQ(Row(2)->GetCaption().GetLabelText(), "P1");
-  EXPECT_FALSE(Row(3)->TestFlags(qel::kCtrlVisible));
-  EXPECT_TRUE(Row(1)->IsTicked());
-  EXPECT_FALSE(Row(0)->IsTicked());
+  EXPECT_EQ(RowNames(), Names({"", "P0", "P1"}));  // the fresh player of the first start first
+  EXPECT_EQ(SelectedRows(), Rows({1}));
+}
+
+TEST_F(ProfileSelectTest, AClickOnARowSelectsItsPlayerAloneAndAClickOnTheSelectedOneKeepsIt) {
+  AddPlayers(2);
+  Show("profile_select");
+  ASSERT_EQ(SelectedRows(), Rows({0}));
+  ClickRow(2);
+  EXPECT_EQ(SelectedRows(), Rows({2}));
+  ClickRow(2);
+  EXPECT_EQ(SelectedRows(), Rows({2}));
+  ClickRow(3);  // below the last row: nothing there
+  EXPECT_EQ(SelectedRows(), Rows({2}));
 }
 
 TEST_F(ProfileSelectTest, OkLogsTheSelectedPlayerOnAndShowsTheMenu) {
   const std::vector<std::string> vIds = AddPlayers(2);
   Show("profile_select");
-  SelectRow(2);
-  EXPECT_FALSE(Row(0)->IsTicked());
+  ClickRow(2);
   Click("profile_select", "btOk");
   EXPECT_EQ(m_Middle.m_vCalls, Calls({"logon " + vIds[1]}));
   Settle();
@@ -54,8 +63,7 @@ TEST_F(ProfileSelectTest, WithoutASelectionOkAndDeleteDoNothing) {
   m_Middle.GetProfiles().LoadPlayerList();  // the active player is no longer listed
   AddPlayers(2);
   Show("profile_select");
-  ASSERT_FALSE(Row(0)->IsTicked());
-  ASSERT_FALSE(Row(1)->IsTicked());
+  ASSERT_EQ(SelectedRows(), Rows());
   Click("profile_select", "btOk");
   Click("profile_select", "btDelete");
   Settle();
@@ -95,7 +103,7 @@ TEST_F(ProfileSelectTest, DeletingTheFirstRowAsksAndLogsTheSecondOnFirst) {
   m_Middle.GetProfiles().LogonPlayer(vIds[0], 0);
   const std::string sFirst = m_Middle.GetProfiles().GetPlayers().begin()->first;
   Show("profile_select");
-  SelectRow(0);
+  ClickRow(0);
   Click("profile_select", "btDelete");
   EXPECT_EQ(BoxText(), "Delete ?");
   EXPECT_EQ(m_pBox->GetCommand(), "delete," + sFirst + "," + vIds[0]);
@@ -107,7 +115,7 @@ TEST_F(ProfileSelectTest, DeletingTheFirstRowAsksAndLogsTheSecondOnFirst) {
 TEST_F(ProfileSelectTest, DeletingALaterRowNamesItsUpperNeighbourAndNoKeepsEveryone) {
   const std::vector<std::string> vIds = AddPlayers(2);
   Show("profile_select");
-  SelectRow(2);
+  ClickRow(2);
   Click("profile_select", "btDelete");
   EXPECT_EQ(BoxText(), "Delete P1?");
   EXPECT_EQ(m_pBox->GetCommand(), "delete," + vIds[1] + "," + vIds[0]);
@@ -131,24 +139,43 @@ TEST_F(ProfileSelectTest, TheSliderAndTheWheelScrollTheList) {
   const float fMax = 3 * kProfileRowHeight;
   EXPECT_FLOAT_EQ(Slider()->GetMax(), fMax);
   EXPECT_FLOAT_EQ(Slider()->GetValue(), fMax);  // the top of the list
-  EXPECT_EQ(Row(0)->GetCaption().GetLabelText(), "");
+  EXPECT_FLOAT_EQ(List()->GetScroll(), 0.0f);
   Window("profile_select")
       ->Send(qel::kMsgLeftUp, std::bit_cast<uint32_t>(120.0f), 0);  // a notch towards the user
   EXPECT_FLOAT_EQ(Slider()->GetValue(), fMax - 120.0f);
-  EXPECT_EQ(Row(0)->GetCaption().GetLabelText(), "P2");  // 120 units: two and a half rows, rounded up
+  EXPECT_FLOAT_EQ(List()->GetScroll(), 120.0f);  // two and a half rows
+  EXPECT_FALSE(List()->IsItemVisible(1));
+  EXPECT_TRUE(List()->IsItemVisible(2));
+  EXPECT_TRUE(List()->IsItemVisible(7));
   Window("profile_select")->Send(qel::kMsgSliderMoved, 96, static_cast<uint32_t>(Slider()->GetId()));
-  EXPECT_EQ(Row(0)->GetCaption().GetLabelText(), "P0");  // 144 - 96 units: one row down
+  EXPECT_FLOAT_EQ(List()->GetScroll(), fMax - 96.0f);  // one row down
   Window("profile_select")->Send(qel::kMsgLeftUp, 0, qel::PackPosition(10, 10));  // a button release
-  EXPECT_EQ(Row(0)->GetCaption().GetLabelText(), "P0");
+  EXPECT_FLOAT_EQ(List()->GetScroll(), fMax - 96.0f);
+  ClickRow(1);  // the first row in full view
+  EXPECT_EQ(List()->GetItemName(List()->FindSelected(0)), "P0");
 }
 
 TEST_F(ProfileSelectTest, TheActivePlayerBelowTheShownRowsIsScrolledIntoView) {
   const std::vector<std::string> vIds = AddPlayers(7);
   m_Middle.GetProfiles().LogonPlayer(vIds[6], 0);
   Show("profile_select");
-  EXPECT_EQ(Row(kListRows - 1)->GetCaption().GetLabelText(), "P6");
-  EXPECT_TRUE(Row(kListRows - 1)->IsTicked());
+  EXPECT_TRUE(List()->IsItemVisible(7));
+  EXPECT_EQ(SelectedRows(), Rows({7}));
+  EXPECT_FLOAT_EQ(List()->GetScroll(), List()->GetMaxScroll());
   EXPECT_FLOAT_EQ(Slider()->GetValue(), 0.0f);
+}
+
+// The look the layout gives every smooth list is made of shipped files, and a name fits its row.
+TEST_F(ProfileSelectTest, TheListShowsWholeRowsInTheShippedFrameAndFont) {
+  EXPECT_FLOAT_EQ(List()->GetRect().m_fHeight, kListRows * kProfileRowHeight);
+  const tSmoothListStyle& style = SmoothListStyle();
+  EXPECT_TRUE(std::filesystem::exists(std::string(BRIMWALD_DATA) + "/texture/gui/" + style.m_sFrameTexture + ".png"))
+      << style.m_sFrameTexture;
+  const qel::cFont* pFont = qel::test::LoadFontFiles(std::string(BRIMWALD_DATA) + "/font/en", style.m_sFont);
+  ASSERT_NE(pFont, nullptr) << style.m_sFont;
+  EXPECT_LE(pFont->GetLineHeight() + 2 * style.m_fFrameBorderY, kProfileRowHeight);
+  EXPECT_NE(style.m_uNormalColour, style.m_uHoveredColour);
+  qel::ClearFontMap();
 }
 
 TEST_F(ProfileSelectTest, ALayoutWithoutItsSliderBlocksTheWindow) {
