@@ -1,21 +1,14 @@
 // The first chapter's levels played from the bundled data by a simple scripted player on the game
-// started over the null platform: each frame it places an order on every object whose work advances
-// the level's tasks and that it can pay for (the barriers, the items, the ruins, and on the build
-// places the buildings of the tasks' products, as the build menu would), and otherwise waits. Every
-// level must load with no warning in the log and be won within its time; each prints its time,
-// stars, score and the orders placed.
+// started over the null platform, one look over the level each frame. Every level must load with no
+// warning in the log and be won within its time; each prints its time, stars, score and orders.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
-#include <map>
 #include <string>
 
-#include "game/objects/ObjectTypes.h"
-#include "game/objects/buildings/Build.h"
-#include "game/objects/buildings/BuildPlace.h"
-#include "game/objects/hazards/Barrier.h"
-#include "game/objects/items/Item.h"
+#include "engine/render/Texture.h"
+#include "game/scene/SpriteAreas.h"
+#include "tests/support/ScriptedPlayer.h"
 #include "tests/unit/screens/GameScreensFixture.h"
 
 namespace {
@@ -26,21 +19,6 @@ constexpr int kChapterLevels = 1;
 constexpr int kFirstLevelName = 600;
 constexpr int kLoadFrames = 300;
 constexpr float kThreeStarShare = 0.6666667f;  // the script's max_time of the level's time limit
-
-struct tProductBuilding {
-  const char* m_pTask;
-  const char* m_pKind;
-  int m_iGrantBit;
-};
-// The building whose product a task asks for, and its bit among the level's granted kinds.
-constexpr std::array<tProductBuilding, 6> kProductBuildings = {{
-    {"TaskWood", "sawmill", kGrantedSawmill},
-    {"TaskFood", "burger", kGrantedBurger},
-    {"TaskMoney", "house", kGrantedHouse},
-    {"TaskHouse", "house", kGrantedHouse},
-    {"TaskGas", "derrick", kGrantedDerrick},
-    {"TaskBone", "dogfood", kGrantedDogFood},
-}};
 
 class ChapterPlay : public GameScreensFixture, public ::testing::WithParamInterface<int> {
  protected:
@@ -60,85 +38,8 @@ class ChapterPlay : public GameScreensFixture, public ::testing::WithParamInterf
     return sLines;
   }
 
-  // The buildings the tasks' products ask for that the level grants, in task order.
-  std::vector<std::string> WantedBuildings() const {
-    std::vector<std::string> vKinds;
-    for (const cLevelTask& task : g_pLevel->GetTasks()) {
-      for (const tProductBuilding& entry : kProductBuildings) {
-        if (task.m_sName == entry.m_pTask && (g_pLevel->GetGrantedMask() & entry.m_iGrantBit) != 0)
-          vKinds.push_back(entry.m_pKind);
-      }
-    }
-    return vKinds;
-  }
-
-  // The price of a new building of the kind, taken from one made for the asking as the build menu does.
-  cResources BuildingPrice(const std::string& sKind) {
-    const auto it = m_mPrices.find(sKind);
-    if (it != m_mPrices.end()) return it->second;
-    cObject* pProbe = g_pLevel->CreateObject(kTypeBuild, 0);
-    pProbe->SetPosition(-1000.0f, -1000.0f);
-    pProbe->SetKind(sKind);
-    const cResources price = static_cast<cGameObject*>(pProbe)->GetPrice();
-    g_pLevel->RemoveObject(pProbe);
-    return m_mPrices[sKind] = price;
-  }
-
-  bool HasOrder(const cGameObject* pObject) const {
-    for (const cWorkOrder& order : g_pLevel->GetWorkOrders())
-      if (order.m_pTarget == pObject) return true;
-    return false;
-  }
-
-  // Whether an order on the object advances the level: a standing barrier, an item lying there, a
-  // ruin to build up, an empty build place.
-  static bool IsWorthAnOrder(const cObject* pObject) {
-    switch (pObject->GetType()) {
-      case kTypeBarrier:
-        return pObject->GetState() != kBarrierCleared;
-      case kTypeItem:
-        return static_cast<const cItem*>(pObject)->IsPresent();
-      case kTypeBuild:
-        return !static_cast<const cBuild*>(pObject)->IsBuilt();
-      case kTypeBuildPlace:
-        return !static_cast<const cBuildPlace*>(pObject)->HasBuilding();
-      default:
-        return false;
-    }
-  }
-
-  // The build menu's choice on the place: the building under construction, its products named, and
-  // its paid order.
-  bool Build(cBuildPlace* pPlace, const std::string& sKind) {
-    if (!g_pLevel->HasResources(BuildingPrice(sKind))) return false;
-    cBuild* pBuilding = g_pLevel->BuildOnPlace(pPlace, sKind);
-    pPlace->SetItemsKind(ProductNameOf(sKind));
-    return g_pLevel->AddWorkOrder(pBuilding, 1, pBuilding->GetServiceType());
-  }
-
-  // One look over the level: an order on every object worth one that can take it now.
-  void PlaceOrders() {
-    const std::vector<std::string> vWanted = WantedBuildings();
-    size_t iPlace = 0;
-    for (cObject* pObject : g_pLevel->FindObjectsByKind(kGameObjectTypeId, -1)) {
-      auto* pTarget = static_cast<cGameObject*>(pObject);
-      const bool bPlace = pObject->GetType() == kTypeBuildPlace;
-      if (bPlace) ++iPlace;
-      if (!IsWorthAnOrder(pObject) || HasOrder(pTarget) || pTarget->CanSendUnit() != kSendOk) continue;
-      if (bPlace) {
-        if (vWanted.empty()) continue;
-        m_iOrders += Build(static_cast<cBuildPlace*>(pTarget), vWanted[(iPlace - 1) % vWanted.size()]);
-        continue;
-      }
-      const size_t iBefore = g_pLevel->GetWorkOrders().size();
-      g_pLevel->OnObjectClick(pTarget);
-      m_iOrders += g_pLevel->GetWorkOrders().size() > iBefore;
-    }
-  }
-
   size_t m_iFirstLine = 0;
-  int m_iOrders = 0;
-  std::map<std::string, cResources> m_mPrices;
+  qel::test::cScriptedPlayer m_Player{*g_pLevel};
 };
 
 TEST_P(ChapterPlay, TheScriptedPlayerWinsTheLevelInTime) {
@@ -150,14 +51,39 @@ TEST_P(ChapterPlay, TheScriptedPlayerWinsTheLevelInTime) {
   const float fMaxTime = g_pLevel->GetTimeLimit() * kThreeStarShare;
   const int iMaxFrames = static_cast<int>((fMaxTime + 10.0f) * 30.0f);
   for (int i = 0; i < iMaxFrames && (g_pLevel->GetFinishFlags() & kFinishedBit) == 0; ++i) {
-    PlaceOrders();
+    m_Player.PlaceOrders();
     Step();
   }
   std::printf("level %s | time %6.1f s of %4.0f | stars %i | score %5i | orders %2i\n", sName.c_str(),
-              g_pLevel->GetTime(), fMaxTime, g_pLevel->GetStars(), g_pLevel->GetScore(), m_iOrders);
-  ASSERT_NE(g_pLevel->GetFinishFlags() & kFinishedBit, 0) << "not finished; orders " << m_iOrders;
+              g_pLevel->GetTime(), fMaxTime, g_pLevel->GetStars(), g_pLevel->GetScore(), m_Player.GetOrders());
+  ASSERT_NE(g_pLevel->GetFinishFlags() & kFinishedBit, 0) << "not finished";
   EXPECT_FALSE(g_pLevel->IsLost());
   EXPECT_LE(g_pLevel->GetTime(), fMaxTime);
+}
+
+// Buildings put up on the build places during play have their textures loaded with the level.
+TEST_P(ChapterPlay, TheBuildingsTheLevelMayPutUpAreLoadedWithIt) {
+  for (const char* pSprite : {"sawmill0", "burger0", "house0", "gas0", "dogfood0"}) {
+    const tSpriteInfoEx& sprite = GetSpriteAreas().GetSpriteInfoEx(pSprite, false);
+    ASSERT_NE(sprite.m_pTexture, nullptr) << pSprite;
+    EXPECT_TRUE(sprite.m_pTexture->IsLoadRequested()) << pSprite;
+  }
+}
+
+// Every object lies on the screen below the stock bar and clear of the task panel in its corner.
+TEST_P(ChapterPlay, EveryObjectLiesClearOfTheInterface) {
+  constexpr rect kScreen{0.0f, 0.0f, 1366.0f, 696.0f};   // below the stock bar
+  constexpr rect kTaskPanel{906.0f, 556.0f, 460.0f, 212.0f};
+  for (cObject* pObject : g_pLevel->FindObjectsByKind(kGameObjectTypeId, -1)) {
+    const rect frame = pObject->GetFrameRect();
+    const std::string sWhat = pObject->GetKind() + " at " + std::to_string(pObject->GetPosition().x);
+    EXPECT_GE(frame.x, kScreen.x) << sWhat;
+    EXPECT_GE(frame.y, kScreen.y) << sWhat;
+    EXPECT_LE(frame.x + frame.w, kScreen.x + kScreen.w) << sWhat;
+    EXPECT_LE(frame.y + frame.h, kScreen.y + kScreen.h) << sWhat;
+    const bool bUnderPanel = frame.x + frame.w > kTaskPanel.x && frame.y + frame.h > kTaskPanel.y;
+    EXPECT_FALSE(bUnderPanel) << sWhat;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterPlay, ::testing::Range(0, kChapterLevels),
