@@ -15,7 +15,7 @@ namespace {
 
 using screenstest::GameScreensFixture;
 
-constexpr int kChapterLevels = 9;
+constexpr int kChapterLevels = 10;
 constexpr int kFirstLevelName = 600;
 constexpr int kLoadFrames = 300;
 constexpr float kThreeStarShare = 0.6666667f;  // the script's max_time of the level's time limit
