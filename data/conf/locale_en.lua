@@ -123,6 +123,8 @@ setLocale("multi_mode_hint", "Orders wait for the next free crew member.")
 setLocale("relax_mode_hint", "No clock: take all the time you need.")
 setLocale("extra_lock_hint", "Finish the valley to unlock the bonus levels.")
 -- The level's task lines: %i is the count still to go (or the target once it is reached).
+setLocale("LevelName", "Level %i")
+setLocale("ExtraLevelName", "Extra %i")
 setLocale("TaskPeople", "Rescue %i people")
 setLocale("TaskPeople_1", "Rescue the last person")
 setLocale("TaskAnimal", "Bring %i animals home")

@@ -101,7 +101,7 @@ void cMagicWidget::InitLevel(const std::string& sLevelName) {
     }
   }
   if (sLevelName == "640" || sLevelName == "619") SetLayerBlending(kSpriteLayer, kLayerBlendAdditive);
-  // Stand-in until the sprite preload is built: the level's sprites are requested.
+  PreloadSprites();
   m_fTimeLimit /= kThreeStarShare;
   qel::cSound::StopAndDelete(m_pAmbient);
   if (sWeather == "rain") {

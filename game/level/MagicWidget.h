@@ -51,6 +51,9 @@ class cMagicWidget : public cLevelWidget {
   void Start() override;
   // The level's settings and its script (LevelScript.cpp).
   void InitLevel(const std::string& sLevelName) override;
+  // Asks for the textures of the sprites that objects made during play and the level icons need
+  // (LevelPreload.cpp).
+  virtual void PreloadSprites();
   // The task of a script's task name; names not known add nothing.
   virtual void AddTaskByName(const tScriptTask& task);
   void UpdateFrame(float fFrameTime);

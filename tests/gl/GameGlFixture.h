@@ -59,10 +59,14 @@ class GlGameFixture : public GlFixture {
   void Step(int iFrames) {
     for (int i = 0; i < iFrames; ++i) m_pGame->Update(kFixedStep);
   }
-  // The level scene in play, kept from finishing by itself.
-  void PlayLevel() {
+  // The level scene opened from the menu, up to play.
+  void OpenLevel() {
     m_pGarden->SwitchWidget("level", "menu");
     for (int i = 0; i < kMaxFrames && g_pLevel->GetMode() != kModePlay; ++i) m_pGame->Update(kFixedStep);
+  }
+  // The level scene in play, kept from finishing by itself.
+  void PlayLevel() {
+    OpenLevel();
     g_pLevel->SetNoAutoFinish(true);
   }
   void DrawFrame() {
@@ -72,11 +76,12 @@ class GlGameFixture : public GlFixture {
   }
   // The captured frame into the file the environment variable names, when it is set.
   void SaveTo(const char* pVariable) const {
-    const char* pOut = std::getenv(pVariable);
-    if (!pOut) return;
+    if (const char* pOut = std::getenv(pVariable)) Save(pOut);
+  }
+  void Save(const std::string& sPath) const {
     cImage shot(tPixelFormat::kFormatR8G8B8, kScreenWidth, kScreenHeight, 1);
     std::copy(m_vFrame.begin(), m_vFrame.end(), shot.GetLevel(0));
-    EXPECT_EQ(cDataManager::WritePNG(shot, cPath(pOut)), kReadDone) << pOut;
+    EXPECT_EQ(cDataManager::WritePNG(shot, cPath(sPath)), kReadDone) << sPath;
   }
   // Whether the rectangle (rows from the bottom) holds a pixel of the colour within the tolerance.
   bool Holds(int x0, int y0, int w, int h, tRgb colour, int iTolerance) const {

@@ -1,10 +1,12 @@
 // The level builder run on texts and level files of its own folder: text -> level -> text gives the
-// same text, level -> text -> level the same bytes, and wrong input is refused with its line.
+// same text, level -> text -> level the same bytes, and wrong input is refused with its line; and every
+// level text of the art builds the very bytes of the level file the game ships.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "tests/support/TempFolder.h"
@@ -54,6 +56,25 @@ TEST(LevelBuild, LevelToTextToLevelIsByteIdentical) {
     ASSERT_FALSE(sOriginal.empty()) << sLevel;
     EXPECT_TRUE(ReadWholeFile(folder / "again.lvl") == sOriginal) << sLevel;
   }
+}
+
+// Each text names the file it is built into on its "# Build with:" line.
+TEST(LevelBuild, EveryShippedLevelIsWhatItsTextBuilds) {
+  cTempFolder folder;
+  const std::regex buildLine(R"(# Build with: levelbuild build art/(\S+) data/(\S+))");
+  int iLevels = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(BRIMWALD_ART) + "/levels")) {
+    const std::string sText = ReadWholeFile(entry.path().string());
+    std::smatch match;
+    if (!std::regex_search(sText, match, buildLine)) continue;
+    ASSERT_EQ(entry.path().string(), std::string(BRIMWALD_ART) + "/" + match[1].str());
+    const std::string sShipped = std::string(BRIMWALD_DATA) + "/" + match[2].str();
+    const tRun build = RunLevelBuild(folder, "build", entry.path().string(), folder / "built.lvl");
+    ASSERT_EQ(build.m_iExit, 0) << entry.path() << ": " << build.m_sStderr;
+    EXPECT_TRUE(ReadWholeFile(folder / "built.lvl") == ReadWholeFile(sShipped)) << sShipped;
+    ++iLevels;
+  }
+  EXPECT_GT(iLevels, 1);  // the menu scene and the levels
 }
 
 TEST(LevelBuild, CommentsOrderAndDefaultsGiveTheCanonicalText) {

@@ -1,0 +1,20 @@
+-- Level 2: mend the broken way and clear the tree to reach the food.
+-- Every setting is given: the globals stay in the one Lua state from one level to the next.
+start_food = 30
+start_wood = 20
+start_money = 0
+start_gas = 0
+start_bone = 0
+max_time = 100
+BuildMaxUp = 0
+BuildDestroyEnabled = false
+SawmillGranted = false
+BurgerGranted = false
+MoneyHouseGranted = false
+DerrickGranted = false
+DogFoodGranted = false
+ambient_music = "music1"
+start_weather = ""
+ShowLevelGUI = true
+AddTask("TaskFood", 80)
+AddTask("TaskWood", 40)

@@ -1,0 +1,60 @@
+// The first level and a later one of the first chapter in play on the OpenGL device: the game started
+// on the bundled data, the level opened from the menu and played a few seconds by the scripted
+// player, then the frame with the level's interface, where every building shows. With
+// QEL_CHAPTER_SCREENSHOTS set to a folder the pictures are also written there ("level600.png", ...).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "game/objects/ObjectTypes.h"
+#include "tests/gl/GameGlFixture.h"
+#include "tests/support/ScriptedPlayer.h"
+
+namespace qel::test {
+namespace {
+
+struct tShot {
+  int m_iIndex;   // the level's index
+  int m_iFrames;  // frames of play before the picture
+};
+
+class GlChapterLevel : public GlGameFixture, public ::testing::WithParamInterface<tShot> {};
+
+TEST_P(GlChapterLevel, DrawsTheLevelInPlay) {
+  ASSERT_TRUE(IsFocused("menu"));
+  m_pGarden->SetCurLevelIndex(GetParam().m_iIndex);
+  OpenLevel();
+  ASSERT_EQ(g_pLevel->GetMode(), kModePlay);
+  cScriptedPlayer player(*g_pLevel);
+  for (int i = 0; i < GetParam().m_iFrames; ++i) {
+    player.PlaceOrders();
+    m_pGame->Update(kFixedStep);
+  }
+  ASSERT_EQ(g_pLevel->GetFinishFlags(), 0);  // still in play
+  DrawFrame();
+  const std::string sName = "level" + g_pLevel->GetLevelName() + ".png";
+  Save(m_Folder / sName);
+  if (const char* pFolder = std::getenv("QEL_CHAPTER_SCREENSHOTS")) Save(std::string(pFolder) + "/" + sName);
+  EXPECT_GT(player.GetOrders(), 0);
+  // Every building, those put up during play too, shows over the ground of the bottom-left corner.
+  const tRgb ground = Pixel(4, 4);
+  for (cObject* pBuilding : g_pLevel->FindObjectsByType(kTypeBuild, -1)) {
+    const rect frame = pBuilding->GetFrameRect();
+    int iShown = 0;
+    for (int y = static_cast<int>(frame.y); y < static_cast<int>(frame.y + frame.h); ++y)
+      for (int x = static_cast<int>(frame.x); x < static_cast<int>(frame.x + frame.w); ++x) {
+        const tRgb pixel = Pixel(x, y);
+        iShown += pixel.r != ground.r || pixel.g != ground.g || pixel.b != ground.b;
+      }
+    EXPECT_GT(iShown, static_cast<int>(frame.w * frame.h) / 3) << pBuilding->GetKind();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstChapter, GlChapterLevel, ::testing::Values(tShot{0, 150}, tShot{7, 450}),
+                         [](const ::testing::TestParamInfo<tShot>& shot) {
+                           return "Level" + std::to_string(600 + shot.param.m_iIndex);
+                         });
+
+}  // namespace
+}  // namespace qel::test

@@ -1,0 +1,122 @@
+#pragma once
+// A simple scripted player of a level: on each look it places an order on every object whose work
+// advances the level's tasks and that it can pay for (the standing barriers, the items lying there,
+// the ruins, and on the empty build places the buildings of the tasks' products, chosen as the build
+// menu chooses them), and otherwise waits. It counts the orders it placed.
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/level/MagicWidget.h"
+#include "game/objects/ObjectTypes.h"
+#include "game/objects/buildings/Build.h"
+#include "game/objects/buildings/BuildPlace.h"
+#include "game/objects/hazards/Barrier.h"
+#include "game/objects/items/Item.h"
+
+namespace qel::test {
+
+class cScriptedPlayer {
+ public:
+  explicit cScriptedPlayer(cMagicWidget& level) : m_Level(level) {}
+
+  // One look over the level: an order on every object worth one that can take it now.
+  void PlaceOrders() {
+    const std::vector<std::string> vWanted = WantedBuildings();
+    size_t iPlace = 0;
+    for (cObject* pObject : m_Level.FindObjectsByKind(kGameObjectTypeId, -1)) {
+      auto* pTarget = static_cast<cGameObject*>(pObject);
+      const bool bPlace = pObject->GetType() == kTypeBuildPlace;
+      if (bPlace) ++iPlace;
+      if (!IsWorthAnOrder(pObject) || HasOrder(pTarget) || pTarget->CanSendUnit() != kSendOk) continue;
+      if (bPlace) {
+        if (!vWanted.empty())
+          m_iOrders += Build(static_cast<cBuildPlace*>(pTarget), vWanted[(iPlace - 1) % vWanted.size()]);
+        continue;
+      }
+      const size_t iBefore = m_Level.GetWorkOrders().size();
+      m_Level.OnObjectClick(pTarget);
+      m_iOrders += m_Level.GetWorkOrders().size() > iBefore;
+    }
+  }
+  int GetOrders() const { return m_iOrders; }
+
+ private:
+  struct tProductBuilding {
+    const char* m_pTask;
+    const char* m_pKind;
+    int m_iGrantBit;
+  };
+  // The building whose product a task asks for, and its bit among the level's granted kinds.
+  static constexpr std::array<tProductBuilding, 6> kProductBuildings = {{
+      {"TaskWood", "sawmill", kGrantedSawmill},
+      {"TaskFood", "burger", kGrantedBurger},
+      {"TaskMoney", "house", kGrantedHouse},
+      {"TaskHouse", "house", kGrantedHouse},
+      {"TaskGas", "derrick", kGrantedDerrick},
+      {"TaskBone", "dogfood", kGrantedDogFood},
+  }};
+
+  // The buildings the tasks' products ask for that the level grants, in task order.
+  std::vector<std::string> WantedBuildings() const {
+    std::vector<std::string> vKinds;
+    for (const cLevelTask& task : m_Level.GetTasks()) {
+      for (const tProductBuilding& entry : kProductBuildings) {
+        if (task.m_sName == entry.m_pTask && (m_Level.GetGrantedMask() & entry.m_iGrantBit) != 0)
+          vKinds.push_back(entry.m_pKind);
+      }
+    }
+    return vKinds;
+  }
+
+  // The price of a new building of the kind, from one made for the asking as the build menu does.
+  cResources BuildingPrice(const std::string& sKind) {
+    const auto it = m_mPrices.find(sKind);
+    if (it != m_mPrices.end()) return it->second;
+    cObject* pProbe = m_Level.CreateObject(kTypeBuild, 0);
+    pProbe->SetPosition(-1000.0f, -1000.0f);
+    pProbe->SetKind(sKind);
+    const cResources price = static_cast<cGameObject*>(pProbe)->GetPrice();
+    m_Level.RemoveObject(pProbe);
+    return m_mPrices[sKind] = price;
+  }
+
+  bool HasOrder(const cGameObject* pObject) const {
+    for (const cWorkOrder& order : m_Level.GetWorkOrders())
+      if (order.m_pTarget == pObject) return true;
+    return false;
+  }
+
+  // Whether an order on the object advances the level: a standing barrier, an item lying there, a
+  // ruin to build up, an empty build place.
+  static bool IsWorthAnOrder(const cObject* pObject) {
+    switch (pObject->GetType()) {
+      case kTypeBarrier:
+        return pObject->GetState() != kBarrierCleared;
+      case kTypeItem:
+        return static_cast<const cItem*>(pObject)->IsPresent();
+      case kTypeBuild:
+        return !static_cast<const cBuild*>(pObject)->IsBuilt();
+      case kTypeBuildPlace:
+        return !static_cast<const cBuildPlace*>(pObject)->HasBuilding();
+      default:
+        return false;
+    }
+  }
+
+  // The build menu's choice on the place: the building under construction, its products named, and
+  // its paid order.
+  bool Build(cBuildPlace* pPlace, const std::string& sKind) {
+    if (!m_Level.HasResources(BuildingPrice(sKind))) return false;
+    cBuild* pBuilding = m_Level.BuildOnPlace(pPlace, sKind);
+    pPlace->SetItemsKind(ProductNameOf(sKind));
+    return m_Level.AddWorkOrder(pBuilding, 1, pBuilding->GetServiceType());
+  }
+
+  cMagicWidget& m_Level;
+  int m_iOrders = 0;
+  std::map<std::string, cResources> m_mPrices;
+};
+
+}  // namespace qel::test

@@ -1,0 +1,94 @@
+// The first chapter's levels played from the bundled data by a simple scripted player on the game
+// started over the null platform, one look over the level each frame. Every level must load with no
+// warning in the log and be won within its time; each prints its time, stars, score and orders.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/render/Texture.h"
+#include "game/scene/SpriteAreas.h"
+#include "tests/support/ScriptedPlayer.h"
+#include "tests/unit/screens/GameScreensFixture.h"
+
+namespace {
+
+using screenstest::GameScreensFixture;
+
+constexpr int kChapterLevels = 10;
+constexpr int kFirstLevelName = 600;
+constexpr int kLoadFrames = 300;
+constexpr float kThreeStarShare = 0.6666667f;  // the script's max_time of the level's time limit
+
+class ChapterPlay : public GameScreensFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  ChapterPlay() {
+    m_Garden.SetCurLevelIndex(GetParam());
+    m_iFirstLine = (*m_pLog)->m_vLines.size();
+    m_Garden.SwitchWidget("level", "menu");
+    for (int i = 0; i < kLoadFrames && g_pLevel->GetMode() != kModePlay; ++i) Step();
+  }
+
+  // The warnings and errors logged since the level began to load.
+  std::string LevelWarnings() const {
+    std::string sLines;
+    const auto& vLines = (*m_pLog)->m_vLines;
+    for (size_t i = m_iFirstLine; i < vLines.size(); ++i)
+      if (vLines[i].m_sColour != qel::kLogInfo) sLines += vLines[i].m_sSender + ": " + vLines[i].m_sText + "\n";
+    return sLines;
+  }
+
+  size_t m_iFirstLine = 0;
+  qel::test::cScriptedPlayer m_Player{*g_pLevel};
+};
+
+TEST_P(ChapterPlay, TheScriptedPlayerWinsTheLevelInTime) {
+  const std::string sName = std::to_string(kFirstLevelName + GetParam());
+  ASSERT_EQ(g_pLevel->GetMode(), kModePlay);
+  ASSERT_EQ(g_pLevel->GetLevelName(), sName);
+  EXPECT_EQ(LevelWarnings(), "");
+  ASSERT_GT(g_pLevel->GetTaskCount(), 0);
+  const float fMaxTime = g_pLevel->GetTimeLimit() * kThreeStarShare;
+  const int iMaxFrames = static_cast<int>((fMaxTime + 10.0f) * 30.0f);
+  for (int i = 0; i < iMaxFrames && (g_pLevel->GetFinishFlags() & kFinishedBit) == 0; ++i) {
+    m_Player.PlaceOrders();
+    Step();
+  }
+  std::printf("level %s | time %6.1f s of %4.0f | stars %i | score %5i | orders %2i\n", sName.c_str(),
+              g_pLevel->GetTime(), fMaxTime, g_pLevel->GetStars(), g_pLevel->GetScore(), m_Player.GetOrders());
+  ASSERT_NE(g_pLevel->GetFinishFlags() & kFinishedBit, 0) << "not finished";
+  EXPECT_FALSE(g_pLevel->IsLost());
+  EXPECT_LE(g_pLevel->GetTime(), fMaxTime);
+}
+
+// Buildings put up on the build places during play have their textures loaded with the level.
+TEST_P(ChapterPlay, TheBuildingsTheLevelMayPutUpAreLoadedWithIt) {
+  for (const char* pSprite : {"sawmill0", "burger0", "house0", "gas0", "dogfood0"}) {
+    const tSpriteInfoEx& sprite = GetSpriteAreas().GetSpriteInfoEx(pSprite, false);
+    ASSERT_NE(sprite.m_pTexture, nullptr) << pSprite;
+    EXPECT_TRUE(sprite.m_pTexture->IsLoadRequested()) << pSprite;
+  }
+}
+
+// Every object lies on the screen below the stock bar and clear of the task panel in its corner.
+TEST_P(ChapterPlay, EveryObjectLiesClearOfTheInterface) {
+  constexpr rect kScreen{0.0f, 0.0f, 1366.0f, 696.0f};   // below the stock bar
+  constexpr rect kTaskPanel{906.0f, 556.0f, 460.0f, 212.0f};
+  for (cObject* pObject : g_pLevel->FindObjectsByKind(kGameObjectTypeId, -1)) {
+    const rect frame = pObject->GetFrameRect();
+    const std::string sWhat = pObject->GetKind() + " at " + std::to_string(pObject->GetPosition().x);
+    EXPECT_GE(frame.x, kScreen.x) << sWhat;
+    EXPECT_GE(frame.y, kScreen.y) << sWhat;
+    EXPECT_LE(frame.x + frame.w, kScreen.x + kScreen.w) << sWhat;
+    EXPECT_LE(frame.y + frame.h, kScreen.y + kScreen.h) << sWhat;
+    const bool bUnderPanel = frame.x + frame.w > kTaskPanel.x && frame.y + frame.h > kTaskPanel.y;
+    EXPECT_FALSE(bUnderPanel) << sWhat;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterPlay, ::testing::Range(0, kChapterLevels),
+                         [](const ::testing::TestParamInfo<int>& level) {
+                           return "Level" + std::to_string(kFirstLevelName + level.param);
+                         });
+
+}  // namespace
