@@ -1,22 +1,30 @@
 #include "game/screens/SmoothListCtrl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/gui/CtrlBatch.h"
 #include "engine/platform/Game.h"
 #include "engine/render/Font.h"
 #include "engine/render/Render.h"
 #include "engine/util/ColourByte.h"
+#include "game/scene/anim/AnimSprite.h"
 
 namespace {
 
 constexpr const char* kClassName = "cSmoothListCtrl";
 constexpr uint32_t kItemTextColour = 0xFFFFFFFF;  // ARGB of the items' text
+constexpr float kIconDrop = 5.0f;                 // units between an item's top edge and its icon
 
 // The item text colours every smooth list shares (ARGB).
 uint32_t g_uNormalColour = 0xFFFFFFFF;
 uint32_t g_uHoveredColour = 0xFFFF0000;
 
+
+// The drawn size of the area's first frame; nothing for no area.
+vec2 FrameSize(const tSpriteInfoEx& sprite) {
+  return sprite.m_iFrameCount > 0 && sprite.m_pSizes ? sprite.m_pSizes[0] : vec2{};
+}
 
 // The batch holds what is drawn so far; it goes out before the clip changes.
 void FlushBatch(qel::cSpriteBatch* pBatch) {
@@ -31,15 +39,27 @@ cSmoothListCtrl::cSmoothListCtrl(qel::cWindow* pWindow, const std::string& sName
 
 cSmoothListCtrl::~cSmoothListCtrl() = default;
 
-void cSmoothListCtrl::AddAchieveItem(int iIndex, const std::string&, const std::string& sFont,
+void cSmoothListCtrl::AddAchieveItem(int iIndex, const std::string& sIcon, const std::string& sFont,
                                      const std::string& sText, bool bCentred) {
   auto pItem = std::make_unique<tItem>();
   pItem->m_pFont = qel::cFont::Find(sFont);
   pItem->m_bCentred = bCentred;
+  pItem->m_Icon = GetSpriteAreas().GetSpriteInfoEx(sIcon, true);
+  const vec2 icon = FrameSize(pItem->m_Icon);
   const bool bCharWrap = qel::g_pGame && qel::g_pGame->IsCharWrap();
-  qel::cFont::WrapText(pItem->m_Lines, pItem->m_pFont, sText, m_Rect.m_fWidth - kListIconGap, bCharWrap);
+  qel::cFont::WrapText(pItem->m_Lines, pItem->m_pFont, sText,
+                       std::floor(m_Rect.m_fWidth) - icon.x - kListIconGap, bCharWrap);
   const float fLineHeight = pItem->m_pFont ? pItem->m_pFont->GetLineHeight() : 0.0f;
-  pItem->m_fHeight = static_cast<float>(pItem->m_Lines.GetLineCount()) * fLineHeight + kListItemPadding;
+  pItem->m_fHeight =
+      std::max(static_cast<float>(pItem->m_Lines.GetLineCount()) * fLineHeight, icon.y) + kListItemPadding;
+  InsertItem(iIndex, std::move(pItem));
+}
+
+void cSmoothListCtrl::AddImageItem(int iIndex, const std::string& sSprite, int iMargin) {
+  auto pItem = std::make_unique<tItem>();
+  pItem->m_Picture = GetSpriteAreas().GetSpriteInfoEx(sSprite, true);
+  pItem->m_fMargin = static_cast<float>(iMargin);
+  pItem->m_fHeight = FrameSize(pItem->m_Picture).y + 2.0f * pItem->m_fMargin;
   InsertItem(iIndex, std::move(pItem));
 }
 
@@ -146,13 +166,23 @@ void cSmoothListCtrl::Draw() {
   qel::g_pRender->SetClipRect(0.0f, 0.0f, 0.0f, 0.0f);
 }
 
-// Each line one line height below the one before, the first with its top at the item's top edge.
+// A picture at the middle of the item; an icon 5 units below its top left corner; each line one
+// line height below the one before, the first with its top at the item's top edge.
 void cSmoothListCtrl::DrawItem(const tItem& item) const {
+  const float fX = m_Rect.m_fX + GetOffsetX();
+  const float fTop = item.m_fTop + GetOffsetY();
+  if (item.m_Picture.m_iFrameCount > 0)
+    DrawAreaFrameSnapped(item.m_Picture, 0, GetBatch(),
+                         {fX + m_Rect.m_fWidth * 0.5f, fTop - item.m_fHeight * 0.5f + item.m_fMargin}, qel::kCtrlWhite);
+  const vec2 icon = FrameSize(item.m_Icon);
+  if (icon.y > 0.0f)
+    AddSpriteFrame(*GetBatch(), item.m_Icon, 0, {fX, std::floor(fTop - icon.y - kIconDrop), icon.x, icon.y},
+                   qel::kCtrlWhite);
   if (!item.m_pFont) return;
   const qel::tFontMetrics& metrics = item.m_pFont->GetMetrics();
   const float fLineHeight = item.m_pFont->GetLineHeight();
-  const float fLeft = m_Rect.m_fX + GetOffsetX() + kListIconGap;
-  float fLineTop = item.m_fTop + GetOffsetY();
+  const float fLeft = fX + icon.x + kListIconGap;
+  float fLineTop = fTop;
   for (int i = 0; i < item.m_Lines.GetLineCount(); ++i) {
     const qel::tTextRect& line = item.m_Lines.GetLineRect(i);
     const float x =

@@ -1,6 +1,7 @@
 #pragma once
-// Provisional: the game's scrolling list as far as the credits use it. Items are text blocks of the
-// achievement kind without their icon, wrapped to the list's width, and blank spacers, stacked from
+// Provisional: the game's scrolling list as far as the credits and the achievements use it. Items
+// are text blocks of the achievement kind with the first frame of their icon, wrapped to the list's
+// width beside it, pictures centred across the list, and blank spacers, stacked from
 // its top edge down; the list scrolls by a continuous offset that only its owner moves, and draws the
 // items it shows clipped to its rectangle. None of these items can be selected or disabled, so the
 // selection queries answer as for a list without a selection. The items' text colours are shared by
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/TextLayout.h"
+#include "game/scene/SpriteAreas.h"
 #include "game/shell/GameCtrlStandIn.h"
 
 namespace qel {
@@ -38,10 +40,14 @@ class cSmoothListCtrl : public cGameCtrlStandIn {
   void SetColor(float r, float g, float b, int iState) override;
   static uint32_t GetItemColour(bool bHovered);
 
-  // A text item wrapped to the list's width, inserted before index (-1 or past the end appends).
-  // The icon is not drawn yet; a font the engine lacks gives an item of the padding's height.
+  // A text item wrapped to the list's width beside its icon (a sprite area; empty for none), inserted
+  // before index (-1 or past the end appends). The item is as high as its text or its icon, the
+  // higher, and the padding; a font the engine lacks gives no text.
   virtual void AddAchieveItem(int iIndex, const std::string& sIcon, const std::string& sFont,
                               const std::string& sText, bool bCentred);
+  // A sprite area's first frame centred across the list, the item its height and the margin above
+  // and below it; inserted like the text items.
+  virtual void AddImageItem(int iIndex, const std::string& sSprite, int iMargin);
   // A blank item of that height, inserted like the text items.
   virtual void InsertSpacer(int iIndex, float fHeight);
   // Deletes that item and closes the gap; out of range: nothing.
@@ -75,6 +81,9 @@ class cSmoothListCtrl : public cGameCtrlStandIn {
     std::string m_sName;
     const qel::cFont* m_pFont = nullptr;
     qel::cTextLayout m_Lines;
+    tSpriteInfoEx m_Icon;     // drawn at the top left, the text beside it
+    tSpriteInfoEx m_Picture;  // drawn centred across the list
+    float m_fMargin = 0.0f;   // of the picture, above and below
     bool m_bCentred = false;
     float m_fHeight = 0.0f;
     float m_fTop = 0.0f;  // the item's top edge after the last layout
