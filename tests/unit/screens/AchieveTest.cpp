@@ -7,9 +7,11 @@
 
 #include "engine/gui/ButtonSysCtrl.h"
 #include "engine/gui/GUI.h"
+#include "engine/gui/LabelCtrl.h"
 #include "engine/gui/Locale.h"
 #include "engine/gui/SliderCtrl.h"
 #include "engine/gui/WindowMessages.h"
+#include "engine/render/Font.h"
 #include "engine/util/Format.h"
 #include "game/screens/AchievePopupWF.h"
 #include "game/screens/AchieveWF.h"
@@ -207,6 +209,25 @@ TEST_F(AchievePopupTest, ThePopupStaysWhenScreensAreShownAndClosed) {
     Step(kSettle);
     EXPECT_TRUE(Shown()) << pScreen;
   }
+}
+
+TEST_F(AchievePopupTest, EveryNameAndTheStickerLineFitThePopup) {
+  const auto* pName = Control<qel::cLabelCtrl>("level_achieve", "name");
+  const auto* pTitle = Control<qel::cLabelCtrl>("level_achieve", "title");
+  ASSERT_NE(pName->GetFont(), nullptr);
+  auto ExpectFits = [](const qel::cLabelCtrl* pLabel) {
+    const qel::tTextRect text = qel::cFont::GetTextRect(pLabel->GetFont(), pLabel->GetLabelText(), true);
+    EXPECT_FALSE(pLabel->GetLabelText().empty());
+    EXPECT_LE(text.m_fWidth, pLabel->GetRect().m_fWidth) << pLabel->GetLabelText();
+    EXPECT_LE(pLabel->GetFont()->GetLineHeight(), pLabel->GetRect().m_fHeight) << pLabel->GetLabelText();
+  };
+  ExpectFits(pTitle);
+  for (const tAchievement& record : m_Garden.GetAchievements()) {
+    m_Garden.PopupAchieve(record.m_sId);
+    ExpectFits(pName);
+  }
+  m_Garden.PopupAchieveText(qel::GetLocaleString("sticker_found"));
+  ExpectFits(pName);
 }
 
 }  // namespace
