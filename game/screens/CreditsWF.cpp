@@ -11,7 +11,6 @@
 #include "game/level/MagicWidget.h"
 #include "game/screens/ClickControl.h"
 #include "engine/gui/FindControl.h"
-#include "game/screens/MessageBoxWF.h"
 #include "game/screens/ScreenPause.h"
 #include "game/screens/SmoothListCtrl.h"
 #include "game/shell/Middle.h"

@@ -5,7 +5,6 @@
 
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/GUI.h"
-#include "engine/gui/Locale.h"
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowMessages.h"
 #include "engine/platform/Game.h"
