@@ -20,7 +20,6 @@ constexpr float kIconDrop = 5.0f;                 // units between an item's top
 uint32_t g_uNormalColour = 0xFFFFFFFF;
 uint32_t g_uHoveredColour = 0xFFFF0000;
 
-
 // The drawn size of the area's first frame; nothing for no area.
 vec2 FrameSize(const tSpriteInfoEx& sprite) {
   return sprite.m_iFrameCount > 0 && sprite.m_pSizes ? sprite.m_pSizes[0] : vec2{};
@@ -173,7 +172,8 @@ void cSmoothListCtrl::DrawItem(const tItem& item) const {
   const float fTop = item.m_fTop + GetOffsetY();
   if (item.m_Picture.m_iFrameCount > 0)
     DrawAreaFrameSnapped(item.m_Picture, 0, GetBatch(),
-                         {fX + m_Rect.m_fWidth * 0.5f, fTop - item.m_fHeight * 0.5f + item.m_fMargin}, qel::kCtrlWhite);
+                         {fX + m_Rect.m_fWidth * 0.5f, fTop - item.m_fHeight * 0.5f + item.m_fMargin},
+                         qel::kCtrlWhite);
   const vec2 icon = FrameSize(item.m_Icon);
   if (icon.y > 0.0f)
     AddSpriteFrame(*GetBatch(), item.m_Icon, 0, {fX, std::floor(fTop - icon.y - kIconDrop), icon.x, icon.y},

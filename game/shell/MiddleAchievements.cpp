@@ -52,7 +52,9 @@ void cMiddle::PopupAchieveText(const std::string& sText) {
   ShowAchievePopup(FindAchievement(kPopupIconAchievement), sText);
 }
 
-void cMiddle::PopupAchieve(const std::string& sId) { ShowAchievePopup(FindAchievement(sId), qel::GetLocaleString(sId)); }
+void cMiddle::PopupAchieve(const std::string& sId) {
+  ShowAchievePopup(FindAchievement(sId), qel::GetLocaleString(sId));
+}
 
 void cMiddle::ShowAchievePopup(int iRecord, const std::string& sName) {
   qel::cCtrl* pImage = FindControl(kPopupWindow, kPopupImage, true);

@@ -41,9 +41,7 @@ class AchieveTest : public GameScreensFixture {
   }
   int MenuShows() const { return (*m_pLog)->CountText("cMiddle", qel::kLogInfo, "Show window 'menu'"); }
   // The wheel as the engine passes it: its value in the float bits of a button-release message.
-  void Wheel(float fValue) {
-    Window("achieve")->Send(qel::kMsgLeftUp, std::bit_cast<uint32_t>(fValue), 0);
-  }
+  void Wheel(float fValue) { Window("achieve")->Send(qel::kMsgLeftUp, std::bit_cast<uint32_t>(fValue), 0); }
 };
 
 TEST_F(AchieveTest, EachEntryShowsItsMedalOnceEarnedAndTheLockBefore) {
@@ -117,7 +115,7 @@ TEST_F(AchieveTest, TheWheelAndTheSliderScrollTheList) {
            tCase{qel::kMsgLeftUp, 0u, 120.0f},                               // a button release
            tCase{qel::kMsgLeftUp, std::bit_cast<uint32_t>(120.0f), 240.0f},
            tCase{qel::kMsgLeftUp, std::bit_cast<uint32_t>(-120.0f), 120.0f},
-           tCase{qel::kMsgLeftUp, std::bit_cast<uint32_t>(1.0e6f), fMax},    // held at the bottom
+           tCase{qel::kMsgLeftUp, std::bit_cast<uint32_t>(1.0e6f), fMax},  // held at the bottom
        }) {
     Window("achieve")->Send(test.m_iMessage, test.m_uParam, 0);
     EXPECT_FLOAT_EQ(List().GetScroll(), test.m_fScroll);
@@ -155,7 +153,8 @@ TEST_F(AchieveTest, OtherKeysAndClicksStayOnTheScreen) {
 
 TEST_F(AchieveTest, ALayoutWithoutItsListOrSliderBlocksTheScreen) {
   for (const char* pHas : {"list0", "slider"}) {
-    qel::cWindow* pWindow = GUI().CreateWindow(qel::Format("achieve_%s", pHas), std::make_unique<cAchieveWF>());
+    qel::cWindow* pWindow =
+        GUI().CreateWindow(qel::Format("achieve_%s", pHas), std::make_unique<cAchieveWF>());
     if (std::string(pHas) == "list0")
       new cSmoothListCtrl(pWindow, pHas);
     else

@@ -48,7 +48,9 @@ class AchievementsTest : public GameScreensFixture {
     EXPECT_FLOAT_EQ(pImage->GetUVRect().m_fWidth, uv.w) << sArea;
     EXPECT_FLOAT_EQ(pImage->GetUVRect().m_fHeight, uv.h) << sArea;
   }
-  int Logged(const std::string& sText) const { return (*m_pLog)->CountText(kSender, qel::kLogWarning, sText); }
+  int Logged(const std::string& sText) const {
+    return (*m_pLog)->CountText(kSender, qel::kLogWarning, sText);
+  }
 };
 
 TEST_F(AchievementsTest, TheGameRegistersItsTable) {
