@@ -1,4 +1,6 @@
--- Achievement list: the controls of the window, made when it is registered.
+-- Achievement list: the controls of the window, made when it is registered. The list lies on a
+-- paper sheet, so that the entries' dark name and description colours read well; the slider beside
+-- it scrolls it, its top end showing the top of the list.
 function FillWindow(w)
   setWndActive(w, true)  -- the screen takes the player's input
   local panel = createFrameCtrl(w, 'panel')
@@ -11,6 +13,19 @@ function FillWindow(w)
   setCtrlRect(l_title, {x = 303, y = 594, w = 760, h = 48})
   setCtrlColor(l_title, 0.96, 0.92, 0.82)
   setCtrlText(l_title, '[AchievementsTitle]')
+  local sheet = createFrameCtrl(w, 'sheet')
+  setCtrlTexture(sheet, 'achievements')
+  setCtrlUVFrame(sheet, {x = 0.6484375, y = 0.484375, w = 0.125, h = 0.5}, {x = 0.0234375, y = 0.09375})
+  setCtrlFrame(sheet, {x = 313, y = 204, w = 690, h = 384}, {x = 12, y = 12})
+  local l_list = createListSysCtrl(w, 'list0')
+  setCtrlRect(l_list, {x = 333, y = 216, w = 650, h = 360})
+  local s_list = createSliderSysCtrl(w, 'slider')
+  setSliderCtrlVertical(s_list, true)
+  setCtrlTexture(s_list, 'gui_system')
+  setCtrlUVFrame(s_list, {x = 0.515625, y = 0.6171875, w = 0.375, h = 0.375}, {x = 0.0546875, y = 0.0546875})
+  setCtrlFrame(s_list, {x = 1013, y = 204, w = 40, h = 384}, {x = 14, y = 14})
+  setCtrlUVRect(s_list, {x = 0.0078125, y = 0.8046875, w = 0.5, h = 0.1875})
+  setCtrlRect(s_list, {x = 1013, y = 204, w = 40, h = 40})
   local b_back = createButtonSysCtrl(w, 'back')
   setCtrlTexture(b_back, 'gui_system')
   setCtrlUVFrame(b_back, {x = 0.0078125, y = 0.8046875, w = 0.5, h = 0.1875}, {x = 0.0390625, y = 0.0390625})

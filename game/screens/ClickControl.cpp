@@ -12,6 +12,13 @@ bool ClickControl(qel::cWindow* pWindow, const std::string& sControl) {
   return true;
 }
 
+bool ClickOnLeaveKey(qel::cWindow* pWindow, uint32_t uKey, const std::string& sControl) {
+  constexpr uint32_t kEnter = 13;  // virtual-key numbers
+  constexpr uint32_t kEscape = 27;
+  constexpr uint32_t kSpace = 32;
+  return (uKey == kEnter || uKey == kEscape || uKey == kSpace) && ClickControl(pWindow, sControl);
+}
+
 bool ClickControlByWindowName(const std::string& sWindow, const std::string& sControl) {
   if (!qel::g_pGame) return false;
   return ClickControl(qel::g_pGUI->GetWindow(sWindow), sControl);

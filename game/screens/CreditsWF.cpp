@@ -11,7 +11,6 @@
 #include "game/level/MagicWidget.h"
 #include "game/screens/ClickControl.h"
 #include "engine/gui/FindControl.h"
-#include "game/screens/MessageBoxWF.h"
 #include "game/screens/ScreenPause.h"
 #include "game/screens/SmoothListCtrl.h"
 #include "game/shell/Middle.h"
@@ -24,7 +23,6 @@ constexpr const char* kGameCenterButton = "game_center";
 constexpr const char* kLineKey = "credits%i";
 constexpr const char* kEndOfCredits = "<.>";  // the text that ends the list
 constexpr const char* kLineFont = "ArialRegular18";
-constexpr int kKeySpace = 32;      // virtual-key number
 constexpr int kMenuShowMode = 1;   // opened from the menus
 constexpr int kLevelShowMode = 2;  // opened from a level's pause menu
 
@@ -50,8 +48,7 @@ int cCreditsWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, 
         Scroll(static_cast<float>(uParam) / 1000.0f);
         break;
       case qel::kMsgKeyDown:
-        if (uParam == kKeyEnter || uParam == kKeyEscape || uParam == kKeySpace)
-          ClickControl(pWindow, kBackButton);
+        ClickOnLeaveKey(pWindow, uParam, kBackButton);
         break;
       case qel::kMsgClicked:
         return OnClicked(pWindow, uData);

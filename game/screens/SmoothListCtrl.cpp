@@ -8,6 +8,7 @@
 #include "engine/util/ColourByte.h"
 #include "game/screens/SmoothListAchieveCtrl.h"
 #include "game/screens/SmoothListCheckCtrl.h"
+#include "game/screens/SmoothListImageCtrl.h"
 #include "game/screens/SmoothListStyle.h"
 #include "game/screens/SmoothListTextCtrl.h"
 #include "game/screens/SpriteAnim.h"
@@ -56,6 +57,10 @@ cSmoothListItemCtrl* cSmoothListCtrl::AddAchieveItem(int iIndex, const std::stri
                                                      bool bCentred) {
   return InsertItem(iIndex, std::make_unique<cSmoothListAchieveCtrl>(sIcon, sFont, sText, bCentred,
                                                                      static_cast<int>(m_Rect.m_fWidth)));
+}
+
+cSmoothListItemCtrl* cSmoothListCtrl::AddImageItem(int iIndex, const std::string& sSprite, int iMargin) {
+  return InsertItem(iIndex, std::make_unique<cSmoothListImageCtrl>(iMargin, sSprite));
 }
 
 void cSmoothListCtrl::RemoveItem(int iIndex) {

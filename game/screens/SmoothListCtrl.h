@@ -49,6 +49,8 @@ class cSmoothListCtrl : public qel::cCtrl {
   // A text block with an icon, wrapped to the list's width as it is now.
   virtual cSmoothListItemCtrl* AddAchieveItem(int iIndex, const std::string& sIcon, const std::string& sFont,
                                               const std::string& sText, bool bCentred);
+  // A looping picture centred across the list.
+  virtual cSmoothListItemCtrl* AddImageItem(int iIndex, const std::string& sSprite, int iMargin);
   // Deletes that item and closes the gap; out of range: nothing.
   virtual void RemoveItem(int iIndex);
   virtual void Clear();

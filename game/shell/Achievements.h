@@ -23,9 +23,3 @@ struct tAchievementEntry {
 
 // The game's 33 achievements in registration order.
 const std::vector<tAchievementEntry>& GameAchievements();
-
-// What the pop-up window "level_achieve" is asked to show: an icon and the name line.
-struct tAchievePopup {
-  std::string m_sIcon;
-  std::string m_sName;
-};

@@ -1,6 +1,8 @@
 #include "game/shell/GameWindows.h"
 
 #include "game/editor/EditorWF.h"
+#include "game/screens/AchievePopupWF.h"
+#include "game/screens/AchieveWF.h"
 #include "game/screens/BaseWF.h"
 #include "game/screens/CreditsWF.h"
 #include "game/screens/ExtrasWF.h"

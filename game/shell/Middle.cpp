@@ -5,7 +5,6 @@
 
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/GUI.h"
-#include "engine/gui/Locale.h"
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowMessages.h"
 #include "engine/platform/Game.h"
@@ -155,42 +154,6 @@ int cMiddle::LogonPlayer(const std::string& sId) {
 std::string cMiddle::GetProfilePath(const std::string& sId) const { return ::GetProfilePath(sId); }
 
 std::string cMiddle::FindPlayerId(const std::string& sName) const { return m_Profiles.FindPlayerId(sName); }
-
-void cMiddle::AddAchievement(const std::string& sId, const std::string& sIcon,
-                             const std::string& sDescription, int iValue) {
-  m_vAchievements.push_back({sId, sIcon, sDescription, iValue});
-}
-
-int cMiddle::FindAchievement(const std::string& sId) const {
-  int iIndex = 0;
-  while (iIndex < GetAchievementCount() && m_vAchievements[static_cast<size_t>(iIndex)].m_sId != sId)
-    ++iIndex;
-  return iIndex;
-}
-
-void cMiddle::PopupAchieveText(const std::string& sText) {
-  const int iIndex = FindAchievement(kPopupIconAchievement);
-  if (iIndex == GetAchievementCount()) return;
-  m_PopupRequest = {m_vAchievements[static_cast<size_t>(iIndex)].m_sIcon, sText};
-  ++m_iPopupRequests;
-}
-
-void cMiddle::PopupAchieve(const std::string& sId) {
-  const int iIndex = FindAchievement(sId);
-  if (iIndex == GetAchievementCount()) return;
-  m_PopupRequest = {m_vAchievements[static_cast<size_t>(iIndex)].m_sIcon, qel::GetLocaleString(sId)};
-  ++m_iPopupRequests;
-}
-
-void cMiddle::UnlockAchievement(const std::string& sId) {
-  if (GetProfileValue("achieves", sId).AsUInt() >= 1) return;
-  GetProfileValue("achieves", sId).SetInt(1);
-  GetProfileValue("achieves_new", sId).SetInt(1);
-  if (cPlayer* pPlayer = m_Profiles.GetActivePlayer()) pPlayer->Save();
-  PopupAchieve(sId);
-  qel::PlaySoundOnce(kAchievementSound);
-  if (qel::g_pGame) qel::g_pGame->ExecCommand("achieve=" + sId);
-}
 
 bool cMiddle::LoadLevels() {
   m_Levels.Load();

@@ -105,17 +105,19 @@ class cMiddle : public qel::cApplication, public cAppServices {
   // Index of the first record with exactly that id; the record count when none has it.
   virtual int FindAchievement(const std::string& sId) const;
   const std::vector<tAchievement>& GetAchievements() const { return m_vAchievements; }
-  // Asks for the pop-up with the icon of kPopupIconAchievement and the text as its name line.
+  // Shows the pop-up window "level_achieve" over the shown screens with the icon of
+  // kPopupIconAchievement and the text as its name line.
   virtual void PopupAchieveText(const std::string& sText);
-  // Asks for the pop-up with the achievement's icon and locale name; nothing for an unknown id.
+  // The same with the achievement's icon and locale name; nothing for an id not in the table. A
+  // pop-up window without its "image" or "name", or an icon without a texture, is logged.
   virtual void PopupAchieve(const std::string& sId);
-  // Records the achievement in the active profile once, saves the profile, asks for the pop-up,
+  // Records the achievement in the active profile once, saves the profile, shows the pop-up,
   // plays the unlock sample and hands "achieve=<id>" to the engine core. An id already earned
   // does nothing.
   virtual void UnlockAchievement(const std::string& sId);
-  // The last pop-up asked for and how many were asked for; the window layer shows them.
-  const tAchievePopup& GetPopupRequest() const { return m_PopupRequest; }
-  int GetPopupRequestCount() const { return m_iPopupRequests; }
+  // The active profile's "achieves" entry of the id reads 1 or more (true counts as 1); nothing is
+  // added to the profile by asking.
+  bool IsAchievementEarned(const std::string& sId) const;
 
   virtual int GetResourceKindCount() const { return kMiddleResourceKindCount; }
 
@@ -182,6 +184,9 @@ class cMiddle : public qel::cApplication, public cAppServices {
   int m_iDeveloper = 0;
 
  private:
+  // Fills the pop-up window with the icon of the record at that index and the name line and shows
+  // it; an index past the table shows nothing.
+  void ShowAchievePopup(int iRecord, const std::string& sName);
   const char* CurLevelKey() const { return IsExtraMode() ? "extra_cur_level" : "cur_level"; }
 
   bool m_bExtraMode = false;
@@ -191,8 +196,6 @@ class cMiddle : public qel::cApplication, public cAppServices {
   std::uint32_t m_uRandomSeed = 0;
   cProfiles m_Profiles;
   std::vector<tAchievement> m_vAchievements;
-  tAchievePopup m_PopupRequest;
-  int m_iPopupRequests = 0;
   cLevelFiles m_Levels;
   int m_iStarsGained = 0;
   cMessageBox* m_pMessageBoxWF = nullptr;

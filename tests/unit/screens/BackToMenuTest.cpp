@@ -1,5 +1,5 @@
-// The bonus content and the achievement list, whose content comes later, from their bundled
-// layouts: their Back buttons and Escape lead back to the main menu.
+// The bonus content, whose content comes later, from its bundled layout: its Back button and Escape
+// lead back to the main menu.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,8 +18,6 @@ class BackToMenuTest : public ScreensFixture {
   BackToMenuTest() {
     m_Middle.LoadWindow("extraContent", qel::cPath(std::string(BRIMWALD_DATA) + "/gui/extraContent.lua"),
                         std::make_unique<cExtraContentWF>());
-    m_Middle.LoadWindow("achieve", qel::cPath(std::string(BRIMWALD_DATA) + "/gui/achieve.lua"),
-                        std::make_unique<cAchieveWF>());
   }
   void Open(const std::string& sName) {
     m_Middle.ShowWindow(sName, 1);
@@ -29,7 +27,7 @@ class BackToMenuTest : public ScreensFixture {
 };
 
 TEST_F(BackToMenuTest, BackAndEscapeLeadToTheMainMenu) {
-  for (const char* pWindow : {"extraContent", "achieve"}) {
+  for (const char* pWindow : {"extraContent"}) {
     Open(pWindow);
     ClickControl(Window(pWindow), "back");
     Settle();

@@ -18,6 +18,8 @@
 #include "engine/render/Texture.h"
 #include "engine/util/PathValues.h"
 #include "game/editor/EditorWF.h"
+#include "game/screens/AchievePopupWF.h"
+#include "game/screens/AchieveWF.h"
 #include "game/level/MagicWidget.h"
 #include "game/scene/particles/ScreenEffects.h"
 #include "game/screens/CreditsWF.h"

@@ -1,0 +1,19 @@
+#pragma once
+// A looping picture of the smooth list, centred across the list, as high as its frame and twice a
+// margin (a negative margin makes the item shorter than its picture).
+#include <string>
+
+#include "game/scene/anim/AnimSprite.h"
+#include "game/screens/SmoothListItemCtrl.h"
+
+class cSmoothListImageCtrl : public cSmoothListItemCtrl {
+ public:
+  cSmoothListImageCtrl(int iMargin, const std::string& sSprite);
+
+  void Draw(qel::cSpriteBatch& batch) const override;
+  void Update(float fSeconds) override { m_Picture.m_Anim.Update(fSeconds); }
+
+ private:
+  cAnimSprite m_Picture;
+  float m_fMargin;
+};
