@@ -61,6 +61,10 @@ function FillWindow(w)
           {x = 924, y = y - 5, w = 22, h = 35})
     label(w, 'task' .. i .. '_label', {x = 958, y = y - 4, w = 388, h = 34})
   end
+  -- the gauges of the running timed bonuses, under the stocks; hidden until a bonus starts
+  for i = 0, 2 do
+    setCtrlRect(createBonusCtrl(w, 'bonus' .. i), {x = 20 + 70 * i, y = 630, w = 60, h = 60})
+  end
   local menu = createButtonSysCtrl(w, 'menu')
   setCtrlTexture(menu, 'gui_system')
   setCtrlUVFrame(menu, {x = 0.0078125, y = 0.8046875, w = 0.5, h = 0.1875}, {x = 0.0390625, y = 0.0390625})
