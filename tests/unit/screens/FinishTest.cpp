@@ -10,6 +10,7 @@
 #include "engine/render/Render.h"
 #include "engine/resources/DataManager.h"
 #include "engine/render/recording/RecordingDevice.h"
+#include "tests/support/RecordingScreen.h"
 
 #include "game/objects/ObjectTypes.h"
 #include "game/screens/level/FinishWF.h"
@@ -112,15 +113,9 @@ TEST_F(Finish, LeavingSavesTheProfileSoThatNoReloadLosesTheResults) {
 // The views the results window is drawn under, on a recording device, while a star lands and once
 // the bump is over: smaller than full size about the screen's centre, then plain again.
 TEST_F(Finish, ALandingStarBumpsTheWindowSmallerAndBackToFullSize) {
-  auto* pSystem = new qel::cRecordingDeviceSystem;
-  const std::shared_ptr<qel::tDeviceCallLog> pCalls = pSystem->GetLog();
-  ASSERT_TRUE(qel::LoadDeviceSystem(pSystem));
-  pSystem->SetClientSize(1366, 768);
-  int iWindow = 0;
-  ASSERT_TRUE(qel::CreateDevice(&iWindow));
-  qel::g_pRender->SetFullViewport(0, 0, 1366, 768);
-  qel::g_pRender->SetHardwareDefaults();
-  const qel::Matrix4 plainView = qel::Matrix4().Translation(-0.5f, 0.5f, 0.0f);
+  const std::shared_ptr<qel::tDeviceCallLog> pCalls = qel::test::StartRecordingScreen();
+  ASSERT_NE(pCalls, nullptr);
+  const qel::Matrix4 plainView = qel::test::PlainScreenView();
   const auto drawnScale = [&] {
     const size_t uMark = pCalls->size();
     GUI().Draw(m_pGame.get());
