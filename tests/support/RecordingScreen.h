@@ -1,8 +1,6 @@
 #pragma once
 // A recording device of the virtual screen's size under the renderer, for tests that look at what a
 // frame sends to the device: its calls are logged, and the view of a plain frame is known.
-#include <gtest/gtest.h>
-
 #include <memory>
 
 #include "engine/render/Render.h"
