@@ -52,9 +52,15 @@ function FillWindow(w)
   image(w, 'time_spin', 'items', {x = 0.20703125, y = 0.11328125, w = 0.046875, h = 0.08984375},
         {x = 796, y = 722, w = 24, h = 23})
   -- the task lines under the bar: the task's text, its open mark and its done mark
-  panel(w, 'task_panel', {x = 906, y = 560, w = 450, h = 136})
+  -- the level's name over its task lines
+  panel(w, 'task_panel', {x = 906, y = 526, w = 450, h = 170})
+  local name = createLabelCtrl(w, 'level_name')
+  setCtrlFont(name, 'ArialBold18')
+  setCtrlAlign(name, align.Center + align.Middle)
+  setCtrlRect(name, {x = 922, y = 654, w = 418, h = 32})
+  setCtrlColor(name, 1.0, 0.88, 0.63)
   for i = 0, 2 do
-    local y = 650 - 38 * i
+    local y = 616 - 38 * i
     image(w, 'task' .. i .. '_more', 'items', {x = 0.701171875, y = 0.2265625, w = 0.05078125, h = 0.09375},
           {x = 922, y = y + 1, w = 26, h = 24})
     image(w, 'task' .. i .. '_done', 'level_signs', {x = 0.015625, y = 0.421875, w = 0.171875, h = 0.546875},

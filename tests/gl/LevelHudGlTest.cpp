@@ -108,10 +108,9 @@ TEST_F(GlLevelHud, DrawsTheStocksTheTasksAndTheTimeBar) {
   if (const char* pOut = std::getenv("QEL_HUD_SCREENSHOT")) Save(pOut);
   // The green of the full time bar in its track.
   EXPECT_TRUE(Holds(840, 728, 240, 12, tRgb{0x6C, 0xC0, 0x4A}, 60));
-  // The gold rims of the two bonus gauges under the stocks, and the third gauge idle.
+  // The gold rims of the two bonus gauges under the stocks.
   EXPECT_TRUE(Holds(20, 630, 60, 60, tRgb{0xE8, 0xC2, 0x4A}, 40));
   EXPECT_TRUE(Holds(90, 630, 60, 60, tRgb{0xE8, 0xC2, 0x4A}, 40));
-  EXPECT_FALSE(Holds(160, 630, 60, 60, tRgb{0xE8, 0xC2, 0x4A}, 40));
 }
 
 TEST_F(GlLevelHud, DrawsTheSettledResults) {

@@ -166,11 +166,14 @@ TEST_F(BundledNames, EveryShippedLevelStartsAndPlaysWithoutAWarning) {
   for (int iLevel : vLevels) {
     const std::string sBefore = Warnings();
     m_Garden.SetCurLevelIndex(iLevel);
-    m_Garden.SwitchWidget("level", IsFocused("level") ? "level" : "menu");
+    m_Garden.SwitchWidget("level", "menu");
     for (int i = 0; i < kLevelStartFrames && g_pLevel->GetMode() != kModePlay; ++i) Step();
     EXPECT_EQ(g_pLevel->GetMode(), kModePlay) << "level " << iLevel;
+    EXPECT_EQ(m_Garden.GetCurLevelIndex(), iLevel);
     Step(kLevelPlayFrames);
     EXPECT_EQ(Warnings().substr(sBefore.size()), "") << "level " << iLevel;
+    m_Garden.SwitchWidget("menu", "level");
+    for (int i = 0; i < kLevelStartFrames && !IsFocused("menu"); ++i) Step();
   }
 }
 
