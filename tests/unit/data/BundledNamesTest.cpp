@@ -1,5 +1,5 @@
 // Every name that the bundled data or the game's code gives a sprite, a sound, a text, a texture, a
-// font or a particle preset is there once the game has loaded its data as it does at start-up, and
+// font, particle preset or window control is there once the game has loaded its data as it does at start-up, and
 // the game starts, lays out every window and plays every shipped level without a warning.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/FindControl.h"
 #include "engine/gui/Locale.h"
 #include "engine/render/Font.h"
 #include "engine/render/Texture.h"
@@ -30,6 +31,7 @@ using screenstest::GameScreensFixture;
 
 constexpr int kLevelStartFrames = 300;  // frames a level may take to reach play
 constexpr int kLevelPlayFrames = 90;    // frames each level then plays
+constexpr int kNumberedControls = 3;    // controls the code numbers from 0: task lines, bonus gauges
 
 // Names the code builds from a format and a number, with the numbers it uses.
 struct tNameSeries {
@@ -151,6 +153,33 @@ TEST_F(BundledNames, EveryTextAndPresetTheCodeNamesIsInTheData) {
   const std::string sCode = Code();
   EXPECT_EQ(Missing(Collect(sCode, {"GetLocaleString\\(\"([^\"]+)\""}), HasText), "");
   EXPECT_EQ(Missing(Collect(sCode, {"Presets\\(\\)\\.Get\\(\"([^\"]+)\"", "LoadPreset\\(\"([^\"]+)\""}), HasPreset), "");
+}
+
+// The controls that the code looks up in a window by name, the numbered ones with each number.
+TEST_F(BundledNames, EveryControlTheCodeLooksUpInAWindowIsInItsLayout) {
+  const std::string sCode = Code();
+  const std::regex lookup("FindControl\\((k\\w+|\"\\w+\"), (?:qel::Format\\()?\"([^\"]+)\"");
+  std::string sMissing;
+  int iLookups = 0;
+  for (auto it = std::sregex_iterator(sCode.begin(), sCode.end(), lookup); it != std::sregex_iterator(); ++it) {
+    std::string sWindow = (*it)[1].str();
+    if (sWindow.front() == '"') {
+      sWindow = sWindow.substr(1, sWindow.size() - 2);
+    } else {
+      const std::set<std::string> values = Collect(sCode, {"\\b" + sWindow + " = \"([^\"]+)\""});
+      sWindow = values.empty() ? sWindow : *values.begin();
+    }
+    const std::string sControl = (*it)[2].str();
+    std::set<std::string> controls;
+    if (sControl.find('%') == std::string::npos) controls.insert(sControl);
+    else AddSeries(controls, {sControl.c_str(), 0, kNumberedControls - 1});
+    for (const std::string& sName : controls) {
+      ++iLookups;
+      if (!Window(sWindow) || !GetControl(Window(sWindow), sName)) sMissing += sWindow + "/" + sName + "\n";
+    }
+  }
+  EXPECT_GT(iLookups, 0);
+  EXPECT_EQ(sMissing, "");
 }
 
 // Levels added to the data folder later are played here as well.
