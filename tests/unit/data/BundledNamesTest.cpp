@@ -1,6 +1,7 @@
 // Every name that the bundled data or the game's code gives a sprite, a sound, a text, a texture, a
-// font, particle preset or window control is there once the game has loaded its data as it does at start-up, and
-// the game starts, lays out every window and plays every shipped level without a warning.
+// font, a particle preset or a window's control is there once the game has loaded its data as it
+// does at start-up, and the game starts, lays out every window and plays every shipped level without
+// a warning.
 #include <gtest/gtest.h>
 
 #include <algorithm>
