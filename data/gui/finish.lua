@@ -1,6 +1,7 @@
 -- Level results: the controls of the window, made when it is registered.
 local TEXT_COLOUR = {0.96, 0.92, 0.82}
-local STAR_UV = {x = 0.20703125, y = 0.11328125, w = 0.046875, h = 0.08984375}
+-- the star of "finish_star" in the level interface's atlas: the flying star lands on its slot
+local STAR_UV = {x = 0.0078125, y = 0.4375, w = 0.2734375, h = 0.546875}
 
 local function text(c, font, align_bits, rect)
   setCtrlFont(c, font)
@@ -21,9 +22,9 @@ function FillWindow(w)
   -- the three star slots, and the place of the map star the stars go to
   for i = 0, 2 do
     local star = createImageCtrl(w, 'star' .. i)
-    setCtrlTexture(star, 'items')
+    setCtrlTexture(star, 'level_gui')
     setCtrlUVRect(star, STAR_UV)
-    setCtrlRect(star, {x = 571 + 80 * i, y = 474, w = 64, h = 62})
+    setCtrlRect(star, {x = 570 + 80 * i, y = 472, w = 66, h = 66})
   end
   local map_star = createImageCtrl(w, 'map_star')
   setCtrlRect(map_star, {x = 1290, y = 690, w = 48, h = 48})

@@ -58,14 +58,24 @@ function FillWindow(w)
   setCtrlRect(title, {x = 1094, y = 712, w = 98, h = 44})
   setCtrlColor(title, TEXT_COLOUR[1], TEXT_COLOUR[2], TEXT_COLOUR[3])
   -- the task lines under the bar: the task's text, its open mark and its done mark
-  panel(w, 'task_panel', {x = 906, y = 560, w = 450, h = 136})
+  -- the level's name over its task lines
+  panel(w, 'task_panel', {x = 906, y = 526, w = 450, h = 170})
+  local name = createLabelCtrl(w, 'level_name')
+  setCtrlFont(name, 'ArialBold18')
+  setCtrlAlign(name, align.Center + align.Middle)
+  setCtrlRect(name, {x = 922, y = 654, w = 418, h = 32})
+  setCtrlColor(name, 1.0, 0.88, 0.63)
   for i = 0, 2 do
-    local y = 650 - 38 * i
+    local y = 616 - 38 * i
     image(w, 'task' .. i .. '_more', 'items', {x = 0.701171875, y = 0.2265625, w = 0.05078125, h = 0.09375},
           {x = 922, y = y + 1, w = 26, h = 24})
     image(w, 'task' .. i .. '_done', 'level_signs', {x = 0.015625, y = 0.421875, w = 0.171875, h = 0.546875},
           {x = 924, y = y - 5, w = 22, h = 35})
     label(w, 'task' .. i .. '_label', {x = 958, y = y - 4, w = 388, h = 34})
+  end
+  -- the gauges of the running timed bonuses, under the stocks; hidden until a bonus starts
+  for i = 0, 2 do
+    setCtrlRect(createBonusCtrl(w, 'bonus' .. i), {x = 20 + 70 * i, y = 630, w = 60, h = 60})
   end
   local menu = createButtonSysCtrl(w, 'menu')
   setCtrlTexture(menu, 'gui_system')

@@ -8,6 +8,7 @@
 #include "engine/util/Format.h"
 #include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
+#include "game/level/TaskLines.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/buildings/BuildPlace.h"
 #include "game/objects/hazards/Barrier.h"
@@ -68,7 +69,10 @@ int cMagicWidget::OnPlayEvent(int iEvent, tMessageParam param) {
       break;
     case kEventTaskDone: {
       qel::PlaySoundOnce("task_done");
-      const qel::cCtrl* pImage = FindControl(kLevelWindow, qel::Format("image_task%i", static_cast<int>(param)), true);
+      // The done mark of the line that shows the task; a task beyond the lines has none.
+      const int iLine = LineOfTask(static_cast<int>(param), GetTaskCount());
+      const qel::cCtrl* pImage =
+          iLine == kNoTask ? nullptr : FindControl(kLevelWindow, qel::Format("task%i_done", iLine), true);
       cScreenEffects* pEffects = GetScreenEffects();
       if (pImage && pEffects) {
         const qel::tCtrlRect r = pImage->GetRect();

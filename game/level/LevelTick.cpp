@@ -3,14 +3,19 @@
 // timers, the fades and at the end the dispatch of units. Also the measures of the level (time,
 // stars, score) and the small rules of the step's neighbours.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "engine/gui/Ctrl.h"
+#include "engine/gui/FindControl.h"
 #include "engine/gui/Locale.h"
 #include "engine/sound/Sound.h"
+#include "engine/util/Format.h"
 #include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/items/Item.h"
+#include "game/scene/overlays/BonusGauge.h"
 #include "game/scene/particles/ScreenEffects.h"
 #include "game/scene/GameObject.h"
 #include "engine/gui/SendMessage.h"
@@ -114,11 +119,22 @@ void cMagicWidget::UpdateBonusTimers() {
   }
 }
 
-void cMagicWidget::StartBonus(int iKind) {
+void cMagicWidget::StartBonus(int iKind, const std::string& sIcon) {
   if (iKind < 0 || iKind >= kBonusKindCount - 1) return;  // the sticker (7) has no timer
   m_afBonusTimers[static_cast<size_t>(iKind)] = kBonusSeconds;
   qel::PlaySoundOnce("bonus_start");
   ShowBonusEffect(iKind, true);
+  CountBonus(sIcon, kBonusSeconds);
+}
+
+void cMagicWidget::CountBonus(const std::string& sIcon, float fSeconds) {
+  std::array<cBonusGauge*, kBonusGaugeCount> apGauges{};
+  for (int i = 0; i < kBonusGaugeCount; ++i)
+    apGauges[static_cast<size_t>(i)] = dynamic_cast<cBonusGauge*>(FindControl(kLevelWindow, qel::Format("bonus%i", i), true));
+  auto it = std::find_if(apGauges.begin(), apGauges.end(), [&](const cBonusGauge* p) { return p && p->GetIcon() == sIcon; });
+  if (it == apGauges.end())
+    it = std::find_if(apGauges.begin(), apGauges.end(), [](const cBonusGauge* p) { return p && p->IsIdle(); });
+  if (it != apGauges.end()) (*it)->Start(sIcon, fSeconds);
 }
 
 void cMagicWidget::StopBonus(int iKind) {

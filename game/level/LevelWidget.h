@@ -180,7 +180,7 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   int GetFinishFlags() const override { return 0; }
   void Respawn(cGameObject*) override {}
   bool IsBonusActive(int) const override { return false; }
-  void StartBonus(int) override {}
+  void StartBonus(int, const std::string&) override {}
   int GetLiveBarrierCount() const override { return 0; }
   void AddLiveBarriers(int) override {}
   void ClearBonfireFlag() override {}

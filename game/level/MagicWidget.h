@@ -93,8 +93,10 @@ class cMagicWidget : public cLevelWidget {
   virtual void HighlightObjects(const std::string& sName, float fSeconds);
   // Timed bonuses: a started kind runs for 30 s (again from 30 s when it runs already).
   bool IsBonusActive(int iKind) const override;
-  void StartBonus(int iKind) override;
+  void StartBonus(int iKind, const std::string& sIcon) override;
   virtual void StopBonus(int iKind);
+  // Shows the bonus in the gauge that shows its icon already, else in the first idle one.
+  void CountBonus(const std::string& sIcon, float fSeconds);
   // A produced item that is gone comes back once, with a sound and a spark.
   void Respawn(cGameObject* pObject) override;
 

@@ -106,7 +106,8 @@ class cLevelServices {
   // Brings a collected item back.
   virtual void Respawn(cGameObject* pObject) = 0;
   virtual bool IsBonusActive(int iKind) const = 0;
-  virtual void StartBonus(int iKind) = 0;
+  // Starts the kind's timer and shows it with the icon in a gauge of the level window.
+  virtual void StartBonus(int iKind, const std::string& sIcon) = 0;
 
   // The end of the level.
   virtual void GameOver(const std::string& sReasonKey) = 0;

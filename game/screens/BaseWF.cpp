@@ -98,18 +98,21 @@ void cBaseWF::AdvanceFade(float fSeconds) {
 }
 
 int cBaseWF::Draw(qel::cWindow* pWindow, uint32_t uParam, uint32_t uData) {
-  const bool bFading = m_fAlpha < 1.0f && qel::g_pRender;
+  if (m_fAlpha >= 1.0f) return qel::cWindowFunction::OnMessage(pWindow, qel::kMsgDraw, uParam, uData);
+  return DrawScaled(pWindow, 1.0f + kFadeZoom - kFadeZoom * m_fAlpha, FadeColour(m_fAlpha), uParam, uData);
+}
+
+int cBaseWF::DrawScaled(qel::cWindow* pWindow, float fScale, uint32_t uColour, uint32_t uParam, uint32_t uData) {
   qel::cGUI* pGUI = pWindow ? pWindow->GetGUI() : nullptr;
-  if (!bFading || !pGUI) return qel::cWindowFunction::OnMessage(pWindow, qel::kMsgDraw, uParam, uData);
-  // The controls only add to the shared batch: it is drawn here, while the fade is in force, and
-  // the view the GUI set up is restored afterwards.
+  if (!pGUI || !qel::g_pRender) return qel::cWindowFunction::OnMessage(pWindow, qel::kMsgDraw, uParam, uData);
+  // The controls only add to the shared batch: it is drawn here, while the scale and colour are in
+  // force, and the view the GUI set up is restored afterwards.
   const qel::Matrix4 view = qel::g_pRender->GetTransform(qel::kTransformView);
-  qel::Matrix4 faded;
-  const float fScale = 1.0f + kFadeZoom - kFadeZoom * m_fAlpha;
+  qel::Matrix4 scaled;
   qel::Matrix4Multiply(
-      faded, ZoomAbout(fScale, pGUI->GetVirtualWidth() * 0.5f, pGUI->GetVirtualHeight() * 0.5f), view);
-  qel::g_pRender->SetTextureFactor(FadeColour(m_fAlpha));
-  qel::g_pRender->SetTransform(faded, qel::kTransformView);
+      scaled, ZoomAbout(fScale, pGUI->GetVirtualWidth() * 0.5f, pGUI->GetVirtualHeight() * 0.5f), view);
+  qel::g_pRender->SetTextureFactor(uColour);
+  qel::g_pRender->SetTransform(scaled, qel::kTransformView);
   const int iResult = qel::cWindowFunction::OnMessage(pWindow, qel::kMsgDraw, uParam, uData);
   if (qel::cSpriteBatch* pBatch = pGUI->GetSpriteBatch()) {
     pBatch->Flush();

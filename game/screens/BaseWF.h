@@ -25,6 +25,11 @@ class cBaseWF : public qel::cWindowFunction {
 
   float GetAlpha() const { return m_fAlpha; }
 
+ protected:
+  // The window drawn by the default handling, scaled about the centre of the virtual screen and
+  // tinted with the colour (ARGB); the batch is drawn at once and the view put back.
+  int DrawScaled(qel::cWindow* pWindow, float fScale, uint32_t uColour, uint32_t uParam, uint32_t uData);
+
  private:
   void StartFade(float fTo);
   void AdvanceFade(float fSeconds);

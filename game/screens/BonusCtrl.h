@@ -3,9 +3,10 @@
 // time runs out, and fades out; hidden and idle until started.
 #include <string>
 
+#include "game/scene/overlays/BonusGauge.h"
 #include "game/screens/RectCtrl.h"
 
-class cBonusCtrl : public cRectCtrl {
+class cBonusCtrl : public cRectCtrl, public cBonusGauge {
  public:
   enum tState {
     kIdle = 0,
@@ -20,13 +21,12 @@ class cBonusCtrl : public cRectCtrl {
   int OnMessage(int iMessage, uint32_t uParam, uint32_t uData) override;
   const char* GetClassName() const override { return "cBonusCtrl"; }
 
-  // Shows the icon's gauge for that many seconds, from its fade-in; a running gauge starts again.
-  virtual void Start(const std::string& sIcon, float fDuration);
-  virtual bool IsIdle() const { return m_iState == kIdle; }
+  void Start(const std::string& sIcon, float fDuration) override;
+  bool IsIdle() const override { return m_iState == kIdle; }
   // Hides the gauge, idle and transparent.
   virtual void Stop();
 
-  const std::string& GetIcon() const { return m_sIcon; }
+  const std::string& GetIcon() const override { return m_sIcon; }
   int GetState() const { return m_iState; }
   float GetRemaining() const { return m_fRemaining; }
   uint32_t GetColour() const { return m_uColour; }

@@ -20,11 +20,16 @@ TEST_F(GlLevelHud, DrawsTheStocksTheTasksAndTheTimeBar) {
   g_pLevel->AddTask(kTypeItem, "money", 500, "TaskMoney", 0);
   g_pLevel->AddResources(cResources{25, 20, 140, 3, 0});
   m_pGarden->ShowWindow("level", 2);
+  g_pLevel->StartBonus(1, "bonus_fast_food");
+  g_pLevel->StartBonus(0, "bonus_fast_people");
   for (int i = 0; i < 60; ++i) m_pGame->Update(kFixedStep);
   DrawFrame();
   SaveTo("QEL_HUD_SCREENSHOT");
   // The green of the full time bar in its track.
   EXPECT_TRUE(Holds(840, 728, 240, 12, tRgb{0x6C, 0xC0, 0x4A}, 60));
+  // The gold rims of the two bonus gauges under the stocks.
+  EXPECT_TRUE(Holds(20, 630, 60, 60, tRgb{0xE8, 0xC2, 0x4A}, 40));
+  EXPECT_TRUE(Holds(90, 630, 60, 60, tRgb{0xE8, 0xC2, 0x4A}, 40));
 }
 
 TEST_F(GlLevelHud, DrawsTheSettledResults) {

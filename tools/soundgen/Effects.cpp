@@ -5,6 +5,7 @@
 
 #include "tools/soundgen/AmbientEffects.h"
 #include "tools/soundgen/ObjectEffects.h"
+#include "tools/soundgen/SignalEffects.h"
 #include "tools/soundgen/Synth.h"
 
 namespace soundgen {
@@ -104,7 +105,7 @@ const std::vector<tEffect>& GetEffects() {
         {"mouse_in", &MakeMouseIn},         {"typing", &MakeTyping},
         {"achieve_done", &MakeAchievement},
     };
-    for (const std::vector<tEffect>* pMore : {&GetObjectEffects(), &GetAmbientEffects()})
+    for (const std::vector<tEffect>* pMore : {&GetObjectEffects(), &GetAmbientEffects(), &GetSignalEffects()})
       v.insert(v.end(), pMore->begin(), pMore->end());
     return v;
   }();

@@ -42,6 +42,7 @@ void cBonus::SetKind(const std::string& sKind) {
   for (const tBonusKind& row : kBonusKinds) {
     if (sKind == row.m_pKind) {
       m_iBonusKind = row.m_iBonusKind;
+      m_sSprite = row.m_pSprite;
       AddSprite(kLife, row.m_pSprite);
     }
   }
@@ -68,7 +69,7 @@ int cBonus::UpdateTimer(float fSeconds) {
     GetProfileValue(GetKind()).SetBool(true);
     PopupObjectText("sticker_found");
   } else if (m_iBonusKind != kBonusNone && g_pLevelServices) {
-    g_pLevelServices->StartBonus(m_iBonusKind);
+    g_pLevelServices->StartBonus(m_iBonusKind, m_sSprite);  // its own sprite is the gauge's icon
   }
   return iResult;
 }

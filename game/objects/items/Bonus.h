@@ -41,5 +41,6 @@ class cBonus : public cGameObject {
  private:
   bool m_bPresent = true;
   int m_iBonusKind = kBonusNone;
+  std::string m_sSprite;  // of a timed bonus's kind
   std::array<tSpriteInfoEx, 4> m_aParticleSprites;
 };

@@ -22,11 +22,12 @@ qel::cCtrl* FindIn(qel::cWindow* pWindow, const char* pName) {
   return pWindow->GetControl(pWindow->GetControlIndex(pName));
 }
 
-// Sets the texture's load request and brings it in line with it.
+// Sets the texture's load request and brings it in line with it: loaded, or its device texture
+// released.
 void Request(const std::string& sName, bool bWanted) {
   if (const std::shared_ptr<qel::cTexture> pTexture = qel::FindTexture(sName)) {
     pTexture->SetLoadRequested(bWanted);
-    if (bWanted) pTexture->Apply();
+    pTexture->Apply();
   }
 }
 

@@ -33,6 +33,7 @@ constexpr float kMapStarSpin = 1.0f;             // seconds
 constexpr float kBumpStart = 2.0f;
 constexpr float kBumpFast = 16.0f;               // per second while the bump is at least 1
 constexpr float kBumpSlow = 2.0f;                // per second below 1
+constexpr float kBumpShrink = 0.05f;             // share of its size the window loses at a landing
 constexpr float kSparkRate = 100.0f;
 constexpr float kSparkRadius = 5.0f;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
@@ -45,6 +46,10 @@ vec2 Centre(const qel::cCtrl* pCtrl) {
   const qel::tCtrlRect r = pCtrl->GetRect();
   return {r.m_fX + r.m_fWidth * 0.5f, r.m_fY + r.m_fHeight * 0.5f};
 }
+
+// A landing shrinks the window to 95 % while the bump falls fast from 2 to 1, then lets it grow
+// back to full size as the bump runs out.
+float BumpScale(float fBump) { return kBumpShrink * (fBump - 1.0f) * (fBump - 1.0f) + (1.0f - kBumpShrink); }
 
 bool IsRelax() { return GetProfileValue("game_mode").AsString() == "relax"; }
 
@@ -81,6 +86,12 @@ int cFinishWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, u
       break;
     case qel::kMsgUpdate:
       OnUpdate(static_cast<float>(uParam) / 1000.0f);
+      break;
+    case qel::kMsgDraw:
+      if (GetState().m_fBump > 0.0f) {
+        DrawScaled(pWindow, BumpScale(GetState().m_fBump), kWhite, uParam, uData);
+        return 0;
+      }
       break;
     case qel::kMsgKeyDown:
       if (uParam == kKeyEnter || uParam == kKeyEscape || uParam == kKeySpace) ClickControl(pWindow, "close");

@@ -167,24 +167,11 @@ void cLevelWF::SetResourceCount(const tResourceCounter& counter, int iAmount) {
 
 void cLevelWF::RebuildTaskLines() {
   const int iCount = g_pLevel ? g_pLevel->GetTaskCount() : 0;
-  constexpr int kNone = kTaskLineCount;  // beyond every task the lines can hold: the line is empty
-  switch (iCount) {
-    case 1:
-      SetTaskLine(0, kNone, 0.0f, 0.0f);
-      SetTaskLine(1, 0, 0.0f, 0.0f);
-      SetTaskLine(2, kNone, 0.0f, 0.0f);
-      break;
-    case 2:
-      SetTaskLine(0, 0, 0.0f, -kTwoTaskNudge);
-      SetTaskLine(1, kNone, 0.0f, 0.0f);
-      SetTaskLine(2, 1, 0.0f, kTwoTaskNudge);
-      break;
-    case 3:
-      for (int i = 0; i < kTaskLineCount; ++i) SetTaskLine(i, i, 0.0f, 0.0f);
-      break;
-    default:
-      for (int i = 0; i < kTaskLineCount; ++i) SetTaskLine(i, iCount, 0.0f, 0.0f);
-      break;
+  for (int i = 0; i < kTaskLineCount; ++i) {
+    // Two tasks on the outer lines sit nudged toward the middle.
+    const int iTask = TaskOnLine(i, iCount);
+    const float fY = iCount == 2 && iTask != kNoTask ? kTwoTaskNudge * static_cast<float>(i - 1) : 0.0f;
+    SetTaskLine(i, iTask, 0.0f, fY);
   }
 }
 
@@ -195,7 +182,7 @@ void cLevelWF::SetTaskLine(int iLine, int iTask, float fX, float fY) {
   line.m_pDone->SetOffset(fX, fY);
   line.m_fBaseX = fX;
   line.m_fBaseY = fY;
-  if (!g_pLevel || iTask >= g_pLevel->GetTaskCount()) {
+  if (!g_pLevel || iTask < 0 || iTask >= g_pLevel->GetTaskCount()) {
     line.m_pLabel->SetText("", 0);
     line.m_pMore->Show(false);
     line.m_pDone->Show(false);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/level/TaskLines.h"
 #include "game/scene/Resources.h"
 #include "game/screens/BaseWF.h"
 
@@ -14,8 +15,6 @@ class cImageCtrl;
 class cProgressBarSysCtrl;
 }  // namespace qel
 
-inline constexpr int kTaskLineCount = 3;
-
 // The time bar: the share of the limit left, 0 past it, full without a limit.
 float TimeBarValue(float fElapsed, float fLimit);
 
@@ -23,8 +22,8 @@ class cLevelWF : public cBaseWF {
  public:
   int OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) override;
 
-  // One task line: the task's text and its open or done mark, moved by the offset; an index not
-  // below the level's task count empties the line. A task just done bounces and sparks.
+  // One task line: the task's text and its open or done mark, moved by the offset; kNoTask or an
+  // index not below the level's task count empties the line. A task just done bounces and sparks.
   void SetTaskLine(int iLine, int iTask, float fX, float fY);
 
   float GetPulseRate(int iKind) const { return m_aCounters[iKind].m_fPulseRate; }

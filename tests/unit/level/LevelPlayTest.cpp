@@ -167,18 +167,18 @@ TEST_F(LevelPlayTest, ATimedBonusMarksItsBuildingsUntilItRunsOut) {
   auto* pHouse = Make<cBuild>(kTypeBuild, "house", {340.0f, kRoadY});
   m_pLevel->SetNoAutoFinish(true);
   m_pLevel->Start();
-  m_pLevel->StartBonus(2);  // wood
+  m_pLevel->StartBonus(2, "bonus_fast_wood");  // wood
   EXPECT_TRUE(m_pLevel->IsBonusActive(2));
   EXPECT_TRUE(pSawmill->HasBonusEffect());
   EXPECT_FALSE(pHouse->HasBonusEffect());
   for (int i = 0; i < 29 * 30; ++i) m_pLevel->Tick();
-  m_pLevel->StartBonus(2);  // again: 30 s from now
+  m_pLevel->StartBonus(2, "bonus_fast_wood");  // again: 30 s from now
   for (int i = 0; i < 29 * 30; ++i) m_pLevel->Tick();
   EXPECT_TRUE(pSawmill->HasBonusEffect());
   for (int i = 0; i < 2 * 30; ++i) m_pLevel->Tick();
   EXPECT_FALSE(m_pLevel->IsBonusActive(2));
   EXPECT_FALSE(pSawmill->HasBonusEffect());
-  m_pLevel->StartBonus(7);  // the sticker has no timer
+  m_pLevel->StartBonus(7, "sticker1");  // the sticker has no timer
   EXPECT_FALSE(m_pLevel->IsBonusActive(7));
 }
 

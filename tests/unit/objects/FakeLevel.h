@@ -171,7 +171,7 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
     m_vRespawned.push_back(pObject);
     if (pObject->IsKindOf(kTypeItem)) static_cast<cItem*>(pObject)->SetPresent(true);
   }
-  void StartBonus(int iKind) override { m_vBonusesStarted.push_back(iKind); }
+  void StartBonus(int iKind, const std::string&) override { m_vBonusesStarted.push_back(iKind); }
   const std::string& GetLevelName() const override { return cBaseWidget::GetLevelName(); }
   int GetBuildMaxUp() const override { return m_iBuildMaxUp; }
   bool IsBuildDestroyEnabled() const override { return m_bDestroyEnabled; }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/recording/RecordingDevice.h"
+#include "tests/support/RecordingScreen.h"
 #include "engine/render/Render.h"
 #include "engine/gui/FindControl.h"
 #include "tests/unit/screens/ScreensFixture.h"
@@ -102,14 +103,8 @@ namespace {
 // The window drawn while it fades: the view the GUI set up, zoomed about the screen's centre, and
 // the opacity as the colour factor; both are put back once its controls are drawn.
 TEST_F(ScreensFixture, AFadingWindowIsDrawnZoomedAndTranslucent) {
-  auto* pSystem = new qel::cRecordingDeviceSystem;
-  const std::shared_ptr<qel::tDeviceCallLog> pCalls = pSystem->GetLog();
-  ASSERT_TRUE(qel::LoadDeviceSystem(pSystem));
-  pSystem->SetClientSize(1366, 768);
-  int iWindow = 0;
-  ASSERT_TRUE(qel::CreateDevice(&iWindow));
-  qel::g_pRender->SetFullViewport(0, 0, 1366, 768);
-  qel::g_pRender->SetHardwareDefaults();
+  const std::shared_ptr<qel::tDeviceCallLog> pCalls = qel::test::StartRecordingScreen();
+  ASSERT_NE(pCalls, nullptr);
   new qel::cImageCtrl(Window("menu"), "picture");
   Control<qel::cImageCtrl>("menu", "picture")->SetRect({100, 100, 50, 50}, 0);
 
@@ -120,7 +115,7 @@ TEST_F(ScreensFixture, AFadingWindowIsDrawnZoomedAndTranslucent) {
   const size_t uMark = pCalls->size();
   GUI().Draw(m_pGame.get());
 
-  const qel::Matrix4 plainView = qel::Matrix4().Translation(-0.5f, 0.5f, 0.0f);
+  const qel::Matrix4 plainView = qel::test::PlainScreenView();
   std::vector<qel::Matrix4> vViews;
   bool bDrawnFaded = false;
   uint32_t uFactor = 0xFFFFFFFF;

@@ -3,8 +3,19 @@
 // after the last level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Render.h"
+#include "engine/resources/DataManager.h"
+#include "engine/render/recording/RecordingDevice.h"
+#include "tests/support/RecordingScreen.h"
+
 #include "game/objects/ObjectTypes.h"
 #include "game/screens/level/FinishWF.h"
+#include "game/shell/GameMode.h"
+#include "game/shell/Player.h"
 #include "game/shell/ProfileValue.h"
 #include "tests/unit/screens/GameScreensFixture.h"
 
@@ -76,6 +87,65 @@ TEST_F(Finish, TheFirstEnterSettlesTheSecondSavesAndGoesToTheMap) {
   Enter();
   EXPECT_TRUE(IsFocused("map"));
   EXPECT_EQ(GetProfileValue("score").AsInt(), State().m_Score.GetTarget());  // the running total
+}
+
+// The running total and the level's record that the results leave with are in the profile's file:
+// the main menu that comes next keeps them, and so does loading the mode's file again.
+TEST_F(Finish, LeavingSavesTheProfileSoThatNoReloadLosesTheResults) {
+  g_pLevel->AddResources(cResources{20});
+  ShowResults();
+  Enter();
+  Enter();
+  ASSERT_TRUE(IsFocused("map"));
+  const int iTotal = GetProfileValue("score").AsInt();
+  ASSERT_GT(iTotal, 0);
+  m_Garden.SwitchWidget("menu", "map");
+  Step(kSettleFrames);
+  EXPECT_EQ(GetProfileValue("score").AsInt(), iTotal);
+  cPlayer* pPlayer = m_Garden.GetProfiles().GetActivePlayer();
+  ASSERT_NE(pPlayer, nullptr);
+  const int iMode = pPlayer->GetGameMode();
+  ASSERT_EQ(pPlayer->Load((iMode + 1) % kGameModeCount), qel::kReadCannotOpen);  // a mode not played yet
+  ASSERT_EQ(pPlayer->Load(iMode), qel::kReadDone);
+  EXPECT_EQ(GetProfileValue("score").AsInt(), iTotal);
+}
+
+// The views the results window is drawn under, on a recording device, while a star lands and once
+// the bump is over: smaller than full size about the screen's centre, then plain again.
+TEST_F(Finish, ALandingStarBumpsTheWindowSmallerAndBackToFullSize) {
+  const std::shared_ptr<qel::tDeviceCallLog> pCalls = qel::test::StartRecordingScreen();
+  ASSERT_NE(pCalls, nullptr);
+  const qel::Matrix4 plainView = qel::test::PlainScreenView();
+  const auto drawnScale = [&] {
+    const size_t uMark = pCalls->size();
+    GUI().Draw(m_pGame.get());
+    std::vector<float> vScales;
+    for (size_t u = uMark; u < pCalls->size(); ++u) {
+      const qel::tDeviceCall& call = (*pCalls)[u];
+      if (call.m_eKind == qel::kCallSetTransform && call.m_aArgs[0] == qel::kTransformView && call.m_mMatrix != plainView)
+        vScales.push_back(call.m_mMatrix.At(0, 0));
+    }
+    EXPECT_EQ(qel::g_pRender->GetTransform(qel::kTransformView), plainView);
+    return vScales.empty() ? 1.0f : *std::min_element(vScales.begin(), vScales.end());
+  };
+
+  ShowResults();
+  Step(60);
+  ASSERT_FALSE(IsVisible("finish", "star0"));
+  EXPECT_EQ(drawnScale(), 1.0f);
+  while (!IsVisible("finish", "star0")) Step();
+  const float fLanding = drawnScale();
+  EXPECT_LT(fLanding, 1.0f);
+  EXPECT_GE(fLanding, 0.95f);
+  Step(3);  // the bump falls fast to 1: the window at its smallest
+  EXPECT_NEAR(drawnScale(), 0.95f, 0.002f);
+  Step(18);  // and slowly on to 0 over half a second
+  EXPECT_EQ(State().m_fBump, 0.0f);
+  EXPECT_EQ(drawnScale(), 1.0f);
+
+  qel::g_pRender->ReleaseDevice();
+  m_pGame.reset();
+  qel::DestroyDeviceSystem();
 }
 
 TEST_F(Finish, AfterTheLastLevelCloseShowsTheCredits) {

@@ -1,12 +1,18 @@
 // The level interface on its bundled layout: the task lines by the task count, a task done that
-// bounces and sparks once, the time bar, the relax mode, the stock labels and the icons' effects.
+// bounces and sparks once, the bonus gauges, the time bar, the relax mode, the stock labels and the
+// icons' effects.
 #include <gtest/gtest.h>
+
+#include <array>
+#include <utility>
+#include <vector>
 
 #include "engine/gui/ImageCtrl.h"
 #include "engine/gui/WindowMessages.h"
 #include "engine/gui/ProgressBarSysCtrl.h"
 #include "game/objects/ObjectTypes.h"
 #include "game/scene/particles/ScreenEffects.h"
+#include "game/screens/BonusCtrl.h"
 #include "game/screens/level/LevelWF.h"
 #include "game/shell/GameMode.h"
 #include "tests/unit/screens/GameScreensFixture.h"
@@ -67,12 +73,50 @@ TEST_F(LevelHud, ATaskJustDoneBouncesAndSparksOnceAndNotOnTheNextRebuild) {
   EXPECT_FALSE(IsVisible("level", "task1_more"));
   EXPECT_EQ(LineText(1), "^14FCC3FF" + g_pLevel->GetTaskText(0) + "^");
   EXPECT_EQ(m_pHud->GetBounce(1), 6.0f);
-  EXPECT_EQ(Sparks(), iSparks + 1);
+  EXPECT_EQ(Sparks(), iSparks + 2);  // the level's spark on the done mark, and the line's own
   Recount();
-  EXPECT_EQ(Sparks(), iSparks + 1);
+  EXPECT_EQ(Sparks(), iSparks + 2);
   Step(50);  // a bounce lasts 1.5 s, in updates of whole milliseconds
   EXPECT_EQ(m_pHud->GetBounce(1), 0.0f);
   EXPECT_EQ(Control("level", "task1_label")->GetOffsetY(), 0.0f);
+}
+
+TEST_F(LevelHud, ATaskDoneFindsItsDoneMarkWithoutAWarning) {
+  g_pLevel->AddTask(kTypeItem, "food", 50, "TaskFood", 0);
+  g_pLevel->AddTask(kTypeItem, "wood", 20, "TaskWood", 0);
+  Recount();
+  g_pLevel->SetMode(kModePlay);
+  const std::string sBefore = (*m_pLog)->Warnings();
+  g_pLevel->AddResources(cResources{50, 20});
+  g_pLevel->Tick();
+  ASSERT_TRUE(g_pLevel->IsTaskDone(0) && g_pLevel->IsTaskDone(1));
+  EXPECT_EQ((*m_pLog)->Warnings(), sBefore);
+}
+
+// The gauge that shows each bonus's icon after the bonuses were started in turn; "" for an idle one.
+TEST_F(LevelHud, ABonusKeepsTheGaugeOfItsIconAndANewOneTakesTheNextIdleGauge) {
+  struct tCase {
+    const char* m_pName;
+    std::vector<std::pair<int, const char*>> m_vBonuses;
+    std::array<const char*, 3> m_aIcons;
+  };
+  const tCase kCases[] = {
+      {"food then wood", {{1, "bonus_fast_food"}, {2, "bonus_fast_wood"}}, {"bonus_fast_food", "bonus_fast_wood", ""}},
+      {"food again", {{1, "bonus_fast_food"}, {1, "bonus_fast_food"}}, {"bonus_fast_food", "", ""}},
+      {"a fourth finds none",
+       {{1, "bonus_fast_food"}, {2, "bonus_fast_wood"}, {3, "bonus_fast_money"}, {0, "bonus_fast_people"}},
+       {"bonus_fast_food", "bonus_fast_wood", "bonus_fast_money"}},
+  };
+  for (const tCase& c : kCases) {
+    for (int i = 0; i < 3; ++i) Control<cBonusCtrl>("level", qel::Format("bonus%i", i))->Stop();
+    for (const auto& [iKind, pIcon] : c.m_vBonuses) g_pLevel->StartBonus(iKind, pIcon);
+    for (int i = 0; i < 3; ++i) {
+      const auto* pGauge = Control<cBonusCtrl>("level", qel::Format("bonus%i", i));
+      ASSERT_NE(pGauge, nullptr);
+      EXPECT_EQ(pGauge->IsIdle() ? "" : pGauge->GetIcon(), c.m_aIcons[i]) << c.m_pName << ", gauge " << i;
+    }
+    EXPECT_TRUE(g_pLevel->IsBonusActive(c.m_vBonuses.back().first)) << c.m_pName;  // shown or not, it runs
+  }
 }
 
 TEST_F(LevelHud, ALevelWithoutATimeLimitShowsAFullBar) {

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/gui/FrameCtrl.h"
+#include "engine/render/Render.h"
+#include "engine/render/recording/RecordingDevice.h"
+#include "engine/util/ColourByte.h"
 #include "game/level/LevelWidget.h"
 #include "game/screens/FaceCtrl.h"
 #include "game/screens/TalkWF.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/SpriteAreas.h"
+#include "tests/support/RecordingScreen.h"
 #include "tests/support/SpriteAreaLua.h"
 #include "tests/unit/screens/ScreensFixture.h"
 
@@ -111,6 +117,63 @@ TEST_F(TalkWFTest, EscapeEndsTheDialogueOnAnyLine) {
     EXPECT_TRUE(Shown("level")) << iClicks;
     Settle();
   }
+}
+
+TEST_F(TalkWFTest, EachNewLineFadesInWithinAThirdOfASecond) {
+  QueueThree();
+  m_pTalkScene->BeginTalk();
+  const auto* pTalk = dynamic_cast<const cTalkWF*>(Window("talk")->GetFunction());
+  ASSERT_NE(pTalk, nullptr);
+  EXPECT_EQ(pTalk->GetLineFade(), 0.0f);
+  Step(5);
+  EXPECT_GT(pTalk->GetLineFade(), 0.0f);
+  EXPECT_LT(pTalk->GetLineFade(), 1.0f);
+  Step(7);
+  EXPECT_EQ(pTalk->GetLineFade(), 1.0f);
+  Click();
+  EXPECT_EQ(pTalk->GetLineFade(), 0.0f);
+  EXPECT_EQ(Speaking(), "right: text two");
+}
+
+// The texture factors a frame of the dialogue sends: the line's fade while it fades in, none once it
+// is in.
+TEST_F(TalkWFTest, TheFramesAndTextsAreDrawnUnderTheLinesFade) {
+  const std::shared_ptr<qel::tDeviceCallLog> pCalls = qel::test::StartRecordingScreen();
+  ASSERT_NE(pCalls, nullptr);
+  const auto drawnFactors = [&] {
+    std::vector<uint32_t> vFactors;
+    const size_t uMark = pCalls->size();
+    GUI().Draw(m_pGame.get());
+    for (size_t u = uMark; u < pCalls->size(); ++u) {
+      const qel::tDeviceCall& call = (*pCalls)[u];
+      if (call.m_eKind == qel::kCallSetRenderState && call.m_aArgs[0] == qel::kRsTextureFactor)
+        vFactors.push_back(call.m_aArgs[1]);
+    }
+    return vFactors;
+  };
+  QueueThree();
+  m_pTalkScene->BeginTalk();
+  Settle();
+  EXPECT_EQ(drawnFactors(), std::vector<uint32_t>{});
+  Click();
+  Step(5);
+  const float fFade = dynamic_cast<const cTalkWF*>(Window("talk")->GetFunction())->GetLineFade();
+  EXPECT_EQ(drawnFactors(), std::vector<uint32_t>{qel::WhiteWithAlpha(fFade)});
+  qel::g_pRender->ReleaseDevice();
+  m_pGame.reset();
+  qel::DestroyDeviceSystem();
+}
+
+TEST_F(TalkWFTest, AHiddenDialogueStaysOnScreenForExactlyTwoUpdates) {
+  QueueThree();
+  m_pTalkScene->BeginTalk();
+  Settle();
+  Key(kKeyEscape);
+  EXPECT_TRUE(Shown("talk"));
+  Step();
+  EXPECT_TRUE(Shown("talk"));
+  Step();
+  EXPECT_FALSE(Shown("talk"));
 }
 
 TEST_F(TalkWFTest, AnEmptyQueueStillPausesAndShowsTheWindowUntilTheNextClick) {
