@@ -51,14 +51,7 @@ function FillWindow(w)
   setCtrlRect(time, {x = 836, y = 726, w = 252, h = 16})
   image(w, 'time_spin', 'items', {x = 0.20703125, y = 0.11328125, w = 0.046875, h = 0.08984375},
         {x = 796, y = 722, w = 24, h = 23})
-  -- the level's title between the time bar and the menu button
-  local title = createLabelCtrl(w, 'level_name')
-  setCtrlFont(title, 'ArialBold18')
-  setCtrlAlign(title, align.Center + align.Middle)
-  setCtrlRect(title, {x = 1094, y = 712, w = 98, h = 44})
-  setCtrlColor(title, TEXT_COLOUR[1], TEXT_COLOUR[2], TEXT_COLOUR[3])
-  -- the task lines under the bar: the task's text, its open mark and its done mark
-  -- the level's name over its task lines
+  -- the level's name over its task lines, then the lines: the task's text, its open mark and its done mark
   panel(w, 'task_panel', {x = 906, y = 526, w = 450, h = 170})
   local name = createLabelCtrl(w, 'level_name')
   setCtrlFont(name, 'ArialBold18')
