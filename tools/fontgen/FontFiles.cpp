@@ -2,6 +2,8 @@
 
 #include <utf8.h>
 
+#include <algorithm>
+
 #include "engine/resources/DataManager.h"
 #include "engine/resources/Image.h"
 #include "engine/util/Format.h"
@@ -25,7 +27,8 @@ std::string LuaCharacter(std::uint32_t uCode) {
 int WriteFontPicture(const std::vector<tRenderedGlyph>& vGlyphs, tAtlasSize size, const std::string& sPath) {
   qel::cImage image(qel::kFormatR8G8B8A8, size.m_iWidth, size.m_iHeight, 1);
   std::uint8_t* pPixels = image.GetLevel(0);
-  // White everywhere, so that filtering at glyph edges never darkens them; only alpha carries shape.
+  // White everywhere, so that filtering at glyph edges never darkens them; only alpha carries a
+  // letter's shape. Full-colour glyphs (the resource icons) keep their own colours.
   for (size_t i = 0; i < image.GetLevelSize(0); i += kPixelBytes) {
     pPixels[i] = pPixels[i + 1] = pPixels[i + 2] = 0xFF;
     pPixels[i + 3] = 0;
@@ -35,10 +38,14 @@ int WriteFontPicture(const std::vector<tRenderedGlyph>& vGlyphs, tAtlasSize size
     for (int y = 0; y < glyph.m_iHeight; ++y) {
       // The picture writer takes its rows bottom-up.
       std::uint8_t* pRow = pPixels + static_cast<size_t>(size.m_iHeight - 1 - (glyph.m_iY + y)) * iRowBytes;
-      for (int x = 0; x < glyph.m_iWidth; ++x) {
-        pRow[static_cast<size_t>(glyph.m_iX + x) * kPixelBytes + 3] =
-            glyph.m_vCoverage[static_cast<size_t>(y * glyph.m_iWidth + x)];
+      std::uint8_t* pPixel = pRow + static_cast<size_t>(glyph.m_iX) * kPixelBytes;
+      const size_t iFirst = static_cast<size_t>(y) * static_cast<size_t>(glyph.m_iWidth);
+      if (!glyph.m_vRgba.empty()) {
+        std::copy_n(glyph.m_vRgba.begin() + static_cast<std::ptrdiff_t>(iFirst * kPixelBytes),
+                    static_cast<size_t>(glyph.m_iWidth) * kPixelBytes, pPixel);
+        continue;
       }
+      for (int x = 0; x < glyph.m_iWidth; ++x) pPixel[x * kPixelBytes + 3] = glyph.m_vCoverage[iFirst + x];
     }
   }
   return qel::cDataManager::WritePNG(image, qel::cPath(sPath));

@@ -1,6 +1,7 @@
 #pragma once
 // The two files of a bundled font: the picture <name>.png (white glyphs whose alpha is their
-// coverage) and the font description <name>.lua beside it, which the locale's font scripts run.
+// coverage, and the full-colour resource icons, which the white tint of their texts leaves as
+// drawn) and the font description <name>.lua beside it, which the locale's font scripts run.
 #include <string>
 #include <vector>
 

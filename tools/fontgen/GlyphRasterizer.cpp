@@ -59,4 +59,8 @@ bool cGlyphRasterizer::Render(std::uint32_t uCode, tRenderedGlyph& glyph) {
 
 int cGlyphRasterizer::GetLineHeight() const { return RoundPixels(m_pFace->size->metrics.height); }
 
+int cGlyphRasterizer::GetAscender() const { return RoundPixels(m_pFace->size->metrics.ascender); }
+
+int cGlyphRasterizer::GetDescender() const { return RoundPixels(m_pFace->size->metrics.descender); }
+
 }  // namespace fontgen

@@ -17,6 +17,7 @@ struct tRenderedGlyph {
   int m_iBearingY = 0;  // from the baseline up to the top edge
   int m_iAdvanceX = 0;
   std::vector<std::uint8_t> m_vCoverage;  // rows from the top, m_iWidth bytes each
+  std::vector<std::uint8_t> m_vRgba;      // a full-colour glyph's straight RGBA rows in place of coverage
   int m_iX = 0;                           // top-left corner in the picture, set by the packer
   int m_iY = 0;
 };
@@ -35,6 +36,10 @@ class cGlyphRasterizer {
   bool Render(std::uint32_t uCode, tRenderedGlyph& glyph);
   // The face's distance between baselines at this size, in whole pixels.
   int GetLineHeight() const;
+  // How far the face's letters reach above and below the baseline at this size, in whole pixels
+  // (the descender is negative).
+  int GetAscender() const;
+  int GetDescender() const;
 
  private:
   FT_Library m_pLibrary = nullptr;

@@ -1,7 +1,8 @@
 // fontgen: renders the game's bundled fonts from the DejaVu faces into data/font/<locale>/.
-//   fontgen OUTPUT_FOLDER [FONT_FOLDER]
-// FONT_FOLDER holds the DejaVu TrueType files (default: Debian's fonts-dejavu-core folder). Each font
-// gives <name>.png and <name>.lua in OUTPUT_FOLDER; the same inputs always give the same bytes.
+//   fontgen ART_FOLDER OUTPUT_FOLDER [FONT_FOLDER]
+// FONT_FOLDER holds the DejaVu TrueType files (default: Debian's fonts-dejavu-core folder); the
+// resource icons come from the SVG art in ART_FOLDER. Each font gives <name>.png and <name>.lua in
+// OUTPUT_FOLDER; the same inputs always give the same bytes.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "tools/fontgen/AtlasPacker.h"
 #include "tools/fontgen/FontFiles.h"
 #include "tools/fontgen/GlyphRasterizer.h"
+#include "tools/fontgen/ResourceIcons.h"
 
 namespace fontgen {
 namespace {
@@ -43,9 +45,15 @@ std::vector<std::uint32_t> CharacterSet() {
   return vCodes;
 }
 
-bool MakeFont(const tFontSpec& spec, const std::string& sFontFolder, const std::string& sOutputFolder) {
+struct tFolders {
+  std::string m_sArt;
+  std::string m_sFonts;
+  std::string m_sOutput;
+};
+
+bool MakeFont(const tFontSpec& spec, const tFolders& folders) {
   cGlyphRasterizer rasterizer;
-  if (!rasterizer.Open(sFontFolder + "/" + spec.pFile, spec.iPixelSize)) return false;
+  if (!rasterizer.Open(folders.m_sFonts + "/" + spec.pFile, spec.iPixelSize)) return false;
   std::vector<tRenderedGlyph> vGlyphs;
   for (const std::uint32_t uCode : CharacterSet()) {
     if (!rasterizer.Render(uCode, vGlyphs.emplace_back())) {
@@ -53,12 +61,17 @@ bool MakeFont(const tFontSpec& spec, const std::string& sFontFolder, const std::
       return false;
     }
   }
+  // The icons are as tall as the ascender and reach half the descender below the baseline: centred
+  // on the digits of the amounts before them.
+  const int iBottom = rasterizer.GetDescender() / 2;
+  const tIconBand band{iBottom, rasterizer.GetAscender() + iBottom};
+  if (!DrawResourceIcons(folders.m_sArt, band, vGlyphs)) return false;
   const tAtlasSize size = PackGlyphs(vGlyphs);
   if (size.m_iWidth == 0) {
     std::fprintf(stderr, "fontgen: the glyphs of %s do not fit in one picture\n", spec.pName);
     return false;
   }
-  const std::string sBase = sOutputFolder + "/" + spec.pName;
+  const std::string sBase = folders.m_sOutput + "/" + spec.pName;
   const tFontInfo info{spec.pName, std::string(spec.pFace) + " " + std::to_string(spec.iPixelSize) + " px",
                        rasterizer.GetLineHeight()};
   if (WriteFontPicture(vGlyphs, size, sBase + ".png") != qel::kReadDone ||
@@ -74,14 +87,14 @@ bool MakeFont(const tFontSpec& spec, const std::string& sFontFolder, const std::
 }  // namespace fontgen
 
 int main(int iArgCount, char** ppArgs) {
-  if (iArgCount < 2 || iArgCount > 3) {
-    std::fprintf(stderr, "usage: fontgen OUTPUT_FOLDER [FONT_FOLDER]\n");
+  if (iArgCount < 3 || iArgCount > 4) {
+    std::fprintf(stderr, "usage: fontgen ART_FOLDER OUTPUT_FOLDER [FONT_FOLDER]\n");
     return 2;
   }
-  const std::string sOutputFolder = ppArgs[1];
-  const std::string sFontFolder = iArgCount == 3 ? ppArgs[2] : fontgen::kDefaultFontFolder;
+  const fontgen::tFolders folders{ppArgs[1], iArgCount == 4 ? ppArgs[3] : fontgen::kDefaultFontFolder,
+                                  ppArgs[2]};
   for (const fontgen::tFontSpec& spec : fontgen::kFonts) {
-    if (!fontgen::MakeFont(spec, sFontFolder, sOutputFolder)) return 1;
+    if (!fontgen::MakeFont(spec, folders)) return 1;
   }
   return 0;
 }

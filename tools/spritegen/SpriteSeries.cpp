@@ -48,25 +48,9 @@ int CanvasSide(const cSvgDrawing& drawing, const tSpriteSpec& sprite, std::strin
   return 2 * static_cast<int>(std::ceil(fReach * sprite.m_fScale)) + kCanvasMargin;
 }
 
-struct tBox {
-  int m_iLeft = 0, m_iTop = 0, m_iRight = -1, m_iBottom = -1;  // inclusive pixels; empty when right < left
-};
-
-tBox PaintedBox(const tPixels& pixels) {
-  tBox box{pixels.m_iWidth, pixels.m_iHeight, -1, -1};
-  for (int y = 0; y < pixels.m_iHeight; ++y) {
-    for (int x = 0; x < pixels.m_iWidth; ++x) {
-      if (pixels.m_vRgba[(static_cast<size_t>(y) * pixels.m_iWidth + x) * 4 + 3] == 0) continue;
-      box = {std::min(box.m_iLeft, x), std::min(box.m_iTop, y), std::max(box.m_iRight, x),
-             std::max(box.m_iBottom, y)};
-    }
-  }
-  return box;
-}
-
 // The painted part of a canvas, with the anchor (the canvas centre) as offset.
 bool TrimFrame(const tPixels& canvas, tFrame* pFrame, std::string* pError) {
-  const tBox box = PaintedBox(canvas);
+  const tPaintedBox box = PaintedBox(canvas);
   const double fCentre = canvas.m_iWidth * 0.5;
   if (box.m_iRight < box.m_iLeft) {  // nothing painted: an empty frame at the anchor
     *pFrame = tFrame{};
@@ -77,17 +61,7 @@ bool TrimFrame(const tPixels& canvas, tFrame* pFrame, std::string* pError) {
     *pError = "a frame reaches the edge of its canvas";
     return false;
   }
-  const int iWidth = box.m_iRight - box.m_iLeft + 1;
-  const int iHeight = box.m_iBottom - box.m_iTop + 1;
-  pFrame->m_Pixels.m_iWidth = iWidth;
-  pFrame->m_Pixels.m_iHeight = iHeight;
-  pFrame->m_Pixels.m_vRgba.resize(static_cast<size_t>(iWidth) * iHeight * 4);
-  for (int y = 0; y < iHeight; ++y) {
-    const auto itRow = canvas.m_vRgba.begin() +
-                       static_cast<std::ptrdiff_t>(((box.m_iTop + y) * canvas.m_iWidth + box.m_iLeft) * 4);
-    std::copy(itRow, itRow + iWidth * 4,
-              pFrame->m_Pixels.m_vRgba.begin() + static_cast<std::ptrdiff_t>(y * iWidth * 4));
-  }
+  pFrame->m_Pixels = CutPixels(canvas, box);
   pFrame->m_fOffsetX = fCentre - box.m_iLeft;
   pFrame->m_fOffsetY = box.m_iBottom + 1 - fCentre;
   return true;

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -145,6 +146,33 @@ std::optional<tPoint> cSvgDrawing::GetElementCentre(const std::string& sId) cons
   const auto box = GetElementBox(sId);
   if (!box) return std::nullopt;
   return tPoint{(box->first.x + box->second.x) * 0.5, (box->first.y + box->second.y) * 0.5};
+}
+
+tPaintedBox PaintedBox(const tPixels& pixels) {
+  tPaintedBox box{pixels.m_iWidth, pixels.m_iHeight, -1, -1};
+  for (int y = 0; y < pixels.m_iHeight; ++y) {
+    for (int x = 0; x < pixels.m_iWidth; ++x) {
+      if (pixels.m_vRgba[(static_cast<size_t>(y) * pixels.m_iWidth + x) * 4 + 3] == 0) continue;
+      box = {std::min(box.m_iLeft, x), std::min(box.m_iTop, y), std::max(box.m_iRight, x),
+             std::max(box.m_iBottom, y)};
+    }
+  }
+  return box;
+}
+
+tPixels CutPixels(const tPixels& pixels, const tPaintedBox& box) {
+  tPixels cut;
+  cut.m_iWidth = box.m_iRight - box.m_iLeft + 1;
+  cut.m_iHeight = box.m_iBottom - box.m_iTop + 1;
+  cut.m_vRgba.resize(static_cast<size_t>(cut.m_iWidth) * cut.m_iHeight * 4);
+  const size_t iRowBytes = static_cast<size_t>(cut.m_iWidth) * 4;
+  for (int y = 0; y < cut.m_iHeight; ++y) {
+    const auto itRow = pixels.m_vRgba.begin() +
+                       static_cast<std::ptrdiff_t>(((box.m_iTop + y) * pixels.m_iWidth + box.m_iLeft) * 4);
+    std::copy(itRow, itRow + static_cast<std::ptrdiff_t>(iRowBytes),
+              cut.m_vRgba.begin() + static_cast<std::ptrdiff_t>(y * iRowBytes));
+  }
+  return cut;
 }
 
 tPoint PlacePoint(const tPoint& point, const tFramePose& pose) {

@@ -22,6 +22,16 @@ struct tPixels {
   bool operator==(const tPixels& other) const = default;
 };
 
+// A rectangle of pixels, inclusive; empty when right < left.
+struct tPaintedBox {
+  int m_iLeft = 0, m_iTop = 0, m_iRight = -1, m_iBottom = -1;
+};
+
+// The smallest box round the pixels with any alpha; empty when none has.
+tPaintedBox PaintedBox(const tPixels& pixels);
+// The pixels of a non-empty box inside the picture.
+tPixels CutPixels(const tPixels& pixels, const tPaintedBox& box);
+
 // Where a frame puts the drawing: the anchor goes to the canvas centre, the drawing is scaled and
 // turned counterclockwise by the heading.
 struct tFramePose {

@@ -2,6 +2,8 @@
 // it, and its glyphs match the picture beside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/render/Font.h"
@@ -16,6 +18,8 @@ namespace {
 constexpr int kGlyphsPerFont =
     95 + 96 + 2;  // ASCII from the space, Latin-1 from U+00A0, per mille and not-equal
 constexpr int kRgbaBytes = 4;
+// Food, wood, money, gas and bone: full-colour icons among the white letters.
+constexpr std::uint32_t kResourceCodes[] = {0xBD, 0xBC, 0xBE, 0x2030, 0x2260};
 
 struct tBundledFont {
   const char* pName;
@@ -46,7 +50,8 @@ TEST_P(BundledFont, LoadsEveryGlyphWithoutAWarning) {
   EXPECT_EQ(m_pFont->GetName(), GetParam().pName);
   EXPECT_EQ(m_pFont->GetTextureName(), GetParam().pName);
   EXPECT_EQ(m_pFont->GetGlyphCount(), kGlyphsPerFont);
-  for (const std::uint32_t uCode : {0xBDu, 0xBCu, 0xBEu, 0x2030u, 0x2260u, std::uint32_t{'_'}, 0xFFu, 0x20u})
+  for (const std::uint32_t uCode : kResourceCodes) EXPECT_TRUE(m_pFont->HasGlyph(uCode)) << uCode;
+  for (const std::uint32_t uCode : {std::uint32_t{'_'}, 0xFFu, 0x20u})
     EXPECT_TRUE(m_pFont->HasGlyph(uCode)) << uCode;
   EXPECT_FALSE(m_pFont->HasGlyph(0x100));
   EXPECT_GT(m_pFont->GetLineHeight(), GetParam().fEm);
@@ -70,7 +75,8 @@ TEST_P(BundledFont, MeasuresHelloPlausibly) {
   EXPECT_LT(descender.m_fY, -1.0f);
 }
 
-// Every glyph lies inside the picture with a clear border, and its pixels are white with coverage.
+// Every glyph lies inside the picture with a clear border, and the pixels of its letters are white
+// with coverage (the resource characters are full-colour icons).
 TEST_P(BundledFont, GlyphsMatchThePicture) {
   cImage image;
   ASSERT_EQ(cDataManager::ReadPNG(&image, cPath(m_sBase + ".png")), kReadDone);
@@ -95,11 +101,15 @@ TEST_P(BundledFont, GlyphsMatchThePicture) {
     ASSERT_GE(y0, 1) << uCode;
     ASSERT_LE(x0 + w, iWidth - 1) << uCode;
     ASSERT_LE(y0 + h, iHeight - 1) << uCode;
+    const bool bIcon =
+        std::find(std::begin(kResourceCodes), std::end(kResourceCodes), uCode) != std::end(kResourceCodes);
     int iCoverage = 0;
     for (int y = y0 - 1; y <= y0 + h; ++y) {
       for (int x = x0 - 1; x <= x0 + w; ++x) {
         const std::uint8_t* p = pixel(x, y);
-        EXPECT_EQ(p[0] & p[1] & p[2], 0xFF) << uCode;
+        if (!bIcon) {
+          EXPECT_EQ(p[0] & p[1] & p[2], 0xFF) << uCode;
+        }
         const bool bBorder = x < x0 || y < y0 || x == x0 + w || y == y0 + h;
         if (bBorder) {
           EXPECT_EQ(p[3], 0) << "border of " << uCode << " at " << x << ", " << y;
