@@ -1,7 +1,7 @@
 // The real binary in a real X window, driven by pointer and keys as a player drives it, from a fresh
-// home: the name prompt, the main menu, options, credits, the players, the screens still to come and
-// the exit. Each step waits for the game's log line and leaves a screenshot in the test's home
-// (copied into $BRIMWALD_SCREENSHOT_DIR when that is set).
+// home: the name prompt, the main menu, options, credits, the players, the world map, the screens
+// still to come and the exit. Each step waits for the game's log line and leaves a screenshot in the
+// test's home (copied into $BRIMWALD_SCREENSHOT_DIR when that is set).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +19,6 @@ using qel::test::cTempFolder;
 using qel::test::tWindowPoint;
 
 constexpr const char* kMenuFocused = "cGame: Set focus to widget with name 'menu'.";
-constexpr const char* kNoWorldMap = "cMainPXWF: No world map to play on: the menu stays";
 
 std::string Shown(const std::string& sWindow) { return "cMiddle: Show window '" + sWindow + "'"; }
 
@@ -109,13 +108,15 @@ class RealInput : public ::testing::Test {
 
 class RealInputSized : public RealInput, public ::testing::WithParamInterface<tScreenSize> {};
 
-// The mode ticked at the prompt is the mode the menu shows and keeps; the start buttons stay on the
-// menu while there is no world map, and every button is within reach whatever the window's shape.
+// The mode ticked at the prompt is the mode the menu shows and keeps; every start button leads to the
+// world map and its Back button to the menu, every button within reach whatever the window's shape.
 TEST_P(RealInputSized, FirstStartTakesTheNameAndTheModeAndTheMenuKeepsThem) {
   cRealWindowGame& game = Start(GetParam());
   EnterName("Ann", "normal");
-  for (const char* pButton : {"btStartPlay", "btStartNormal", "btStartMulti", "btStartRelax"})
-    Step(pButton, kNoWorldMap, [&] { game.Click("mainExtra.lua", pButton); });
+  for (const std::string sButton : {"btStartPlay", "btStartMulti", "btStartRelax", "btStartNormal"}) {
+    Step(sButton, Shown("map"), [&] { game.Click("mainExtra.lua", sButton); });
+    Step(sButton + "-back", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  }
   Step("hint", Shown("menu"), [&] {
     game.Hover("mainExtra.lua", "btStartNormal");
     game.Click("mainExtra.lua", "btOptions");
