@@ -1,12 +1,11 @@
 -- Tile 1 of the world map's painting: the third from x 936 of ../map_back.svg, drawn as the
--- decoration "map_back1" about its centre. Each tile fills its texture's whole width, reaching 44
--- units under its neighbours: the filtering at a tile's edge then blends in the painting of its
--- other edge (the texture repeats), never the clear rest of the texture, and no seam shows.
+-- decoration "map_back1" about its centre. Each tile fills its texture's whole width and reaches 44
+-- units under its neighbours; the drawing fades each tile in and out at its edges (see there).
 return {
   name = "map_back1",
   folder = "texture/map",
   width = 1024,
   padding = 0,
   sprites = {{area = "map_back1", svg = "../map_back.svg", anchor = {x = 1404, y = 384},
-              crop = {x = 892, y = -2, w = 1024, h = 772}}},
+              crop = {x = 892, y = -2, w = 1024, h = 772}, parts = {{id = "tile1"}}}},
 }

@@ -4,5 +4,5 @@ local area
 
 area = createTextureInfoEx("map_back2")
 addTextureInfoExNodes(area, texture, {
-  {u = 0, v = 0.24609375, cu = 1, cv = 0.75390625, dx = 512, dy = 386, w = 1024, h = 772},
+  {u = 0, v = 0.25, cu = 0.95703125, cv = 0.75, dx = 512, dy = 384, w = 980, h = 768},
 }, 0)
