@@ -87,9 +87,11 @@ TEST(LevelBuild, TheBundledLevelsAreWhatTheirTextsBuild) {
   cTempFolder folder;
   for (const std::string sName : {"menu", "map", "mapExtra"}) {
     const std::string sLevel = folder / (sName + ".lvl");
-    const tRun build = RunLevelBuild(folder, "build", std::string(BRIMWALD_ART) + "/levels/" + sName + ".txt", sLevel);
+    const tRun build =
+        RunLevelBuild(folder, "build", std::string(BRIMWALD_ART) + "/levels/" + sName + ".txt", sLevel);
     ASSERT_EQ(build.m_iExit, 0) << sName << ": " << build.m_sStderr;
-    EXPECT_TRUE(ReadWholeFile(sLevel) == ReadWholeFile(std::string(BRIMWALD_DATA) + "/level/" + sName + ".lvl"))
+    EXPECT_TRUE(ReadWholeFile(sLevel) ==
+                ReadWholeFile(std::string(BRIMWALD_DATA) + "/level/" + sName + ".lvl"))
         << sName;
     const tRun dump = RunLevelBuild(folder, "dump", sLevel, folder / (sName + ".txt"));
     EXPECT_EQ(dump.m_iExit, 0) << sName << ": " << dump.m_sStderr;

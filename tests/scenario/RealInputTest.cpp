@@ -1,7 +1,7 @@
 // The real binary in a real X window, driven by pointer and keys as a player drives it, from a fresh
-// home: the name prompt, the main menu, options, credits, the players, the world map and its shop, the screens
-// still to come and the exit. Each step waits for the game's log line and leaves a screenshot in the
-// test's home (copied into $BRIMWALD_SCREENSHOT_DIR when that is set).
+// home: the name prompt, the main menu, options, credits, the players, the world map and its shop,
+// the screens still to come and the exit. Each step waits for the game's log line and leaves a
+// screenshot in the test's home (copied into $BRIMWALD_SCREENSHOT_DIR when that is set).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,7 +36,8 @@ std::string ReadProfile(const std::string& sFile) {
   if (qel::cDataManager::ReadBuffer(&vData, qel::cPath(sFile), true) != qel::kReadDone) return {};
   int iResult = 0;
   const std::vector<uint8_t> vText = qel::cDataManager::Uncompress(vData.data(), vData.size(), &iResult);
-  return iResult == 0 ? std::string(vText.begin(), std::find(vText.begin(), vText.end(), uint8_t{0})) : std::string();
+  return iResult == 0 ? std::string(vText.begin(), std::find(vText.begin(), vText.end(), uint8_t{0}))
+                      : std::string();
 }
 
 // Four levels played, the fifth reached, 30 stars to spend, the shop already introduced.
@@ -267,6 +268,11 @@ TEST_F(RealInput, AnItemIsBoughtInTheShopOfTheMap) {
   ASSERT_TRUE(WriteProfile(ProfileFile(0), kFourLevelsPlayed));
   cRealWindowGame& game = Restart(kScreenSizes[0]);
   Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+  // The second level's sign: its foot at (184, 409) on the map, which a 4 : 3 window shows from its
+  // left end one to one; the hint tells how it went there.
+  EXPECT_TRUE(game.HoverAt({184, 768 - 409 - 24}));
+  Settle();
+  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-point-hint");
   Step("shop", Shown("shop0"), [&] { game.Click("map.lua", "shop0"); });
   EXPECT_TRUE(game.Click("shop0.lua", "btBuyItem0"));
   Settle();

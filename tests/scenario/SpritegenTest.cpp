@@ -124,37 +124,5 @@ TEST(Spritegen, SeriesNamesHeadingsAndPartsShowInTheirPhaseWindow) {
   EXPECT_EQ(sDescription.substr(iSecond, 80).find("w = 0,"), std::string::npos) << sDescription;
 }
 
-// A crop takes one rectangle of a drawing too far across for a frame to reach from the anchor, as
-// the world map's painting is cut into tiles: the frame is that rectangle about the anchor, and a
-// crop without a size is refused.
-TEST(Spritegen, ACropCutsOneTileOfALargeDrawing) {
-  struct tCase {
-    const char* m_pName;
-    const char* m_pCrop;
-    int m_iExit;
-  };
-  const tCase aCases[] = {
-      {"the middle tile", "crop = {x = 3000, y = 0, w = 100, h = 50}", 0},
-      {"no crop", "", 1},
-      {"a crop without a size", "crop = {x = 3000, y = 0, w = 0, h = 50}", 1},
-  };
-  for (const tCase& c : aCases) {
-    cTempFolder art, output;
-    std::filesystem::create_directories(art / "wide");
-    WriteWholeFile(art / "wide/wide.svg",
-                   "<svg xmlns='http://www.w3.org/2000/svg' width='4000' height='50'><rect width='4000' "
-                   "height='50' fill='#3a7'/></svg>");
-    WriteWholeFile(art / "wide/atlas.lua",
-                   std::string("return {name = 'wide', folder = 'texture', width = 128, padding = 0, sprites = "
-                               "{{area = 'tile', svg = 'wide.svg', anchor = {x = 3050, y = 25}, ") +
-                       c.m_pCrop + "}}}");
-    EXPECT_EQ(RunProgram({SPRITEGEN_EXE, art.GetPath(), output.GetPath()}), c.m_iExit) << c.m_pName;
-    if (c.m_iExit == 0) {
-      const std::string sDescription = ReadWholeFile(output / "texture/wide.lua");
-      EXPECT_NE(sDescription.find("dx = 50, dy = 25, w = 100, h = 50}"), std::string::npos) << sDescription;
-    }
-  }
-}
-
 }  // namespace
 }  // namespace qel::test

@@ -100,10 +100,6 @@ bool ReadSprite(lua_State* L, tSpriteSpec* pSprite, std::string* pError) {
   pSprite->m_iFrames = Int(L, "frames", 1);
   pSprite->m_bSeries = Bool(L, "series");
   ForEachEntry(L, "parts", [&] { pSprite->m_vParts.push_back(ReadPart(L)); });
-  lua_getfield(L, -1, "crop");
-  if (lua_istable(L, -1))
-    pSprite->m_Crop = tRectSpec{Number(L, "x", 0.0), Number(L, "y", 0.0), Number(L, "w", 0.0), Number(L, "h", 0.0)};
-  lua_pop(L, 1);
   ForEachEntry(L, "markers", [&] { pSprite->m_vMarkers.push_back(ReadMarker(L)); });
   pSprite->m_bHitBox = String(L, "hit") == "box";
   ForEachEntry(L, "hit", [&] { pSprite->m_vHit.push_back({Number(L, "x", 0.0), Number(L, "y", 0.0)}); });
@@ -119,8 +115,6 @@ bool ReadSprite(lua_State* L, tSpriteSpec* pSprite, std::string* pError) {
     *pError = sWhere + "headings out of range";
   else if (pSprite->m_iFrames < 1 || pSprite->m_iFrames > kMaxFrames)
     *pError = sWhere + "frames out of range";
-  else if (pSprite->m_Crop && !(pSprite->m_Crop->w > 0.0 && pSprite->m_Crop->h > 0.0))
-    *pError = sWhere + "crop without a size";
   else if (!(pSprite->m_fFrameRate >= 0.0))
     *pError = sWhere + "negative fps";
   else

@@ -2,7 +2,6 @@
 // The manifest of one atlas: art/<atlas>/atlas.lua returns a table that names the atlas and lists
 // its sprites. A sprite is one SVG drawing turned into a series of frames: headings (the whole
 // drawing turned in equal steps) times animation frames (its parts moved by waves).
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,14 +38,6 @@ struct tMarkerSpec {
   int m_iBlue = 0;
 };
 
-// A rectangle of the drawing (SVG units, y down): its top-left corner and its size.
-struct tRectSpec {
-  double x = 0.0;
-  double y = 0.0;
-  double w = 0.0;
-  double h = 0.0;
-};
-
 struct tSpriteSpec {
   // The area name; with several headings "<area>_<heading>", or "<area><heading>" in a series.
   std::string m_sArea;
@@ -58,8 +49,6 @@ struct tSpriteSpec {
   int m_iFrames = 1;       // frames of one cycle
   bool m_bSeries = false;  // headings named as the game's direction series look them up ("run0".."run7")
   std::vector<tPartSpec> m_vParts;  // empty: the whole drawing, unmoved
-  // Only this rectangle of the drawing is drawn: a tile of a painting larger than a frame may reach.
-  std::optional<tRectSpec> m_Crop;
   std::vector<tMarkerSpec> m_vMarkers;
   bool m_bHitBox = false;      // hit polygon: the box round all frames of the area
   std::vector<tPoint> m_vHit;  // or these points of the drawing (SVG units)

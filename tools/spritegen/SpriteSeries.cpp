@@ -26,10 +26,7 @@ double FrameReach(const cSvgDrawing& drawing, const tSpriteSpec& sprite, double 
     }
     for (const tPoint corner : {box->first, tPoint{box->second.x, box->first.y},
                                 tPoint{box->first.x, box->second.y}, box->second}) {
-      tPoint moved = MovePartPoint(part, fPhase, corner);
-      if (const std::optional<tRectSpec>& crop = sprite.m_Crop) {
-        moved = {std::clamp(moved.x, crop->x, crop->x + crop->w), std::clamp(moved.y, crop->y, crop->y + crop->h)};
-      }
+      const tPoint moved = MovePartPoint(part, fPhase, corner);
       fReach = std::max(fReach, std::hypot(moved.x - sprite.m_Anchor.x, moved.y - sprite.m_Anchor.y));
     }
   }
@@ -165,7 +162,7 @@ bool BuildSpriteAreas(const tSpriteSpec& sprite, const std::string& sArtFolder, 
                        : sprite.m_sArea + (sprite.m_bSeries ? "" : "_") + std::to_string(iHeading);
     area.m_fFrameRate = sprite.m_fFrameRate;
     tFramePose pose{sprite.m_Anchor, sprite.m_fScale, 2.0 * std::numbers::pi * iHeading / sprite.m_iHeadings,
-                    0.0, sprite.m_Crop};
+                    0.0};
     for (int iFrame = 0; iFrame < sprite.m_iFrames; ++iFrame) {
       pose.m_fPhase = static_cast<double>(iFrame) / sprite.m_iFrames;
       tPixels canvas;

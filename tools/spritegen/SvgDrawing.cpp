@@ -106,10 +106,6 @@ bool cSvgDrawing::Render(const std::vector<tPartSpec>& vParts, const tFramePose&
   cairo_rotate(pCairo, -pose.m_fHeading);
   cairo_scale(pCairo, pose.m_fScale, pose.m_fScale);
   cairo_translate(pCairo, -pose.m_Anchor.x, -pose.m_Anchor.y);
-  if (pose.m_Crop) {
-    cairo_rectangle(pCairo, pose.m_Crop->x, pose.m_Crop->y, pose.m_Crop->w, pose.m_Crop->h);
-    cairo_clip(pCairo);
-  }
 
   const RsvgRectangle viewport{0.0, 0.0, m_fWidth, m_fHeight};
   const auto renderLayer = [&](const char* pId) {

@@ -29,7 +29,6 @@ struct tFramePose {
   double m_fScale = 1.0;
   double m_fHeading = 0.0;  // radians, counterclockwise on the screen
   double m_fPhase = 0.0;    // 0..1 through the cycle
-  std::optional<tRectSpec> m_Crop;  // the part of the drawing drawn; none: all of it
 };
 
 class cSvgDrawing {
