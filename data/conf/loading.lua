@@ -2,6 +2,7 @@
 local data = getDataPath()
 loadTextures(data .. "/texture/gui", false)
 loadTextures(data .. "/texture/menu", false)
+loadTextures(data .. "/texture/map", false)
 loadTextures(data .. "/texture/units", true)
 loadTextures(data .. "/texture/props", true)
 -- The particle presets and the screen effects find their textures by name whenever an effect starts,

@@ -9,9 +9,14 @@ local function button(w, name, text, x, width)
   return b
 end
 
-local function arrow(w, name, text, x)
-  local b = button(w, name, text, x, 56)
-  setCtrlFrame(b, {x = x, y = 356, w = 56, h = 56}, {x = 10, y = 10})
+-- A round scroll arrow at the screen's edge, the picture in the column u of the arrows' texture; the
+-- window slides it out of sight when the map can go no further that way.
+local function arrow(w, name, u, x)
+  local i = createImageCtrl(w, name)
+  setCtrlTexture(i, 'map_arrows')
+  setCtrlUVRect(i, {x = u, y = 0, w = 0.5, h = 1})
+  setCtrlRect(i, {x = x, y = 352, w = 64, h = 64})
+  return i
 end
 
 function FillWindow(w)
@@ -20,10 +25,11 @@ function FillWindow(w)
   setCtrlTexture(panel, 'gui_system')
   setCtrlUVFrame(panel, {x = 0.515625, y = 0.6171875, w = 0.375, h = 0.375}, {x = 0.0546875, y = 0.0546875})
   setCtrlFrame(panel, {x = 0, y = 0, w = 1366, h = 72}, {x = 14, y = 14})
-  button(w, 'back', '[ToMenu]', 20, 220)
-  button(w, 'shop0', '[Shop]', 260, 220)
-  button(w, 'btOptions', '[Options]', 886, 220)
-  button(w, 'play', '[PlaySingle]', 1126, 220)
+  -- The buttons and arrows keep to their side of the visible screen, whatever the window's shape.
+  anchorCtrl(button(w, 'back', '[ToMenu]', 20, 220), align.Left)
+  anchorCtrl(button(w, 'shop0', '[Shop]', 260, 220), align.Left)
+  anchorCtrl(button(w, 'btOptions', '[Options]', 886, 220), align.Right)
+  anchorCtrl(button(w, 'play', '[PlaySingle]', 1126, 220), align.Right)
   local l_coin = createLabelCtrl(w, 'map_coin')
   setCtrlFont(l_coin, 'ArialRegular18')
   setCtrlAlign(l_coin, align.Right + align.Middle)
@@ -35,8 +41,8 @@ function FillWindow(w)
   setCtrlAlign(l_stars, align.Left + align.Middle)
   setCtrlRect(l_stars, {x = 712, y = 14, w = 120, h = 44})
   setCtrlColor(l_stars, 1.0, 0.86, 0.4)
-  arrow(w, 'left', '<', 12)
-  arrow(w, 'right', '>', 1298)
+  anchorCtrl(arrow(w, 'left', 0, 4), align.Left)
+  anchorCtrl(arrow(w, 'right', 0.5, 1298), align.Right)
   local f_hint = createFrameCtrl(w, 'hint_frame')
   setCtrlTexture(f_hint, 'gui_system')
   setCtrlUVFrame(f_hint, {x = 0.515625, y = 0.6171875, w = 0.375, h = 0.375}, {x = 0.0546875, y = 0.0546875})
@@ -47,5 +53,7 @@ function FillWindow(w)
   setCtrlRect(l_hint, {x = 258, y = 98, w = 410, h = 68})
   setCtrlColor(l_hint, 0.96, 0.92, 0.82)
   local i_icon = createImageCtrl(w, 'hint_icon')
+  setCtrlTexture(i_icon, 'map_hint')
+  setCtrlUVRect(i_icon, {x = 0, y = 0, w = 1, h = 1})
   setCtrlRect(i_icon, {x = 676, y = 108, w = 48, h = 48})
 end

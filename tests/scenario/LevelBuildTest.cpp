@@ -102,6 +102,34 @@ TEST(LevelBuild, CommentsOrderAndDefaultsGiveTheCanonicalText) {
       "node 40 0\n");
 }
 
+// The bundled level files are what their texts build, and their dumps build the same bytes again;
+// the world maps' points, road, water and destroyed spots are made by the map scene's factory.
+TEST(LevelBuild, TheBundledLevelsAreWhatTheirTextsBuild) {
+  cTempFolder folder;
+  for (const std::string sName : {"menu", "map", "mapExtra"}) {
+    const std::string sLevel = folder / (sName + ".lvl");
+    const tRun build =
+        RunLevelBuild(folder, "build", std::string(BRIMWALD_ART) + "/levels/" + sName + ".txt", sLevel);
+    ASSERT_EQ(build.m_iExit, 0) << sName << ": " << build.m_sStderr;
+    EXPECT_TRUE(ReadWholeFile(sLevel) ==
+                ReadWholeFile(std::string(BRIMWALD_DATA) + "/level/" + sName + ".lvl"))
+        << sName;
+    const tRun dump = RunLevelBuild(folder, "dump", sLevel, folder / (sName + ".txt"));
+    EXPECT_EQ(dump.m_iExit, 0) << sName << ": " << dump.m_sStderr;
+  }
+}
+
+// The map's objects live on the world maps only: another level refuses them with their line.
+TEST(LevelBuild, MapObjectsBelongToTheWorldMapsOnly) {
+  cTempFolder folder;
+  const std::string sMenu = folder.Write("menu.txt", "level \"menu\"\nobject 135 1 name=\"600\"\n");
+  const tRun menu = RunLevelBuild(folder, "build", sMenu, folder / "menu.lvl");
+  EXPECT_EQ(menu.m_iExit, 1);
+  EXPECT_NE(menu.m_sStderr.find("menu.txt:2: unknown object type 135"), std::string::npos) << menu.m_sStderr;
+  const std::string sMap = folder.Write("map.txt", "level \"map\"\nobject 135 1 name=\"600\"\n");
+  EXPECT_EQ(RunLevelBuild(folder, "build", sMap, folder / "map.lvl").m_iExit, 0);
+}
+
 TEST(LevelBuild, WrongTextIsRefusedWithItsLine) {
   struct tCase {
     const char* pText;

@@ -1,7 +1,7 @@
 // The real binary in a real X window, driven by pointer and keys as a player drives it, from a fresh
-// home: the name prompt, the main menu, options, credits, the players, the screens still to come and
-// the exit. Each step waits for the game's log line and leaves a screenshot in the test's home
-// (copied into $BRIMWALD_SCREENSHOT_DIR when that is set).
+// home: the name prompt, the main menu, options, credits, the players, the world map and its shop,
+// the screens still to come and the exit. Each step waits for the game's log line and leaves a
+// screenshot in the test's home (copied into $BRIMWALD_SCREENSHOT_DIR when that is set).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +9,9 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "engine/resources/DataManager.h"
 #include "game/screens/ProfileSelectWF.h"
 #include "tests/scenario/support/RealWindow.h"
 
@@ -21,9 +23,35 @@ using qel::test::tLayoutRect;
 using qel::test::tWindowPoint;
 
 constexpr const char* kMenuFocused = "cGame: Set focus to widget with name 'menu'.";
-constexpr const char* kNoWorldMap = "cMainPXWF: No world map to play on: the menu stays";
 
 std::string Shown(const std::string& sWindow) { return "cMiddle: Show window '" + sWindow + "'"; }
+
+// A profile as the game keeps it: the JSON text with its NUL, compressed, behind the file's CRC.
+bool WriteProfile(const std::string& sFile, const std::string& sJson) {
+  const std::vector<uint8_t> vData =
+      qel::cDataManager::Compress(reinterpret_cast<const uint8_t*>(sJson.c_str()), sJson.size() + 1);
+  return qel::cDataManager::WriteBuffer(vData, qel::cPath(sFile), true) == qel::kReadDone;
+}
+
+std::string ReadProfile(const std::string& sFile) {
+  std::vector<uint8_t> vData;
+  if (qel::cDataManager::ReadBuffer(&vData, qel::cPath(sFile), true) != qel::kReadDone) return {};
+  int iResult = 0;
+  const std::vector<uint8_t> vText = qel::cDataManager::Uncompress(vData.data(), vData.size(), &iResult);
+  return iResult == 0 ? std::string(vText.begin(), std::find(vText.begin(), vText.end(), uint8_t{0}))
+                      : std::string();
+}
+
+// Four levels played, the fifth reached, 30 stars to spend, the shop already introduced.
+constexpr const char* kFourLevelsPlayed = R"({
+  "max_level": "604", "cur_level": "604", "total_stars": 30, "shopFirstTime": true,
+  "levels": {
+    "600": {"stars": 3, "passes": 1, "last_time": 95.0, "best_time": 95.0, "last_score": 1400, "best_score": 1400},
+    "601": {"stars": 2, "passes": 2, "last_time": 130.0, "best_time": 121.0, "last_score": 900, "best_score": 1100},
+    "602": {"stars": 1, "passes": 1, "last_time": 250.0, "best_time": 250.0, "last_score": 600, "best_score": 600},
+    "603": {"stars": 3, "passes": 1, "last_time": 88.0, "best_time": 88.0, "last_score": 1500, "best_score": 1500}
+  }
+})";
 
 struct tScreenSize {
   int m_iWidth;
@@ -110,6 +138,10 @@ class RealInput : public ::testing::Test {
     return sName;
   }
   std::string Settings() const { return qel::test::ReadWholeFile(m_pGame->Game().AppDir() + "/conf/settings.lua"); }
+  // The profile file of the first player's mode (0 normal, 1 multi, 2 relax).
+  std::string ProfileFile(int iMode) const {
+    return m_pGame->Game().AppDir() + "/profile/plr000/middle" + std::to_string(iMode) + ".dat";
+  }
 
   cTempFolder m_Home;
   std::unique_ptr<cRealWindowGame> m_pGame;
@@ -119,13 +151,15 @@ class RealInput : public ::testing::Test {
 
 class RealInputSized : public RealInput, public ::testing::WithParamInterface<tScreenSize> {};
 
-// The mode ticked at the prompt is the mode the menu shows and keeps; the start buttons stay on the
-// menu while there is no world map, and every button is within reach whatever the window's shape.
+// The mode ticked at the prompt is the mode the menu shows and keeps; every start button leads to the
+// world map and its Back button to the menu, every button within reach whatever the window's shape.
 TEST_P(RealInputSized, FirstStartTakesTheNameAndTheModeAndTheMenuKeepsThem) {
   cRealWindowGame& game = Start(GetParam());
   EnterName("Ann", "normal");
-  for (const char* pButton : {"btStartPlay", "btStartNormal", "btStartMulti", "btStartRelax"})
-    Step(pButton, kNoWorldMap, [&] { game.Click("mainExtra.lua", pButton); });
+  for (const std::string sButton : {"btStartPlay", "btStartMulti", "btStartRelax", "btStartNormal"}) {
+    Step(sButton, Shown("map"), [&] { game.Click("mainExtra.lua", sButton); });
+    Step(sButton + "-back", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  }
   Step("hint", Shown("menu"), [&] {
     game.Hover("mainExtra.lua", "btStartNormal");
     game.Click("mainExtra.lua", "btOptions");
@@ -220,6 +254,47 @@ TEST_F(RealInput, ExtrasAndAchievementsAreOpenedAndLeft) {
     Step(sName + "-escape", Shown("menu"), [&] { game.Key("Escape"); });
   }
   ExitWithYes();
+}
+
+// A fresh player's map: the first level open and the rest locked; Options over the map return to it,
+// Back and Escape lead to the menu.
+TEST_F(RealInput, TheMapIsOpenedFromTheMenuAndLeft) {
+  cRealWindowGame& game = Start(kScreenSizes[2]);
+  EnterName("Ann", "normal");
+  Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+  Step("options", Shown("options"), [&] { game.Click("map.lua", "btOptions"); });
+  Step("options-back", Shown("map"), [&] { game.Click("options.lua", "btBack"); });
+  Step("back", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  Step("map-again", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartPlay"); });
+  Step("escape", Shown("menu"), [&] { game.Key("Escape"); });
+  ExitWithYes();
+}
+
+// A player with four levels behind them: the map shows them with their stars, the fifth open and the
+// rest locked, and the hint that the shop has something to afford; the first item is bought with 9
+// of the 30 stars, and the purchase is in the profile after the game ends.
+TEST_F(RealInput, AnItemIsBoughtInTheShopOfTheMap) {
+  Start(kScreenSizes[0]);
+  EnterName("Ann", "normal");
+  ExitWithYes();
+  ASSERT_TRUE(WriteProfile(ProfileFile(0), kFourLevelsPlayed));
+  cRealWindowGame& game = Restart(kScreenSizes[0]);
+  Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+  // The second level's sign: its foot at (184, 409) on the map, which a 4 : 3 window shows from its
+  // left end one to one; the hint tells how it went there.
+  EXPECT_TRUE(game.HoverAt({184, 768 - 409 - 24}));
+  Settle();
+  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-point-hint");
+  Step("shop", Shown("shop0"), [&] { game.Click("map.lua", "shop0"); });
+  EXPECT_TRUE(game.Click("shop0.lua", "btBuyItem0"));
+  Settle();
+  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-bought");
+  Step("shop-back", Shown("map"), [&] { game.Click("shop0.lua", "btResume"); });
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  ExitWithYes();
+  const std::string sProfile = ReadProfile(ProfileFile(0));
+  EXPECT_NE(sProfile.find("\"btBuyItem0\" : \"yes\""), std::string::npos) << sProfile;
+  EXPECT_NE(sProfile.find("\"total_stars\" : 21"), std::string::npos) << sProfile;
 }
 
 }  // namespace

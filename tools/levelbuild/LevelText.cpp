@@ -16,6 +16,8 @@
 #include "game/scene/overlays/Highlight.h"
 #include "game/scene/Object.h"
 #include "game/scene/road/Road.h"
+#include "game/screens/map/MapObjectTypes.h"
+#include "game/screens/map/MapWidget.h"
 #include "tools/levelbuild/TextLine.h"
 
 namespace levelbuild {
@@ -70,7 +72,10 @@ constexpr tRecordForm kRoadForm{kRoadFields, true};
 
 // The classes whose record is the plain one.
 constexpr int kPlainTypes[] = {kTypeObject,         kTypeDecor,       kTypeNode,       kTypeBack,
-                               kTypeParticlesDecor, kTypeComicsFrame, kTypeComicsText, kTypeHighlight};
+                               kTypeParticlesDecor, kTypeComicsFrame, kTypeComicsText, kTypeHighlight,
+                               kTypeMapPoint,       kTypeMapPath,     kTypeMapDestr,   kTypeMapWater};
+constexpr const char* kMapLevels[] = {"map", "mapExtra"};
+constexpr const char* kSceneName = "levelbuild";  // name of the scene the tool builds the levels in
 
 const tRecordForm* FormOf(const cObject& object) {
   const int iType = object.GetType();
@@ -145,7 +150,10 @@ std::string FormatValue(const tValue& value, tValueKind eKind) {
 // Reads the text line by line into the scene.
 class cTextReader {
  public:
-  cTextReader(const std::string& sSource, cBaseWidget& scene) : m_sSource(sSource), m_Scene(scene) {}
+  // Into the given scene, or into the one the level name asks for, made once the header is read.
+  cTextReader(const std::string& sSource, cBaseWidget& scene) : m_sSource(sSource), m_pScene(&scene) {}
+  cTextReader(const std::string& sSource, std::unique_ptr<cBaseWidget>& pMade)
+      : m_sSource(sSource), m_pMade(&pMade) {}
 
   bool Read(const std::string& sText, int& iVersion, std::string& sError) {
     size_t uStart = 0;
@@ -159,7 +167,7 @@ class cTextReader {
       }
       uStart = uEnd + 1;
     }
-    m_Scene.SetLastObjectId(m_bLastIdGiven ? m_iLastId : m_iHighestId);
+    Scene().SetLastObjectId(m_bLastIdGiven ? m_iLastId : m_iHighestId);
     iVersion = m_iVersion;
     return true;
   }
@@ -190,7 +198,8 @@ class cTextReader {
     if (sName == "level") {
       if (!value.m_bQuoted) return Fail("the level name is a quoted text");
       if (value.m_sValue.size() > qel::kMaxStreamString) return Fail("the level name is too long");
-      m_Scene.InitLevel(value.m_sValue);
+      m_sLevelName = value.m_sValue;
+      if (m_pScene) m_pScene->InitLevel(m_sLevelName);
       return true;
     }
     int iValue = 0;
@@ -211,7 +220,7 @@ class cTextReader {
     // Id 0 would make the scene hand out a new id: the text would not say what is written.
     if (iId == 0) return Fail("object id 0 is not an id");
     if (!m_setIds.insert(iId).second) return Fail(qel::Format("object id %i is given twice", iId));
-    m_pObject = m_Scene.CreateObject(iType, iId);
+    m_pObject = Scene().CreateObject(iType, iId);
     if (!m_pObject) return Fail(qel::Format("unknown object type %i", iType));
     m_pForm = FormOf(*m_pObject);
     if (!m_pForm) return Fail(qel::Format("object type %i has no text form in levelbuild", iType));
@@ -234,7 +243,7 @@ class cTextReader {
     const int iLayer = vValues[kLayer].i;
     if (iLayer < 0 || iLayer >= kSceneLayerCount)
       return Fail(qel::Format("layer %i is not one of 0..9", iLayer));
-    SetValues(*m_pForm, m_Scene, *m_pObject, vValues, m_iVersion);
+    SetValues(*m_pForm, Scene(), *m_pObject, vValues, m_iVersion);
     return true;
   }
 
@@ -272,8 +281,19 @@ class cTextReader {
     return word.m_sKey.empty() && !word.m_bQuoted && ParseFloat(word.m_sValue, fValue);
   }
 
+  cBaseWidget& Scene() {
+    if (!m_pScene) {
+      *m_pMade = MakeToolScene(m_sLevelName);
+      m_pScene = m_pMade->get();
+      m_pScene->InitLevel(m_sLevelName);
+    }
+    return *m_pScene;
+  }
+
   const std::string& m_sSource;
-  cBaseWidget& m_Scene;
+  cBaseWidget* m_pScene = nullptr;
+  std::unique_ptr<cBaseWidget>* m_pMade = nullptr;
+  std::string m_sLevelName;
   int m_iLine = 0;
   std::string m_sError;
   std::vector<tWord> m_vWords;
@@ -296,9 +316,20 @@ cObject* cToolScene::CreateObject(int iType, int iId) {
   return AddLevelObject(*this, iType, iId);
 }
 
+std::unique_ptr<cBaseWidget> MakeToolScene(const std::string& sLevelName) {
+  if (std::find(std::begin(kMapLevels), std::end(kMapLevels), sLevelName) != std::end(kMapLevels))
+    return std::make_unique<cMapWidget>();
+  return std::make_unique<cToolScene>(kSceneName);
+}
+
 bool ReadLevelText(const std::string& sText, const std::string& sSource, cBaseWidget& scene, int& iVersion,
                    std::string& sError) {
   return cTextReader(sSource, scene).Read(sText, iVersion, sError);
+}
+
+bool ReadLevelText(const std::string& sText, const std::string& sSource, std::unique_ptr<cBaseWidget>& pScene,
+                   int& iVersion, std::string& sError) {
+  return cTextReader(sSource, pScene).Read(sText, iVersion, sError);
 }
 
 bool WriteLevelText(const cBaseWidget& scene, int iVersion, std::string& sText, std::string& sError) {

@@ -18,6 +18,9 @@
 // bonuses, the worker, the unit bases) have the same fields, the bird (type 6) adds home_x and home_y. A road
 // (type 18) has only layer (default 4) and its node lines. Texts are in double quotes with the
 // escapes \\ \" \t \n \r \xHH; numbers are bare.
+// The world maps (the levels named "map" and "mapExtra") are built and read in the map scene, whose
+// factory adds the level point (135), the road between the points (136), the destroyed spot (138)
+// and the water (148), all with the plain fields.
 //
 // Objects are written layer by layer, in text order within a layer, as the scene saves them. The
 // dump writes every field of every object, floats in their shortest exact form, an empty line
@@ -25,6 +28,7 @@
 // checks that before it writes the text.
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,7 +42,6 @@
 namespace levelbuild {
 namespace {
 
-constexpr const char* kSceneName = "levelbuild";                 // name of the scene the tool builds
 constexpr const char* kStreamSender = "cBaseWidget::LoadLevel";  // the level stream reader's log sender
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
@@ -65,10 +68,10 @@ int Fail(const std::string& sWhat) {
 // The level stream of a text, through the scene's own writer.
 bool BuildStream(const std::string& sText, const std::string& sSource, qel::cByteWriter& writer,
                  std::string& sError) {
-  cToolScene scene(kSceneName);
+  std::unique_ptr<cBaseWidget> pScene;
   int iVersion = kLevelVersion;
-  if (!ReadLevelText(sText, sSource, scene, iVersion, sError)) return false;
-  scene.SaveLevel(writer, iVersion);
+  if (!ReadLevelText(sText, sSource, pScene, iVersion, sError)) return false;
+  pScene->SaveLevel(writer, iVersion);
   return true;
 }
 
@@ -87,7 +90,10 @@ int Dump(const std::string& sLevelFile, const std::string& sTextFile, cToolLog& 
   qel::cByteReader reader;
   if (qel::cDataManager::ReadStream(&reader, qel::cPath(sLevelFile), false) != qel::kReadDone)
     return Fail("cannot read " + sLevelFile);
-  cToolScene scene(kSceneName);
+  // The level name after the version says which scene reads the objects.
+  reader.ReadInt32();
+  const std::unique_ptr<cBaseWidget> pScene = MakeToolScene(reader.ReadString());
+  cBaseWidget& scene = *pScene;
   const int iVersion = scene.LoadLevel(reader, sLevelFile);
   if (log.m_iProblems > 0) return Fail(sLevelFile + " is damaged; nothing written");
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/soundgen/AmbientEffects.h"
+#include "tools/soundgen/MapEffects.h"
 #include "tools/soundgen/ObjectEffects.h"
 #include "tools/soundgen/SignalEffects.h"
 #include "tools/soundgen/Synth.h"
@@ -105,7 +106,8 @@ const std::vector<tEffect>& GetEffects() {
         {"mouse_in", &MakeMouseIn},         {"typing", &MakeTyping},
         {"achieve_done", &MakeAchievement},
     };
-    for (const std::vector<tEffect>* pMore : {&GetObjectEffects(), &GetAmbientEffects(), &GetSignalEffects()})
+    for (const std::vector<tEffect>* pMore :
+         {&GetObjectEffects(), &GetAmbientEffects(), &GetSignalEffects(), &GetMapEffects()})
       v.insert(v.end(), pMore->begin(), pMore->end());
     return v;
   }();

@@ -35,8 +35,15 @@ uint32_t s_uHintControl = static_cast<uint32_t>(-1);
 
 std::string Item(const char* pPrefix, int i) { return pPrefix + std::to_string(i); }
 
+// Each tab's layout holds only its own items: an item whose buy button the window lacks belongs to
+// another tab and is passed over quietly; one that has its button but lacks another of its controls
+// is reported.
+bool IsOnTab(const qel::cWindow* pWindow, int i) {
+  return FindControl(pWindow->GetName(), Item("btBuyItem", i), false) != nullptr;
+}
+
 qel::cCtrl* ItemControl(const qel::cWindow* pWindow, const char* pPrefix, int i) {
-  return FindControl(pWindow->GetName(), Item(pPrefix, i), true);
+  return IsOnTab(pWindow, i) ? FindControl(pWindow->GetName(), Item(pPrefix, i), true) : nullptr;
 }
 
 // The price in the label's text: leading blanks, an optional sign and digits; anything else reads 0.

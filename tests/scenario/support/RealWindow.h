@@ -191,8 +191,8 @@ class cRealWindowGame {
     }
     return bDone;
   }
-  bool Hover(const std::string& sLayout, const std::string& sControl) {
-    const tWindowPoint at = Place(sLayout, sControl);
+  bool Hover(const std::string& sLayout, const std::string& sControl) { return HoverAt(Place(sLayout, sControl)); }
+  bool HoverAt(tWindowPoint at) {
     return X({"xdotool", "mousemove", "--sync", std::to_string(at.m_iX), std::to_string(at.m_iY)});
   }
   // Presses on a point and lets go on another, moving in steps between.

@@ -8,6 +8,7 @@
 #include "engine/gui/WindowMessages.h"
 #include "game/screens/map/MapWF.h"
 #include "game/screens/map/ShopWF.h"
+#include "tests/support/RecordingLog.h"
 #include "tests/unit/screens/map/MapFixture.h"
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 using namespace maptest;
 
 // The windows "map" and "shop0" laid out in code with the controls their functions use; the shop
-// sells items 0 to 2 at the prices given.
+// sells items from the first index on (0 unless told) at the prices given.
 class MapWindowsTest : public cMapFixture {
  protected:
   MapWindowsTest() {
@@ -30,7 +31,7 @@ class MapWindowsTest : public cMapFixture {
     m_pMapWindow->Send(qel::kMsgLaidOut);
   }
 
-  void MakeShop(const std::vector<std::string>& vPrices) {
+  void MakeShop(const std::vector<std::string>& vPrices, int iFirst = 0) {
     auto pShopWF = std::make_unique<cShopPXWF>();
     m_pShopWF = pShopWF.get();
     m_pShop = GUI().CreateWindow("shop0", std::move(pShopWF));
@@ -38,7 +39,7 @@ class MapWindowsTest : public cMapFixture {
     for (const char* pName : {"btResume", "btOptions", "btTab0", "btTab1", "btTab2"})
       new qel::cButtonSysCtrl(m_pShop, pName);
     for (size_t i = 0; i < vPrices.size(); ++i) {
-      const std::string sIndex = std::to_string(i);
+      const std::string sIndex = std::to_string(static_cast<int>(i) + iFirst);
       new qel::cButtonSysCtrl(m_pShop, "btBuyItem" + sIndex);
       (new qel::cLabelCtrl(m_pShop, "price_stars" + sIndex))->SetText(vPrices[i], 0);
       for (const char* pPrefix : {"purchased_ico", "hint_frame", "hint_text"})
@@ -167,6 +168,26 @@ TEST_F(MapWindowsTest, OnlyADisabledBuyButtonShowsItsHint) {
   EXPECT_TRUE(Visible(ShopControl("hint_text1")));
   ShopMessage(qel::kMsgMouseLeave, Id("btBuyItem1"));
   EXPECT_FALSE(Visible(ShopControl("hint_frame1")));
+}
+
+// A tab's layout holds only its own items: the other tabs' are passed over without a word, while an
+// item whose buy button is there without its other controls is reported.
+TEST_F(MapWindowsTest, ATabLooksOnlyForItsOwnItems) {
+  qel::test::cRecordingLog log;
+  GetProfileValue("total_stars").SetInt(20);
+  MakeShop({"9", "15", "24"}, 3);
+  Buy(3);
+  EXPECT_EQ(Text("btBuyItem3"), "yes");
+  EXPECT_EQ(Stars(), 11);
+  const auto Reports = [&] {
+    int iCount = 0;
+    for (const qel::test::tLogLine& line : log.m_vLines) iCount += line.m_sSender == "FindControl";
+    return iCount;
+  };
+  EXPECT_EQ(Reports(), 0);
+  new qel::cButtonSysCtrl(m_pShop, "btBuyItem7");
+  ShopMessage(qel::kMsgShown, 0);
+  EXPECT_EQ(Reports(), 4);  // price_stars7, purchased_ico7, hint_frame7, hint_text7
 }
 
 }  // namespace
