@@ -27,6 +27,8 @@ function FillWindow(w)
     setCtrlRect(star, {x = 570 + 80 * i, y = 472, w = 66, h = 66})
   end
   local map_star = createImageCtrl(w, 'map_star')
+  setCtrlTexture(map_star, 'map')
+  setCtrlUVRect(map_star, {x = 0.16015625, y = 0.5625, w = 0.10546875, h = 0.421875})
   setCtrlRect(map_star, {x = 1290, y = 690, w = 48, h = 48})
   -- the figures: captions on the left, the values counting up on the right
   text(createTextBoxSysCtrl(w, 'vars'), 'ArialRegular18', align.Left + align.Top, {x = 433, y = 320, w = 300, h = 126})
