@@ -15,6 +15,7 @@ local function panel(w, name, rect)
   setCtrlTexture(c, 'gui_system')
   setCtrlUVFrame(c, {x = 0.515625, y = 0.6171875, w = 0.375, h = 0.375}, {x = 0.0546875, y = 0.0546875})
   setCtrlFrame(c, rect, {x = 14, y = 14})
+  return c
 end
 
 local function image(w, name, texture, uv, rect)
@@ -22,6 +23,7 @@ local function image(w, name, texture, uv, rect)
   setCtrlTexture(c, texture)
   setCtrlUVRect(c, uv)
   setCtrlRect(c, rect)
+  return c
 end
 
 local function label(w, name, rect)
@@ -30,6 +32,13 @@ local function label(w, name, rect)
   setCtrlAlign(c, align.Left + align.Middle)
   setCtrlRect(c, rect)
   setCtrlColor(c, TEXT_COLOUR[1], TEXT_COLOUR[2], TEXT_COLOUR[3])
+  return c
+end
+
+-- Controls that keep to one side of the visible screen, whatever the window's shape: the stocks and
+-- gauges to the left, the time, the tasks and the menu button to the right.
+local function keep(side, ...)
+  for _, c in ipairs({...}) do anchorCtrl(c, side) end
 end
 
 function FillWindow(w)
@@ -37,38 +46,44 @@ function FillWindow(w)
   panel(w, 'panel', {x = 0, y = 700, w = 1366, h = 68})
   -- the resource stocks: an icon and its amount each
   for i, stock in ipairs(STOCKS) do
-    local x = 30 + 150 * (i - 1)
-    image(w, 'icon_' .. stock.name, 'items', stock.uv,
-          {x = x + math.floor((48 - stock.w) / 2), y = 734 - math.floor(stock.h / 2), w = stock.w, h = stock.h})
-    label(w, stock.name, {x = x + 54, y = 712, w = 86, h = 44})
+    local x = 20 + 110 * (i - 1)
+    keep(align.Left,
+         image(w, 'icon_' .. stock.name, 'items', stock.uv,
+               {x = x + math.floor((48 - stock.w) / 2), y = 734 - math.floor(stock.h / 2), w = stock.w, h = stock.h}),
+         label(w, stock.name, {x = x + 54, y = 712, w = 52, h = 44}))
   end
   -- the time bar over its empty track, with the star it keeps
-  image(w, 'time_back', 'level_signs', {x = 0.015625, y = 0.265625, w = 0.328125, h = 0.125},
-        {x = 836, y = 726, w = 252, h = 16})
+  local time_back = image(w, 'time_back', 'level_signs', {x = 0.015625, y = 0.265625, w = 0.328125, h = 0.125},
+                          {x = 958, y = 726, w = 220, h = 16})
   local time = createProgressBarSysCtrl(w, 'time')
   setCtrlTexture(time, 'level_signs')
   setCtrlUVRect(time, {x = 0.359375, y = 0.265625, w = 0.328125, h = 0.125})
-  setCtrlRect(time, {x = 836, y = 726, w = 252, h = 16})
-  image(w, 'time_spin', 'items', {x = 0.20703125, y = 0.11328125, w = 0.046875, h = 0.08984375},
-        {x = 796, y = 722, w = 24, h = 23})
+  setCtrlRect(time, {x = 958, y = 726, w = 220, h = 16})
+  keep(align.Right, time_back, time,
+       image(w, 'time_spin', 'items', {x = 0.20703125, y = 0.11328125, w = 0.046875, h = 0.08984375},
+             {x = 926, y = 722, w = 24, h = 23}))
   -- the level's name over its task lines, then the lines: the task's text, its open mark and its done mark
-  panel(w, 'task_panel', {x = 906, y = 526, w = 450, h = 170})
+  keep(align.Right, panel(w, 'task_panel', {x = 906, y = 526, w = 450, h = 170}))
   local name = createLabelCtrl(w, 'level_name')
+  keep(align.Right, name)
   setCtrlFont(name, 'ArialBold18')
   setCtrlAlign(name, align.Center + align.Middle)
   setCtrlRect(name, {x = 922, y = 654, w = 418, h = 32})
   setCtrlColor(name, 1.0, 0.88, 0.63)
   for i = 0, 2 do
     local y = 616 - 38 * i
-    image(w, 'task' .. i .. '_more', 'items', {x = 0.701171875, y = 0.2265625, w = 0.05078125, h = 0.09375},
-          {x = 922, y = y + 1, w = 26, h = 24})
-    image(w, 'task' .. i .. '_done', 'level_signs', {x = 0.015625, y = 0.421875, w = 0.171875, h = 0.546875},
-          {x = 924, y = y - 5, w = 22, h = 35})
-    label(w, 'task' .. i .. '_label', {x = 958, y = y - 4, w = 388, h = 34})
+    keep(align.Right,
+         image(w, 'task' .. i .. '_more', 'items', {x = 0.701171875, y = 0.2265625, w = 0.05078125, h = 0.09375},
+               {x = 922, y = y + 1, w = 26, h = 24}),
+         image(w, 'task' .. i .. '_done', 'level_signs', {x = 0.015625, y = 0.421875, w = 0.171875, h = 0.546875},
+               {x = 924, y = y - 5, w = 22, h = 35}),
+         label(w, 'task' .. i .. '_label', {x = 958, y = y - 4, w = 388, h = 34}))
   end
   -- the gauges of the running timed bonuses, under the stocks; hidden until a bonus starts
   for i = 0, 2 do
-    setCtrlRect(createBonusCtrl(w, 'bonus' .. i), {x = 20 + 70 * i, y = 630, w = 60, h = 60})
+    local gauge = createBonusCtrl(w, 'bonus' .. i)
+    setCtrlRect(gauge, {x = 20 + 70 * i, y = 630, w = 60, h = 60})
+    keep(align.Left, gauge)
   end
   local menu = createButtonSysCtrl(w, 'menu')
   setCtrlTexture(menu, 'gui_system')
@@ -76,4 +91,5 @@ function FillWindow(w)
   setCtrlFrame(menu, {x = 1196, y = 706, w = 150, h = 56}, {x = 10, y = 10})
   setCtrlFont(menu, 'ArialBold18')
   setCtrlText(menu, '[ToMenu]')
+  keep(align.Right, menu)
 end

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Game.h"
 #include "engine/resources/ByteStream.h"
+#include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
@@ -170,9 +171,12 @@ void cMagicWidget::UpdateFrame(float fFrameTime) {
 void cMagicWidget::DrawOverlay(qel::cSpriteBatch* pBatch) {
   cLevelWidget::DrawOverlay(pBatch);
   if (!pBatch || (qel::g_pGame && qel::g_pGame->GetPauseCounter() > 0)) return;
+  // The scene leaves blending off after its screen effects; the stars are pictures with soft edges.
+  if (qel::g_pRender) qel::g_pRender->SetBlendMode(kLayerBlendAlpha);
   pBatch->Clear();
   for (const cSpriteFlight& flight : m_aFlights) flight.Draw(pBatch);
   pBatch->Flush();
+  if (qel::g_pRender) qel::g_pRender->SetBlendMode(kLayerBlendOff);
 }
 
 bool cMagicWidget::HasDarkness() const {

@@ -26,7 +26,7 @@ TEST_F(GlLevelHud, DrawsTheStocksTheTasksAndTheTimeBar) {
   DrawFrame();
   SaveTo("QEL_HUD_SCREENSHOT");
   // The green of the full time bar in its track.
-  EXPECT_TRUE(Holds(840, 728, 240, 12, tRgb{0x6C, 0xC0, 0x4A}, 60));
+  EXPECT_TRUE(Holds(960, 728, 210, 12, tRgb{0x6C, 0xC0, 0x4A}, 60));
   // The gold rims of the two bonus gauges under the stocks.
   EXPECT_TRUE(Holds(20, 630, 60, 60, tRgb{0xE8, 0xC2, 0x4A}, 40));
   EXPECT_TRUE(Holds(90, 630, 60, 60, tRgb{0xE8, 0xC2, 0x4A}, 40));

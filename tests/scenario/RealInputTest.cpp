@@ -297,4 +297,56 @@ TEST_F(RealInput, AnItemIsBoughtInTheShopOfTheMap) {
   EXPECT_NE(sProfile.find("\"total_stars\" : 21"), std::string::npos) << sProfile;
 }
 
+// A new player's first level from start to finish: named at the prompt, the map opened from the menu,
+// the first level started by a double click on its sign and played by clicking the fallen tree across
+// the road (art/levels/level600.txt) and then the wood behind it until the results show; Enter settles
+// them, a second Enter goes back to the map with the second level open. Another start keeps the
+// player and the progress, and neither run logs a warning.
+TEST_F(RealInput, TheFirstLevelIsPlayedFromTheMapToItsResultsAndTheNextOneOpens) {
+  cRealWindowGame& game = Start(kScreenSizes[0]);
+  EnterName("Ann", "normal");
+  Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+  // The first level's sign: its foot at (150, 348) on the map, which a 4 : 3 window shows one to one.
+  // A slow frame may take the two clicks apart, as it may for a player, who then double-clicks again.
+  for (int iTry = 0; iTry < 3 && game.Count("cMagicWidget: Start-Level 1") == 0; ++iTry) {
+    EXPECT_TRUE(game.DoubleClickAt({150, 768 - 348 - 24}));
+    for (int i = 0; i < 100 && game.Count("cMagicWidget: Start-Level 1") == 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_TRUE(game.WaitFor("cMagicWidget: Start-Level 1")) << game.Game().Output();
+  EXPECT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
+  Settle();
+  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-level");
+  Settle();
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(565.0f, 302.0f)));  // the tree: its clearing gives wood
+  Settle();
+  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-tree");
+  // The wood lies beyond the tree: its clicks are refused until the road is clear, and then fetched.
+  const auto end = std::chrono::steady_clock::now() + qel::test::kRealWindowTimeout;
+  while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() && std::chrono::steady_clock::now() < end) {
+    for (const float x : {800.0f, 1040.0f}) EXPECT_TRUE(game.ClickAt(game.ScenePoint(x, 384.0f)));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+  }
+  ASSERT_TRUE(game.WaitFor("cMagicWidget: Finish-Level 1")) << game.Game().Output();
+  ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
+  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-results");
+  EXPECT_TRUE(game.Key("Return"));
+  Settle();
+  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-settled");
+  Step("map-after", Shown("map"), [&] { game.Key("Return"); });
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  ExitWithYes();
+  const std::string sPlayed = ReadProfile(ProfileFile(0));
+  EXPECT_NE(sPlayed.find("\"max_level\" : \"601\""), std::string::npos) << sPlayed;
+  EXPECT_NE(sPlayed.find("\"stars\" : 3"), std::string::npos) << sPlayed;
+
+  cRealWindowGame& again = Restart(kScreenSizes[0]);
+  EXPECT_EQ(again.Count(Shown("profile_new")), 0u) << "the player was asked for a name again";
+  Step("map", Shown("map"), [&] { again.Click("mainExtra.lua", "btStartNormal"); });
+  Step("menu", Shown("menu"), [&] { again.Click("map.lua", "back"); });
+  ExitWithYes();
+  const std::string sKept = ReadProfile(ProfileFile(0));
+  EXPECT_NE(sKept.find("\"max_level\" : \"601\""), std::string::npos) << sKept;
+}
+
 }  // namespace

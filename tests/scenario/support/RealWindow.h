@@ -191,6 +191,15 @@ class cRealWindowGame {
     }
     return bDone;
   }
+  // Two clicks in quick succession at the point, as a double click.
+  bool DoubleClickAt(tWindowPoint at) {
+    return X({"xdotool", "mousemove", "--sync", std::to_string(at.m_iX), std::to_string(at.m_iY)}) &&
+           X({"xdotool", "click", "--repeat", "2", "--delay", "120", "1"});
+  }
+  // A point of a scene that fills the virtual screen (a level), as the window shows it.
+  tWindowPoint ScenePoint(float x, float y) const {
+    return CentreInWindow(tLayoutRect{x, y, 0.0f, 0.0f, 0}, m_Screen.GetWidth(), m_Screen.GetHeight());
+  }
   bool Hover(const std::string& sLayout, const std::string& sControl) { return HoverAt(Place(sLayout, sControl)); }
   bool HoverAt(tWindowPoint at) {
     return X({"xdotool", "mousemove", "--sync", std::to_string(at.m_iX), std::to_string(at.m_iY)});

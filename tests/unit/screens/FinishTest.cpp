@@ -148,6 +148,30 @@ TEST_F(Finish, ALandingStarBumpsTheWindowSmallerAndBackToFullSize) {
   qel::DestroyDeviceSystem();
 }
 
+// The flights are drawn last, after the screen effects turn blending off: the star's soft edges
+// and the clear corners of its picture must still blend over the screen.
+TEST_F(Finish, TheFlyingStarIsDrawnBlended) {
+  const std::shared_ptr<qel::tDeviceCallLog> pCalls = qel::test::StartRecordingScreen();
+  ASSERT_NE(pCalls, nullptr);
+  ShowResults();
+  Step(10);
+  ASSERT_TRUE(State().m_bStarFlight);
+  const size_t uMark = pCalls->size();
+  m_pGame->Draw();
+  bool bBlending = false;
+  bool bLastDrawBlended = false;
+  for (size_t u = uMark; u < pCalls->size(); ++u) {
+    const qel::tDeviceCall& call = (*pCalls)[u];
+    if (call.m_eKind == qel::kCallSetRenderState && call.m_aArgs[0] == qel::kRsAlphaBlendEnable)
+      bBlending = call.m_aArgs[1] != 0;
+    if (call.m_eKind == qel::kCallDrawTriangleList) bLastDrawBlended = bBlending;
+  }
+  EXPECT_TRUE(bLastDrawBlended);
+  qel::g_pRender->ReleaseDevice();
+  m_pGame.reset();
+  qel::DestroyDeviceSystem();
+}
+
 TEST_F(Finish, AfterTheLastLevelCloseShowsTheCredits) {
   m_Garden.SetCreditsPending(true);
   ShowResults();
