@@ -177,9 +177,9 @@ addParticlesInfo("fly_tail", {
   time_start = 0.4, time_end = 0.8, size_start = 3, size_end = 6, size_delta = -4,
 })
 
--- AddStarSpark replaces the rate, the colours and the radius.
+-- One burst of sparkles; AddStarSpark replaces the rate (the burst's size), the colours and the radius.
 addParticlesInfo("star_spark", {
-  max = 100, texture = "part_star", emmit = 20,
+  max = 100, texture = "part_star", emmit = 20, self_destruct = true,
   time_start = 0.5, time_end = 1, size_start = 4, size_end = 8,
   speed_start = vec(-30, -30), speed_end = vec(30, 30),
   alpha_only = false,

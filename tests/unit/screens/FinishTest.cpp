@@ -13,7 +13,9 @@
 #include "tests/support/RecordingScreen.h"
 
 #include "game/objects/ObjectTypes.h"
+#include "game/scene/particles/ScreenEffects.h"
 #include "game/screens/level/FinishWF.h"
+#include "game/shell/Middle.h"
 #include "game/shell/GameMode.h"
 #include "game/shell/Player.h"
 #include "game/shell/ProfileValue.h"
@@ -146,6 +148,17 @@ TEST_F(Finish, ALandingStarBumpsTheWindowSmallerAndBackToFullSize) {
   qel::g_pRender->ReleaseDevice();
   m_pGame.reset();
   qel::DestroyDeviceSystem();
+}
+
+// Each counted figure gets one burst of sparkles from the bundled preset, which dies out.
+TEST_F(Finish, TheSparksOfTheCountedFiguresDieOut) {
+  g_pLevel->AddResources(cResources{20});
+  ShowResults();
+  Enter();
+  cScreenEffects& effects = *g_pMiddle->GetScreenEffects();
+  EXPECT_GT(effects.GetStars().CountAlive(), 0);
+  Step(90);
+  EXPECT_EQ(effects.GetStars().CountAlive(), 0);
 }
 
 // The flights are drawn last, after the screen effects turn blending off: the star's soft edges
