@@ -44,5 +44,19 @@ TEST_F(GlLevelHud, DrawsTheSettledResults) {
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(Holds(571 + 80 * i, 474, 64, 62, tRgb{0xF2, 0xC2, 0x30}, 70)) << i;
 }
 
+TEST_F(GlLevelHud, DrawsTheGameOverScreen) {
+  PlayLevel();
+  g_pLevel->SetNoOrderYet(false);
+  g_pLevel->GameOver("GameOver_PeopleInFire");
+  for (int i = 0; i < 60; ++i) m_pGame->Update(kFixedStep);
+  DrawFrame();
+  SaveTo("QEL_GAME_OVER_SCREENSHOT");
+  // The reason in the light text colour.
+  EXPECT_TRUE(Holds(433, 384, 500, 20, tRgb{0xF5, 0xEB, 0xD1}, 30));
+  // The orange of the restart and map buttons.
+  EXPECT_TRUE(Holds(500, 262, 140, 10, tRgb{0xE8, 0x7A, 0x2C}, 60));
+  EXPECT_TRUE(Holds(725, 262, 140, 10, tRgb{0xE8, 0x7A, 0x2C}, 60));
+}
+
 }  // namespace
 }  // namespace qel::test

@@ -18,8 +18,8 @@ class GameOver : public GameScreensFixture {
   GameOver() {
     m_Garden.SwitchWidget("level", "menu");
     for (int i = 0; i < kLoadFrames && g_pLevel->GetMode() != kModePlay; ++i) Step();
-    // The bundled data has no levels yet: the started level is written into its buffer, as the
-    // level editor does, so a restart reads it back.
+    // The started level, with a task it cannot meet, is written into its buffer as the level editor
+    // does, so a restart reads it back.
     g_pLevel->AddTask(kTypeItem, "food", 1000, "TaskFood", 0);
     g_pLevel->SaveCurrentLevel();
     m_StartStock = g_pLevel->GetStock();
