@@ -168,8 +168,11 @@ cResources cItem::GetProfit() const { return m_Profit; }
 std::string cItem::GetHint() const {
   if (GetKind().starts_with("sticker")) return qel::GetLocaleString("sticker_item");
   std::string sHint = qel::GetLocaleString(GetKind());
-  if (!m_Price.IsZero()) sHint += "\n" + PriceLine(m_Price);
-  if (!m_Profit.IsZero()) sHint += "\n" + qel::GetLocaleString("Profit") + ": " + m_Profit.ToTextEx(true);
+  // Appended piece by piece: a temporary built from "\n" + text trips a false -Wrestrict of the
+  // optimised build.
+  if (!m_Price.IsZero()) sHint.append("\n").append(PriceLine(m_Price));
+  if (!m_Profit.IsZero())
+    sHint.append("\n").append(qel::GetLocaleString("Profit")).append(": ").append(m_Profit.ToTextEx(true));
   return sHint;
 }
 
