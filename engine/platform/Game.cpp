@@ -13,7 +13,7 @@
 #include "engine/resources/FileSystem.h"
 #include "engine/script/Script.h"
 #include "engine/sound/SoundManager.h"
-#include "engine/util/Console.h"
+#include "engine/log/Console.h"
 #include "engine/util/Log.h"
 #include "engine/util/PathValues.h"
 

@@ -3,7 +3,7 @@
 // through which a second copy asks the first to come to the front.
 #include <string>
 
-#include "engine/platform/Platform.h"
+#include "engine/platform/api/Platform.h"
 
 namespace qel {
 

@@ -2,7 +2,7 @@
 // The five folder values behind the path macros (engine/util/PathValues.h), from the user's folders.
 #include <string>
 
-#include "engine/platform/Platform.h"
+#include "engine/platform/api/Platform.h"
 
 namespace qel {
 

@@ -2,7 +2,7 @@
 // The user's folders on a Linux desktop: XDG base directories and the XDG user directories.
 #include <string>
 
-#include "engine/platform/Platform.h"
+#include "engine/platform/api/Platform.h"
 
 namespace qel {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Where the main window goes for a mode, from the desktop's work area, screen and frame sizes.
-#include "engine/platform/Platform.h"
+#include "engine/platform/api/Platform.h"
 
 namespace qel {
 

@@ -7,7 +7,7 @@
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowMessages.h"
 #include "engine/platform/Game.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/api/Platform.h"
 #include "engine/platform/Shell.h"
 #include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"

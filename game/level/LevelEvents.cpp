@@ -1,7 +1,7 @@
 // The level's events: keys and buttons, the task events of the recount, the finish, and the road and
 // obstacle events of its objects; the task counts; the level's own drawing between its layers.
 #include "engine/gui/Ctrl.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/api/Platform.h"
 #include "engine/platform/Shell.h"
 #include "engine/platform/Widget.h"
 #include "engine/sound/Sound.h"

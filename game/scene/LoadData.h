@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/util/Path.h"
-#include "game/scene/startup/LoadingLists.h"
+#include "game/scene/frontend/LoadingLists.h"
 
 inline constexpr int kDefaultPlaybacks = 1;  // simultaneous playbacks of a sample unless set
 

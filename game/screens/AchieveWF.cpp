@@ -9,7 +9,7 @@
 #include "engine/gui/WindowMessages.h"
 #include "engine/platform/Game.h"
 #include "engine/util/Format.h"
-#include "game/scene/startup/MenuBaseWidget.h"
+#include "game/scene/frontend/MenuBaseWidget.h"
 #include "game/screens/ClickControl.h"
 #include "game/screens/SmoothListCtrl.h"
 #include "game/shell/Middle.h"

@@ -31,5 +31,5 @@ void cAnimationCtrl::Draw() {
 
 int cAnimationCtrl::OnMessage(int iMessage, uint32_t uParam, uint32_t uData) {
   if (iMessage == qel::kMsgUpdate) m_Anim.Update(UpdateSeconds(uParam));
-  return cRectCtrl::OnMessage(iMessage, uParam, uData);
+  return cSpriteRectCtrl::OnMessage(iMessage, uParam, uData);
 }

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "game/scene/anim/FrameAnim.h"
-#include "game/screens/RectCtrl.h"
+#include "game/screens/SpriteRectCtrl.h"
 
-class cAnimationCtrl : public cRectCtrl {
+class cAnimationCtrl : public cSpriteRectCtrl {
  public:
-  using cRectCtrl::cRectCtrl;
+  using cSpriteRectCtrl::cSpriteRectCtrl;
 
   // The scale of the frame's offset and size.
   virtual void SetScale(float fScaleX, float fScaleY);

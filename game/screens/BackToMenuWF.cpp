@@ -2,7 +2,7 @@
 
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowMessages.h"
-#include "game/scene/startup/MenuBaseWidget.h"
+#include "game/scene/frontend/MenuBaseWidget.h"
 #include "game/screens/ClickControl.h"
 #include "game/shell/Middle.h"
 

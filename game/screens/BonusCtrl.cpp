@@ -35,7 +35,7 @@ void AddCentred(qel::cSpriteBatch& batch, const std::string& sSprite, vec2 c, ui
 }  // namespace
 
 cBonusCtrl::cBonusCtrl(qel::cWindow* pWindow, const std::string& sName)
-    : cRectCtrl(pWindow, sName), m_uColour(kTransparentWhite) {
+    : cSpriteRectCtrl(pWindow, sName), m_uColour(kTransparentWhite) {
   for (const char* pSprite : {kBackSprite, kProgressSprite, kGlassSprite})
     GetSpriteAreas().GetSpriteInfoEx(pSprite, true);
   Show(false);
@@ -92,7 +92,7 @@ void cBonusCtrl::Update(float dt) {
 
 int cBonusCtrl::OnMessage(int iMessage, uint32_t uParam, uint32_t uData) {
   if (iMessage == qel::kMsgUpdate) Update(UpdateSeconds(uParam));
-  return cRectCtrl::OnMessage(iMessage, uParam, uData);
+  return cSpriteRectCtrl::OnMessage(iMessage, uParam, uData);
 }
 
 void cBonusCtrl::Draw() {

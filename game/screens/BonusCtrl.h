@@ -4,9 +4,9 @@
 #include <string>
 
 #include "game/scene/overlays/BonusGauge.h"
-#include "game/screens/RectCtrl.h"
+#include "game/screens/SpriteRectCtrl.h"
 
-class cBonusCtrl : public cRectCtrl, public cBonusGauge {
+class cBonusCtrl : public cSpriteRectCtrl, public cBonusGauge {
  public:
   enum tState {
     kIdle = 0,

@@ -55,5 +55,5 @@ void cFaceCtrl::Draw() {
 
 int cFaceCtrl::OnMessage(int iMessage, uint32_t uParam, uint32_t uData) {
   if (iMessage == qel::kMsgUpdate) m_MouthAnim.Update(UpdateSeconds(uParam));
-  return cRectCtrl::OnMessage(iMessage, uParam, uData);
+  return cSpriteRectCtrl::OnMessage(iMessage, uParam, uData);
 }

@@ -6,11 +6,11 @@
 
 #include "game/scene/TalkLine.h"
 #include "game/scene/anim/FrameAnim.h"
-#include "game/screens/RectCtrl.h"
+#include "game/screens/SpriteRectCtrl.h"
 
-class cFaceCtrl : public cRectCtrl, public cTalkPortrait {
+class cFaceCtrl : public cSpriteRectCtrl, public cTalkPortrait {
  public:
-  using cRectCtrl::cRectCtrl;
+  using cSpriteRectCtrl::cSpriteRectCtrl;
 
   // Side 0 left, 1 mirrored for the right, 2 at the screen origin; a name that is not a sprite draws
   // nothing of that part.

@@ -12,7 +12,7 @@
 #include "engine/script/Script.h"
 #include "engine/util/Log.h"
 #include "game/scene/Camera.h"
-#include "game/scene/startup/MenuBaseWidget.h"
+#include "game/scene/frontend/MenuBaseWidget.h"
 #include "game/screens/ControlName.h"
 #include "game/screens/ShowScreen.h"
 #include "game/shell/Middle.h"

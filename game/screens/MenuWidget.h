@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "game/scene/particles/AttachedParticleSystem.h"
-#include "game/scene/startup/MenuBaseWidget.h"
+#include "game/scene/frontend/MenuBaseWidget.h"
 #include "game/scene/particles/ParticleSystem.h"
 #include "game/screens/MenuLightning.h"
 #include "game/screens/MenuParallax.h"

@@ -12,7 +12,7 @@
 #include "engine/platform/Shell.h"
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundManager.h"
-#include "game/scene/startup/MenuBaseWidget.h"
+#include "game/scene/frontend/MenuBaseWidget.h"
 #include "game/screens/ClickControl.h"
 #include "game/screens/ControlName.h"
 #include "game/screens/EscapeWF.h"

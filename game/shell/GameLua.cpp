@@ -2,8 +2,8 @@
 
 #include <lua.hpp>
 
-#include "engine/script/EngineLua.h"
-#include "engine/script/LuaArgs.h"
+#include "engine/luaapi/EngineLua.h"
+#include "engine/luaapi/LuaArgs.h"
 #include "engine/script/Script.h"
 #include "game/scene/particles/ParticlesLua.h"
 #include "game/shell/GameLuaFunctions.h"

@@ -2,7 +2,7 @@
 // starts; each answers 0.
 #include <lua.hpp>
 
-#include "engine/script/LuaArgs.h"
+#include "engine/luaapi/LuaArgs.h"
 #include "game/shell/GameLuaFunctions.h"
 #include "game/shell/LevelSetup.h"
 

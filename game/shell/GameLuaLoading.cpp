@@ -6,10 +6,10 @@
 
 #include "engine/render/TextureFiles.h"
 #include "engine/resources/FileSystem.h"
-#include "engine/script/LuaArgs.h"
+#include "engine/luaapi/LuaArgs.h"
 #include "engine/util/PathValues.h"
 #include "game/shell/GameLuaFunctions.h"
-#include "game/scene/startup/LoadingLists.h"
+#include "game/scene/frontend/LoadingLists.h"
 
 namespace gamelua {
 

@@ -3,10 +3,10 @@
 #include <lua.hpp>
 
 #include "engine/render/Texture.h"
-#include "engine/script/LuaArgs.h"
+#include "engine/luaapi/LuaArgs.h"
 #include "engine/util/Log.h"
 #include "game/shell/GameLuaFunctions.h"
-#include "game/scene/startup/SplashSteps.h"
+#include "game/scene/frontend/SplashSteps.h"
 
 namespace gamelua {
 

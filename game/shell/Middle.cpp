@@ -15,7 +15,7 @@
 #include "engine/script/ScriptCall.h"
 #include "engine/sound/Sound.h"
 #include "engine/util/Log.h"
-#include "game/scene/startup/LoadingWidget.h"
+#include "game/scene/frontend/LoadingWidget.h"
 #include "game/scene/particles/ParticlesLua.h"
 #include "game/scene/RandomSeed.h"
 #include "game/scene/particles/ScreenEffects.h"

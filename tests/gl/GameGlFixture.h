@@ -16,7 +16,7 @@
 #include "engine/resources/Image.h"
 #include "engine/util/PathValues.h"
 #include "game/level/MagicWidget.h"
-#include "game/shell/Garden.h"
+#include "game/startup/Garden.h"
 #include "game/shell/Profiles.h"
 #include "tests/gl/GlFixture.h"
 #include "tests/support/RecordingLog.h"

@@ -14,7 +14,7 @@
 #include "game/objects/hazards/Barrier.h"
 #include "game/objects/units/Worker.h"
 #include "game/shell/GameMode.h"
-#include "game/shell/Garden.h"
+#include "game/startup/Garden.h"
 #include "tests/gl/LevelObjectsFixture.h"
 #include "tests/support/ObjectsLevel.h"
 #include "tests/support/TempFolder.h"

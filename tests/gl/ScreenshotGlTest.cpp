@@ -9,7 +9,7 @@
 #include "engine/gui/Locale.h"
 #include "engine/resources/DataManager.h"
 #include "engine/resources/Image.h"
-#include "engine/script/EngineLua.h"
+#include "engine/luaapi/EngineLua.h"
 #include "engine/script/Script.h"
 #include "engine/util/PathValues.h"
 #include "tests/gl/GlFixture.h"

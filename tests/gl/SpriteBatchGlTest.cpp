@@ -4,7 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Image.h"
 #include "tests/gl/GlFixture.h"
-#include "tests/support/TestFont.h"
+#include "tests/support/GlyphTestFont.h"
 
 namespace qel::test {
 namespace {

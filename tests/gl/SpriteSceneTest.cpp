@@ -12,7 +12,7 @@
 #include "engine/resources/Image.h"
 #include "tests/gl/GlFixture.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/TestFont.h"
+#include "tests/support/GlyphTestFont.h"
 
 namespace qel::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Platform.h"
+#include "engine/platform/api/Platform.h"
 
 namespace qel {
 

@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "engine/platform/Platform.h"
+#include "engine/platform/api/Platform.h"
 
 namespace qel {
 

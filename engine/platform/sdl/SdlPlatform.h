@@ -6,7 +6,7 @@
 #include <deque>
 
 #include "engine/platform/InstanceLock.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/api/Platform.h"
 #include "engine/platform/sdl/SdlEvents.h"
 
 namespace qel {

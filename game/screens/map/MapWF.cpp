@@ -9,7 +9,7 @@
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowMessages.h"
 #include "engine/sound/Sound.h"
-#include "game/scene/startup/MenuBaseWidget.h"
+#include "game/scene/frontend/MenuBaseWidget.h"
 #include "game/screens/ClickControl.h"
 #include "game/screens/ControlName.h"
 #include "game/screens/MessageBoxWF.h"

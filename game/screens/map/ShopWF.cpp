@@ -13,7 +13,7 @@
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
 #include "game/level/MagicWidget.h"
-#include "game/scene/startup/MenuBaseWidget.h"
+#include "game/scene/frontend/MenuBaseWidget.h"
 #include "game/screens/ClickControl.h"
 #include "game/screens/ControlName.h"
 #include "game/screens/EscapeWF.h"

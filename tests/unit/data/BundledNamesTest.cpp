@@ -22,7 +22,7 @@
 #include "engine/util/Format.h"
 #include "game/scene/SpriteAreas.h"
 #include "game/scene/particles/ParticlesInfo.h"
-#include "game/shell/GameWindows.h"
+#include "game/startup/GameWindows.h"
 #include "tests/unit/screens/GameScreensFixture.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/EditCtrl.h"
+#include "engine/gui/RectCtrl.h"
 #include "engine/gui/SliderCtrl.h"
 #include "engine/gui/WindowMessages.h"
 #include "tests/unit/gui/GuiFixture.h"
@@ -9,17 +10,6 @@
 
 namespace qel::test {
 namespace {
-
-// A control that only keeps its rectangle, as the drawn controls do.
-class cRectCtrl : public cCtrl {
- public:
-  using cCtrl::cCtrl;
-  void SetRect(const tCtrlRect& rect, int) override { m_Rect = rect; }
-  tCtrlRect GetRect() const override { return m_Rect; }
-
- private:
-  tCtrlRect m_Rect;
-};
 
 TEST_F(GuiFixture, NewControlIsVisibleAndCountsAsItsIndex) {
   cWindow* pWindow = AddWindow("menu");

@@ -13,7 +13,7 @@
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
 #include "tests/unit/gui/GuiFixture.h"
-#include "tests/unit/gui/TestFont.h"
+#include "tests/unit/gui/RegisteredTestFont.h"
 #include "tests/unit/render/BatchFixture.h"
 
 namespace qel::test {

@@ -8,7 +8,7 @@
 #include "engine/gui/LinkSysCtrl.h"
 #include "engine/gui/WindowMessages.h"
 #include "tests/unit/gui/GuiFixture.h"
-#include "tests/unit/gui/TestFont.h"
+#include "tests/unit/gui/RegisteredTestFont.h"
 
 namespace qel::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/scene/road/Road.h"
 #include "game/scene/road/RoadGameData.h"
 #include "engine/util/PathValues.h"
-#include "game/shell/Garden.h"
+#include "game/startup/Garden.h"
 #include "game/shell/GameMode.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/LogCapture.h"

@@ -7,7 +7,7 @@
 #include "engine/script/Script.h"
 #include "engine/util/PathValues.h"
 #include "game/shell/GameLua.h"
-#include "game/shell/GameLuaControls.h"
+#include "game/startup/GameLuaControls.h"
 #include "game/shell/LevelSetup.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/LogCapture.h"

@@ -5,7 +5,7 @@
 #include "engine/platform/Widget.h"
 #include "engine/platform/null/NullPlatform.h"
 #include "engine/render/Font.h"
-#include "engine/util/Console.h"
+#include "engine/log/Console.h"
 #include "engine/util/Log.h"
 #include "engine/util/PathValues.h"
 #include "tests/support/TempFolder.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/render/SpriteBatch.h"
-#include "tests/support/TestFont.h"
+#include "tests/support/GlyphTestFont.h"
 
 namespace qel::test {
 namespace {

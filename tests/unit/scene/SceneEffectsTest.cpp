@@ -7,7 +7,7 @@
 #include "engine/render/SpriteBatch.h"
 #include "game/scene/particles/ParticlesInfo.h"
 #include "game/scene/particles/ScreenEffects.h"
-#include "game/shell/Garden.h"
+#include "game/startup/Garden.h"
 #include "tests/unit/render/RenderFixture.h"
 #include "tests/unit/scene/RecordingScene.h"
 

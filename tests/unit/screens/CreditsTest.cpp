@@ -6,7 +6,7 @@
 #include "game/screens/CreditsWF.h"
 #include "game/screens/SmoothListAchieveCtrl.h"
 #include "game/screens/SmoothListCtrl.h"
-#include "game/shell/Garden.h"
+#include "game/startup/Garden.h"
 #include "tests/unit/screens/ScreensFixture.h"
 
 namespace {

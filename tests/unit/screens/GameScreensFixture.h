@@ -13,7 +13,7 @@
 #include "engine/gui/SendMessage.h"
 #include "engine/gui/Window.h"
 #include "game/level/MagicWidget.h"
-#include "game/shell/Garden.h"
+#include "game/startup/Garden.h"
 #include "game/shell/Profiles.h"
 #include "tests/support/BundledGame.h"
 

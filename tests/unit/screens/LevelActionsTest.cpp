@@ -2,7 +2,7 @@
 
 #include "game/level/MagicWidget.h"
 #include "game/screens/LevelActions.h"
-#include "game/shell/Garden.h"
+#include "game/startup/Garden.h"
 #include "game/shell/MessageBoxStyle.h"
 #include "tests/unit/level/LevelPlayFixture.h"
 #include "tests/unit/screens/ScreensFixture.h"

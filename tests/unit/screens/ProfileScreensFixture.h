@@ -11,7 +11,7 @@
 #include "game/screens/ProfileAddWF.h"
 #include "game/screens/ProfileSelectWF.h"
 #include "game/screens/SmoothListCtrl.h"
-#include "game/shell/GameLuaControls.h"
+#include "game/startup/GameLuaControls.h"
 #include "tests/unit/screens/ScreensFixture.h"
 
 namespace screenstest {

@@ -19,7 +19,7 @@
 #include "engine/platform/Shell.h"
 #include "engine/platform/null/NullPlatform.h"
 #include "engine/render/Texture.h"
-#include "engine/script/EngineLua.h"
+#include "engine/luaapi/EngineLua.h"
 #include "engine/util/PathValues.h"
 #include "game/screens/BaseWF.h"
 #include "game/screens/MessageBoxWF.h"

@@ -5,7 +5,7 @@
 #include "game/screens/SmoothListAchieveCtrl.h"
 #include "game/screens/SmoothListCtrl.h"
 #include "game/screens/SmoothListStyle.h"
-#include "tests/unit/gui/TestFont.h"
+#include "tests/unit/gui/RegisteredTestFont.h"
 #include "tests/unit/screens/SpriteCtrlFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/gui/Window.h"
-#include "engine/script/EngineLua.h"
+#include "engine/luaapi/EngineLua.h"
 #include "engine/script/Script.h"
 #include "tests/support/RecordingLog.h"
 #include "tests/unit/gui/GuiFixture.h"

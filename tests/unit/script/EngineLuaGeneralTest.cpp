@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "engine/gui/Locale.h"
-#include "engine/script/Screenshot.h"
+#include "engine/luaapi/Screenshot.h"
 #include "engine/util/PathValues.h"
 #include "tests/unit/script/EngineLuaFixture.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/resources/DataManager.h"
 #include "engine/resources/Image.h"
-#include "engine/script/Screenshot.h"
+#include "engine/luaapi/Screenshot.h"
 #include "engine/util/PathValues.h"
 #include "tests/support/TempFolder.h"
 #include "tests/unit/render/RenderFixture.h"

@@ -2,10 +2,10 @@
 // The engine's test Lua state with the game's Lua API registered as well, and the game's Lua
 // records (loading lists, splash steps, level set-up) emptied before and after.
 #include "game/shell/GameLua.h"
-#include "game/shell/GameLuaControls.h"
+#include "game/startup/GameLuaControls.h"
 #include "game/shell/LevelSetup.h"
-#include "game/scene/startup/LoadingLists.h"
-#include "game/scene/startup/SplashSteps.h"
+#include "game/scene/frontend/LoadingLists.h"
+#include "game/scene/frontend/SplashSteps.h"
 #include "tests/unit/script/EngineLuaFixture.h"
 
 namespace qel::test {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/shell/LevelFiles.h"
-#include "tests/unit/shell/GardenFixture.h"
+#include "tests/unit/startup/GardenFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "game/shell/LevelResults.h"
 #include "game/shell/ProfileValue.h"
-#include "tests/unit/shell/GardenFixture.h"
+#include "tests/unit/startup/GardenFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/script/Script.h"
-#include "engine/util/Console.h"
+#include "engine/log/Console.h"
 #include "engine/util/Log.h"
 #include "engine/util/PathValues.h"
 #include "engine/util/Utf8.h"

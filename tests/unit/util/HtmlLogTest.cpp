@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/util/HtmlLog.h"
+#include "engine/log/HtmlLog.h"
 #include "engine/util/Log.h"
 #include "engine/util/PathValues.h"
 #include "tests/support/TempFolder.h"

@@ -11,7 +11,7 @@
 #include "engine/platform/null/NullPlatform.h"
 #include "game/screens/map/MapWidget.h"
 #include "game/shell/ProfileValue.h"
-#include "tests/unit/shell/GardenFixture.h"
+#include "tests/unit/startup/GardenFixture.h"
 
 namespace maptest {
 

@@ -1,3 +1,0 @@
-#include "game/screens/RectCtrl.h"
-
-#include "engine/render/SpriteBatch.h"

@@ -1,0 +1,3 @@
+#include "game/screens/SpriteRectCtrl.h"
+
+#include "engine/render/SpriteBatch.h"
