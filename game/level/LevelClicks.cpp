@@ -4,16 +4,17 @@
 
 #include "engine/gui/GUI.h"
 #include "engine/gui/Locale.h"
+#include "engine/gui/SendMessage.h"
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowMessages.h"
 #include "engine/platform/Game.h"
-#include "engine/platform/api/Platform.h"
 #include "engine/platform/Shell.h"
-#include "game/objects/units/Man.h"
+#include "engine/platform/api/Platform.h"
 #include "game/level/MagicWidget.h"
 #include "game/objects/buildings/Build.h"
+#include "game/objects/hazards/Bonfire.h"
+#include "game/objects/units/Man.h"
 #include "game/scene/GameObject.h"
-#include "engine/gui/SendMessage.h"
 #include "game/shell/Middle.h"
 
 namespace {
@@ -69,8 +70,9 @@ void cMagicWidget::HideBuildWindow() {
 }
 
 int cMagicWidget::OnObjectClick(cObject* pClicked) {
-  // Stand-in until the earthquake is built: clicks are ignored while it runs.
-  if (m_MeteorShower.GetCount() > 0 || !pClicked || !pClicked->IsKindOf(kGameObjectTypeId)) return 0;
+  // Clicks do nothing while the ground shakes, a meteor shower warns or its meteors fall.
+  if (IsEarthquake() || m_bMeteorWarning || IsMeteorFalling()) return 0;
+  if (!pClicked || !pClicked->IsKindOf(kGameObjectTypeId)) return 0;
   auto* pObject = static_cast<cGameObject*>(pClicked);
   // Stand-in until the tutorial is built: its current step's target locks the clicks.
   const int iValue = pObject->HitTest(GetMouseScenePos());
@@ -79,7 +81,11 @@ int cMagicWidget::OnObjectClick(cObject* pClicked) {
     }
     return 0;
   }
-  // Stand-in until the bonfires are built: a bonfire whose click check holds is reset and nothing else.
+  // A click on a burning bonfire puts it out; on one that is out it orders a worker to feed it.
+  if (pObject->IsKindOf(kTypeBonfire) && static_cast<cBonfire*>(pObject)->IsLit()) {
+    static_cast<cBonfire*>(pObject)->StopFeeding();
+    return 0;
+  }
   const int iType = pObject->GetServiceType();
   const int iCode = pObject->CanSendUnit();
   std::string sHint;
@@ -140,8 +146,9 @@ int cMagicWidget::CanSendUnitTo(const cGameObject* pObject) {
   if (iType == kTypePlane) return kReachOk;
   if (iType == kTypeHelicopter) {
     const tObjectList vHelicopters = FindObjectsByType(kTypeHelicopter, -1);
-    const bool bInService = std::any_of(vHelicopters.begin(), vHelicopters.end(),
-                                        [](const cObject* pHelicopter) { return pHelicopter->GetState() != 0; });
+    const bool bInService =
+        std::any_of(vHelicopters.begin(), vHelicopters.end(),
+                    [](const cObject* pHelicopter) { return pHelicopter->GetState() != 0; });
     return bInService ? kReachOk : kReachNoUnit;
   }
   static const tUnitPredicate canTakeOrder = CanUnitTakeOrder;
@@ -178,7 +185,8 @@ void cMagicWidget::DispatchUnits() {
     if (order.m_iUnitType == kTypeHelicopter) {
       // Stand-in until the helicopters are built: the first one at its heliport without a passenger
       // takes the order (cHelicopter::SetOrder).
-      if (auto* pHelicopter = static_cast<cGameObject*>(FindInState(*this, kTypeHelicopter, kUnitInBase, false))) {
+      if (auto* pHelicopter =
+              static_cast<cGameObject*>(FindInState(*this, kTypeHelicopter, kUnitInBase, false))) {
         order.m_pUnit = pHelicopter;
         pHelicopter->OnMessage(kMsgOrderGiven, param);
       }
@@ -225,7 +233,8 @@ void cMagicWidget::SwitchNamedObjects(const std::string& sName, bool bOn) {
 bool cMagicWidget::SendToFinishBase(cGameObject* pUnit) {
   if (!pUnit) return false;
   cGameObject* pBase = nullptr;
-  const std::vector<vec2> vPoints = FindNearestUnitRoute(pUnit, &pBase, kTypeFinishBase, false, false, nullptr, -1);
+  const std::vector<vec2> vPoints =
+      FindNearestUnitRoute(pUnit, &pBase, kTypeFinishBase, false, false, nullptr, -1);
   if (!pBase || !pUnit->IsKindOf(kTypeMan)) return false;
   auto* pMan = static_cast<cMan*>(pUnit);
   pMan->SetPath(vPoints);

@@ -1,21 +1,21 @@
 // The level's events: keys and buttons, the task events of the recount, the finish, and the road and
 // obstacle events of its objects; the task counts; the level's own drawing between its layers.
 #include "engine/gui/Ctrl.h"
-#include "engine/platform/api/Platform.h"
+#include "engine/gui/FindControl.h"
 #include "engine/platform/Shell.h"
 #include "engine/platform/Widget.h"
+#include "engine/platform/api/Platform.h"
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
-#include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
 #include "game/level/TaskLines.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/buildings/BuildPlace.h"
 #include "game/objects/hazards/Barrier.h"
+#include "game/objects/units/Man.h"
 #include "game/scene/GameObject.h"
-#include "game/scene/road/Road.h"
 #include "game/scene/particles/ScreenEffects.h"
-#include "engine/gui/FindControl.h"
+#include "game/scene/road/Road.h"
 #include "game/shell/Middle.h"
 
 namespace {
@@ -24,17 +24,19 @@ constexpr int kRightButton = 2;
 constexpr int kEscapeKey = 27;
 constexpr int kTabKey = 9;
 constexpr int kLeftShift = 0xA0;
-constexpr float kClickedResults = 0.1f;    // seconds to the results after a click in the celebration
-constexpr float kBaseStep = 10.0f;         // units the developer keys move the worker base
-constexpr int kDeveloperAmount = 10;       // resources the developer keys add or take
-constexpr float kTaskSparkRate = 60.0f;    // star-spark emission over a task done
+constexpr float kClickedResults = 0.1f;  // seconds to the results after a click in the celebration
+constexpr float kBaseStep = 10.0f;       // units the developer keys move the worker base
+constexpr int kDeveloperAmount = 10;     // resources the developer keys add or take
+constexpr int kDeveloperQuake = 20;      // steps of the developer key's earthquake
+constexpr float kTaskSparkRate = 60.0f;  // star-spark emission over a task done
 constexpr float kTaskSparkRadius = 20.0f;
 
 bool IsLeftShiftHeld() { return qel::g_pShell && qel::g_pShell->GetPlatform().IsKeyHeld(kLeftShift); }
 
 // The resource kind of a task's kind text; -1 for another text.
 int ResourceOfKind(const std::string& sKind) {
-  static constexpr std::array<const char*, kResourceKindCount> kKinds = {"food", "wood", "money", "gas", "bone"};
+  static constexpr std::array<const char*, kResourceKindCount> kKinds = {"food", "wood", "money", "gas",
+                                                                         "bone"};
   for (int i = 0; i < kResourceKindCount; ++i)
     if (sKind == kKinds[static_cast<size_t>(i)]) return i;
   return -1;
@@ -76,8 +78,8 @@ int cMagicWidget::OnPlayEvent(int iEvent, tMessageParam param) {
       cScreenEffects* pEffects = GetScreenEffects();
       if (pImage && pEffects) {
         const qel::tCtrlRect r = pImage->GetRect();
-        pEffects->AddStarSpark(kTaskSparkRate, {r.m_fX + r.m_fWidth * 0.5f, r.m_fY + r.m_fHeight * 0.5f}, 0xFFFFFFFF,
-                               kTaskSparkRadius);
+        pEffects->AddStarSpark(kTaskSparkRate, {r.m_fX + r.m_fWidth * 0.5f, r.m_fY + r.m_fHeight * 0.5f},
+                               0xFFFFFFFF, kTaskSparkRadius);
       }
       break;
     }
@@ -168,8 +170,10 @@ void cMagicWidget::RunDeveloperKey(int iKey) {
         if (pBuild->IsDestroyAllowed()) pBuild->SetOnFire();
       }
       break;
+    case 'T':
+      StartEarthquake(kDeveloperQuake);
+      break;
     default:
-      // Stand-in until the earthquake is built: T shakes the level.
       break;
   }
 }
@@ -200,7 +204,8 @@ int cMagicWidget::CountTask(const cLevelTask& task) {
       return iCount;
     }
     case kTypeAnimal:
-      for (cObject* pAnimal : FindObjectsByType(kTypeAnimal, -1)) iCount += pAnimal->GetState() == kUnitInBase;
+      for (cObject* pAnimal : FindObjectsByType(kTypeAnimal, -1))
+        iCount += pAnimal->GetState() == kUnitInBase;
       return iCount;
     case kTypeItem: {
       const int iKind = ResourceOfKind(task.m_sKind);
@@ -219,9 +224,12 @@ int cMagicWidget::CountTask(const cLevelTask& task) {
       for (cObject* pTap : FindObjectsByType(kTypeTap, -1)) iCount += pTap->GetState() == 2;
       return iCount;
     case kTaskFires:
-      for (cObject* pBuilding : FindObjectsByKind(kTypeBuild, -1)) iCount += static_cast<cBuild*>(pBuilding)->IsBurning();
-      for (cObject* pPlace : FindObjectsByKind(kTypeBuildPlace, -1)) iCount += static_cast<cBuildPlace*>(pPlace)->IsBurning();
-      for (cObject* pBarrier : FindObjectsByKind(kTypeBarrier, -1)) iCount += static_cast<cBarrier*>(pBarrier)->IsBurning();
+      for (cObject* pBuilding : FindObjectsByKind(kTypeBuild, -1))
+        iCount += static_cast<cBuild*>(pBuilding)->IsBurning();
+      for (cObject* pPlace : FindObjectsByKind(kTypeBuildPlace, -1))
+        iCount += static_cast<cBuildPlace*>(pPlace)->IsBurning();
+      for (cObject* pBarrier : FindObjectsByKind(kTypeBarrier, -1))
+        iCount += static_cast<cBarrier*>(pBarrier)->IsBurning();
       return iCount;
     default:
       // Stand-in until the train and the plane are built: the train's way and the plane's flight count 0.
@@ -232,6 +240,11 @@ int cMagicWidget::CountTask(const cLevelTask& task) {
 void cMagicWidget::DrawLayer(qel::cSpriteBatch* pBatch, int iLayer) {
   if (iLayer == 2) m_Highlights.Draw();
   if (iLayer == 7) GetSpriteEffects().Draw(pBatch);
-  if (iLayer == 8) m_MeteorShower.Draw();
-  // Stand-in until the darkness is built: the glow spots (layer 8) and the darkness (layer 9).
+  if (iLayer == 8) {
+    // The spots glow only at night; by day, or on a level whose glow layer is not additive, nothing.
+    if (m_GlowLevel.GetCurrent() > 0.0f) m_GlowSpots.Draw(m_GlowLevel.GetCurrent(), pBatch);
+    m_TrembleSmoke.Draw();
+    m_MeteorShower.Draw();
+  }
+  // Layer 9 would take the level's lightning flash, which never strikes during a level.
 }

@@ -3,12 +3,13 @@
 // then the level's hints and its script step.
 #include <array>
 
-#include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/buildings/BuildPlace.h"
 #include "game/objects/hazards/Barrier.h"
+#include "game/objects/hazards/Bonfire.h"
 #include "game/objects/items/Item.h"
+#include "game/objects/units/Man.h"
 #include "game/scene/GameObject.h"
 
 namespace {
@@ -49,6 +50,13 @@ void cMagicWidget::Start() {
   // Stand-in until the vehicles are built: the boats, off-road vehicles and rescue dogs name their berths.
   // Stand-in until the trains are built: every train runs its set-up.
   LinkCrowds();
+  for (cObject* pNode : FindObjectsByType(kTypeNode, -1))
+    if (pNode->GetTag() == "meteor") m_vMeteorTargets.push_back(pNode);
+  // The bonfires light the dark levels' nights.
+  if (HasDarkness()) {
+    for (cObject* pBonfire : FindObjectsByType(kTypeBonfire, -1))
+      m_vLights.push_back(static_cast<cBonfire*>(pBonfire));
+  }
   // Particle decorations run a second ahead so that they do not start empty.
   for (cObject* pDecor : FindObjectsByType(kTypeParticlesDecor, -1)) {
     for (int i = 0; i < 30; ++i) pDecor->UpdateBlend(static_cast<float>(i) * kFixedStep);
@@ -74,7 +82,8 @@ void cMagicWidget::LinkItems() {
     if (!pOwner) continue;
     const int iOwnerType = pOwner->GetType();
     // Buildings, stations and plane delivery places are all cBuild.
-    if (iOwnerType == kTypeBuild || iOwnerType == kTypeRailwayStation || iOwnerType == kTypePlaneDeliveryPlace)
+    if (iOwnerType == kTypeBuild || iOwnerType == kTypeRailwayStation ||
+        iOwnerType == kTypePlaneDeliveryPlace)
       static_cast<cBuild*>(pOwner)->AddItem(pLinked);
     if (iOwnerType == kTypeBuildPlace) static_cast<cBuildPlace*>(pOwner)->AddItem(pLinked);
     pLinked->SetPresent(false);

@@ -9,21 +9,21 @@
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/FindControl.h"
 #include "engine/gui/Locale.h"
+#include "engine/gui/SendMessage.h"
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
-#include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/items/Item.h"
+#include "game/objects/units/Man.h"
+#include "game/scene/GameObject.h"
 #include "game/scene/overlays/BonusGauge.h"
 #include "game/scene/particles/ScreenEffects.h"
-#include "game/scene/GameObject.h"
-#include "engine/gui/SendMessage.h"
 #include "game/shell/Middle.h"
 
 namespace {
 constexpr float kTwoStarShare = 0.6666667f;  // elapsed / T past which the third star is lost
-constexpr float kCycleSeconds = 10.0f;        // the production cycle
+constexpr float kCycleSeconds = 10.0f;       // the production cycle
 constexpr std::array<float, 3> kBonusMoments = {2.5f, 5.0f, 7.5f};  // production bonus extras in a cycle
 constexpr int kDialogueBits = kInputHeld | kInputNoHover;
 constexpr float kBonusSeconds = 30.0f;  // a timed bonus runs this long
@@ -36,10 +36,13 @@ struct tProductionBonus {
   int m_iKind;
   const char* m_pBuilding;
 };
-constexpr std::array<tProductionBonus, 3> kProductionBonuses = {{{1, "burger"}, {2, "sawmill"}, {3, "house"}}};
+constexpr std::array<tProductionBonus, 3> kProductionBonuses = {
+    {{1, "burger"}, {2, "sawmill"}, {3, "house"}}};
 
 // Which side of the line through a and b the point lies on: positive left, negative right.
-float Side(vec2 a, vec2 b, vec2 point) { return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x); }
+float Side(vec2 a, vec2 b, vec2 point) {
+  return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+}
 
 bool ProperlyCross(vec2 a, vec2 b, vec2 c, vec2 d) {
   return Side(a, b, c) * Side(a, b, d) < 0.0f && Side(c, d, a) * Side(c, d, b) < 0.0f;
@@ -48,7 +51,7 @@ bool ProperlyCross(vec2 a, vec2 b, vec2 c, vec2 d) {
 
 void cMagicWidget::UpdateObjects() {
   cLevelWidget::UpdateObjects();
-  // Stand-in until the darkness is built: UpdateLighting.
+  // The level's own lightning never strikes (the menu's does): there is no lighting step.
   UpdateHighlights();
   Salute(kFixedStep);
   if ((GetInputFlags() & kDialogueBits) == kDialogueBits) return;
@@ -56,10 +59,14 @@ void cMagicWidget::UpdateObjects() {
   UpdateProduction();
   UpdateBonusTimers();
   // Stand-in until the tutorial is built: cTraining::Update.
-  // Stand-in until the earthquake and the meteor shower are built: their phases.
+  UpdateEarthquakePhase();
+  m_TrembleSmoke.Update(kFixedStep);
+  // A meteor shower's warning holds everything after it, the dispatch of units too.
+  if (!UpdateMeteorPhases()) return;
   UpdateFades();
   // Stand-in until the per-level behaviour is built: UpdateLevelScript.
-  // Stand-in until the night is built: the day and night cycle and the night tint.
+  UpdateDisasterRules();
+  UpdateNight();
   DispatchUnits();
 }
 
@@ -130,10 +137,13 @@ void cMagicWidget::StartBonus(int iKind, const std::string& sIcon) {
 void cMagicWidget::CountBonus(const std::string& sIcon, float fSeconds) {
   std::array<cBonusGauge*, kBonusGaugeCount> apGauges{};
   for (int i = 0; i < kBonusGaugeCount; ++i)
-    apGauges[static_cast<size_t>(i)] = dynamic_cast<cBonusGauge*>(FindControl(kLevelWindow, qel::Format("bonus%i", i), true));
-  auto it = std::find_if(apGauges.begin(), apGauges.end(), [&](const cBonusGauge* p) { return p && p->GetIcon() == sIcon; });
+    apGauges[static_cast<size_t>(i)] =
+        dynamic_cast<cBonusGauge*>(FindControl(kLevelWindow, qel::Format("bonus%i", i), true));
+  auto it = std::find_if(apGauges.begin(), apGauges.end(),
+                         [&](const cBonusGauge* p) { return p && p->GetIcon() == sIcon; });
   if (it == apGauges.end())
-    it = std::find_if(apGauges.begin(), apGauges.end(), [](const cBonusGauge* p) { return p && p->IsIdle(); });
+    it =
+        std::find_if(apGauges.begin(), apGauges.end(), [](const cBonusGauge* p) { return p && p->IsIdle(); });
   if (it != apGauges.end()) (*it)->Start(sIcon, fSeconds);
 }
 
@@ -147,14 +157,16 @@ void cMagicWidget::StopBonus(int iKind) {
 void cMagicWidget::ShowBonusEffect(int iKind, bool bOn) {
   if (iKind == kPeopleBonus) {
     for (cObject* pObject : FindObjectsByKind(kTypeMan, -1)) {
-      if (pObject->GetType() != kTypeBoat && pObject->GetType() != kTypeOffroad) static_cast<cMan*>(pObject)->SetTrail(bOn);
+      if (pObject->GetType() != kTypeBoat && pObject->GetType() != kTypeOffroad)
+        static_cast<cMan*>(pObject)->SetTrail(bOn);
     }
     return;
   }
   for (const tProductionBonus& bonus : kProductionBonuses) {
     if (bonus.m_iKind != iKind) continue;
     for (cObject* pObject : FindObjectsByType(kTypeBuild, -1)) {
-      if (pObject->GetKind().starts_with(bonus.m_pBuilding)) static_cast<cBuild*>(pObject)->SetBonusEffect(bOn);
+      if (pObject->GetKind().starts_with(bonus.m_pBuilding))
+        static_cast<cBuild*>(pObject)->SetBonusEffect(bOn);
     }
   }
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/platform/Game.h"
-#include "engine/resources/ByteStream.h"
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/resources/ByteStream.h"
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
@@ -13,8 +13,8 @@
 #include "game/objects/units/Man.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/overlays/FloatingTexts.h"
-#include "game/shell/Middle.h"
 #include "game/shell/LevelSetup.h"
+#include "game/shell/Middle.h"
 
 cMagicWidget* g_pLevel = nullptr;
 
@@ -23,9 +23,6 @@ constexpr const char* kSender = "cMagicWidget";
 constexpr const char* kFloatingFont = "ArialBold18";  // font of the texts that rise over the level
 constexpr int kDecorLayer = 3;                        // decorations are drawn under the objects
 constexpr int kAdvertLevels = 4;                      // the host hears level numbers up to this one
-
-// The levels that have darkness at all.
-constexpr std::array<const char*, 3> kDarkLevels = {"655", "629", "636"};
 
 struct tTaskName {
   const char* m_pName;
@@ -57,7 +54,10 @@ void OnMeteorImpact(void* pLevel, vec2 point) { static_cast<cMagicWidget*>(pLeve
 }  // namespace
 
 cMagicWidget::cMagicWidget()
-    : cLevelWidget(kLevelSceneName), m_Highlights(GetSpriteBatch()), m_MeteorShower(GetSpriteBatch()) {
+    : cLevelWidget(kLevelSceneName),
+      m_Highlights(GetSpriteBatch()),
+      m_MeteorShower(GetSpriteBatch()),
+      m_TrembleSmoke(GetSpriteBatch()) {
   g_pLevel = this;
   g_pLevelServices = this;
   m_MeteorShower.SetImpactCallback(&OnMeteorImpact, this);
@@ -87,7 +87,9 @@ void cMagicWidget::OnLostFocus() {
   cLevelWidget::OnLostFocus();
 }
 
-bool cMagicWidget::StartLevel() { return g_pGameApplication && StartLevel(g_pGameApplication->GetCurLevelIndex()); }
+bool cMagicWidget::StartLevel() {
+  return g_pGameApplication && StartLevel(g_pGameApplication->GetCurLevelIndex());
+}
 
 bool cMagicWidget::StartLevel(int iIndex) {
   if (!g_pGameApplication || iIndex < 0 || iIndex >= g_pGameApplication->GetLevelCount()) return false;
@@ -106,7 +108,8 @@ bool cMagicWidget::StartLevel(int iIndex) {
 void cMagicWidget::SaveCurrentLevel() {
   if (!g_pGameApplication) return;
   const int iIndex = g_pGameApplication->GetLevelIndex();
-  qel::cByteReader* pBuffer = iIndex < g_pGameApplication->GetLevelCount() ? g_pGameApplication->GetLevelBuffer(iIndex) : nullptr;
+  qel::cByteReader* pBuffer =
+      iIndex < g_pGameApplication->GetLevelCount() ? g_pGameApplication->GetLevelBuffer(iIndex) : nullptr;
   if (!pBuffer) return;
   qel::cByteWriter writer;
   SaveLevel(writer, kLevelVersion);
@@ -154,6 +157,7 @@ void cMagicWidget::ResetLevelState() {
   m_iBuildMaxUp = 0;
   m_bBuildDestroyEnabled = true;
   m_iGranted = kGrantedAll;
+  ResetEnvironment();
 }
 
 void cMagicWidget::AddTaskByName(const tScriptTask& task) {
@@ -178,14 +182,3 @@ void cMagicWidget::DrawOverlay(qel::cSpriteBatch* pBatch) {
   pBatch->Flush();
   if (qel::g_pRender) qel::g_pRender->SetBlendMode(kLayerBlendOff);
 }
-
-bool cMagicWidget::HasDarkness() const {
-  return std::find(kDarkLevels.begin(), kDarkLevels.end(), GetLevelName()) != kDarkLevels.end();
-}
-
-// Stand-in until the night cycle is built: it is never dark.
-bool cMagicWidget::IsDark() const { return false; }
-
-// Stand-in until the level's lights are built: nothing is under a light.
-bool cMagicWidget::IsUnderLight(const cGameObject*) const { return false; }
-

@@ -6,6 +6,7 @@
 #include "game/objects/buildings/Build.h"
 #include "game/objects/buildings/BuildPlace.h"
 #include "game/objects/hazards/Barrier.h"
+#include "game/objects/hazards/Bonfire.h"
 #include "game/objects/items/Bonus.h"
 #include "game/objects/items/Item.h"
 #include "game/objects/units/Base.h"
@@ -44,7 +45,7 @@ constexpr std::array<tLevelObjectClass, 42> kClasses = {{
     {kTypeTap, "cTap", nullptr},
     {kTypeCrowd, "cCrowd", nullptr},
     {kTypeMedicPlacePlane, "cMedicPlacePlane", nullptr},
-    {kTypeBonfire, "cBonfire", nullptr},
+    {kTypeBonfire, "cBonfire", Create<cBonfire>},
     {kTypePlane, "cPlane", nullptr},
     {kTypePlaneDeliveryPlace, "cDeliverPlacePlane", nullptr},
     {kTypeGenerator, "cGenerator", nullptr},

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/scene/Object.h"
-#include "game/scene/ScenePopups.h"
 #include "game/scene/Resources.h"
+#include "game/scene/ScenePopups.h"
 
 inline constexpr int kGameObjectTypeId = 10;  // cGameObject::GetType
 inline constexpr int kGameObjectLayer = 5;    // layer of a new game object
@@ -102,6 +102,9 @@ class cGameObject : public cObject {
   int GetServicePlaces() const { return m_iServicePlaces; }
   void SetServicePlaces(int iPlaces) { m_iServicePlaces = iPlaces; }
   int GetWorkingUnits() const { return m_iWorkingUnits; }
+  // An object whose work never ends on its own (a fed bonfire) lets its units go by these.
+  void SetWorkingUnits(int iUnits) { m_iWorkingUnits = iUnits; }
+  void SetWorking(bool bWorking) { m_bWorking = bWorking; }
   int GetQueuedOrders() const { return m_iQueuedOrders; }
   float GetRemainingWork() const { return m_fRemainingWork; }
   float GetWorkTime() const { return m_fWorkTime; }

@@ -3,14 +3,15 @@
 // stock, the display services and the level's values they read or write, without the objects knowing
 // the level scene. The level scene implements them; objects reach it through g_pLevelServices, null
 // while no level scene exists (tools, the menu scenes).
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/scene/Resources.h"
 #include "game/scene/ScenePopups.h"
 #include "game/scene/Vec2.h"
 #include "game/scene/WorkOrder.h"
-#include "game/scene/Resources.h"
 
 class cObject;
 class cGameObject;
@@ -20,6 +21,18 @@ class cBuildPlace;
 
 // Whether a candidate object may be chosen for a route.
 using tUnitPredicate = std::function<bool(const cGameObject&)>;
+
+// What some levels do by their name; objects ask the level whether it has the rule.
+enum tLevelRule : int {
+  kRuleDarkness = 0,         // at night units go only to objects under a light
+  kRuleGeneratorAtNight,     // a stopped generator is switched on only at night
+  kRuleAnimalAchievement,    // a saved animal also unlocks the level's own achievement
+  kRuleMarauderAchievement,  // a marauder driven out of a building also unlocks the level's own one
+  kRuleMeteorShowers,        // meteor showers fall on the level's meteor points while the clock runs
+  kRuleEarthquakes,          // the ground shakes now and then while the clock runs
+  kRuleMeteorFire,           // meteors set buildings and trees on fire instead of breaking them
+  kLevelRuleCount
+};
 
 // Bits of the level's granted-building mask: the build window offers only these.
 enum tGrantedBuilding : int {
@@ -52,14 +65,16 @@ class cLevelServices {
   virtual int AttachToRoad(cGameObject* pObject) = 0;
   virtual int FindNearestNode(vec2 point) const = 0;
   virtual std::vector<int> GetRoadPoints(const cGameObject* pObject) const = 0;
-  virtual bool HasRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource, bool bTarget) const = 0;
+  virtual bool HasRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource,
+                        bool bTarget) const = 0;
   virtual std::vector<vec2> FindRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource,
                                       bool bTarget) = 0;
   virtual std::vector<vec2> FindNearestUnitRoute(cGameObject* pTarget, cGameObject** ppUnit, int iUnitType,
                                                  bool bSource, bool bTarget, const tUnitPredicate& isMatch,
                                                  int iLayer) = 0;
   virtual std::vector<vec2> FindRouteToObject(cGameObject* pObject, int iMaxHops, int iMinHops) = 0;
-  virtual std::vector<vec2> FindRouteToPoint(cGameObject* pObject, vec2 point, bool bSource, bool bTarget) = 0;
+  virtual std::vector<vec2> FindRouteToPoint(cGameObject* pObject, vec2 point, bool bSource,
+                                             bool bTarget) = 0;
   virtual void InvalidateReachability() = 0;
   virtual int CanSendUnitTo(const cGameObject* pObject) = 0;
 
@@ -72,7 +87,8 @@ class cLevelServices {
   virtual void SetNoOrderYet(bool bNoOrder) = 0;
 
   // Display.
-  virtual tPopupHandle ShowObjectText(const std::string& sText, cGameObject* pObject, float fSeconds = 0.0f) = 0;
+  virtual tPopupHandle ShowObjectText(const std::string& sText, cGameObject* pObject,
+                                      float fSeconds = 0.0f) = 0;
   virtual void DrawProgressBar(vec2 point, float fProgress) = 0;
   virtual bool HasOrderSign() const = 0;
   virtual float GetOrderSignWidth() const = 0;
@@ -80,10 +96,20 @@ class cLevelServices {
   // The level's one-shot sprite animations (salutes, bursts).
   virtual cSpriteAnimList& GetSpriteEffects() = 0;
 
-  // Darkness.
+  virtual bool HasLevelRule(tLevelRule eRule) const = 0;
+
+  // Darkness and its lights.
   virtual bool HasDarkness() const = 0;
   virtual bool IsDark() const = 0;
   virtual bool IsUnderLight(const cGameObject* pObject) const = 0;
+  // A glow spot of the texture round the centre (colour 0xRRGGBB), drawn at night; answers its index,
+  // -1 without a level that draws them.
+  virtual int AddGlowSpot(const std::string& sTexture, vec2 centre, float fRadius, uint32_t uColour) = 0;
+  virtual void SwitchGlowSpot(int iIndex, bool bOn) = 0;
+  // A pulse highlight of the sprite at the point in the level's highlight list; answers its id (0: none).
+  // A stopped highlight starts no new rings.
+  virtual int AddPulseHighlight(const std::string& sSprite, vec2 point) = 0;
+  virtual void StopPulseHighlight(int iId) = 0;
 
   // Buildings and their places. Building on a place answers the new building; destroying takes the
   // building off the scene and answers its build place.

@@ -2,7 +2,10 @@
 // A small level for the level objects' tests: a plain scene that answers the level services with a
 // real road graph, a work-order queue, a stock and the bonus and level values the test sets, and
 // records the level events posted to it and the sounds the objects play.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <list>
@@ -11,19 +14,17 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "engine/render/Texture.h"
 #include "engine/resources/Image.h"
-#include "game/scene/WorkOrder.h"
 #include "game/objects/ObjectFeedback.h"
 #include "game/objects/items/Item.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/LevelServices.h"
-#include "game/scene/road/RoadGameData.h"
-#include "game/scene/anim/SpriteAnimList.h"
 #include "game/scene/SpriteAreas.h"
+#include "game/scene/WorkOrder.h"
+#include "game/scene/anim/SpriteAnimList.h"
+#include "game/scene/road/RoadGameData.h"
 #include "tests/support/SpriteAreaLua.h"
 #include "tests/support/WhiteTexture.h"
 
@@ -73,20 +74,24 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
     return iCovering;
   }
   int FindNearestNode(vec2 point) const override { return m_Road.FindNearestNode(point); }
-  int GetDirection(vec2 direction, int iSectors) const override { return DirectionSector(direction, iSectors); }
+  int GetDirection(vec2 direction, int iSectors) const override {
+    return DirectionSector(direction, iSectors);
+  }
   bool HasRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource, bool bTarget) const override {
     const std::vector<int> vFrom = pFrom->GetRoadNodes(), vTo = pTo->GetRoadNodes();
     return m_Road.HasRoute(vFrom, vTo, Flags(bSource, bTarget));
   }
-  std::vector<vec2> FindRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource, bool bTarget) override {
+  std::vector<vec2> FindRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource,
+                              bool bTarget) override {
     std::vector<vec2> vPoints;
     const std::vector<int> vFrom = pFrom->GetRoadNodes(), vTo = pTo->GetRoadNodes();
     if (m_Road.FindRoute(vPoints, vFrom, vTo, Flags(bSource, bTarget)) < 0) return {};
     AddEnds(vPoints, *pFrom, *pTo);
     return vPoints;
   }
-  std::vector<vec2> FindNearestUnitRoute(cGameObject* pTarget, cGameObject** ppUnit, int iUnitType, bool bSource,
-                                         bool bTarget, const tUnitPredicate& isMatch, int) override {
+  std::vector<vec2> FindNearestUnitRoute(cGameObject* pTarget, cGameObject** ppUnit, int iUnitType,
+                                         bool bSource, bool bTarget, const tUnitPredicate& isMatch,
+                                         int) override {
     *ppUnit = nullptr;
     std::map<int, cGameObject*> mByNode;
     std::vector<int> vNodes;
@@ -121,9 +126,17 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   bool HasOrderSign() const override { return false; }
   float GetOrderSignWidth() const override { return 0.0f; }
   void DrawOrderSign(vec2) override {}
+  bool HasLevelRule(tLevelRule eRule) const override { return m_aRules[static_cast<size_t>(eRule)]; }
   bool HasDarkness() const override { return false; }
-  bool IsDark() const override { return false; }
+  bool IsDark() const override { return m_bDark; }
   bool IsUnderLight(const cGameObject*) const override { return false; }
+  int AddGlowSpot(const std::string&, vec2, float, uint32_t) override {
+    m_vGlowSpots.push_back(false);
+    return static_cast<int>(m_vGlowSpots.size()) - 1;
+  }
+  void SwitchGlowSpot(int iIndex, bool bOn) override { m_vGlowSpots[static_cast<size_t>(iIndex)] = bOn; }
+  int AddPulseHighlight(const std::string&, vec2) override { return ++m_iHighlights; }
+  void StopPulseHighlight(int iId) override { m_vStoppedHighlights.push_back(iId); }
   bool IsEditorMode() const override { return cBaseWidget::IsEditorMode(); }
   cGameObject* GetSelectedObject() const override { return m_pSelected; }
   void SetSelectedObject(cGameObject* pObject) override { m_pSelected = pObject; }
@@ -139,8 +152,8 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
     AddOrder(pTarget, iUnitType);
     return true;
   }
-  bool IsNoOrderYet() const override { return false; }
-  void SetNoOrderYet(bool) override {}
+  bool IsNoOrderYet() const override { return m_bNoOrderYet; }
+  void SetNoOrderYet(bool bNoOrder) override { m_bNoOrderYet = bNoOrder; }
   void RemoveWorkOrder(const cWorkOrder& order) override {
     const cWorkOrder copy = order;
     m_lOrders.remove(copy);
@@ -182,14 +195,21 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   int GetFinishFlags() const override { return m_iFinishFlags; }
   int GetLiveBarrierCount() const override { return m_iLiveBarriers; }
   void AddLiveBarriers(int iDelta) override { m_iLiveBarriers = std::max(m_iLiveBarriers + iDelta, 0); }
-  void GameOver(const std::string& sReasonKey) override { m_sGameOver = sReasonKey; }
-  void ClearBonfireFlag() override {}
+  void GameOver(const std::string& sReasonKey) override {
+    // As the level does: the loss finishes it.
+    m_sGameOver = sReasonKey;
+    ++m_iGameOvers;
+    m_iFinishFlags |= 1;
+  }
+  void ClearBonfireFlag() override { m_bBonfireFlag = false; }
   void ClearNoBoatFlag() override {}
 
   void PostGameEvent(int iEvent, tMessageParam value) override { m_vPosted.push_back({iEvent, value}); }
+  void AddFloatingText(const std::string& sText, vec2) override { m_vFloatingTexts.push_back(sText); }
   int CountPosted(int iEvent) const {
-    return static_cast<int>(std::count_if(m_vPosted.begin(), m_vPosted.end(),
-                                          [iEvent](const tLevelEventSeen& e) { return e.m_iEvent == iEvent; }));
+    return static_cast<int>(
+        std::count_if(m_vPosted.begin(), m_vPosted.end(),
+                      [iEvent](const tLevelEventSeen& e) { return e.m_iEvent == iEvent; }));
   }
 
   // One fixed step of every object, layer by layer.
@@ -213,7 +233,16 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   int m_iFinishFlags = 0;
   int m_iLiveBarriers = 0;
   std::string m_sGameOver;
+  int m_iGameOvers = 0;
+  bool m_bBonfireFlag = true;
+  bool m_bNoOrderYet = false;
+  bool m_bDark = false;
+  std::array<bool, kLevelRuleCount> m_aRules{};
+  std::vector<bool> m_vGlowSpots;  // on or off, by index
+  int m_iHighlights = 0;
+  std::vector<int> m_vStoppedHighlights;
   std::vector<tLevelEventSeen> m_vPosted;
+  std::vector<std::string> m_vFloatingTexts;
   std::vector<float> m_vBars;  // progress of the bars drawn
   cGameObject* m_pSelected = nullptr;
   int m_iBuildWindowHides = 0;

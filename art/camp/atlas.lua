@@ -1,0 +1,12 @@
+-- The camp: the bonfire (its flames and smoke are the "fire" and "smoke" particles), the generator and
+-- the water pump, seen from above.
+return {
+  name = "camp",
+  folder = "texture/props",
+  width = 512,
+  padding = 2,
+  sprites = {
+    {area = "bonfire", svg = "bonfire.svg", anchor = {x = 32, y = 34}, hit = "box",
+     parts = {{id = "shadow"}, {id = "ash"}, {id = "logs"}, {id = "embers"}, {id = "stones"}}},
+  },
+}
