@@ -13,6 +13,7 @@
 #include "game/level/MagicWidget.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/hazards/Bonfire.h"
+#include "game/objects/machines/Generator.h"
 #include "game/objects/units/Man.h"
 #include "game/scene/GameObject.h"
 #include "game/shell/Middle.h"
@@ -114,8 +115,11 @@ int cMagicWidget::OnObjectClick(cObject* pClicked) {
           ShowMenu("build_update");
           break;
         }
-        // Stand-in until the generators are built: a generator's running cost is its price here.
-        const cResources shortage = GetStock().Shortage(pObject->GetPrice());
+        // A machine lacks what a second of its running costs.
+        const cResources& cost = pObject->IsKindOf(kTypeGenerator)
+                                     ? static_cast<cGenerator*>(pObject)->GetRunningCost()
+                                     : pObject->GetPrice();
+        const cResources shortage = GetStock().Shortage(cost);
         sHint = qel::GetLocaleString("NeedMore") + ": " + shortage.ToTextEx(true);
         ShowAmounts(shortage, true);
         break;

@@ -9,6 +9,7 @@
 #include "game/objects/hazards/Barrier.h"
 #include "game/objects/hazards/Bonfire.h"
 #include "game/objects/items/Item.h"
+#include "game/objects/machines/Generator.h"
 #include "game/objects/units/Man.h"
 #include "game/scene/GameObject.h"
 
@@ -45,10 +46,11 @@ void cMagicWidget::Start() {
   LinkItems();
   LinkUnits();
   // Stand-in until the animals are built: cAnimal::ChooseNextMove for every animal outside the editor.
-  // Stand-in until the generators are built: cGenerator::LinkObjects for every generator.
   // Stand-in until the helicopters are built: each takes the last heliport that overlaps it.
   // Stand-in until the vehicles are built: the boats, off-road vehicles and rescue dogs name their berths.
   // Stand-in until the trains are built: every train runs its set-up.
+  for (cObject* pGenerator : FindObjectsByType(kTypeGenerator, -1))
+    static_cast<cGenerator*>(pGenerator)->LinkObjects();
   LinkCrowds();
   for (cObject* pNode : FindObjectsByType(kTypeNode, -1))
     if (pNode->GetTag() == "meteor") m_vMeteorTargets.push_back(pNode);

@@ -9,6 +9,7 @@
 #include "game/objects/hazards/Bonfire.h"
 #include "game/objects/items/Bonus.h"
 #include "game/objects/items/Item.h"
+#include "game/objects/machines/Generator.h"
 #include "game/objects/units/Base.h"
 #include "game/objects/units/Worker.h"
 #include "game/scene/BaseWidget.h"
@@ -48,7 +49,7 @@ constexpr std::array<tLevelObjectClass, 42> kClasses = {{
     {kTypeBonfire, "cBonfire", Create<cBonfire>},
     {kTypePlane, "cPlane", nullptr},
     {kTypePlaneDeliveryPlace, "cDeliverPlacePlane", nullptr},
-    {kTypeGenerator, "cGenerator", nullptr},
+    {kTypeGenerator, "cGenerator", Create<cGenerator>},
     {kTypeBuildPlace, "cBuildPlace", Create<cBuildPlace>},
     {kTypeBonus, "cBonus", Create<cBonus>},
     {kTypeFinishBase, "cFinishBase", Create<cFinishBase>},
