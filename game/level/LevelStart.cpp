@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/level/MagicWidget.h"
+#include "game/objects/animals/Animal.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/buildings/BuildPlace.h"
 #include "game/objects/hazards/Barrier.h"
@@ -45,12 +46,13 @@ void cMagicWidget::Start() {
   cLevelWidget::Start();
   LinkItems();
   LinkUnits();
-  // Stand-in until the animals are built: cAnimal::ChooseNextMove for every animal outside the editor.
   // Stand-in until the helicopters are built: each takes the last heliport that overlaps it.
   // Stand-in until the vehicles are built: the boats, off-road vehicles and rescue dogs name their berths.
   // Stand-in until the trains are built: every train runs its set-up.
   for (cObject* pGenerator : FindObjectsByType(kTypeGenerator, -1))
     static_cast<cGenerator*>(pGenerator)->LinkObjects();
+  for (cObject* pAnimal : FindObjectsByType(kTypeAnimal, -1))
+    static_cast<cAnimal*>(pAnimal)->ChooseNextMove();
   LinkCrowds();
   for (cObject* pNode : FindObjectsByType(kTypeNode, -1))
     if (pNode->GetTag() == "meteor") m_vMeteorTargets.push_back(pNode);

@@ -13,6 +13,7 @@
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
 #include "game/level/MagicWidget.h"
+#include "game/objects/animals/Animal.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/items/Item.h"
 #include "game/objects/units/Man.h"
@@ -68,6 +69,7 @@ void cMagicWidget::UpdateObjects() {
   UpdateDisasterRules();
   UpdateNight();
   DispatchUnits();
+  cAnimal::ArmVoice();
 }
 
 void cMagicWidget::UpdateHighlights() {

@@ -10,6 +10,7 @@
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
+#include "game/objects/animals/Animal.h"
 #include "game/objects/units/Man.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/overlays/FloatingTexts.h"
@@ -126,6 +127,7 @@ void cMagicWidget::Clear() {
   cLevelWidget::Clear();
   SetCameraOffset(0.0f, 0.0f);
   ResetLevelState();
+  cAnimal::ResetVoices();
 }
 
 void cMagicWidget::ResetLevelState() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/objects/animals/Animal.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/buildings/BuildPlace.h"
 #include "game/objects/hazards/Barrier.h"
@@ -25,7 +26,7 @@ constexpr std::array<tLevelObjectClass, 42> kClasses = {{
     {kTypeBuild, "cBuild", Create<cBuild>},
     {kTypeBarrier, "cBarrier", Create<cBarrier>},
     {kTypeWorker, "cWorker", Create<cWorker>},
-    {kTypeAnimal, "cAnimal", nullptr},
+    {kTypeAnimal, "cAnimal", Create<cAnimal>},
     {kTypeItem, "cItem", Create<cItem>},
     {kTypePerson, "cPerson", nullptr},
     {kTypeWorkerBase, "cWorkerBase", Create<cWorkerBase>},

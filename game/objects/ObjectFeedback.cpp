@@ -6,6 +6,7 @@
 
 namespace {
 tPlaySound g_pPlayObjectSound = &qel::PlaySoundOnce;
+tUnlockAchievement g_pUnlockObjectAchievement = nullptr;
 }  // namespace
 
 void PlayObjectSound(const std::string& sName) { g_pPlayObjectSound(sName); }
@@ -13,8 +14,14 @@ void PlayObjectSound(const std::string& sName) { g_pPlayObjectSound(sName); }
 void SetObjectSoundPlayer(tPlaySound pPlay) { g_pPlayObjectSound = pPlay ? pPlay : &qel::PlaySoundOnce; }
 
 void UnlockObjectAchievement(const std::string& sId) {
-  if (g_pMiddle) g_pMiddle->UnlockAchievement(sId);
+  if (g_pUnlockObjectAchievement) {
+    g_pUnlockObjectAchievement(sId);
+  } else if (g_pMiddle) {
+    g_pMiddle->UnlockAchievement(sId);
+  }
 }
+
+void SetObjectAchievementUnlocker(tUnlockAchievement pUnlock) { g_pUnlockObjectAchievement = pUnlock; }
 
 void PopupObjectText(const std::string& sKey) {
   if (g_pMiddle) g_pMiddle->PopupAchieveText(qel::GetLocaleString(sKey));

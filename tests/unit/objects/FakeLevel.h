@@ -36,10 +36,15 @@ struct tLevelEventSeen {
   bool operator==(const tLevelEventSeen&) const = default;
 };
 
-// The sounds the objects played, in order; shared because the sound player is a plain function.
+// The sounds the objects played and the achievements they unlocked, in order; shared because the
+// sound player and the unlocker are plain functions.
 inline std::vector<std::string>& PlayedSounds() {
   static std::vector<std::string> vSounds;
   return vSounds;
+}
+inline std::vector<std::string>& UnlockedAchievements() {
+  static std::vector<std::string> vIds;
+  return vIds;
 }
 
 class cFakeLevel : public cBaseWidget, public cLevelServices {
@@ -47,12 +52,15 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   cFakeLevel() : cBaseWidget("fake_level") {
     g_pLevelServices = this;
     PlayedSounds().clear();
+    UnlockedAchievements().clear();
     SetObjectSoundPlayer([](const std::string& sName) { PlayedSounds().push_back(sName); });
+    SetObjectAchievementUnlocker([](const std::string& sId) { UnlockedAchievements().push_back(sId); });
   }
   ~cFakeLevel() override {
     Clear();
     g_pLevelServices = nullptr;
     SetObjectSoundPlayer(nullptr);
+    SetObjectAchievementUnlocker(nullptr);
   }
 
   // The road: nodes along the points, linked where they lie 48 units apart or closer.
