@@ -97,14 +97,8 @@ void cAnimal::UpdateDirectional() {
 void cAnimal::PlayWait() { SetAnimation(qel::Format("wait%i", DrawVariant()), cFrameAnim::kOnce); }
 
 float cAnimal::SetPath(const std::vector<vec2>& vPoints) {
-  m_Path.Clear();
-  float fLength = 0.0f;
-  for (size_t i = 0; i < vPoints.size(); ++i) {
-    if (i > 0) fLength += (vPoints[i] - vPoints[i - 1]).Length();
-    m_Path.AddKey(vPoints[i], fLength);
-  }
   m_fDistance = 0.0f;
-  return fLength;
+  return SetPathByLength(m_Path, vPoints);
 }
 
 void cAnimal::ChooseNextMove() {
