@@ -17,10 +17,6 @@ constexpr float kShake = 10.0f;          // pixels: the camera shakes within hal
 constexpr float kWarningSeconds = 5.0f;  // a meteor shower's warning
 constexpr int kEndlessQuake = 100000;    // steps: the earthquake under the falling meteors
 constexpr int kLastTremor = 50;          // steps after the last impact
-constexpr float kShowerSeconds = 45.0f;  // of running clock between two showers of a meteor level
-constexpr int kShowerMeteors = 3;        // meteors of one such shower
-constexpr float kQuakeSeconds = 35.0f;   // of running clock between two earthquakes of a quake level
-constexpr int kQuakeSteps = 90;          // steps of one such earthquake
 
 float ShakeOffset() { return static_cast<float>(DrawAppRandom15()) / 32768.0f * kShake - kShake * 0.5f; }
 
@@ -95,7 +91,7 @@ void cMagicWidget::UpdateEarthquake() {
 void cMagicWidget::StartMeteor(int iCount) {
   if (iCount <= 0 || m_vMeteorTargets.empty()) return;
   std::vector<cObject*> vCandidates;
-  const bool bFireShower = HasLevelRule(kRuleMeteorFire);
+  const bool bFireShower = GetRules().Has(kRuleMeteorsKindle);
   const tObjectList vStanding = FindObjectsByTypes({kTypeBarrier, kTypeBuild}, -1);
   for (cObject* pTarget : m_vMeteorTargets) {
     if (!bFireShower) {
@@ -152,18 +148,4 @@ bool cMagicWidget::UpdateMeteorPhases() {
     if (g_pMiddle) g_pMiddle->UnlockAchievement("achieve_028");
   }
   return true;
-}
-
-void cMagicWidget::UpdateDisasterRules() {
-  const bool bShowers = HasLevelRule(kRuleMeteorShowers);
-  const bool bQuakes = HasLevelRule(kRuleEarthquakes);
-  if ((!bShowers && !bQuakes) || IsNoOrderYet()) return;
-  if (m_DisasterTimer.IsIdle()) {
-    m_DisasterTimer.Reset(0.0f);
-    m_DisasterTimer.SetTarget(bShowers ? kShowerSeconds : kQuakeSeconds);
-    return;
-  }
-  if (m_DisasterTimer.Step(kFixedStep) != tween::kReached) return;
-  if (bShowers) StartMeteor(kShowerMeteors);
-  if (bQuakes) StartEarthquake(kQuakeSteps);
 }

@@ -35,7 +35,7 @@ cObject* cMagicWidget::FindBarrierAt(vec2 point) const {
 void cMagicWidget::MeteorImpact(vec2 point) {
   cObject* pHit = FindBarrierAt(point);
   const bool bBuilding = pHit && pHit->GetType() == kTypeBuild;
-  if (HasLevelRule(kRuleMeteorFire)) {
+  if (GetRules().Has(kRuleMeteorsKindle)) {
     if (bBuilding && static_cast<cBuild*>(pHit)->IsDestroyAllowed()) static_cast<cBuild*>(pHit)->SetOnFire();
     if (pHit && !bBuilding && pHit->GetKind() == "tree00" && static_cast<cBarrier*>(pHit)->CanCatchFire())
       static_cast<cBarrier*>(pHit)->SetOnFire();

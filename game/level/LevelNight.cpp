@@ -109,7 +109,7 @@ void cMagicWidget::ResetEnvironment() {
   m_DisasterTimer.Reset(0.0f);
 }
 
-bool cMagicWidget::HasDarkness() const { return HasLevelRule(kRuleDarkness); }
+bool cMagicWidget::HasDarkness() const { return GetRules().Has(kRuleDarkness); }
 
 bool cMagicWidget::IsUnderLight(const cGameObject* pObject) const {
   if (!pObject) return false;

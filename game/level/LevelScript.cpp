@@ -102,7 +102,7 @@ void cMagicWidget::InitLevel(const std::string& sLevelName) {
       SetNightParams(setup.m_afNight[0], setup.m_afNight[1]);
     }
   }
-  if (sLevelName == "640" || sLevelName == "619") SetLayerBlending(kSpriteLayer, kLayerBlendAdditive);
+  if (GetRules().Has(kRuleAdditiveSprites)) SetLayerBlending(kSpriteLayer, kLayerBlendAdditive);
   PreloadSprites();
   m_fTimeLimit /= kThreeStarShare;
   qel::cSound::StopAndDelete(m_pAmbient);

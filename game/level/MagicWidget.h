@@ -132,9 +132,6 @@ class cMagicWidget : public cLevelWidget {
   cBuildPlace* DestroyBuild(cBuild* pBuilding) override;
   int GetFadeCount() const { return static_cast<int>(m_vFades.size()); }
 
-  // What the level does by its name (LevelNameRules.cpp).
-  bool HasLevelRule(tLevelRule eRule) const override;
-
   // Weather, night and the lights of the dark levels (LevelNight.cpp).
   // The scene's tint and the screen's snow, rain or sunshine of the weather's name.
   virtual void SetWeather(const std::string& sName);
@@ -218,7 +215,7 @@ class cMagicWidget : public cLevelWidget {
   bool UpdateMeteorPhases();
   // The earthquake's start once a worker is at home, else its step.
   void UpdateEarthquakePhase();
-  // The named levels' earthquakes and meteor showers on the running clock.
+  // The named levels' earthquakes and meteor showers on the running clock (rules/LevelDisasterRules.cpp).
   void UpdateDisasterRules();
   bool IsWorkerAtHome() const;
   void LinkUnits();

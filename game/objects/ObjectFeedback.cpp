@@ -2,6 +2,7 @@
 
 #include "engine/gui/Locale.h"
 #include "engine/sound/Sound.h"
+#include "game/scene/LevelServices.h"
 #include "game/shell/Middle.h"
 
 namespace {
@@ -22,6 +23,10 @@ void UnlockObjectAchievement(const std::string& sId) {
 }
 
 void SetObjectAchievementUnlocker(tUnlockAchievement pUnlock) { g_pUnlockObjectAchievement = pUnlock; }
+
+void UnlockLevelAchievement(tLevelMoment eMoment) {
+  if (const char* pId = CurrentLevelRules().GetAchievement(eMoment)) UnlockObjectAchievement(pId);
+}
 
 void PopupObjectText(const std::string& sKey) {
   if (g_pMiddle) g_pMiddle->PopupAchieveText(qel::GetLocaleString(sKey));

@@ -4,6 +4,7 @@
 // unlocker a test sets.
 #include <string>
 
+#include "game/scene/LevelRules.h"
 #include "game/scene/particles/EffectSound.h"
 
 void PlayObjectSound(const std::string& sName);
@@ -13,5 +14,7 @@ void UnlockObjectAchievement(const std::string& sId);
 // Where the achievements go instead of the application object; null restores it.
 using tUnlockAchievement = void (*)(const std::string& sId);
 void SetObjectAchievementUnlocker(tUnlockAchievement pUnlock);
+// The achievement that the moment earns on the level being played, if it earns one there.
+void UnlockLevelAchievement(tLevelMoment eMoment);
 // The achievement pop-up with the text of the key as its line.
 void PopupObjectText(const std::string& sKey);

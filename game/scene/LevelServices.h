@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/scene/LevelRules.h"
 #include "game/scene/Resources.h"
 #include "game/scene/ScenePopups.h"
 #include "game/scene/Vec2.h"
@@ -21,18 +22,6 @@ class cBuildPlace;
 
 // Whether a candidate object may be chosen for a route.
 using tUnitPredicate = std::function<bool(const cGameObject&)>;
-
-// What some levels do by their name; objects ask the level whether it has the rule.
-enum tLevelRule : int {
-  kRuleDarkness = 0,         // at night units go only to objects under a light
-  kRuleGeneratorAtNight,     // a stopped generator is switched on only at night
-  kRuleAnimalAchievement,    // a saved animal also unlocks the level's own achievement
-  kRuleMarauderAchievement,  // a marauder driven out of a building also unlocks the level's own one
-  kRuleMeteorShowers,        // meteor showers fall on the level's meteor points while the clock runs
-  kRuleEarthquakes,          // the ground shakes now and then while the clock runs
-  kRuleMeteorFire,           // meteors set buildings and trees on fire instead of breaking them
-  kLevelRuleCount
-};
 
 // Bits of the level's granted-building mask: the build window offers only these.
 enum tGrantedBuilding : int {
@@ -50,6 +39,8 @@ class cLevelServices {
 
   // The level.
   virtual const std::string& GetLevelName() const = 0;
+  // What the level does by its name.
+  virtual const cLevelRules& GetRules() const = 0;
   virtual bool IsEditorMode() const = 0;
   virtual int GetDirection(vec2 direction, int iSectors) const = 0;
 
@@ -95,8 +86,6 @@ class cLevelServices {
   virtual void DrawOrderSign(vec2 point) = 0;
   // The level's one-shot sprite animations (salutes, bursts).
   virtual cSpriteAnimList& GetSpriteEffects() = 0;
-
-  virtual bool HasLevelRule(tLevelRule eRule) const = 0;
 
   // Darkness and its lights.
   virtual bool HasDarkness() const = 0;
@@ -150,6 +139,9 @@ class cLevelServices {
 
 // The level scene while it exists; null otherwise.
 extern cLevelServices* g_pLevelServices;
+
+// The rules of the level being played; none while no level scene exists.
+const cLevelRules& CurrentLevelRules();
 
 // The sector 0..n-1 of a direction: sector 0 is centred on +x and they count anticlockwise; a
 // direction exactly between two sectors falls into the higher one, (0, 0) into sector 0.

@@ -189,8 +189,7 @@ int cAnimal::OnStateChange(int iOldState, int iNewState) {
     case kAnimalSaved:
       if (GetScene()) GetScene()->PostGameEvent(kEventRecount, kTypeAnimal);
       PlayObjectSound(qel::Format("%s%i", m_sJoySound, DrawVariant()));
-      if (g_pLevelServices && g_pLevelServices->HasLevelRule(kRuleAnimalAchievement))
-        UnlockObjectAchievement("achieve_620");
+      UnlockLevelAchievement(kMomentAnimalSaved);
       UnlockObjectAchievement("achieve_020");
       break;
     case kAnimalWaiting:

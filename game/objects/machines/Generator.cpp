@@ -106,7 +106,7 @@ int cGenerator::CanSendUnit() {
   if (GetState() == kGeneratorFinished) return kSendNothingToDo;
   if (!g_pLevelServices || !g_pLevelServices->HasResources(m_RunningCost)) return kSendShortOfResources;
   if (GetState() != kGeneratorRunning && !g_pLevelServices->IsDark() &&
-      g_pLevelServices->HasLevelRule(kRuleGeneratorAtNight))
+      CurrentLevelRules().Has(kRuleGeneratorAtNight))
     return kSendOnlyAtNight;
   return cGameObject::CanSendUnit();
 }

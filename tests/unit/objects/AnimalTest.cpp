@@ -128,16 +128,14 @@ TEST_F(AnimalTest, AWalkingAnimalIsHitAndStopsForItsOrderButNotWhileTheOrderWait
 
 struct tSavedCase {
   const char* m_pLevel;
-  bool m_bLevelRule;
   std::vector<std::string> m_vAchievements;
 };
 
 TEST_F(AnimalTest, ASavedAnimalIsCountedCheersAndUnlocksItsAchievements) {
-  const std::vector<tSavedCase> vCases = {{"630", true, {"achieve_620", "achieve_020"}},
-                                          {"621", false, {"achieve_020"}}};
+  const std::vector<tSavedCase> vCases = {{"630", {"achieve_620", "achieve_020"}}, {"621", {"achieve_020"}}};
   for (const tSavedCase& c : vCases) {
     UnlockedAchievements().clear();
-    m_Level.m_aRules[kRuleAnimalAchievement] = c.m_bLevelRule;
+    m_Level.InitLevel(c.m_pLevel);
     m_Level.m_vPosted.clear();
     cAnimal* pDog = AddAnimal("dog");
     pDog->OnMessage(kMsgWorkFinished, 0);

@@ -16,6 +16,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/resources/Image.h"
+#include "game/level/rules/RuleTable.h"
 #include "game/objects/ObjectFeedback.h"
 #include "game/objects/items/Item.h"
 #include "game/scene/BaseWidget.h"
@@ -134,7 +135,6 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   bool HasOrderSign() const override { return false; }
   float GetOrderSignWidth() const override { return 0.0f; }
   void DrawOrderSign(vec2) override {}
-  bool HasLevelRule(tLevelRule eRule) const override { return m_aRules[static_cast<size_t>(eRule)]; }
   bool HasDarkness() const override { return false; }
   bool IsDark() const override { return m_bDark; }
   bool IsUnderLight(const cGameObject*) const override { return false; }
@@ -194,6 +194,11 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   }
   void StartBonus(int iKind, const std::string&) override { m_vBonusesStarted.push_back(iKind); }
   const std::string& GetLevelName() const override { return cBaseWidget::GetLevelName(); }
+  // The rules room's answers for the name the test gave.
+  const cLevelRules& GetRules() const override {
+    m_Rules = MakeLevelRules(GetLevelName());
+    return m_Rules;
+  }
   int GetBuildMaxUp() const override { return m_iBuildMaxUp; }
   bool IsBuildDestroyEnabled() const override { return m_bDestroyEnabled; }
   int GetGrantedMask() const override { return m_iGranted; }
@@ -245,7 +250,6 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   bool m_bBonfireFlag = true;
   bool m_bNoOrderYet = false;
   bool m_bDark = false;
-  std::array<bool, kLevelRuleCount> m_aRules{};
   std::vector<bool> m_vGlowSpots;  // on or off, by index
   int m_iHighlights = 0;
   std::vector<int> m_vStoppedHighlights;
@@ -266,6 +270,7 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   }
 
   mutable cRoadGameData m_Road;
+  mutable cLevelRules m_Rules;
   std::list<cWorkOrder> m_lOrders;
 };
 

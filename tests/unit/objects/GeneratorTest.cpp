@@ -109,7 +109,7 @@ TEST_F(GeneratorTest, AMachineWithoutLinkedObjectsRunsAndPaysUntilSwitchedOff) {
 }
 
 TEST_F(GeneratorTest, OnANightLevelAStoppedGeneratorStartsOnlyAtNightButStopsAnyTime) {
-  m_Level.m_aRules[kRuleGeneratorAtNight] = true;
+  m_Level.InitLevel("661");
   m_Level.m_Stock = {0, 0, 0, 20, 0};
   cGenerator* pGenerator = AddMachine("generator");
   EXPECT_EQ(pGenerator->CanSendUnit(), kSendOnlyAtNight);
