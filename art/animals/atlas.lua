@@ -41,17 +41,18 @@ for _, name in ipairs({"cat", "dog"}) do
     local svg = name .. coat .. ".svg"
     local area = name .. coat
     local anchor = {x = kind.anchor, y = kind.anchor}
-    add({area = area .. "_walk", svg = svg, anchor = anchor, fps = 10, headings = 8, frames = 6, series = true,
+    local scale = 1.25  -- a little larger than drawn, to read beside the crew
+    add({area = area .. "_walk", svg = svg, anchor = anchor, scale = scale, fps = 10, headings = 8, frames = 6, series = true,
          parts = gait(kind, kind.stride, 14, 3, 0.02), hit = "box"})
-    add({area = area .. "_run", svg = svg, anchor = anchor, fps = 16, headings = 8, frames = 6, series = true,
+    add({area = area .. "_run", svg = svg, anchor = anchor, scale = scale, fps = 16, headings = 8, frames = 6, series = true,
          parts = gait(kind, kind.stride * 1.7, 8, 5, 0.05), hit = "box"})
-    add({area = area .. "_look", svg = svg, anchor = anchor, fps = 8, headings = 8, frames = 8, series = true,
+    add({area = area .. "_look", svg = svg, anchor = anchor, scale = scale, fps = 8, headings = 8, frames = 8, series = true,
          parts = still(kind, {head = 32, tail = 10}), hit = "box"})
-    add({area = area .. "_idle0", svg = svg, anchor = anchor, fps = 8, frames = 8,
+    add({area = area .. "_idle0", svg = svg, anchor = anchor, scale = scale, fps = 8, frames = 8,
          parts = still(kind, {tail = 30, freq = 2}), hit = "box"})
-    add({area = area .. "_idle1", svg = svg, anchor = anchor, fps = 8, frames = 8,
+    add({area = area .. "_idle1", svg = svg, anchor = anchor, scale = scale, fps = 8, frames = 8,
          parts = still(kind, {nod = {x = -1.5, y = 1}, head = 12, freq = 2}), hit = "box"})
-    add({area = area .. "_idle2", svg = svg, anchor = anchor, fps = 8, frames = 8,
+    add({area = area .. "_idle2", svg = svg, anchor = anchor, scale = scale, fps = 8, frames = 8,
          parts = still(kind, {reach = {x = 3, y = 0}, body = 0.06, tail = 12}), hit = "box"})
   end
 end

@@ -32,6 +32,9 @@ TEST_P(GlChapterLevel, DrawsTheLevelInPlay) {
     m_pGame->Update(kFixedStep);
   }
   ASSERT_EQ(g_pLevel->GetFinishFlags(), 0);  // still in play
+  // A drawn frame gives the weather's particles the view they are built in on the next step.
+  DrawFrame();
+  m_pGame->Update(kFixedStep);
   DrawFrame();
   const std::string sName = "level" + g_pLevel->GetLevelName() + ".png";
   Save(m_Folder / sName);
@@ -51,10 +54,17 @@ TEST_P(GlChapterLevel, DrawsTheLevelInPlay) {
   }
 }
 
+std::string ShotName(const ::testing::TestParamInfo<tShot>& shot) {
+  return "Level" + std::to_string(600 + shot.param.m_iIndex);
+}
+
 INSTANTIATE_TEST_SUITE_P(FirstChapter, GlChapterLevel, ::testing::Values(tShot{0, 150}, tShot{7, 450}),
-                         [](const ::testing::TestParamInfo<tShot>& shot) {
-                           return "Level" + std::to_string(600 + shot.param.m_iIndex);
-                         });
+                         ShotName);
+
+INSTANTIATE_TEST_SUITE_P(Hazards, GlChapterLevel,
+                         ::testing::Values(tShot{20, 600}, tShot{21, 450}, tShot{25, 900}, tShot{26, 1090},
+                                           tShot{27, 1700}, tShot{29, 1100}, tShot{30, 300}),
+                         ShotName);
 
 }  // namespace
 }  // namespace qel::test

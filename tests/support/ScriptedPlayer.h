@@ -1,8 +1,11 @@
 #pragma once
 // A simple scripted player of a level: on each look it places an order on every object whose work
 // advances the level's tasks and that it can pay for (the standing barriers, the items lying there,
-// the ruins, and on the empty build places the buildings of the tasks' products, chosen as the build
-// menu chooses them), and otherwise waits. It counts the orders it placed.
+// the ruins, the lost animals, the machines with floods or swarms still to clear, the bonfires whose
+// people grow cold and, on a dark night, the lamps that light some work; and on the empty build places the
+// buildings of the tasks' products, chosen as the build menu chooses them), and otherwise waits. It lets a
+// fire burn down once it keeps no one warm or is warm enough, a lamp once it lights no more work. It counts
+// the orders it placed.
 #include <array>
 #include <map>
 #include <string>
@@ -10,10 +13,13 @@
 
 #include "game/level/MagicWidget.h"
 #include "game/objects/ObjectTypes.h"
+#include "game/objects/animals/Animal.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/buildings/BuildPlace.h"
 #include "game/objects/hazards/Barrier.h"
+#include "game/objects/hazards/Bonfire.h"
 #include "game/objects/items/Item.h"
+#include "game/objects/machines/Generator.h"
 
 namespace qel::test {
 
@@ -29,6 +35,10 @@ class cScriptedPlayer {
       auto* pTarget = static_cast<cGameObject*>(pObject);
       const bool bPlace = pObject->GetType() == kTypeBuildPlace;
       if (bPlace) ++iPlace;
+      if (IsFireToLetDown(pObject)) {
+        m_Level.OnObjectClick(pTarget);
+        continue;
+      }
       if (!IsWorthAnOrder(pObject) || HasOrder(pTarget) || pTarget->CanSendUnit() != kSendOk) continue;
       if (bPlace) {
         if (!vWanted.empty())
@@ -43,6 +53,9 @@ class cScriptedPlayer {
   int GetOrders() const { return m_iOrders; }
 
  private:
+  static constexpr float kFeedBelow = 0.5f;    // a fire's temperature under which it is fed
+  static constexpr float kWarmEnough = 0.95f;  // and from which on it may burn down
+
   struct tProductBuilding {
     const char* m_pTask;
     const char* m_pKind;
@@ -88,10 +101,43 @@ class cScriptedPlayer {
     return false;
   }
 
+  bool IsDarkNight() const { return m_Level.HasDarkness() && m_Level.IsDark(); }
+
+  // Some work worth an order lies in the lamp's light.
+  bool HasWorkInLight(const cBonfire* pLamp) const {
+    for (cObject* pObject : m_Level.FindObjectsByKind(kGameObjectTypeId, -1)) {
+      if (pObject->GetType() == kTypeBonfire || !IsWorthAnOrder(pObject)) continue;
+      if ((pObject->GetPosition() - pLamp->GetPosition()).Length() <= pLamp->GetLightRadius()) return true;
+    }
+    return false;
+  }
+
+  // A lit fire that warms no one: its people are gone, or it is a lamp by day.
+  bool IsFireToLetDown(const cObject* pObject) const {
+    if (pObject->GetType() != kTypeBonfire) return false;
+    const auto* pFire = static_cast<const cBonfire*>(pObject);
+    if (!pFire->IsLit()) return false;
+    if (pFire->IsLightOnly()) return !IsDarkNight() || !HasWorkInLight(pFire);
+    return pFire->ArePeopleGone() || pFire->GetTemperature() >= kWarmEnough;
+  }
+
   // Whether an order on the object advances the level: a standing barrier, an item lying there, a
-  // ruin to build up, an empty build place.
-  static bool IsWorthAnOrder(const cObject* pObject) {
+  // ruin to build up, an empty build place, a lost animal, a machine with work left, a fire that
+  // keeps waiting people warm or a lamp at night.
+  bool IsWorthAnOrder(const cObject* pObject) const {
     switch (pObject->GetType()) {
+      case kTypeAnimal:
+        return pObject->GetState() != kAnimalSaved && pObject->GetState() != kAnimalFlown;
+      case kTypeGenerator: {
+        const auto* pMachine = static_cast<const cGenerator*>(pObject);
+        return pMachine->GetState() == kGeneratorOff && !pMachine->GetLinked().empty();
+      }
+      case kTypeBonfire: {
+        const auto* pFire = static_cast<const cBonfire*>(pObject);
+        if (pFire->IsLit()) return false;
+        if (pFire->IsLightOnly()) return IsDarkNight() && HasWorkInLight(pFire);
+        return !pFire->ArePeopleGone() && pFire->GetTemperature() < kFeedBelow;
+      }
       case kTypeBarrier:
         return pObject->GetState() != kBarrierCleared;
       case kTypeItem:

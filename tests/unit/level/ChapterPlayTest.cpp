@@ -1,4 +1,4 @@
-// The first chapter's levels played from the bundled data by a simple scripted player on the game
+// The shipped levels played from the bundled data by a simple scripted player on the game
 // started over the null platform, one look over the level each frame. Every level must load with no
 // warning in the log and be won within its time; each prints its time, stars, score and orders.
 #include <gtest/gtest.h>
@@ -34,7 +34,8 @@ class ChapterPlay : public GameScreensFixture, public ::testing::WithParamInterf
     std::string sLines;
     const auto& vLines = (*m_pLog)->m_vLines;
     for (size_t i = m_iFirstLine; i < vLines.size(); ++i)
-      if (vLines[i].m_sColour != qel::kLogInfo) sLines += vLines[i].m_sSender + ": " + vLines[i].m_sText + "\n";
+      if (vLines[i].m_sColour != qel::kLogInfo)
+        sLines += vLines[i].m_sSender + ": " + vLines[i].m_sText + "\n";
     return sLines;
   }
 
@@ -55,7 +56,8 @@ TEST_P(ChapterPlay, TheScriptedPlayerWinsTheLevelInTime) {
     Step();
   }
   std::printf("level %s | time %6.1f s of %4.0f | stars %i | score %5i | orders %2i\n", sName.c_str(),
-              g_pLevel->GetTime(), fMaxTime, g_pLevel->GetStars(), g_pLevel->GetScore(), m_Player.GetOrders());
+              g_pLevel->GetTime(), fMaxTime, g_pLevel->GetStars(), g_pLevel->GetScore(),
+              m_Player.GetOrders());
   ASSERT_NE(g_pLevel->GetFinishFlags() & kFinishedBit, 0) << "not finished";
   EXPECT_FALSE(g_pLevel->IsLost());
   EXPECT_LE(g_pLevel->GetTime(), fMaxTime);
@@ -72,7 +74,7 @@ TEST_P(ChapterPlay, TheBuildingsTheLevelMayPutUpAreLoadedWithIt) {
 
 // Every object lies on the screen below the stock bar and clear of the task panel in its corner.
 TEST_P(ChapterPlay, EveryObjectLiesClearOfTheInterface) {
-  constexpr rect kScreen{0.0f, 0.0f, 1366.0f, 696.0f};   // below the stock bar
+  constexpr rect kScreen{0.0f, 0.0f, 1366.0f, 696.0f};  // below the stock bar
   constexpr rect kTaskPanel{906.0f, 556.0f, 460.0f, 212.0f};
   for (cObject* pObject : g_pLevel->FindObjectsByKind(kGameObjectTypeId, -1)) {
     const rect frame = pObject->GetFrameRect();
@@ -86,9 +88,13 @@ TEST_P(ChapterPlay, EveryObjectLiesClearOfTheInterface) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterPlay, ::testing::Range(0, kChapterLevels),
-                         [](const ::testing::TestParamInfo<int>& level) {
-                           return "Level" + std::to_string(kFirstLevelName + level.param);
-                         });
+std::string LevelTestName(const ::testing::TestParamInfo<int>& level) {
+  return "Level" + std::to_string(kFirstLevelName + level.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterPlay, ::testing::Range(0, kChapterLevels), LevelTestName);
+
+// The levels of night, cold, weather, disasters, machines and animals.
+INSTANTIATE_TEST_SUITE_P(Hazards, ChapterPlay, ::testing::Values(20, 21, 25, 26, 27, 29, 30), LevelTestName);
 
 }  // namespace
