@@ -3,7 +3,9 @@
 // road for every open order) and of a draw of its layers onto the recording device. The workers walk
 // home empty-handed, free for orders, back and forth along one road, and the open orders' targets
 // stand on another, so every step searches again for every order; the 4x variant has four times the
-// workers and orders, and its step should cost at most about four times as much.
+// workers and orders, and its step should cost at most about four times as much. Then the busiest
+// level of the hazards from the bundled data, with its workers at the scripted player's orders, by day
+// and at night in the rain under a meteor shower: a step should stay under half a millisecond.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BundledLevel.h"
 #include "bench/RecordingRender.h"
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
@@ -186,6 +189,24 @@ void BM_LevelDraw(benchmark::State& state) {
   GetSpriteAreas().Clear();
 }
 BENCHMARK(BM_LevelDraw)->Unit(benchmark::kMicrosecond);
+
+constexpr int kHazardLevel = 27;  // "627": meteor showers on its roads
+
+// Arg 0 by day, 1 at night in the rain with meteors falling.
+void BM_HazardLevelStep(benchmark::State& state) {
+  const bool bHazards = state.range(0) != 0;
+  cBundledLevel level(kHazardLevel);
+  if (bHazards) level.ForceHazards();
+  for (auto _ : state) {
+    g_pLevel->Tick();
+    state.PauseTiming();
+    level.PlaceOrders();
+    if (bHazards) level.KeepMeteorsFalling();
+    state.ResumeTiming();
+  }
+  state.counters["meteors"] = static_cast<double>(g_pLevel->GetMeteorShower().GetCount());
+}
+BENCHMARK(BM_HazardLevelStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -104,6 +104,10 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   int FindNearestNode(vec2 point) const override;
   // The position of the node nearest to the point.
   virtual vec2 ConnectToNearestNode(vec2& out, vec2 point) const;
+  vec2 GetNearestNodePoint(vec2 point) const override {
+    vec2 out;
+    return ConnectToNearestNode(out, point);
+  }
   // The object's road nodes become the nodes its frame covers, or the one nearest to it; answers the
   // number of covering nodes.
   int AttachToRoad(cGameObject* pObject) override;

@@ -12,6 +12,7 @@
 #include "game/objects/items/Item.h"
 #include "game/objects/machines/Generator.h"
 #include "game/objects/units/Base.h"
+#include "game/objects/units/Raider.h"
 #include "game/objects/units/Worker.h"
 #include "game/scene/BaseWidget.h"
 
@@ -38,7 +39,7 @@ constexpr std::array<tLevelObjectClass, 42> kClasses = {{
     {kTypeHospital, "cHospital", Create<cHospital>},
     {kTypeRailwayStation, "cTerminal", nullptr},
     {kTypeTrain, "cTrain", nullptr},
-    {kTypeMarauder, "cMarauder", nullptr},
+    {kTypeMarauder, "cMarauder", Create<cMarauder>},
     {kTypeDen, "cDen", Create<cDen>},
     {kTypeCop, "cCop", nullptr},
     {kTypePoliceStation, "cPoliceStation", Create<cPoliceStation>},
@@ -64,7 +65,7 @@ constexpr std::array<tLevelObjectClass, 42> kClasses = {{
     {kTypeGoaf, "cGoaf", nullptr},
     {kTypeCrane, "cCrane", nullptr},
     {kTypeCraneBase, "cCraneBase", Create<cCraneBase>},
-    {kTypeSnake, "cSnake", nullptr},
+    {kTypeSnake, "cSnake", Create<cSnake>},
 }};
 }  // namespace
 

@@ -105,6 +105,7 @@ class cGameObject : public cObject {
   // An object whose work never ends on its own (a fed bonfire) lets its units go by these.
   void SetWorkingUnits(int iUnits) { m_iWorkingUnits = iUnits; }
   void SetWorking(bool bWorking) { m_bWorking = bWorking; }
+  void SetQueuedOrders(int iOrders) { m_iQueuedOrders = iOrders; }
   int GetQueuedOrders() const { return m_iQueuedOrders; }
   float GetRemainingWork() const { return m_fRemainingWork; }
   float GetWorkTime() const { return m_fWorkTime; }

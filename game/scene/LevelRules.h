@@ -42,6 +42,7 @@ enum tLevelMoment : int {
   kMomentBuildingRaised,      // a building reached its next level
   kMomentMoneyStocked,        // the stock holds enough money after an income
   kMomentAnimalSaved,         // an animal was saved
+  kMomentMarauderDriven,      // a marauder was driven out of a building
   kLevelMomentCount
 };
 

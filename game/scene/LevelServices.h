@@ -55,6 +55,8 @@ class cLevelServices {
   virtual void RemoveRoadObject(cObject* pObject) = 0;
   virtual int AttachToRoad(cGameObject* pObject) = 0;
   virtual int FindNearestNode(vec2 point) const = 0;
+  // Where the road node nearest to the point stands.
+  virtual vec2 GetNearestNodePoint(vec2 point) const = 0;
   virtual std::vector<int> GetRoadPoints(const cGameObject* pObject) const = 0;
   virtual bool HasRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource,
                         bool bTarget) const = 0;

@@ -53,6 +53,11 @@ constexpr const char* kFourLevelsPlayed = R"({
   }
 })";
 
+// A player who has come as far as the level of that name: it is open and chosen on the map.
+std::string ReachedLevel(const std::string& sLevel) {
+  return R"({"max_level": ")" + sLevel + R"(", "cur_level": ")" + sLevel + R"(", "total_stars": 0, "shopFirstTime": true})";
+}
+
 struct tScreenSize {
   int m_iWidth;
   int m_iHeight;
@@ -136,6 +141,36 @@ class RealInput : public ::testing::Test {
     std::string sName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(sName.begin(), sName.end(), '/', '-');
     return sName;
+  }
+  // The chosen level's sign in the middle of the map (the map centres on it), double-clicked until the
+  // level starts, and the level window shown.
+  void StartChosenLevel(float fSignY, int iLevelNumber) {
+    cRealWindowGame& game = *m_pGame;
+    const std::string sStarted = "cMagicWidget: Start-Level " + std::to_string(iLevelNumber);
+    Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+    for (int iTry = 0; iTry < 3 && game.Count(sStarted) == 0; ++iTry) {
+      EXPECT_TRUE(game.DoubleClickAt(game.ScenePoint(683.0f, fSignY + 24.0f)));
+      for (int i = 0; i < 100 && game.Count(sStarted) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(game.WaitFor(sStarted)) << game.Game().Output();
+    EXPECT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
+    Settle();
+  }
+  // Waits for the condition on the screen, at most the seconds; whether it came.
+  template <class tCondition>
+  static bool Within(int iSeconds, tCondition condition) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(iSeconds);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() >= end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    return true;
+  }
+  // The yellow pin of a queued order over the object at the scene point.
+  bool HasOrderSign(float x, float y) {
+    return m_pGame->CountPixels(m_pGame->ScenePoint(x, y + 40.0f), 40, [](int r, int g, int b) {
+      return r > 200 && g > 150 && b < 90;
+    }) > 20;
   }
   std::string Settings() const { return qel::test::ReadWholeFile(m_pGame->Game().AppDir() + "/conf/settings.lua"); }
   // The profile file of the first player's mode (0 normal, 1 multi, 2 relax).
@@ -347,6 +382,78 @@ TEST_F(RealInput, TheFirstLevelIsPlayedFromTheMapToItsResultsAndTheNextOneOpens)
   ExitWithYes();
   const std::string sKept = ReadProfile(ProfileFile(0));
   EXPECT_NE(sKept.find("\"max_level\" : \"601\""), std::string::npos) << sKept;
+}
+
+// A level at night (art/levels/level629.txt): its first orders are given by day; once night
+// has fallen an order on the gold down the dark south way is refused (no order's pin shows over it),
+// a click on the unlit lantern by the north way sends a worker to feed it, its fire lights and glows,
+// and the food in its light then takes an order. Nothing in the log warns. (A 16 : 10 window: the pause
+// menu stands beyond the right edge of a 4 : 3 one.)
+TEST_F(RealInput, AtNightOrdersGoOnlyWhereALanternFedByAClickGivesLight) {
+  Start(kScreenSizes[2]);
+  EnterName("Ann", "normal");
+  ExitWithYes();
+  ASSERT_TRUE(WriteProfile(ProfileFile(0), ReachedLevel("629")));
+  cRealWindowGame& game = Restart(kScreenSizes[2]);
+  StartChosenLevel(308.0f, 30);  // the sign of "629" on the map
+  game.Shot(TestName() + "-day");
+  // By day the trees across the road east and across the north way: the clock starts.
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(600.0f, 300.0f)));
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(440.0f, 420.0f)));
+  // Night falls 25 s of play into the level (a slow machine draws fewer frames, and the game steps
+  // once a frame at most): the meadow in the top left corner turns dark.
+  const tWindowPoint meadow = game.ScenePoint(300.0f, 640.0f);
+  const bool bNight = Within(240, [&] { return game.CountPixels(meadow, 10, [](int, int g, int) { return g < 100; }) > 300; });
+  game.Shot(TestName() + "-dusk");
+  ASSERT_TRUE(bNight);
+  Settle();
+  game.Shot(TestName() + "-night");
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(830.0f, 130.0f)));  // the gold in the dark
+  EXPECT_TRUE(game.HoverAt(game.ScenePoint(300.0f, 640.0f)));
+  Settle();
+  game.Shot(TestName() + "-refused");
+  EXPECT_FALSE(HasOrderSign(830.0f, 130.0f));
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(500.0f, 470.0f)));  // the lantern by the north way
+  EXPECT_TRUE(game.HoverAt(game.ScenePoint(300.0f, 640.0f)));
+  // Its glow warms the dark ground below it (the order's pin stands above it).
+  const tWindowPoint below = game.ScenePoint(500.0f, 410.0f);
+  EXPECT_TRUE(Within(180, [&] {
+    return game.CountPixels(below, 30, [](int r, int, int b) { return r > 90 && r > b + 15; }) > 400;
+  }));
+  game.Shot(TestName() + "-lantern");
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(510.0f, 580.0f)));  // the food in its light
+  EXPECT_TRUE(game.HoverAt(game.ScenePoint(300.0f, 640.0f)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  game.Shot(TestName() + "-accepted");
+  EXPECT_TRUE(HasOrderSign(510.0f, 580.0f));
+  Step("pause", Shown("escape"), [&] { game.Key("Escape"); });
+  Step("map", Shown("map"), [&] { game.Click("escapeExtra.lua", "btEnd"); });
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  ExitWithYes();
+}
+
+// The snowy camp of art/levels/level620.txt left to freeze: after the first order no one feeds its bonfire, the
+// thermometer falls and the level is lost to the cold on the game-over screen with its reason.
+TEST_F(RealInput, AColdLevelIsLostWhenItsBonfireIsLeftToFreeze) {
+  Start(kScreenSizes[0]);
+  EnterName("Ann", "normal");
+  ExitWithYes();
+  ASSERT_TRUE(WriteProfile(ProfileFile(0), ReachedLevel("620")));
+  cRealWindowGame& game = Restart(kScreenSizes[0]);
+  StartChosenLevel(587.0f, 21);  // the sign of "620" on the map
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(400.0f, 200.0f)));  // the tree down the south way
+  Settle();
+  game.Shot(TestName() + "-cold");
+  // A full fire freezes its people 33 s after the first order.
+  ASSERT_TRUE(game.WaitFor(Shown("game_over"))) << game.Game().Output();
+  EXPECT_TRUE(game.WaitFor("cMagicWidget: Finish-Level 21")) << game.Game().Output();
+  Settle();
+  game.Shot(TestName() + "-frozen");
+  Step("map", Shown("map"), [&] { game.Click("game_over.lua", "map"); });
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  ExitWithYes();
+  const std::string sProfile = ReadProfile(ProfileFile(0));
+  EXPECT_NE(sProfile.find("\"max_level\" : \"620\""), std::string::npos) << sProfile;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ constexpr auto kMomentAchievements = std::to_array<tMomentAchievement>({
     {kLevel303, kMomentInNeed, "achieve_027"},
     {kLevel601, kMomentMoneyStocked, "achieve_003"},
     {kLevel611, kMomentMedicDone, "achieve_608"},
+    {kLevel624, kMomentMarauderDriven, "achieve_624"},
     {kLevel630, kMomentAnimalSaved, "achieve_620"},
     {kLevel631, kMomentWorkersOutTogether, "achieve_609"},
     {kLevel644, kMomentInNeed, "achieve_627"},

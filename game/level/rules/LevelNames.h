@@ -20,6 +20,7 @@ inline constexpr std::string_view kLevel611 = "611";
 inline constexpr std::string_view kLevel617 = "617";
 inline constexpr std::string_view kLevel619 = "619";
 inline constexpr std::string_view kLevel623 = "623";
+inline constexpr std::string_view kLevel624 = "624";
 inline constexpr std::string_view kLevel626 = "626";
 inline constexpr std::string_view kLevel627 = "627";
 inline constexpr std::string_view kLevel629 = "629";

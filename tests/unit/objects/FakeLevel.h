@@ -83,6 +83,7 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
     return iCovering;
   }
   int FindNearestNode(vec2 point) const override { return m_Road.FindNearestNode(point); }
+  vec2 GetNearestNodePoint(vec2 point) const override { return m_Road.GetNodePosition(m_Road.FindNearestNode(point)); }
   int GetDirection(vec2 direction, int iSectors) const override {
     return DirectionSector(direction, iSectors);
   }
