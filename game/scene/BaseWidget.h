@@ -243,6 +243,8 @@ class cBaseWidget : public qel::cWidget {
   const std::vector<tTalkLine>& GetTalkLines() const { return m_vTalkLines; }
   int GetTalkIndex() const { return m_iTalkIndex; }
   float GetTalkPanelPosition() const { return m_fTalkPanel; }
+  // The dialogue bands have slid away completely: their slide offset is 0.
+  bool IsTalkPanelAway() const;
   float GetTalkPanelDirection() const { return m_fTalkPanelDirection; }
 
   // Editor mode: every layer with the objects' editor drawing and the screen effects. The editor's

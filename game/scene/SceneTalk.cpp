@@ -1,6 +1,7 @@
 // The scene's dialogue: the queue of talk lines shown one at a time in the window "talk" while the
 // scene is paused, and the black bands that slide in at the top and bottom of the screen.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/FindControl.h"
@@ -13,6 +14,7 @@
 #include "game/scene/AppServices.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/SpriteAreas.h"
+#include "engine/util/MathConstants.h"
 
 namespace {
 
@@ -151,6 +153,8 @@ void cBaseWidget::SlideTalkPanel() {
     m_fTalkPanelDirection = 0.0f;
   }
 }
+
+bool cBaseWidget::IsTalkPanelAway() const { return std::fabs(m_fTalkPanel) < qel::kFloatEpsilon; }
 
 void cBaseWidget::DrawTalkPanel(qel::cSpriteBatch* pBatch) {
   if (m_fTalkPanel <= 0.0f || !pBatch) return;

@@ -12,10 +12,10 @@
 #include "game/scene/AppRandom.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
+#include "engine/util/MathConstants.h"
 
 namespace {
-constexpr float kFullTurn = 6.2831855f;
-constexpr float kBobTilt = 0.07853982f;  // radians: pi / 40
+constexpr float kBobTilt = qel::kPi / 40.0f;  // radians
 constexpr float kExclamationPeriod = 15.0f;
 constexpr float kExclamationRearm = 10.0f;
 constexpr float kExclamationRandom = 5.0f;
@@ -46,7 +46,7 @@ cMan::cMan(cBaseWidget* pScene) : cGameObject(pScene) {
   SetLayer(kUnitLayer);
   m_Carried = cResources();
   m_vTrail.reserve(kTrailRoom);
-  m_fBobPhase = DrawAppFraction() * kFullTurn;
+  m_fBobPhase = DrawAppFraction() * qel::kFullTurn;
   m_fExclamationTimer = DrawAppFraction() * kExclamationPeriod;
 }
 
@@ -162,7 +162,7 @@ void cMan::Update() {
   }
   if (m_bBobbing) {
     m_fBobPhase += kFixedStep;
-    if (m_fBobPhase >= kFullTurn) m_fBobPhase = 0.0f;
+    if (m_fBobPhase >= qel::kFullTurn) m_fBobPhase = 0.0f;
     SetAngle(std::cos(4.0f * m_fBobPhase) * kBobTilt);
     SetDrawOffset({std::cos(3.0f * m_fBobPhase), 2.0f * std::sin(4.0f * m_fBobPhase)});
   }

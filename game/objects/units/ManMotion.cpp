@@ -12,9 +12,10 @@
 #include "game/scene/AppRandom.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
+#include "engine/util/MathConstants.h"
 
 namespace {
-constexpr float kMinHeading = 1.1920929e-7f;  // a heading this short has no direction
+constexpr float kMinHeading = qel::kFloatEpsilon;  // a heading this short has no direction
 constexpr float kExclamationShown = 2.0f;     // seconds of the timer in which the icon blinks
 constexpr uint32_t kWhite = 0x00FFFFFF;
 

@@ -5,9 +5,10 @@
 #include "game/objects/units/BonusCoeff.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
+#include "engine/util/MathConstants.h"
 
 namespace {
-constexpr float kMinHeading = 1.1920929e-7f;
+constexpr float kMinHeading = qel::kFloatEpsilon;  // a heading this short has no direction
 constexpr int kCoeffWorkerSpeed = 0;
 constexpr int kCoeffWorkerWork = 1;
 constexpr int kCoeffWorkerBarrier = 2;

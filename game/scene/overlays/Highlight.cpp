@@ -5,11 +5,11 @@
 #include "engine/render/SpriteBatch.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/GameObject.h"
+#include "engine/util/MathConstants.h"
 
 namespace {
 constexpr const char* kSprite = "highlight";
 constexpr const char* kAnimation = "base";
-constexpr float kFullTurn = 6.2831855f;  // radians
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 }  // namespace
 
@@ -39,7 +39,7 @@ vec2 cHighlight::GetScale() const { return {1.0f, 1.0f}; }
 void cHighlight::Update() {
   cObject::Update();
   m_fPhase += kPhaseStep;
-  if (m_fPhase >= kFullTurn) m_fPhase = 0.0f;
+  if (m_fPhase >= qel::kFullTurn) m_fPhase = 0.0f;
   cObject* pHovered = GetScene() ? GetScene()->GetHoveredObject() : nullptr;
   if (!pHovered || !pHovered->IsKindOf(kGameObjectTypeId)) {
     m_pTarget = nullptr;

@@ -148,8 +148,8 @@ void cFinishWF::OnShow() {
   s.m_fBump = 0.0f;
   s.m_bStarFlight = s.m_iStarIndex <= s.m_iStarCount;
   if (s.m_bStarFlight && g_pLevel) {
-    g_pLevel->GetStarFlight().Start(kStarSprite, kTwoPi, kStarEntry.x, kStarEntry.y, m_aStarCentres[0].x,
-                                    m_aStarCentres[0].y, kFirstFlight, kStarPeak);
+    g_pLevel->GetStarFlight().Start(kStarSprite, qel::kFullTurn, kStarEntry.x, kStarEntry.y,
+                                    m_aStarCentres[0].x, m_aStarCentres[0].y, kFirstFlight, kStarPeak);
     if (cScreenEffects* pEffects = Effects()) {
       s.m_pTail = pEffects->AddFlyTail();
       s.m_pTail->SetPosition(g_pLevel->GetStarFlight().GetPosition());
@@ -171,10 +171,12 @@ void cFinishWF::Land() {
     ++s.m_iStarIndex;
     return;
   }
-  flight.Start(kStarSprite, 2.0f * kTwoPi, from.x, from.y, kStarExit.x, kStarExit.y, kExitFlight, kStarPeak);
+  flight.Start(kStarSprite, 2.0f * qel::kFullTurn, from.x, from.y, kStarExit.x, kStarExit.y, kExitFlight,
+               kStarPeak);
   if (g_pMiddle && g_pMiddle->GetStarsGained() > 0) {
-    g_pLevel->GetMapStarFlight().Start("map_star", 2.0f * kTwoPi, m_MapStarCentre.x, m_MapStarCentre.y,
-                                       m_MapStarCentre.x, m_MapStarCentre.y, kMapStarSpin, kMapStarPeak);
+    g_pLevel->GetMapStarFlight().Start("map_star", 2.0f * qel::kFullTurn, m_MapStarCentre.x,
+                                       m_MapStarCentre.y, m_MapStarCentre.x, m_MapStarCentre.y, kMapStarSpin,
+                                       kMapStarPeak);
     qel::PlaySoundOnce("man_joy0");
   }
   s.m_bStarFlight = false;

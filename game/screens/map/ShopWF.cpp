@@ -1,6 +1,5 @@
 #include "game/screens/map/ShopWF.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -60,12 +59,10 @@ void ShowStars(const qel::cWindow* pWindow, unsigned int uStars) {
     if (qel::cCtrl* pLabel = FindControl(sWindow, "text_total_stars", true)) pLabel->SetText(sStars, 0);
 }
 
-bool IsTalkPanelOut() { return g_pLevel && std::fabs(g_pLevel->GetTalkPanelPosition()) >= 1.1920929e-7f; }
-
 void Resume(const qel::cWindow* pWindow) {
   LowerScreenPause();
   if (pWindow->GetGUI()) pWindow->GetGUI()->HideWindow(pWindow->GetName());
-  if (!IsTalkPanelOut() && g_pMiddle) g_pMiddle->ShowWindow("map", kLevelShowMode);
+  if ((!g_pLevel || g_pLevel->IsTalkPanelAway()) && g_pMiddle) g_pMiddle->ShowWindow("map", kLevelShowMode);
 }
 
 // The tab "btTab<i>" the control is, or -1.
