@@ -15,10 +15,10 @@
 #include "game/scene/GameObject.h"
 #include "engine/gui/SendMessage.h"
 #include "game/shell/Middle.h"
+#include "engine/platform/api/Keys.h"
 
 namespace {
 constexpr float kHintSeconds = 4.0f;  // a refusal's hint stays this long
-constexpr int kLeftShift = 0xA0;      // virtual key of the developer's work shortcut
 constexpr int kShortcutSteps = 101;   // most work steps of 1 s the shortcut runs
 
 struct tNeedMore {
@@ -46,7 +46,7 @@ bool IsBuiltBuilding(const cGameObject& object) {
   return object.GetType() == kTypeBuild && static_cast<const cBuild&>(object).IsBuilt();
 }
 
-bool IsLeftShiftHeld() { return qel::g_pShell && qel::g_pShell->GetPlatform().IsKeyHeld(kLeftShift); }
+bool IsLeftShiftHeld() { return qel::g_pShell && qel::g_pShell->GetPlatform().IsKeyHeld(qel::kKeyLeftShift); }
 
 // The build menus pop up over the level: the other windows, the level interface among them, stay.
 void ShowMenu(const char* pWindow) {

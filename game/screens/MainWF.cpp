@@ -14,6 +14,7 @@
 #include "game/shell/MessageBoxStyle.h"
 #include "game/shell/Middle.h"
 #include "game/shell/Player.h"
+#include "engine/platform/api/Keys.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ int cMainWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uin
   if (IsActive()) {
     switch (iMessage) {
       case qel::kMsgKeyDown:
-        if (uParam == kKeyEscape) ClickControl(pWindow, "btExit");
+        if (uParam == qel::kKeyEscape) ClickControl(pWindow, "btExit");
         break;
       case qel::kMsgLaidOut:
         m_pProfileLabel = GetControl(pWindow, "lbProfile");

@@ -15,11 +15,11 @@
 #include "game/screens/SmoothListCtrl.h"
 #include "game/shell/MessageBoxStyle.h"
 #include "game/shell/Middle.h"
+#include "engine/platform/api/Keys.h"
 
 namespace {
 
-constexpr int kMenuMode = 1;   // show mode of the menu screens
-constexpr int kKeyEnter = 13;  // virtual-key number
+constexpr int kMenuMode = 1;  // show mode of the menu screens
 constexpr int kRowAlign = qel::kAlignCenter | qel::kAlignMiddle;
 constexpr const char* kDeleteCommand = "delete,%s,%s";  // deleted player, player logged on instead
 
@@ -47,7 +47,7 @@ int cProfileSelectWF::Handle(qel::cWindow* pWindow, int iMessage, uint32_t uPara
       OnRefresh(pWindow);
       break;
     case qel::kMsgKeyDown:
-      if (uParam == kKeyEnter || uParam == kKeyEscape) ClickControl(pWindow, "btOk");
+      if (uParam == qel::kKeyEnter || uParam == qel::kKeyEscape) ClickControl(pWindow, "btOk");
       break;
     case qel::kMsgLeftUp:
       if (qel::IsButtonRelease(iMessage, uParam)) break;

@@ -18,6 +18,7 @@
 #include "game/screens/EscapeWF.h"
 #include "game/shell/Middle.h"
 #include "game/shell/ProfileValue.h"
+#include "engine/platform/api/Keys.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ constexpr float kBumpShrink = 0.05f;             // share of its size the window
 constexpr float kSparkRate = 100.0f;
 constexpr float kSparkRadius = 5.0f;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
-constexpr int kMenuLevelIndex = 49;              // the last level of the campaign leaves for the menu
-constexpr uint32_t kKeyEnter = 13;
-constexpr uint32_t kKeySpace = 32;
+constexpr int kMenuLevelIndex = 49;  // the last level of the campaign leaves for the menu
 constexpr const char* kStarSprite = "finish_star";
 
 vec2 Centre(const qel::cCtrl* pCtrl) {
@@ -94,7 +93,8 @@ int cFinishWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, u
       }
       break;
     case qel::kMsgKeyDown:
-      if (uParam == kKeyEnter || uParam == kKeyEscape || uParam == kKeySpace) ClickControl(pWindow, "close");
+      if (uParam == qel::kKeyEnter || uParam == qel::kKeyEscape || uParam == qel::kKeySpace)
+        ClickControl(pWindow, "close");
       break;
     case qel::kMsgClicked:
       if (IsControl(pWindow, uData, "close")) OnClose();

@@ -17,6 +17,7 @@
 #include "game/shell/Middle.h"
 #include "game/shell/ProfileValue.h"
 #include "engine/util/MathConstants.h"
+#include "engine/platform/api/Keys.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ constexpr float kArrowSpeed = 100.0f;  // units per second of the slide
 constexpr float kArrowOut = 70.0f;     // units an arrow rests out of place
 constexpr float kWiggle = 10.0f;       // units
 constexpr float kWiggleRate = 5.0f;    // radians per second
-constexpr int kKeySpace = 32;
 constexpr float kStarFlightSeconds = 2.0f;
 constexpr float kStarFlightSwell = 1.6f;
 constexpr float kStarFlightTurn = 2.0f * qel::kFullTurn;
@@ -147,9 +147,9 @@ int cMapWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uint
         UpdateArrows(static_cast<float>(uParam) / 1000.0f);
         break;
       case qel::kMsgKeyDown:
-        if (uParam == static_cast<uint32_t>(kKeyEnter) || uParam == static_cast<uint32_t>(kKeySpace))
+        if (uParam == qel::kKeyEnter || uParam == qel::kKeySpace)
           ClickControl(pWindow, "play");
-        else if (uParam == static_cast<uint32_t>(kKeyEscape))
+        else if (uParam == qel::kKeyEscape)
           ClickControl(pWindow, "back");
         break;
       case qel::kMsgClicked:

@@ -21,6 +21,7 @@
 #include "game/shell/Middle.h"
 #include "game/shell/Player.h"
 #include "game/shell/ProfileValue.h"
+#include "engine/platform/api/Keys.h"
 
 namespace {
 
@@ -76,8 +77,7 @@ int TabOf(const qel::cWindow* pWindow, uint32_t uControl) {
 
 int cShopWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) {
   if (IsActive()) {
-    if ((iMessage == qel::kMsgKeyDown && uParam == static_cast<uint32_t>(kKeyEscape)) ||
-        iMessage == qel::kMsgMiddleDown)
+    if ((iMessage == qel::kMsgKeyDown && uParam == qel::kKeyEscape) || iMessage == qel::kMsgMiddleDown)
       ClickControl(pWindow, "btResume");
     if (iMessage == qel::kMsgClicked && IsControl(pWindow, uData, "btOptions") && g_pMiddle)
       g_pMiddle->ShowWindow("options", kLevelShowMode);
