@@ -226,8 +226,8 @@ int cMagicWidget::CountTask(const cLevelTask& task) {
 }
 
 void cMagicWidget::DrawLayer(qel::cSpriteBatch* pBatch, int iLayer) {
-  if (iLayer == 2) m_Highlights.Draw();
-  if (iLayer == 7) GetSpriteEffects().Draw(pBatch);
-  if (iLayer == 8) m_MeteorShower.Draw();
+  if (iLayer == kBackLayer) m_Highlights.Draw();
+  if (iLayer == kNodeLayer) GetSpriteEffects().Draw(pBatch);
+  if (iLayer == kGlowLayer) m_MeteorShower.Draw();
   // Stand-in until the darkness is built: the glow spots (layer 8) and the darkness (layer 9).
 }

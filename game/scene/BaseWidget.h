@@ -11,6 +11,7 @@
 #include "engine/platform/Widget.h"
 #include "game/scene/Camera.h"
 #include "game/scene/ObjectMessages.h"
+#include "game/scene/SceneLayers.h"
 #include "game/scene/ScenePopups.h"
 #include "game/scene/TalkLine.h"
 #include "game/scene/Vec2.h"

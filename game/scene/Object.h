@@ -16,6 +16,7 @@
 #include "game/scene/Rect.h"
 #include "game/scene/Vec2.h"
 #include "game/scene/SpriteAreas.h"
+#include "game/scene/SceneLayers.h"
 
 namespace qel {
 class cByteReader;
@@ -26,7 +27,6 @@ class cTexture;
 class cBaseWidget;
 
 inline constexpr int kObjectTypeId = 1;            // cObject::GetType of the plain object
-inline constexpr int kDefaultObjectLayer = 9;      // layer of a new object
 inline constexpr int kStateInitial = -1;           // state of a new object
 inline constexpr int kStateRemoved = -2;           // state once the scene took the object out
 inline constexpr float kFixedStep = 0.033333335f;  // seconds of one fixed step (1/30)
@@ -197,7 +197,7 @@ class cObject {
   void RequestTexture(const tSpriteInfoEx& sprite);
 
   cBaseWidget* m_pScene = nullptr;
-  int m_iLayer = kDefaultObjectLayer;
+  int m_iLayer = kTopLayer;
   int m_iId = 0;
   std::string m_sName;
   std::string m_sKind;

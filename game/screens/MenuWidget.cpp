@@ -59,7 +59,7 @@ void PlayThunder() { qel::PlaySoundOnce(kThunder); }
 cMenuWidget::cMenuWidget() : cMenuBaseWidget(kMenuWidgetName), m_Follower(GetMouseScenePos()) {}
 
 int cMenuWidget::GetLayerBlending(int iLayer) const {
-  return iLayer == 0 ? kLayerBlendAlpha : cMenuBaseWidget::GetLayerBlending(iLayer);
+  return iLayer == kGroundLayer ? kLayerBlendAlpha : cMenuBaseWidget::GetLayerBlending(iLayer);
 }
 
 void cMenuWidget::OnFocus(qel::cGame* pGame) {

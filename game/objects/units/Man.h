@@ -23,8 +23,6 @@ class cTexture;
 
 struct cWorkOrder;
 
-inline constexpr int kUnitLayer = 6;  // layer of a new unit
-
 // The states of every unit; 17 to 20 belong to the worker, the marauder and the snake.
 enum UnitState : int {
   kUnitInBase = 1,        // hidden inside its base, counted by it

@@ -13,7 +13,7 @@ constexpr const char* kAnimation = "base";
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 }  // namespace
 
-cHighlight::cHighlight(cBaseWidget* pScene) : cObject(pScene) { SetLayer(kLayer); }
+cHighlight::cHighlight(cBaseWidget* pScene) : cObject(pScene) { SetLayer(kDecorLayer); }
 
 cHighlight* AddHighlight(cBaseWidget& scene, int iId) {
   auto* pHighlight = new cHighlight(&scene);

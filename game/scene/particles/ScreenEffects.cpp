@@ -28,7 +28,7 @@ void cScreenEffects::Init(qel::cSpriteBatch* pBatch) {
 void cScreenEffects::Draw(const qel::Matrix4& transform, int iLayer) {
   if (iLayer == kStarLayer) {
     m_Stars.DrawDirect(transform);
-  } else if (iLayer == kWeatherLayer) {
+  } else if (iLayer == kTopLayer) {
     m_Rain.DrawDirect(transform);
     m_Snow.DrawDirect(transform);
     if (!qel::g_pRender) return;

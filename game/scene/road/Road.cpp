@@ -22,7 +22,7 @@ bool Contains(const std::vector<int>& vNodes, int iNode) {
 }  // namespace
 
 cRoad::cRoad(cBaseWidget* pScene) : cObject(pScene), m_pData(std::make_unique<cRoadGameData>()) {
-  SetLayer(kLayer);
+  SetLayer(kRoadLayer);
 }
 
 void cRoad::Update() {}

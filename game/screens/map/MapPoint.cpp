@@ -64,7 +64,7 @@ void DrawTurnedSprite(qel::cSpriteBatch* pBatch, const cAnimSprite& sprite, cons
 
 }  // namespace
 
-cMapPoint::cMapPoint(cBaseWidget* pScene) : cObject(pScene) { SetLayer(kMapPointLayer); }
+cMapPoint::cMapPoint(cBaseWidget* pScene) : cObject(pScene) { SetLayer(kUnitLayer); }
 
 cMapPoint::~cMapPoint() { HideHint(); }
 
