@@ -12,7 +12,9 @@
 #include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
 #include "game/objects/buildings/Build.h"
+#include "game/objects/hazards/Barrier.h"
 #include "game/scene/GameObject.h"
+#include "game/scene/decor/ParticlesDecor.h"
 #include "engine/gui/SendMessage.h"
 #include "game/shell/Middle.h"
 #include "engine/platform/api/Keys.h"
@@ -217,8 +219,9 @@ bool cMagicWidget::CanCancelWorkOrder(cWorkOrder& order) {
 
 void cMagicWidget::SwitchNamedObjects(const std::string& sName, bool bOn) {
   for (cObject* pObject : FindObjectsByName(sName, -1)) {
-    if (pObject->IsKindOf(kTypeBarrier)) pObject->SetState(bOn ? 0 : 1);
-    if (pObject->IsKindOf(kTypeParticlesDecor)) pObject->SetState(bOn ? 1 : 2);
+    if (pObject->IsKindOf(kTypeBarrier)) pObject->SetState(bOn ? kBarrierStanding : kBarrierCleared);
+    if (pObject->IsKindOf(kTypeParticlesDecor))
+      pObject->SetState(bOn ? kParticlesEmitting : kParticlesStopped);
   }
 }
 

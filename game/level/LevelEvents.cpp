@@ -43,7 +43,7 @@ int cMagicWidget::OnPlayEvent(int iEvent, tMessageParam param) {
     case qel::kWidgetKeyDown:
       // Stand-in until the tutorial is built: cTraining::Skip.
       if (param == qel::kKeyEscape) {
-        if (g_pMiddle) g_pMiddle->ShowWindow("escape", 2);
+        if (g_pMiddle) g_pMiddle->ShowWindow("escape", kLevelShowMode);
         return 0;
       }
       if (g_pMiddle && g_pMiddle->GetDeveloperSwitch() != 0) {
@@ -209,7 +209,7 @@ int cMagicWidget::CountTask(const cLevelTask& task) {
     case kTypeMarauder:
     case kTypeSnake:
       for (cObject* pRaider : FindObjectsByType(task.m_iType, -1))
-        iCount += pRaider->GetState() != kUnitBlocksRoad && pRaider->GetState() != kUnitInBuilding;
+        iCount += pRaider->GetState() != kRaiderOnRoad && pRaider->GetState() != kRaiderInside;
       return iCount;
     case kTypeTap:
       for (cObject* pTap : FindObjectsByType(kTypeTap, -1)) iCount += pTap->GetState() == 2;

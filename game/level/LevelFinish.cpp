@@ -18,7 +18,6 @@
 namespace {
 constexpr const char* kSender = "cMagicWidget";
 constexpr int kDialogueBits = kInputHeld | kInputNoHover;
-constexpr int kShowFromLevel = 2;
 constexpr float kWalkInStart = 1.0f;   // seconds from the win to the first wave of people
 constexpr float kWorkerStart = 3.0f;   // to the first worker leaving for a finish base
 constexpr float kRocketStart = 0.5f;   // to the first salute
@@ -94,7 +93,7 @@ void cMagicWidget::Finish() {
   GetProfileValue("finish", "first_time").SetBool(false);
   if (qel::cCtrl* pText = FindControl("game_over", "text", true)) pText->SetText(m_sGameOverText, 0);
   if (g_pMiddle) {
-    g_pMiddle->ShowWindow("game_over", kShowFromLevel);
+    g_pMiddle->ShowWindow("game_over", kLevelShowMode);
     g_pMiddle->UnlockAchievement("achieve_023");
   }
   qel::PlaySoundOnce("level_failed");
@@ -159,7 +158,7 @@ void cMagicWidget::Salute(float fDt) {
       GetProfileValue("extra_unlocked").SetInt(1);
       if (g_pMiddle) g_pMiddle->GetProfiles().SaveActivePlayer();
     }
-    if (g_pMiddle) g_pMiddle->ShowWindow("finish", kShowFromLevel);
+    if (g_pMiddle) g_pMiddle->ShowWindow("finish", kLevelShowMode);
     m_fResultsTimer = 0.0f;
   }
 }

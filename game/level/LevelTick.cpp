@@ -241,5 +241,6 @@ void cMagicWidget::HighlightObjects(const std::string& sName, float fSeconds) {
 void cMagicWidget::ShowAmounts(const cResources& amounts, bool bLacking) {
   // A window message carries no vector: the level window reads it here.
   m_WindowAmounts = amounts;
-  SendMessage(kLevelWindow, kLevelWindowIncome, bLacking ? 0 : kAmountsAdded, bLacking ? kAmountsLacking : 0);
+  SendMessage(kLevelWindow, kLevelWindowIncome, bLacking ? 0 : kAmountsAddedParam,
+              bLacking ? kAmountsLackingData : 0);
 }

@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char* kTalkWindow = "talk";
 constexpr const char* kPlayWindow = "level";     // shown again when the dialogue ends
-constexpr int kLevelScreenMode = 2;              // window mode of the level screens
 constexpr uint32_t kBandColour = 0xFF000000;     // opaque black
 constexpr float kStepSeconds = qel::kFixedStep;  // seconds of one fixed step
 constexpr int kSideCount = 2;                    // left and right
@@ -52,7 +51,7 @@ void SetFace(const tTalkLine& line) {
 // Shows the window as the level screens do; without the application object straight in the GUI.
 void ShowScreen(const char* pName) {
   if (g_pAppServices)
-    g_pAppServices->ShowWindow(pName, kLevelScreenMode);
+    g_pAppServices->ShowWindow(pName, kLevelShowMode);
   else if (qel::g_pGUI)
     qel::g_pGUI->ShowWindow(pName);
 }

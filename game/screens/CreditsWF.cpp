@@ -21,8 +21,6 @@ constexpr const char* kGameCenterButton = "game_center";
 constexpr const char* kLineKey = "credits%i";
 constexpr const char* kEndOfCredits = "<.>";  // the text that ends the list
 constexpr const char* kLineFont = "ArialRegular18";
-constexpr int kMenuShowMode = 1;   // opened from the menus
-constexpr int kLevelShowMode = 2;  // opened from a level's pause menu
 
 // The level's dialogue bands have slid out completely (or there is no level scene).
 bool IsTalkPanelAway() { return !g_pLevel || g_pLevel->IsTalkPanelAway(); }

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr const char* kSender = "cProfileAddWF";
-constexpr int kMenuMode = 1;  // show mode of the menu screens
 constexpr std::u32string_view kWrapNameCharacters =
     U"_0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 // Punctuation a name never holds outside the "zh" locale.
@@ -142,7 +141,7 @@ void cProfileAddWF::OnRefresh(qel::cWindow* pWindow) {
 void cProfileAddWF::OnClicked(qel::cWindow* pWindow, uint32_t uControl) {
   const bool bAdding = m_pCancel != nullptr;
   if (static_cast<int>(uControl) == pWindow->GetControlIndex("ok") && !Submit()) return;
-  if (g_pMiddle) g_pMiddle->ShowWindow(bAdding ? "profile_select" : "menu", kMenuMode);
+  if (g_pMiddle) g_pMiddle->ShowWindow(bAdding ? "profile_select" : "menu", kMenuShowMode);
 }
 
 bool cProfileAddWF::Submit() {

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kMenuMode = 1;  // show mode of the menu screens
 constexpr int kRowAlign = qel::kAlignCenter | qel::kAlignMiddle;
 constexpr const char* kDeleteCommand = "delete,%s,%s";  // deleted player, player logged on instead
 
@@ -102,7 +101,7 @@ void cProfileSelectWF::OnClicked(qel::cWindow* pWindow, uint32_t uControl) {
   const int iRows = static_cast<int>(m_vIds.size());
   if (IsControl(pWindow, uControl, "btAdd")) {
     if (iRows < kMaxPlayerCount)
-      g_pMiddle->ShowWindow("profile_add", kMenuMode);
+      g_pMiddle->ShowWindow("profile_add", kMenuShowMode);
     else
       ShowError("ErrorMaxPlayerCount");
   } else if (IsControl(pWindow, uControl, "btDelete")) {
@@ -114,7 +113,7 @@ void cProfileSelectWF::OnClicked(qel::cWindow* pWindow, uint32_t uControl) {
     const int iRow = m_pList->FindSelected(0);
     if (iRow >= iRows) return;
     g_pMiddle->LogonPlayer(m_vIds[iRow]);
-    g_pMiddle->ShowWindow("menu", kMenuMode);
+    g_pMiddle->ShowWindow("menu", kMenuShowMode);
   }
 }
 

@@ -134,7 +134,7 @@ void cWorker::CountWorkersOut() {
 void cWorker::Process() {
   if (GetState() == kUnitWorking) {
     ProcessWorking();
-  } else if (GetState() == kUnitDynamite) {
+  } else if (GetState() == kWorkerDynamite) {
     ProcessDynamite();
   } else {
     cMan::Process();
@@ -157,7 +157,7 @@ void cWorker::ProcessWorking() {
   DropOrder();
   SetPath(g_pLevelServices ? g_pLevelServices->FindRoute(this, pBarrier, false, true) : std::vector<vec2>());
   SetAnimation("bag", cFrameAnim::kLoop);
-  SetState(kUnitDynamite);
+  SetState(kWorkerDynamite);
 }
 
 void cWorker::ProcessDynamite() {
