@@ -15,6 +15,7 @@
 #include "game/scene/particles/ScreenEffects.h"
 #include "game/shell/Middle.h"
 #include "game/scene/SpriteAreas.h"
+#include "game/scene/AppRandom.h"
 
 namespace {
 
@@ -154,8 +155,7 @@ void cMenuWidget::UpdateObjects() {
   m_Follower.Step(GetMouseScenePos());
   const vec2 sceneSize = GetCamera().GetSceneSize();
   m_aOffsets = ParallaxOffsets(m_Follower.GetPosition(), sceneSize.x, sceneSize.y);
-  uint32_t uSpare = 0;
-  if (m_Lightning.Step(g_pMiddle ? g_pMiddle->GetRandomSeed() : uSpare)) PlayThunder();
+  if (m_Lightning.Step(GetAppRandomSeed())) PlayThunder();
   if (m_pLightning)
     m_pLightning->SetColor(m_Lightning.IsFlashing() ? kFlashColour : kDarkColour, 0xFFFFFFFFu);
   StepParticles(kMenuStep);

@@ -13,6 +13,7 @@
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
 #include "engine/util/MathConstants.h"
+#include "game/objects/units/BonusCoeff.h"
 
 namespace {
 constexpr float kBobTilt = qel::kPi / 40.0f;  // radians
@@ -91,11 +92,9 @@ bool cMan::CanTakeOrder() const {
   return !(iState >= kUnitNoBase && iState <= kUnitCarried) && !(iState >= kUnitWaitOffroad && iState <= kUnitInWaterDog);
 }
 
-float cMan::GetSpeed() const {
-  return g_pLevelServices && g_pLevelServices->IsBonusActive(0) ? 80.0f : kPlainSpeed;
-}
+float cMan::GetSpeed() const { return kPlainSpeed * GetPeopleBonusFactor(); }
 
-float cMan::GetWorkSpeed() const { return g_pLevelServices && g_pLevelServices->IsBonusActive(0) ? 1.6f : 1.0f; }
+float cMan::GetWorkSpeed() const { return GetPeopleBonusFactor(); }
 
 float cMan::SetPath(const std::vector<vec2>& vPoints) {
   m_Path.Clear();

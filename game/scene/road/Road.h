@@ -88,5 +88,4 @@ class cRoad : public cObject {
   bool m_bVisible = true;
   std::vector<int> m_vSelectedNodes;
   std::vector<int> m_vObjectNodes;
-  std::uint32_t m_uOwnSeed = 0;  // random routes without an application
 };
