@@ -8,6 +8,7 @@
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/util/Log.h"
+#include "engine/render/VirtualScreen.h"
 
 namespace qel {
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr const char* kSender = "cGUI";
 constexpr float kBlinkPeriod = 0.5f;          // seconds between caret blink toggles
-constexpr float kVirtualAspect = 1.7786459f;  // 1366 : 768
 constexpr float kAlphaReference = 0.05f;      // alpha below which window pixels are not drawn
 constexpr int kAlphaBlend = 1;                // blend mode of the windows
 
@@ -176,7 +176,7 @@ void cGUI::Draw(cGame*) {
   }
   if (!g_pRender) return;
   // Later drawing works in back-buffer pixels with plain states.
-  g_pRender->SetBlendMode(0);
+  g_pRender->SetBlendMode(kBlendModeOff);
   g_pRender->SetVertexFormat(tVertexFormat());
   g_pRender->SetViewport(0, 0, 0, 0);
   g_pRender->Begin2D(static_cast<float>(m_rcWindow.Width()), static_cast<float>(m_rcWindow.Height()), false);

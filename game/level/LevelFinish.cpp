@@ -18,7 +18,6 @@
 
 namespace {
 constexpr const char* kSender = "cMagicWidget";
-constexpr int kDialogueBits = kInputHeld | kInputNoHover;
 constexpr float kWalkInStart = 1.0f;   // seconds from the win to the first wave of people
 constexpr float kWorkerStart = 3.0f;   // to the first worker leaving for a finish base
 constexpr float kRocketStart = 0.5f;   // to the first salute

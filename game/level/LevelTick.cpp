@@ -26,7 +26,6 @@ namespace {
 constexpr float kTwoStarShare = 0.6666667f;  // elapsed / T past which the third star is lost
 constexpr float kCycleSeconds = 10.0f;        // the production cycle
 constexpr std::array<float, 3> kBonusMoments = {2.5f, 5.0f, 7.5f};  // production bonus extras in a cycle
-constexpr int kDialogueBits = kInputHeld | kInputNoHover;
 constexpr float kBonusSeconds = 30.0f;  // a timed bonus runs this long
 constexpr float kRespawnSparkRate = 10.0f;
 constexpr float kRespawnSparkRadius = 16.0f;

@@ -17,6 +17,7 @@
 #include "game/scene/Vec2.h"
 #include "game/scene/SpriteAreas.h"
 #include "game/scene/SceneLayers.h"
+#include "engine/platform/api/FixedStep.h"
 
 namespace qel {
 class cByteReader;
@@ -29,7 +30,7 @@ class cBaseWidget;
 inline constexpr int kObjectTypeId = 1;            // cObject::GetType of the plain object
 inline constexpr int kStateInitial = -1;           // state of a new object
 inline constexpr int kStateRemoved = -2;           // state once the scene took the object out
-inline constexpr float kFixedStep = 0.033333335f;  // seconds of one fixed step (1/30)
+using qel::kFixedStep;                             // the objects step with the main loop
 
 // The four corners of a frame in the scene: bottom-left, bottom-right, top-right, top-left.
 using tFrameQuad = std::array<vec2, 4>;

@@ -21,7 +21,6 @@ namespace {
 constexpr const char* kTalkWindow = "talk";
 constexpr const char* kPlayWindow = "level";     // shown again when the dialogue ends
 constexpr uint32_t kBandColour = 0xFF000000;     // opaque black
-constexpr float kStepSeconds = qel::kFixedStep;  // seconds of one fixed step
 constexpr int kSideCount = 2;                    // left and right
 
 // The controls of each side of the talk window, left first.
@@ -70,12 +69,12 @@ void RequestFaceTextures(const std::string& sFace, const std::string& sEye, cons
 }
 
 void cBaseWidget::ShowTalkPanel() {
-  m_iInputFlags |= kInputHeld | kInputNoHover;
+  m_iInputFlags |= kDialogueBits;
   m_fTalkPanelDirection = 1.0f;
 }
 
 void cBaseWidget::HideTalkPanel() {
-  m_iInputFlags &= ~(kInputHeld | kInputNoHover);
+  m_iInputFlags &= ~kDialogueBits;
   m_fTalkPanelDirection = -1.0f;
 }
 
@@ -146,7 +145,7 @@ void cBaseWidget::EndTalk() {
 
 void cBaseWidget::SlideTalkPanel() {
   if (m_fTalkPanelDirection == 0.0f) return;
-  m_fTalkPanel += m_fTalkPanelDirection * kTalkPanelSpeed * kStepSeconds;
+  m_fTalkPanel += m_fTalkPanelDirection * kTalkPanelSpeed * qel::kFixedStep;
   if (m_fTalkPanel >= kTalkPanelHeight || m_fTalkPanel <= 0.0f) {
     m_fTalkPanel = std::clamp(m_fTalkPanel, 0.0f, kTalkPanelHeight);
     m_fTalkPanelDirection = 0.0f;

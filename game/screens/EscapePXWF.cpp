@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kAskYesNo = kBoxIconQuestion | kBoxButtonsYesNo;
-
 void HideWindow(const qel::cWindow* pWindow) {
   if (pWindow->GetGUI()) pWindow->GetGUI()->HideWindow(pWindow->GetName());
 }
@@ -30,7 +28,7 @@ void Resume(const qel::cWindow* pWindow) {
 void Ask(const qel::cWindow* pWindow, const char* pText, const char* pCommand, MessageBoxAction* pAction) {
   HideWindow(pWindow);
   if (g_pMiddle)
-    g_pMiddle->ShowMessageBox(kAskYesNo, qel::GetLocaleString(pText), pCommand, pAction);
+    g_pMiddle->ShowMessageBox(kBoxAskYesNo, qel::GetLocaleString(pText), pCommand, pAction);
   else
     delete pAction;
 }

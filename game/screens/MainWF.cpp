@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int kAskYesNo = kBoxIconQuestion | kBoxButtonsYesNo;
-
-
 // The player's name in the profile label, or the new-player screen when nobody plays yet.
 // The player's name into the label "lbProfile", whose layout text is a key whose text holds "%s".
 void ShowPlayer(qel::cCtrl* pProfileLabel) {
@@ -42,7 +39,7 @@ void OnClicked(qel::cWindow* pWindow, uint32_t uControl) {
   else if (IsControl(pWindow, uControl, "btOptions"))
     g_pMiddle->ShowWindow("options", kMenuShowMode);
   else if (IsControl(pWindow, uControl, "btExit"))
-    g_pMiddle->ShowMessageBox(kAskYesNo, qel::GetLocaleString("ConfirmExitGame"), "exit_game", nullptr);
+    g_pMiddle->ShowMessageBox(kBoxAskYesNo, qel::GetLocaleString("ConfirmExitGame"), "exit_game", nullptr);
 }
 
 }  // namespace

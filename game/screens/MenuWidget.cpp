@@ -158,7 +158,7 @@ void cMenuWidget::UpdateObjects() {
   if (m_Lightning.Step(GetAppRandomSeed())) PlayThunder();
   if (m_pLightning)
     m_pLightning->SetColor(m_Lightning.IsFlashing() ? kFlashColour : kDarkColour, 0xFFFFFFFFu);
-  StepParticles(kMenuStep);
+  StepParticles(qel::kFixedStep);
 }
 
 void cMenuWidget::DrawParticles(cParticleDrawing& particles) {

@@ -6,11 +6,11 @@
 #include "game/scene/BaseWidget.h"
 #include "game/scene/GameObject.h"
 #include "engine/util/MathConstants.h"
+#include "engine/util/ColourByte.h"
 
 namespace {
 constexpr const char* kSprite = "highlight";
 constexpr const char* kAnimation = "base";
-constexpr uint32_t kWhite = 0xFFFFFFFF;
 }  // namespace
 
 cHighlight::cHighlight(cBaseWidget* pScene) : cObject(pScene) { SetLayer(kDecorLayer); }
@@ -58,7 +58,7 @@ void cHighlight::Draw() {
   const cObjectTransform frame = GetRenderInfo();
   const rect& uv = frame.m_TextureRect;
   pBatch->AddQuad(frame.m_pTexture.get(), {uv.x, uv.y, uv.w, uv.h},
-                  {ground.x - c, ground.y - s, ground.w + 2.0f * c, ground.h + 2.0f * s}, kWhite);
+                  {ground.x - c, ground.y - s, ground.w + 2.0f * c, ground.h + 2.0f * s}, qel::kOpaqueWhite);
 }
 
 void cHighlight::DrawPass2() {}

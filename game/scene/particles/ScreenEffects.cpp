@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kBlendAdditive = 2;                 // renderer blend mode of the light rays
 constexpr std::uint32_t kSparkEnd = 0xFF000000u;  // a spark's colour at death: opaque black
 
 }  // namespace
@@ -33,7 +32,7 @@ void cScreenEffects::Draw(const qel::Matrix4& transform, int iLayer) {
     m_Snow.DrawDirect(transform);
     if (!qel::g_pRender) return;
     qel::g_pRender->SetTransform(qel::Matrix4(), qel::kTransformView);
-    qel::g_pRender->SetBlendMode(kBlendAdditive);
+    qel::g_pRender->SetBlendMode(qel::kBlendModeAdditive);  // the light rays
     m_Rays.DrawDirect(transform);
     qel::g_pRender->SetTransform(transform, qel::kTransformView);
   }

@@ -19,6 +19,7 @@
 #include "game/shell/Middle.h"
 #include "game/shell/ProfileValue.h"
 #include "engine/platform/api/Keys.h"
+#include "engine/util/ColourByte.h"
 
 namespace {
 
@@ -37,7 +38,6 @@ constexpr float kBumpSlow = 2.0f;                // per second below 1
 constexpr float kBumpShrink = 0.05f;             // share of its size the window loses at a landing
 constexpr float kSparkRate = 100.0f;
 constexpr float kSparkRadius = 5.0f;
-constexpr uint32_t kWhite = 0xFFFFFFFF;
 constexpr int kMenuLevelIndex = 49;  // the last level of the campaign leaves for the menu
 constexpr const char* kStarSprite = "finish_star";
 
@@ -88,7 +88,7 @@ int cFinishWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, u
       break;
     case qel::kMsgDraw:
       if (GetState().m_fBump > 0.0f) {
-        DrawScaled(pWindow, BumpScale(GetState().m_fBump), kWhite, uParam, uData);
+        DrawScaled(pWindow, BumpScale(GetState().m_fBump), qel::kOpaqueWhite, uParam, uData);
         return 0;
       }
       break;
@@ -231,8 +231,8 @@ void cFinishWF::OnUpdate(float fDt) {
   if (bStageEnd && m_pVals) {
     const qel::tCtrlRect r = s.m_iSparkLine < m_pVals->GetLineCount() ? m_pVals->GetLineRect(s.m_iSparkLine) : qel::tCtrlRect{};
     if (cScreenEffects* pEffects = Effects())
-      pEffects->AddStarSpark(kSparkRate, {r.m_fX + r.m_fWidth * 0.5f, r.m_fY + r.m_fHeight * 0.5f}, kWhite,
-                             kSparkRadius);
+      pEffects->AddStarSpark(kSparkRate, {r.m_fX + r.m_fWidth * 0.5f, r.m_fY + r.m_fHeight * 0.5f},
+                             qel::kOpaqueWhite, kSparkRadius);
     ++s.m_iSparkLine;
   }
 }
