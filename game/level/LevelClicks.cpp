@@ -71,17 +71,24 @@ void cMagicWidget::HideBuildWindow() {
 }
 
 int cMagicWidget::OnObjectClick(cObject* pClicked) {
-  // Stand-in until the earthquake is built: clicks are ignored while it runs.
+  // Clicks are ignored during a meteor fall (stand-in until the earthquake is built: and while it
+  // shakes).
   if (m_MeteorShower.GetCount() > 0 || !pClicked || !pClicked->IsKindOf(kGameObjectTypeId)) return 0;
   auto* pObject = static_cast<cGameObject*>(pClicked);
-  // Stand-in until the tutorial is built: its current step's target locks the clicks.
+  // Stand-in until the tutorial is built: here a click on another object than its current step's
+  // target is ignored.
+
   const int iValue = pObject->HitTest(GetMouseScenePos());
   if (g_pMiddle && g_pMiddle->GetDeveloperSwitch() != 0 && IsLeftShiftHeld()) {
-    for (int i = 0; i < kShortcutSteps && pObject->UpdateTimer(1.0f) != kTimerIdle; ++i) {
+    // The developer's work shortcut: the object's work runs in steps of a second until it is done.
+    for (int i = 0; i < kShortcutSteps; ++i) {
+      if (pObject->UpdateTimer(1.0f) == kTimerIdle) break;
     }
     return 0;
   }
-  // Stand-in until the bonfires are built: a bonfire whose click check holds is reset and nothing else.
+  // Stand-in until the bonfires are built: here a bonfire whose click check holds is reset, and
+  // nothing else happens.
+
   const int iType = pObject->GetServiceType();
   const int iCode = pObject->CanSendUnit();
   std::string sHint;

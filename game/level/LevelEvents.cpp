@@ -94,8 +94,9 @@ int cMagicWidget::OnPlayEvent(int iEvent, tMessageParam param) {
       cObject* pTap = FindObjectById(static_cast<int>(param), -1);
       if (!pTap || !pTap->IsKindOf(kTypeTap)) break;
       if (!pTap->GetName().empty()) SwitchNamedObjects(pTap->GetName(), false);
-      // Stand-in until the dirty water and the per-level behaviour are built: the levels' water patches
-      // fade and their food comes back.
+      // Stand-in until the dirty water and the per-level behaviour are built: here the levels' water
+      // patches fade and their food comes back.
+
       PostGameEvent(kEventRecount, kTypeTap);
       break;
     }
@@ -164,8 +165,10 @@ void cMagicWidget::RunDeveloperKey(int iKey) {
         if (pBuild->IsDestroyAllowed()) pBuild->SetOnFire();
       }
       break;
+    case 'T':
+      // Stand-in until the earthquake is built: StartEarthquake(20) shakes the level.
+      break;
     default:
-      // Stand-in until the earthquake is built: T shakes the level.
       break;
   }
 }
@@ -229,5 +232,6 @@ void cMagicWidget::DrawLayer(qel::cSpriteBatch* pBatch, int iLayer) {
   if (iLayer == kBackLayer) m_Highlights.Draw();
   if (iLayer == kNodeLayer) GetSpriteEffects().Draw(pBatch);
   if (iLayer == kGlowLayer) m_MeteorShower.Draw();
-  // Stand-in until the darkness is built: the glow spots (layer 8) and the darkness (layer 9).
+  // Stand-in until the darkness is built: the glow spots after kGlowLayer and the darkness after
+  // kTopLayer.
 }

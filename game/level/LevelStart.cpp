@@ -57,7 +57,8 @@ void cMagicWidget::Start() {
     auto* pTree = static_cast<cBarrier*>(pBarrier);
     if (pTree->GetTag() == "burn" && pTree->CanCatchFire()) pTree->SetOnFire();
   }
-  // The level's hints and its first script step come with the tutorial and the per-level behaviour.
+  // Stand-in until the tutorial and the per-level behaviour are built: the level's hints and its first
+  // step of the per-level behaviour (UpdateLevelScript).
 }
 
 void cMagicWidget::LinkItems() {
