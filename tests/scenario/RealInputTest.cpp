@@ -174,11 +174,11 @@ TEST_P(RealInputSized, FirstStartTakesTheNameAndTheModeAndTheMenuKeepsThem) {
     Step(sButton, Shown("map"), [&] { game.Click("mainExtra.lua", sButton); });
     Step(sButton + "-back", Shown("menu"), [&] { game.Click("map.lua", "back"); });
   }
-  Step("hint", Shown("menu"), [&] {
+  Step("hint-options", Shown("options"), [&] {
     game.Hover("mainExtra.lua", "btStartNormal");
     game.Click("mainExtra.lua", "btOptions");
-    game.Click("options.lua", "btBack");
   });
+  Step("hint", Shown("menu"), [&] { game.Click("options.lua", "btBack"); });
   game.Hover("mainExtra.lua", "btStartNormal");
   Settle();
   game.Shot(TestName() + "-" + m_sSize + "-hint");

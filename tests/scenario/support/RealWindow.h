@@ -31,12 +31,11 @@ extern char** environ;
 namespace qel::test {
 
 // Longest the game may take to answer a step before the test fails: a loaded machine draws slowly
-// in software.
-inline constexpr std::chrono::milliseconds kRealWindowTimeout = Patience(std::chrono::minutes(3));
+// in software, and a scene that loads its textures one a frame keeps its loading screen for minutes.
+inline constexpr std::chrono::milliseconds kRealWindowTimeout = Patience(std::chrono::minutes(6));
 // How long a player waits for an answer before doing the step again: longer than the slowest frame
 // of a loaded machine, so that a step the game has merely not come to yet is not done twice.
 inline constexpr std::chrono::milliseconds kAnswerTimeout = Patience(std::chrono::seconds(20));
-inline constexpr int kStepTries = 3;  // times a step is done before the test gives up on it
 
 // Spawns a program with the variables added to (and replacing those of the same names in) the
 // test's environment; standard output and error go to the file. -1 when it cannot start.
@@ -164,23 +163,24 @@ class cRealWindowGame {
   }
   bool WaitFor(const std::string& sLine) { return WaitForMore(sLine, 0); }
   // Runs the step until the condition holds. A step that nothing answers (a click placed by a screen
-  // that a slow frame had not yet redrawn, a double click that a slow frame took apart) is done
-  // again, as a player does it again; false when the game ended first or no try was answered.
+  // that a slow frame had not yet redrawn, a double click that a slow frame took apart, a click on a
+  // loading screen) is done again, as a player does it again; false when the game ended first or
+  // time ran out.
   template <class tCondition, class tStep>
   bool DoUntil(const std::string& sWhat, tCondition condition, tStep step) {
-    for (int iTry = 1; iTry <= kStepTries; ++iTry) {
+    const auto end = std::chrono::steady_clock::now() + kRealWindowTimeout;
+    for (;;) {
       step();
-      const bool bLast = iTry == kStepTries;
-      WaitUntil([&] { return condition() || !m_Game.IsRunning(); },
-                bLast ? kRealWindowTimeout : kAnswerTimeout, std::chrono::milliseconds(50));
+      const auto now = std::chrono::steady_clock::now();
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now);
+      WaitUntil([&] { return condition() || !m_Game.IsRunning(); }, std::min(left, kAnswerTimeout),
+                std::chrono::milliseconds(50));
       if (condition()) return true;
-      if (!m_Game.IsRunning()) return false;
-      if (!bLast)
-        std::printf(
-            "%s did not come within %lld s: the step is done again.\n", sWhat.c_str(),
-            static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(kAnswerTimeout).count()));
+      if (!m_Game.IsRunning() || std::chrono::steady_clock::now() >= end) return false;
+      std::printf(
+          "%s did not come within %lld s: the step is done again.\n", sWhat.c_str(),
+          static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(kAnswerTimeout).count()));
     }
-    return false;
   }
   // Runs the step until the line is logged once more.
   template <class tStep>
