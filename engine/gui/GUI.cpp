@@ -138,6 +138,11 @@ void cGUI::RemoveWindow(const std::string& sName) {
   // The handlers may have changed the list.
   iPlace = FindInShown();
   if (iPlace >= 0) m_vShown.erase(m_vShown.begin() + iPlace);
+  // Clicks still on their way go with it: a window fading out is handed the releases that the
+  // windows over it let pass, and its last fade step can come before the click one of them posted.
+  std::erase_if(m_Posted, [&](const tPostedMessage& posted) {
+    return posted.m_pWindow == pWindow && posted.m_iMessage == kMsgClicked;
+  });
 }
 
 void cGUI::PostMessage(cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) {
