@@ -15,12 +15,15 @@
 #include "game/objects/hazards/Bonfire.h"
 #include "game/objects/machines/Generator.h"
 #include "game/objects/units/Man.h"
+#include "game/objects/hazards/Barrier.h"
 #include "game/scene/GameObject.h"
+#include "game/scene/decor/ParticlesDecor.h"
+#include "engine/gui/SendMessage.h"
 #include "game/shell/Middle.h"
+#include "engine/platform/api/Keys.h"
 
 namespace {
 constexpr float kHintSeconds = 4.0f;  // a refusal's hint stays this long
-constexpr int kLeftShift = 0xA0;      // virtual key of the developer's work shortcut
 constexpr int kShortcutSteps = 101;   // most work steps of 1 s the shortcut runs
 
 struct tNeedMore {
@@ -48,7 +51,7 @@ bool IsBuiltBuilding(const cGameObject& object) {
   return object.GetType() == kTypeBuild && static_cast<const cBuild&>(object).IsBuilt();
 }
 
-bool IsLeftShiftHeld() { return qel::g_pShell && qel::g_pShell->GetPlatform().IsKeyHeld(kLeftShift); }
+bool IsLeftShiftHeld() { return qel::g_pShell && qel::g_pShell->GetPlatform().IsKeyHeld(qel::kKeyLeftShift); }
 
 // The build menus pop up over the level: the other windows, the level interface among them, stay.
 void ShowMenu(const char* pWindow) {
@@ -75,10 +78,14 @@ int cMagicWidget::OnObjectClick(cObject* pClicked) {
   if (IsEarthquake() || m_bMeteorWarning || IsMeteorFalling()) return 0;
   if (!pClicked || !pClicked->IsKindOf(kGameObjectTypeId)) return 0;
   auto* pObject = static_cast<cGameObject*>(pClicked);
-  // Stand-in until the tutorial is built: its current step's target locks the clicks.
+  // Stand-in until the tutorial is built: here a click on another object than its current step's
+  // target is ignored.
+
   const int iValue = pObject->HitTest(GetMouseScenePos());
   if (g_pMiddle && g_pMiddle->GetDeveloperSwitch() != 0 && IsLeftShiftHeld()) {
-    for (int i = 0; i < kShortcutSteps && pObject->UpdateTimer(1.0f) != kTimerIdle; ++i) {
+    // The developer's work shortcut: the object's work runs in steps of a second until it is done.
+    for (int i = 0; i < kShortcutSteps; ++i) {
+      if (pObject->UpdateTimer(1.0f) == kTimerIdle) break;
     }
     return 0;
   }
@@ -229,8 +236,9 @@ bool cMagicWidget::CanCancelWorkOrder(cWorkOrder& order) {
 
 void cMagicWidget::SwitchNamedObjects(const std::string& sName, bool bOn) {
   for (cObject* pObject : FindObjectsByName(sName, -1)) {
-    if (pObject->IsKindOf(kTypeBarrier)) pObject->SetState(bOn ? 0 : 1);
-    if (pObject->IsKindOf(kTypeParticlesDecor)) pObject->SetState(bOn ? 1 : 2);
+    if (pObject->IsKindOf(kTypeBarrier)) pObject->SetState(bOn ? kBarrierStanding : kBarrierCleared);
+    if (pObject->IsKindOf(kTypeParticlesDecor))
+      pObject->SetState(bOn ? kParticlesEmitting : kParticlesStopped);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/util/MathConstants.h"
 #include "game/level/MagicWidget.h"
 #include "game/objects/hazards/Bonfire.h"
 #include "game/scene/particles/ScreenEffects.h"
@@ -12,8 +13,7 @@ constexpr cMoveLine3::tPoint kDayTint = {1.0f, 1.0f, 1.0f};
 constexpr cMoveLine3::tPoint kNightTint = {0.376f, 0.376f, 0.753f};
 constexpr float kTintSpeed = 0.2f;          // colour units a second
 constexpr float kGlowSpeed = 0.2f;          // glow level a second
-constexpr float kNoNight = 1.1920929e-07f;  // a night at most this long never comes
-constexpr float kFullTurn = 6.2831855f;
+constexpr float kNoNight = qel::kFloatEpsilon;  // a night at most this long never comes
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 
 struct tWeather {
@@ -86,7 +86,7 @@ void cMagicWidget::UpdateNight() {
   for (int i = 0; i < m_GlowSpots.GetCount(); ++i) {
     float& fPhase = m_GlowSpots.GetSpot(i).m_fPhase;
     fPhase += kFixedStep;
-    if (fPhase >= kFullTurn) fPhase = 0.0f;
+    if (fPhase >= qel::kFullTurn) fPhase = 0.0f;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/gui/Locale.h"
 #include "engine/util/Format.h"
+#include "engine/util/MathConstants.h"
 #include "game/objects/ObjectFeedback.h"
 #include "game/objects/ObjectHints.h"
 #include "game/scene/AppRandom.h"
@@ -15,7 +16,6 @@
 namespace {
 constexpr float kGroundHeight = 1.6f;  // the ground's height per radius
 constexpr vec2 kProgressBarOffset{0.0f, -10.0f};
-constexpr float kShortest = 1.1920929e-7f;  // a heading shorter than this has no direction
 constexpr int kVariants = 3;                // coats, waits and voices of each kind
 constexpr int kAnimalLayer = 6;             // among the units
 
@@ -69,7 +69,7 @@ void cAnimal::SetKind(const std::string& sKind) {
 vec2 cAnimal::GetHeading() const {
   const vec2 direction = m_Path.GetCount() >= 2 ? m_Path.GetDirection(m_fDistance) : m_Direction;
   const float fLength = direction.Length();
-  return fLength < kShortest ? vec2{} : direction / fLength;
+  return fLength < qel::kFloatEpsilon ? vec2{} : direction / fLength;
 }
 
 int cAnimal::GetDirectionIndex(vec2 heading) const {

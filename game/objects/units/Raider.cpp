@@ -11,8 +11,10 @@
 namespace {
 constexpr float kRaidPrice = 100.0f;
 
-constexpr tRaiderClass kMarauderClass{kTypeMarauder, "marauder", "maroder", kTypeCop, kResourceMoney, "marauder_fear", true};
-constexpr tRaiderClass kSnakeClass{kTypeSnake, "snake", "snake", kTypeRescueDog, kResourceBone, "snake", false};
+constexpr tRaiderClass kMarauderClass{kTypeMarauder,  "marauder",      "maroder", kTypeCop,
+                                      kResourceMoney, "marauder_fear", true};
+constexpr tRaiderClass kSnakeClass{kTypeSnake,    "snake", "snake", kTypeRescueDog,
+                                   kResourceBone, "snake", false};
 }  // namespace
 
 cRaider::cRaider(cBaseWidget* pScene, const tRaiderClass& raiderClass) : cMan(pScene), m_Class(raiderClass) {
@@ -37,7 +39,8 @@ void cRaider::SetKind(const std::string&) {
 }
 
 bool cRaider::Raid(cBuild* pBuilding) {
-  if (GetState() != kUnitInBase || !pBuilding || !pBuilding->CanBeOccupied() || !g_pLevelServices) return false;
+  if (GetState() != kUnitInBase || !pBuilding || !pBuilding->CanBeOccupied() || !g_pLevelServices)
+    return false;
   m_pTarget = pBuilding;
   const std::vector<vec2> vRoute = g_pLevelServices->FindRoute(this, pBuilding, false, false);
   if (vRoute.empty()) return false;
@@ -163,7 +166,8 @@ void cRaider::Dodge() {
     const float r1 = DrawAppFraction();
     const float r2 = DrawAppFraction();
     m_Mover.SetStart(GetPosition());
-    m_Mover.SetTarget(m_DodgeCentre + vec2{2.0f * kHalfSide * r1 - kHalfSide, 2.0f * kHalfSide * r2 - kHalfSide});
+    m_Mover.SetTarget(m_DodgeCentre +
+                      vec2{2.0f * kHalfSide * r1 - kHalfSide, 2.0f * kHalfSide * r2 - kHalfSide});
     UpdateAnimationDirection();
     return;
   }

@@ -10,12 +10,10 @@
 
 class cBuild;
 
-// The raiders' states beyond those of every unit.
+// The raiders' states beside kRaiderOnRoad (17) and kRaiderInside (19, neither drawn nor hit).
 enum tRaiderState : int {
-  kRaiderOnRoad = kUnitBlocksRoad,  // 17: standing on the road as an obstacle
-  kRaiderCreeping = 18,             // creeping to a building
-  kRaiderInside = kUnitInBuilding,  // 19: inside the building, neither drawn nor hit
-  kRaiderDodging = 20,              // dodging round a point while it is fought
+  kRaiderCreeping = 18,  // creeping to a building
+  kRaiderDodging = 20,   // dodging round a point while it is fought
 };
 
 // What sets the two raiders apart.
@@ -33,9 +31,9 @@ class cRaider : public cMan {
  public:
   static constexpr float kCreepSpeed = 12.0f;  // pixels a second
   static constexpr float kRunSpeed = 170.0f;
-  static constexpr float kWorkTime = 5.0f;     // seconds of the serving unit's work
-  static constexpr float kHalfSide = 24.0f;    // of the square a click hits, and of the dodging
-  static constexpr float kDodgeSeconds = 0.5f; // between two dodges
+  static constexpr float kWorkTime = 5.0f;      // seconds of the serving unit's work
+  static constexpr float kHalfSide = 24.0f;     // of the square a click hits, and of the dodging
+  static constexpr float kDodgeSeconds = 0.5f;  // between two dodges
 
   cRaider(cBaseWidget* pScene, const tRaiderClass& raiderClass);
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/util/MathConstants.h"
 #include "game/scene/Vec2.h"
 
 inline constexpr float kMoveLineSnap = 1e-4f;  // seconds; a shorter move reaches its end at once
@@ -76,7 +77,7 @@ class cMoveLine : public tMoveLine<2> {
   vec2 GetHeading() const {
     const vec2 along{GetTo()[0] - GetFrom()[0], GetTo()[1] - GetFrom()[1]};
     const float fLength = along.Length();
-    return fLength < 1.1920929e-7f ? vec2{} : along / fLength;
+    return fLength < qel::kFloatEpsilon ? vec2{} : along / fLength;
   }
 };
 
