@@ -54,9 +54,14 @@ constexpr const char* kFourLevelsPlayed = R"({
   }
 })";
 
+constexpr std::chrono::milliseconds kScreenLookPeriod{500};  // between two looks at the screen
+constexpr std::chrono::seconds kNightfall{60};  // an optimised build's bound for the night to fall
+constexpr std::chrono::seconds kFeeding{45};    // and for a worker to walk to a lantern and light it
+
 // A player who has come as far as the level of that name: it is open and chosen on the map.
 std::string ReachedLevel(const std::string& sLevel) {
-  return R"({"max_level": ")" + sLevel + R"(", "cur_level": ")" + sLevel + R"(", "total_stars": 0, "shopFirstTime": true})";
+  return R"({"max_level": ")" + sLevel + R"(", "cur_level": ")" + sLevel +
+         R"(", "total_stars": 0, "shopFirstTime": true})";
 }
 
 struct tScreenSize {
@@ -118,7 +123,8 @@ class RealInput : public ::testing::Test {
   }
 
   // The middle of a row of the players' list, the list scrolled to its top.
-  static tWindowPoint ListRow(cRealWindowGame& game, const std::string& sLayout, const std::string& sList, int iRow) {
+  static tWindowPoint ListRow(cRealWindowGame& game, const std::string& sLayout, const std::string& sList,
+                              int iRow) {
     tLayoutRect row = game.Rect(sLayout, sList);
     row.m_fY += row.m_fHeight - static_cast<float>(iRow + 1) * kProfileRowHeight;
     row.m_fHeight = kProfileRowHeight;
@@ -156,37 +162,35 @@ class RealInput : public ::testing::Test {
     std::replace(sName.begin(), sName.end(), '/', '-');
     return sName;
   }
-  // The chosen level's sign in the middle of the map (the map centres on it), double-clicked until the
-  // level starts, and the level window shown.
-  void StartChosenLevel(float fSignY, int iLevelNumber) {
-    cRealWindowGame& game = *m_pGame;
-    const std::string sStarted = "cMagicWidget: Start-Level " + std::to_string(iLevelNumber);
+  // A player who has come as far as the level, in a window of the size: the map opens on the chosen
+  // level, whose sign in its middle is double-clicked until the level starts.
+  cRealWindowGame& StartAtLevel(const tScreenSize& size, const std::string& sLevel, float fSignY,
+                                int iLevelNumber) {
+    Start(size);
+    EnterName("Ann", "normal");
+    ExitWithYes();
+    EXPECT_TRUE(WriteProfile(ProfileFile(0), ReachedLevel(sLevel)));
+    cRealWindowGame& game = Restart(size);
     Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
-    for (int iTry = 0; iTry < 3 && game.Count(sStarted) == 0; ++iTry) {
-      EXPECT_TRUE(game.DoubleClickAt(game.ScenePoint(683.0f, fSignY + 24.0f)));
-      for (int i = 0; i < 100 && game.Count(sStarted) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ASSERT_TRUE(game.WaitFor(sStarted)) << game.Game().Output();
+    Step("level", "cMagicWidget: Start-Level " + std::to_string(iLevelNumber),
+         [&] { game.DoubleClickAt(game.ScenePoint(683.0f, fSignY + 24.0f)); });
     EXPECT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
     Settle();
+    return game;
   }
-  // Waits for the condition on the screen, at most the seconds; whether it came.
+  // Looks at the screen until the condition holds, at most the time; whether it came.
   template <class tCondition>
-  static bool Within(int iSeconds, tCondition condition) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(iSeconds);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() >= end) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }
-    return true;
+  static bool Within(std::chrono::milliseconds bound, tCondition condition) {
+    return qel::test::WaitUntil(condition, qel::test::Patience(bound), kScreenLookPeriod);
   }
   // The yellow pin of a queued order over the object at the scene point.
   bool HasOrderSign(float x, float y) {
-    return m_pGame->CountPixels(m_pGame->ScenePoint(x, y + 40.0f), 40, [](int r, int g, int b) {
-      return r > 200 && g > 150 && b < 90;
-    }) > 20;
+    return m_pGame->CountPixels(m_pGame->ScenePoint(x, y + 40.0f), 40,
+                                [](int r, int g, int b) { return r > 200 && g > 150 && b < 90; }) > 20;
   }
-  std::string Settings() const { return qel::test::ReadWholeFile(m_pGame->Game().AppDir() + "/conf/settings.lua"); }
+  std::string Settings() const {
+    return qel::test::ReadWholeFile(m_pGame->Game().AppDir() + "/conf/settings.lua");
+  }
   // The profile file of the first player's mode (0 normal, 1 multi, 2 relax).
   std::string ProfileFile(int iMode) const {
     return m_pGame->Game().AppDir() + "/profile/plr000/middle" + std::to_string(iMode) + ".dat";
@@ -223,7 +227,8 @@ TEST_P(RealInputSized, FirstStartTakesTheNameAndTheModeAndTheMenuKeepsThem) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RealInputSized, ::testing::ValuesIn(kScreenSizes),
                          [](const ::testing::TestParamInfo<tScreenSize>& shape) {
-                           return std::to_string(shape.param.m_iWidth) + "x" + std::to_string(shape.param.m_iHeight);
+                           return std::to_string(shape.param.m_iWidth) + "x" +
+                                  std::to_string(shape.param.m_iHeight);
                          });
 
 TEST_F(RealInput, OptionsAreKeptAcrossARestart) {
@@ -233,8 +238,9 @@ TEST_F(RealInput, OptionsAreKeptAcrossARestart) {
   // The music slider from its right end to a quarter of its track; the tips box unticked.
   const qel::test::tLayoutRect track = game.Rect("options.lua", "slMusic", true);
   const auto along = [&](float fFraction) {
-    return qel::test::CentreInWindow({track.m_fX + track.m_fWidth * fFraction, track.m_fY, 0, track.m_fHeight, 0},
-                                     game.Screen().GetWidth(), game.Screen().GetHeight());
+    return qel::test::CentreInWindow(
+        {track.m_fX + track.m_fWidth * fFraction, track.m_fY, 0, track.m_fHeight, 0},
+        game.Screen().GetWidth(), game.Screen().GetHeight());
   };
   const tWindowPoint from = along(0.99f);
   const tWindowPoint to = along(0.25f);
@@ -379,7 +385,8 @@ TEST_F(RealInput, TheFirstLevelIsPlayedFromTheMapToItsResultsAndTheNextOneOpens)
   game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-tree");
   // The wood lies beyond the tree: its clicks are refused until the road is clear, and then fetched.
   const auto end = std::chrono::steady_clock::now() + qel::test::kRealWindowTimeout;
-  while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() && std::chrono::steady_clock::now() < end) {
+  while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() &&
+         std::chrono::steady_clock::now() < end) {
     for (const float x : {800.0f, 1040.0f}) EXPECT_TRUE(game.ClickAt(game.ScenePoint(x, 384.0f)));
     std::this_thread::sleep_for(std::chrono::seconds(2));
   }
@@ -411,12 +418,8 @@ TEST_F(RealInput, TheFirstLevelIsPlayedFromTheMapToItsResultsAndTheNextOneOpens)
 // and the food in its light then takes an order. Nothing in the log warns. (A 16 : 10 window: the pause
 // menu stands beyond the right edge of a 4 : 3 one.)
 TEST_F(RealInput, AtNightOrdersGoOnlyWhereALanternFedByAClickGivesLight) {
-  Start(kScreenSizes[2]);
-  EnterName("Ann", "normal");
-  ExitWithYes();
-  ASSERT_TRUE(WriteProfile(ProfileFile(0), ReachedLevel("629")));
-  cRealWindowGame& game = Restart(kScreenSizes[2]);
-  StartChosenLevel(308.0f, 30);  // the sign of "629" on the map
+  cRealWindowGame& game = StartAtLevel(kScreenSizes[2], "629", 308.0f, 30);  // its sign on the map
+  if (HasFatalFailure()) return;
   game.Shot(TestName() + "-day");
   // By day the trees across the road east and across the north way: the clock starts.
   EXPECT_TRUE(game.ClickAt(game.ScenePoint(600.0f, 300.0f)));
@@ -424,7 +427,9 @@ TEST_F(RealInput, AtNightOrdersGoOnlyWhereALanternFedByAClickGivesLight) {
   // Night falls 25 s of play into the level (a slow machine draws fewer frames, and the game steps
   // once a frame at most): the meadow in the top left corner turns dark.
   const tWindowPoint meadow = game.ScenePoint(300.0f, 640.0f);
-  const bool bNight = Within(240, [&] { return game.CountPixels(meadow, 10, [](int, int g, int) { return g < 100; }) > 300; });
+  const bool bNight = Within(kNightfall, [&] {
+    return game.CountPixels(meadow, 10, [](int, int g, int) { return g < 100; }) > 300;
+  });
   game.Shot(TestName() + "-dusk");
   ASSERT_TRUE(bNight);
   Settle();
@@ -438,7 +443,7 @@ TEST_F(RealInput, AtNightOrdersGoOnlyWhereALanternFedByAClickGivesLight) {
   EXPECT_TRUE(game.HoverAt(game.ScenePoint(300.0f, 640.0f)));
   // Its glow warms the dark ground below it (the order's pin stands above it).
   const tWindowPoint below = game.ScenePoint(500.0f, 410.0f);
-  EXPECT_TRUE(Within(180, [&] {
+  EXPECT_TRUE(Within(kFeeding, [&] {
     return game.CountPixels(below, 30, [](int r, int, int b) { return r > 90 && r > b + 15; }) > 400;
   }));
   game.Shot(TestName() + "-lantern");
@@ -448,20 +453,17 @@ TEST_F(RealInput, AtNightOrdersGoOnlyWhereALanternFedByAClickGivesLight) {
   game.Shot(TestName() + "-accepted");
   EXPECT_TRUE(HasOrderSign(510.0f, 580.0f));
   Step("pause", Shown("escape"), [&] { game.Key("Escape"); });
-  Step("map", Shown("map"), [&] { game.Click("escapeExtra.lua", "btEnd"); });
+  Step("leave-question", Shown("messagebox"), [&] { game.Click("escapeExtra.lua", "btEnd"); });
+  Step("map", Shown("map"), [&] { game.Click("messagebox.lua", "ok"); });
   Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
   ExitWithYes();
 }
 
-// The snowy camp of art/levels/level620.txt left to freeze: after the first order no one feeds its bonfire, the
-// thermometer falls and the level is lost to the cold on the game-over screen with its reason.
+// The snowy camp of art/levels/level620.txt left to freeze: after the first order no one feeds its bonfire,
+// the thermometer falls and the level is lost to the cold on the game-over screen with its reason.
 TEST_F(RealInput, AColdLevelIsLostWhenItsBonfireIsLeftToFreeze) {
-  Start(kScreenSizes[0]);
-  EnterName("Ann", "normal");
-  ExitWithYes();
-  ASSERT_TRUE(WriteProfile(ProfileFile(0), ReachedLevel("620")));
-  cRealWindowGame& game = Restart(kScreenSizes[0]);
-  StartChosenLevel(587.0f, 21);  // the sign of "620" on the map
+  cRealWindowGame& game = StartAtLevel(kScreenSizes[0], "620", 587.0f, 21);  // its sign on the map
+  if (HasFatalFailure()) return;
   EXPECT_TRUE(game.ClickAt(game.ScenePoint(400.0f, 200.0f)));  // the tree down the south way
   Settle();
   game.Shot(TestName() + "-cold");
