@@ -19,11 +19,12 @@
 
 class cBundledLevel {
  public:
-  static constexpr int kMaxFrames = 1000;  // frames the start and the level's loading may take
-  static constexpr int kMeteors = 3;       // meteors of a forced shower
+  static constexpr int kMaxFrames = 1000;    // frames the start and the level's loading may take
+  static constexpr int kMeteors = 3;         // meteors of a forced shower
   static constexpr int kWarningSteps = 160;  // a shower's warning of 5 s and the wait for a worker at home
 
-  explicit cBundledLevel(int iIndex) : m_sSavedStaticPath(qel::g_sStaticPath), m_sSavedAppPath(qel::g_sAppPath) {
+  explicit cBundledLevel(int iIndex)
+      : m_sSavedStaticPath(qel::g_sStaticPath), m_sSavedAppPath(qel::g_sAppPath) {
     qel::g_sStaticPath = BRIMWALD_DATA;
     qel::g_sAppPath = m_Folder / "app";
     m_pGame = std::make_unique<qel::cGame>();
@@ -52,11 +53,15 @@ class cBundledLevel {
     qel::g_sAppPath = m_sSavedAppPath;
   }
 
-  // Night fallen with its tint and glow in full, rain, and the first meteors of a shower in the air.
-  void ForceHazards() {
-    g_pLevel->SetWeather("rain");
+  // Night fallen with its tint and glow in full.
+  void ForceNight() {
     g_pLevel->SetNight(true);
     for (int i = 0; i < kWarningSteps; ++i) g_pLevel->Tick();  // the tint and the glow have turned
+  }
+  // The night, rain, and the first meteors of a shower in the air.
+  void ForceHazards() {
+    g_pLevel->SetWeather("rain");
+    ForceNight();
     KeepMeteorsFalling();
   }
   // A new shower, past its warning, once the last one has landed.

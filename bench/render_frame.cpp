@@ -1,15 +1,17 @@
 // Frames per second of the renderer's frame path: an empty frame and a frame cleared over the whole
 // 1366 x 768 back buffer, on the recording device and on the OpenGL device (SDL's offscreen driver
-// unless SDL_VIDEODRIVER says otherwise), and the frame of a shipped level by day and at night.
+// unless SDL_VIDEODRIVER says otherwise), and the frame of a shipped level by day, at night and in a
+// storm of rain and meteors at night.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "bench/BundledLevel.h"
-#include "engine/render/recording/RecordingDevice.h"
 #include "engine/render/Render.h"
 #include "engine/render/gl/GlDevice.h"
+#include "engine/render/recording/RecordingDevice.h"
 
 namespace qel {
 namespace {
@@ -98,13 +100,17 @@ void GlFrames(benchmark::State& state, bool bClear) {
 
 constexpr int kHazardLevel = 27;  // "627", the busiest level of the hazards
 
-// The level's frame as the main loop draws it, its scene stepped between frames; arg 0 by day, 1 at
-// night in the rain with meteors falling. The night's tint, the glow of its fires and the weather
+// The level's frame as the main loop draws it, its scene stepped between frames: arg 0 by day, 1 at
+// night, 2 at night in the rain with meteors falling. The night's tint and the glow of its fires
 // should cost little: at most a tenth more than the day's frame.
+enum tLevelFrame : int64_t { kDayFrame = 0, kNightFrame = 1, kStormFrame = 2 };
+
 void BM_GlLevelFrame(benchmark::State& state) {
   OnGlDevice(state, [&] {
     cBundledLevel level(kHazardLevel);
-    if (state.range(0) != 0) level.ForceHazards();
+    const int64_t iFrame = state.range(0);
+    if (iFrame == kNightFrame) level.ForceNight();
+    if (iFrame == kStormFrame) level.ForceHazards();
     for (auto _ : state) {
       if (!g_pRender->Begin()) continue;
       level.Game().Draw();
@@ -113,7 +119,7 @@ void BM_GlLevelFrame(benchmark::State& state) {
       state.PauseTiming();
       level.Game().Update(kFixedStep);
       level.PlaceOrders();
-      if (state.range(0) != 0) level.KeepMeteorsFalling();
+      if (iFrame == kStormFrame) level.KeepMeteorsFalling();
       state.ResumeTiming();
     }
   });
@@ -128,7 +134,12 @@ BENCHMARK(BM_RecordingEmptyFrame);
 BENCHMARK(BM_RecordingClearFrame);
 BENCHMARK(BM_GlEmptyFrame)->UseRealTime();
 BENCHMARK(BM_GlClearFrame)->UseRealTime();
-BENCHMARK(BM_GlLevelFrame)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GlLevelFrame)
+    ->Arg(kDayFrame)
+    ->Arg(kNightFrame)
+    ->Arg(kStormFrame)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qel
