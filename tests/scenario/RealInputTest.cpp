@@ -11,36 +11,22 @@
 #include <thread>
 #include <vector>
 
-#include "engine/resources/DataManager.h"
 #include "game/screens/ProfileSelectWF.h"
+#include "tests/scenario/support/ProfileFiles.h"
 #include "tests/scenario/support/RealWindow.h"
 
 namespace {
 
 using qel::test::cRealWindowGame;
 using qel::test::cTempFolder;
+using qel::test::ReadProfile;
 using qel::test::tLayoutRect;
 using qel::test::tWindowPoint;
+using qel::test::WriteProfile;
 
 constexpr const char* kMenuFocused = "cGame: Set focus to widget with name 'menu'.";
 
 std::string Shown(const std::string& sWindow) { return "cMiddle: Show window '" + sWindow + "'"; }
-
-// A profile as the game keeps it: the JSON text with its NUL, compressed, behind the file's CRC.
-bool WriteProfile(const std::string& sFile, const std::string& sJson) {
-  const std::vector<uint8_t> vData =
-      qel::cDataManager::Compress(reinterpret_cast<const uint8_t*>(sJson.c_str()), sJson.size() + 1);
-  return qel::cDataManager::WriteBuffer(vData, qel::cPath(sFile), true) == qel::kReadDone;
-}
-
-std::string ReadProfile(const std::string& sFile) {
-  std::vector<uint8_t> vData;
-  if (qel::cDataManager::ReadBuffer(&vData, qel::cPath(sFile), true) != qel::kReadDone) return {};
-  int iResult = 0;
-  const std::vector<uint8_t> vText = qel::cDataManager::Uncompress(vData.data(), vData.size(), &iResult);
-  return iResult == 0 ? std::string(vText.begin(), std::find(vText.begin(), vText.end(), uint8_t{0}))
-                      : std::string();
-}
 
 // Four levels played, the fifth reached, 30 stars to spend, the shop already introduced.
 constexpr const char* kFourLevelsPlayed = R"({
