@@ -1,5 +1,6 @@
 #include "engine/gui/GUI.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/gui/Ctrl.h"
@@ -102,6 +103,13 @@ void cGUI::ShowWindow(const std::string& sName) {
 
 void cGUI::HideWindow(const std::string& sName) {
   if (cWindow* pWindow = GetWindow(sName)) pWindow->Send(kMsgHideRequest);
+}
+
+void cGUI::RaiseWindow(const std::string& sName) {
+  const cWindow* pWindow = GetWindow(sName);
+  const auto it = std::find_if(m_vShown.begin(), m_vShown.end(),
+                               [&](const auto& pShown) { return pShown.get() == pWindow; });
+  if (pWindow && it != m_vShown.end()) std::rotate(it, it + 1, m_vShown.end());
 }
 
 bool cGUI::IsWindowShown(const std::string& sName) const {

@@ -11,22 +11,19 @@
 #include <thread>
 #include <vector>
 
-#include "game/screens/ProfileSelectWF.h"
 #include "tests/scenario/support/ProfileFiles.h"
-#include "tests/scenario/support/RealWindow.h"
+#include "tests/scenario/support/RealInputFixture.h"
 
 namespace {
 
 using qel::test::cRealWindowGame;
 using qel::test::cTempFolder;
 using qel::test::ReadProfile;
+using qel::test::Shown;
 using qel::test::tLayoutRect;
+using qel::test::tScreenSize;
 using qel::test::tWindowPoint;
 using qel::test::WriteProfile;
-
-constexpr const char* kMenuFocused = "cGame: Set focus to widget with name 'menu'.";
-
-std::string Shown(const std::string& sWindow) { return "cMiddle: Show window '" + sWindow + "'"; }
 
 // Four levels played, the fifth reached, 30 stars to spend, the shop already introduced.
 constexpr const char* kFourLevelsPlayed = R"({
@@ -39,101 +36,10 @@ constexpr const char* kFourLevelsPlayed = R"({
   }
 })";
 
-struct tScreenSize {
-  int m_iWidth;
-  int m_iHeight;
-};
-
 // 4 : 3, 5 : 4 and 16 : 10 windows: the side bars and the anchors at work.
 constexpr tScreenSize kScreenSizes[] = {{1024, 768}, {1280, 1024}, {1440, 900}};
 
-class RealInput : public ::testing::Test {
- protected:
-  // The game started on a screen of that size, past loading to the main menu (and the name prompt
-  // of a first start).
-  cRealWindowGame& Start(tScreenSize size) {
-    m_pGame = std::make_unique<cRealWindowGame>(m_Home, size.m_iWidth, size.m_iHeight);
-    m_sSize = std::to_string(size.m_iWidth) + "x" + std::to_string(size.m_iHeight);
-    EXPECT_TRUE(m_pGame->Start()) << "no X screen or no game: " << m_Home.GetPath();
-    EXPECT_TRUE(m_pGame->WaitFor(kMenuFocused)) << m_pGame->Game().Output();
-    // The menu scene shows the main menu first, and the name prompt over it at a first start.
-    EXPECT_TRUE(m_pGame->WaitFor(Shown("menu"))) << m_pGame->Game().Output();
-    Settle();
-    return *m_pGame;
-  }
-  // The same home once more, on a new screen.
-  cRealWindowGame& Restart(tScreenSize size) {
-    m_pGame.reset();
-    ++m_iRun;
-    return Start(size);
-  }
-
-  // The step, then the line, then the screenshot named after the test, the run and the step.
-  template <class tStep>
-  void Step(const std::string& sName, const std::string& sLine, tStep step) {
-    EXPECT_TRUE(m_pGame->ThenWait(sLine, step)) << sName << ": no '" << sLine << "'\n" << m_pGame->Game().Output();
-    Settle();
-    m_pGame->Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-" + sName);
-  }
-
-  // The first start's prompt: the name typed over the suggested one, the mode box ticked, OK.
-  void EnterName(const std::string& sName, const std::string& sModeBox) {
-    cRealWindowGame& game = *m_pGame;
-    EXPECT_TRUE(game.WaitFor(Shown("profile_new")));
-    Settle();
-    TypeName("profile_new.lua", sName);
-    EXPECT_TRUE(game.Click("profile_new.lua", sModeBox));
-    EXPECT_TRUE(game.Hover("profile_new.lua", sModeBox));
-    Settle();
-    game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-name");
-    Step("menu", Shown("menu"), [&] { game.Click("profile_new.lua", "ok"); });
-  }
-
-  // The middle of a row of the players' list, the list scrolled to its top.
-  static tWindowPoint ListRow(cRealWindowGame& game, const std::string& sLayout, const std::string& sList, int iRow) {
-    tLayoutRect row = game.Rect(sLayout, sList);
-    row.m_fY += row.m_fHeight - static_cast<float>(iRow + 1) * kProfileRowHeight;
-    row.m_fHeight = kProfileRowHeight;
-    return qel::test::CentreInWindow(row, game.Screen().GetWidth(), game.Screen().GetHeight());
-  }
-
-  // The name typed over the one the screen suggests.
-  void TypeName(const std::string& sLayout, const std::string& sName) {
-    EXPECT_TRUE(m_pGame->Click(sLayout, "name"));
-    EXPECT_TRUE(m_pGame->Key("End"));
-    for (size_t i = 0; i < std::string("Player").size(); ++i) EXPECT_TRUE(m_pGame->Key("BackSpace"));
-    EXPECT_TRUE(m_pGame->Type(sName));
-  }
-
-  // Exit, the question, Yes: the game ends well with nothing to warn of in its log.
-  void ExitWithYes() {
-    cRealWindowGame& game = *m_pGame;
-    Step("exit-question", Shown("messagebox"), [&] { game.Click("mainExtra.lua", "btExit"); });
-    EXPECT_TRUE(game.Click("messagebox.lua", "ok"));
-    EXPECT_EQ(game.Game().Wait(qel::test::kRealWindowTimeout), 0) << game.Game().Output();
-    EXPECT_EQ(qel::test::WarningLines(game.Game().HtmlLog()), "");
-  }
-
-  // The windows fade in over half a second of game time after the line that shows them; a loaded
-  // machine draws fewer frames, so the pause is longer.
-  static void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(1500)); }
-  // The test's name as a file name: a parametrised test's slash becomes a dash.
-  static std::string TestName() {
-    std::string sName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(sName.begin(), sName.end(), '/', '-');
-    return sName;
-  }
-  std::string Settings() const { return qel::test::ReadWholeFile(m_pGame->Game().AppDir() + "/conf/settings.lua"); }
-  // The profile file of the first player's mode (0 normal, 1 multi, 2 relax).
-  std::string ProfileFile(int iMode) const {
-    return m_pGame->Game().AppDir() + "/profile/plr000/middle" + std::to_string(iMode) + ".dat";
-  }
-
-  cTempFolder m_Home;
-  std::unique_ptr<cRealWindowGame> m_pGame;
-  std::string m_sSize;
-  int m_iRun = 0;
-};
+class RealInput : public qel::test::cRealInputFixture {};
 
 class RealInputSized : public RealInput, public ::testing::WithParamInterface<tScreenSize> {};
 
@@ -213,7 +119,7 @@ TEST_F(RealInput, PlayersAreAddedAndDeleted) {
   // Ann is not the active player any more: her row, the list's first, is picked and deleted.
   EXPECT_TRUE(game.ClickAt(ListRow(game, "profile_select.lua", "lstProfile", 0)));
   Settle();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-picked");
+  Shot("picked");
   Step("question", Shown("messagebox"), [&] { game.Click("profile_select.lua", "btDelete"); });
   Step("deleted", Shown("profile_select"), [&] { game.Click("messagebox.lua", "ok"); });
   EXPECT_EQ(game.Count("cMiddle: Player 'plr000' is deleted"), 1u) << game.Game().Output();
@@ -270,11 +176,11 @@ TEST_F(RealInput, AnItemIsBoughtInTheShopOfTheMap) {
   // left end one to one; the hint tells how it went there.
   EXPECT_TRUE(game.HoverAt({184, 768 - 409 - 24}));
   Settle();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-point-hint");
+  Shot("point-hint");
   Step("shop", Shown("shop0"), [&] { game.Click("map.lua", "shop0"); });
   EXPECT_TRUE(game.Click("shop0.lua", "btBuyItem0"));
   Settle();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-bought");
+  Shot("bought");
   Step("shop-back", Shown("map"), [&] { game.Click("shop0.lua", "btResume"); });
   Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
   ExitWithYes();
@@ -292,33 +198,11 @@ TEST_F(RealInput, TheFirstLevelIsPlayedFromTheMapToItsResultsAndTheNextOneOpens)
   cRealWindowGame& game = Start(kScreenSizes[0]);
   EnterName("Ann", "normal");
   Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
-  // The first level's sign: its foot at (150, 348) on the map, which a 4 : 3 window shows one to one.
-  // A slow frame may take the two clicks apart, as it may for a player, who then double-clicks again.
-  for (int iTry = 0; iTry < 3 && game.Count("cMagicWidget: Start-Level 1") == 0; ++iTry) {
-    EXPECT_TRUE(game.DoubleClickAt({150, 768 - 348 - 24}));
-    for (int i = 0; i < 100 && game.Count("cMagicWidget: Start-Level 1") == 0; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  ASSERT_TRUE(game.WaitFor("cMagicWidget: Start-Level 1")) << game.Game().Output();
-  EXPECT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
-  Settle();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-level");
-  Settle();
-  EXPECT_TRUE(game.ClickAt(game.ScenePoint(565.0f, 302.0f)));  // the tree: its clearing gives wood
-  Settle();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-tree");
-  // The wood lies beyond the tree: its clicks are refused until the road is clear, and then fetched.
-  const auto end = std::chrono::steady_clock::now() + qel::test::kRealWindowTimeout;
-  while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() && std::chrono::steady_clock::now() < end) {
-    for (const float x : {800.0f, 1040.0f}) EXPECT_TRUE(game.ClickAt(game.ScenePoint(x, 384.0f)));
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-  }
-  ASSERT_TRUE(game.WaitFor("cMagicWidget: Finish-Level 1")) << game.Game().Output();
-  ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-results");
+  StartTheFirstLevel();
+  PlayTheFirstLevelToItsResults();
   EXPECT_TRUE(game.Key("Return"));
   Settle();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-settled");
+  Shot("settled");
   Step("map-after", Shown("map"), [&] { game.Key("Return"); });
   Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
   ExitWithYes();

@@ -81,6 +81,7 @@ TEST(LevelStreamTest, SaveThenLoadGivesIdenticalBytes) {
   cScene other;
   cByteReader reader(first.GetData());
   EXPECT_EQ(other.LoadLevel(reader, kSource), kLevelVersion);
+  EXPECT_TRUE(other.IsLoadedWhole());
   cByteWriter second;
   other.SaveLevel(second, kLevelVersion);
   EXPECT_EQ(first.GetData(), second.GetData());
@@ -106,6 +107,20 @@ TEST(LevelStreamTest, AnEmptyLevelKeepsItsNameAndLastId) {
   EXPECT_EQ(scene.GetObjectCount(), 0);
   EXPECT_EQ(scene.GetLevelName(), "level_name");
   EXPECT_EQ(scene.GetLastObjectId(), 41);
+}
+
+// Bytes after the last object are no part of the level: the stream does not read whole.
+TEST(LevelStreamTest, BytesAfterTheLastObjectAreDamage) {
+  for (const size_t iExtra : {0u, 1u, 14u}) {
+    cByteReader reader = StreamOf(kLevelVersion, {{1, "only"}});
+    reader.GetData().resize(reader.GetSize() + iExtra);
+    cLogCapture log;
+    cScene scene;
+    scene.LoadLevel(reader, kSource);
+    EXPECT_EQ(NamesOf(scene), std::vector<std::string>{"only"});
+    EXPECT_EQ(scene.IsLoadedWhole(), iExtra == 0) << iExtra;
+    EXPECT_EQ(log.Take().find("bytes after the last object") != std::string::npos, iExtra != 0) << iExtra;
+  }
 }
 
 TEST(LevelStreamTest, ARemovedObjectIsWrittenUntilItLeftItsLayer) {
@@ -204,6 +219,7 @@ TEST(LevelStreamDamageTest, EveryCutKeepsTheWholeObjectsBefore) {
     cScene scene;
     cByteReader reader(std::vector<uint8_t>(vBytes.begin(), vBytes.begin() + static_cast<long>(iCut)));
     scene.LoadLevel(reader, kSource);
+    EXPECT_FALSE(scene.IsLoadedWhole()) << "cut at " << iCut;
     const std::string sLog = log.Take();
     EXPECT_NE(sLog.find(std::string(kSource) + " at byte"), std::string::npos) << "cut at " << iCut;
     const auto iWhole = static_cast<size_t>(
@@ -239,6 +255,7 @@ TEST_P(LevelStreamDamageCaseTest, IsRejectedAndLogged) {
   cByteReader reader(writer.GetData());
   scene.LoadLevel(reader, kSource);
   EXPECT_EQ(NamesOf(scene).size(), c.m_iObjectsKept) << c.m_pWhat;
+  EXPECT_FALSE(scene.IsLoadedWhole()) << c.m_pWhat;
   const std::string sLog = log.Take();
   EXPECT_NE(sLog.find(std::string(kSource) + " at byte"), std::string::npos) << c.m_pWhat << ": " << sLog;
 }

@@ -158,6 +158,36 @@ TEST_F(ScreensFixture, TheMessageBoxKeepsTheScreenUnderItShown) {
   EXPECT_TRUE(Shown("level_achieve"));
 }
 
+// A notice tells of a failure that a screen change may follow: the screens shown after it stay
+// under it until it is answered, and then it closes as any box does.
+TEST_F(ScreensFixture, ANoticeStaysInFrontOfTheScreensShownAfterIt) {
+  m_Middle.ShowWindow("menu", 1);
+  EXPECT_TRUE(m_Middle.ShowNotice("Not saved"));
+  EXPECT_EQ(TextureOf("icon"), "icon_error");
+  EXPECT_FALSE(Visible("cancel"));
+  Settle();
+  m_Middle.ShowWindow("profile_select", 1);
+  m_Middle.CloseWindows();
+  m_Middle.ShowWindow("level", 2);
+  Settle();
+  EXPECT_FALSE(Shown("menu"));
+  EXPECT_TRUE(Shown("level"));
+  ASSERT_TRUE(Shown("messagebox"));
+  EXPECT_EQ(GUI().GetShownWindows().back()->GetName(), "messagebox");
+  EXPECT_TRUE(m_Middle.IsNoticeOpen());
+  EXPECT_TRUE(ClickControl(Window("messagebox"), "ok"));
+  Settle();
+  EXPECT_FALSE(Shown("messagebox"));
+  EXPECT_FALSE(m_Middle.IsNoticeOpen());
+  EXPECT_TRUE(Shown("level"));
+  // Any other box is no notice: a screen change closes it.
+  m_Middle.ShowMessageBox(kAskYesNo, "Sure?", "", nullptr);
+  Settle();
+  m_Middle.ShowWindow("menu", 1);
+  Settle();
+  EXPECT_FALSE(Shown("messagebox"));
+}
+
 TEST_F(ScreensFixture, TheOpenBoxHoldsOnePauseAndTheCounterNeverGoesBelowZero) {
   m_Middle.ShowMessageBox(kAskYesNo, "Sure?", "", nullptr);
   EXPECT_EQ(m_pGame->GetPauseCounter(), 1);

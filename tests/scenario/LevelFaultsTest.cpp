@@ -1,0 +1,89 @@
+// The real binary in a real X window, on a copy of the game whose first level is damaged: the
+// player meets the damage where a level starts, and the game survives it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/scenario/support/GameCopy.h"
+#include "tests/scenario/support/ProfileFiles.h"
+#include "tests/scenario/support/RealInputFixture.h"
+
+namespace {
+
+using qel::test::cGameCopy;
+using qel::test::cRealWindowGame;
+using qel::test::ReadProfile;
+using qel::test::ReadWholeFile;
+using qel::test::Shown;
+
+constexpr qel::test::tScreenSize kScreen{1024, 768};  // 4 : 3: the map's left end one to one
+constexpr const char* kFirstLevel = "level/level000.lvl";
+
+// A case's name in a table.
+template <typename tCase>
+std::string NameOf(const testing::TestParamInfo<tCase>& param) {
+  return param.param.m_pName;
+}
+
+class LevelFaults : public qel::test::cRealInputFixture {
+ protected:
+  // The copy of the game with its first level damaged, started to the menu with a new player.
+  cRealWindowGame& StartOnTheCopy() {
+    UseExecutable(m_Copy.Executable());
+    cRealWindowGame& game = Start(kScreen);
+    EnterName("Ann", "normal");
+    return game;
+  }
+  // The exit through the menu's question: the game ends well.
+  void Exit() {
+    cRealWindowGame& game = *m_pGame;
+    Step("exit-question", Shown("messagebox"), [&] { game.Click("mainExtra.lua", "btExit"); });
+    EXPECT_TRUE(game.Click("messagebox.lua", "ok"));
+    EXPECT_EQ(game.Game().Wait(qel::test::kRealWindowTimeout), 0) << game.Game().Output();
+  }
+
+  cGameCopy m_Copy{m_Home};
+};
+
+// A level file that cannot be read whole.
+struct tDamagedLevel {
+  const char* m_pName;
+  std::string (*m_pDamage)(const std::string& sLevel);  // the damaged bytes from the bundled ones
+};
+
+const tDamagedLevel kDamagedLevels[] = {
+    {"CutInHalf", [](const std::string& sLevel) { return sLevel.substr(0, sLevel.size() / 2); }},
+    {"Zeroed", [](const std::string& sLevel) { return std::string(sLevel.size(), '\0'); }},
+};
+
+class RefusedLevel : public LevelFaults, public ::testing::WithParamInterface<tDamagedLevel> {};
+
+// The player chooses the level on the map and is told that it cannot be loaded; back on the map,
+// nothing of the level is recorded.
+TEST_P(RefusedLevel, IsNotStartedAndThePlayerIsToldOnTheMap) {
+  m_Copy.Put(kFirstLevel,
+             GetParam().m_pDamage(ReadWholeFile(std::string(BRIMWALD_DATA) + "/" + kFirstLevel)));
+  cRealWindowGame& game = StartOnTheCopy();
+  Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+  // Enter on the map presses Play for the point chosen, the first one.
+  Step("refused", Shown("messagebox"), [&] { game.Key("Return"); });
+  EXPECT_TRUE(game.WaitForMore("cGame: Set focus to widget with name 'map'.", 1)) << game.Game().Output();
+  EXPECT_EQ(game.Count(qel::test::kFirstLevelStarted), 0u);
+  EXPECT_EQ(game.Count("Level {StaticPath}/level/level000.lvl cannot be loaded: it is not started"), 1u)
+      << game.Game().Output();
+  Settle();
+  Shot("told-on-the-map");
+  EXPECT_TRUE(game.Key("Return"));  // the box's one button
+  Settle();
+  Shot("map-after");
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  Exit();
+  const std::string sProfile = ReadProfile(ProfileFile(0));
+  EXPECT_NE(sProfile.find("\"max_level\" : \"600\""), std::string::npos) << sProfile;
+  for (const char* pRecord : {"passes", "last_time", "last_score", "game_over"})
+    EXPECT_EQ(sProfile.find(pRecord), std::string::npos) << pRecord << " in " << sProfile;
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, RefusedLevel, ::testing::ValuesIn(kDamagedLevels), NameOf<tDamagedLevel>);
+
+}  // namespace
