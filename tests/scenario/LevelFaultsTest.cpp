@@ -7,6 +7,7 @@
 #include "tests/scenario/support/GameCopy.h"
 #include "tests/scenario/support/ProfileFiles.h"
 #include "tests/scenario/support/RealInputFixture.h"
+#include "tests/scenario/support/RunProgram.h"
 
 namespace {
 
@@ -45,15 +46,37 @@ class LevelFaults : public qel::test::cRealInputFixture {
   cGameCopy m_Copy{m_Home};
 };
 
+// The first level with its worker at "nan", which no level text can give: built from the level's
+// text with a stand-in position, whose bytes are then replaced in the file.
+std::string WithTheWorkerAtNan(const std::string&, const qel::test::cTempFolder& folder) {
+  std::string sText = ReadWholeFile(std::string(BRIMWALD_ART) + "/levels/level600.txt");
+  const std::string sWorker = "object 104 58 x=240 y=300";
+  const size_t iWorker = sText.find(sWorker);
+  if (iWorker == std::string::npos) return {};
+  sText.replace(iWorker, sWorker.size(), "object 104 58 x=12345.5 y=300");
+  const std::string sBuilt = folder / "nan.lvl";
+  if (qel::test::RunProgram({LEVELBUILD_EXE, "build", folder.Write("nan.txt", sText), sBuilt}) != 0)
+    return {};
+  std::string sLevel = ReadWholeFile(sBuilt);
+  const std::string sStandIn("\0\xe6\x40\x46", 4);  // 12345.5f
+  const size_t iAt = sLevel.find(sStandIn);
+  if (iAt == std::string::npos) return {};
+  return sLevel.replace(iAt, sStandIn.size(), std::string("\0\0\xc0\x7f", 4));
+}
+
 // A level file that cannot be read whole.
 struct tDamagedLevel {
   const char* m_pName;
-  std::string (*m_pDamage)(const std::string& sLevel);  // the damaged bytes from the bundled ones
+  // The damaged bytes from the bundled ones, made in the folder.
+  std::string (*m_pDamage)(const std::string& sLevel, const qel::test::cTempFolder& folder);
 };
 
 const tDamagedLevel kDamagedLevels[] = {
-    {"CutInHalf", [](const std::string& sLevel) { return sLevel.substr(0, sLevel.size() / 2); }},
-    {"Zeroed", [](const std::string& sLevel) { return std::string(sLevel.size(), '\0'); }},
+    {"CutInHalf", [](const std::string& sLevel,
+                     const qel::test::cTempFolder&) { return sLevel.substr(0, sLevel.size() / 2); }},
+    {"Zeroed", [](const std::string& sLevel,
+                  const qel::test::cTempFolder&) { return std::string(sLevel.size(), '\0'); }},
+    {"WorkerAtNan", WithTheWorkerAtNan},
 };
 
 class RefusedLevel : public LevelFaults, public ::testing::WithParamInterface<tDamagedLevel> {};
@@ -61,8 +84,10 @@ class RefusedLevel : public LevelFaults, public ::testing::WithParamInterface<tD
 // The player chooses the level on the map and is told that it cannot be loaded; back on the map,
 // nothing of the level is recorded.
 TEST_P(RefusedLevel, IsNotStartedAndThePlayerIsToldOnTheMap) {
-  m_Copy.Put(kFirstLevel,
-             GetParam().m_pDamage(ReadWholeFile(std::string(BRIMWALD_DATA) + "/" + kFirstLevel)));
+  const std::string sDamaged =
+      GetParam().m_pDamage(ReadWholeFile(std::string(BRIMWALD_DATA) + "/" + kFirstLevel), m_Home);
+  ASSERT_FALSE(sDamaged.empty());
+  m_Copy.Put(kFirstLevel, sDamaged);
   cRealWindowGame& game = StartOnTheCopy();
   Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
   // Enter on the map presses Play for the point chosen, the first one.

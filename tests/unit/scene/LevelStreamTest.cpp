@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 #include <string>
 
 #include "engine/resources/ByteStream.h"
@@ -302,6 +304,33 @@ std::vector<int> TypesOf(const cScene& scene) {
     for (const cObject* pObject : scene.GetLayer(iLayer)) vTypes.push_back(pObject->GetType());
   }
   return vTypes;
+}
+
+// A position that is no finite number is damage, in an object's record and in a road's node: the
+// objects before it stay, the stream does not read whole.
+TEST(LevelStreamDamageTest, ANonFinitePositionIsDamage) {
+  constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  for (const vec2 at : {vec2{kNan, 1.0f}, vec2{1.0f, kInf}, vec2{-kInf, -kInf}}) {
+    cLogCapture log;
+    cScene scene;
+    cByteReader reader = StreamOf(kLevelVersion, {{1, "fine"}, {1, "lost", at.x, at.y}});
+    scene.LoadLevel(reader, kSource);
+    EXPECT_FALSE(scene.IsLoadedWhole());
+    EXPECT_NE(log.Take().find("Object 'lost': its position, angle or scale is not a finite number"),
+              std::string::npos);
+  }
+  tRoadStream stream = RoadStream();
+  // The second node's y, after the first object, the road's type, id, count and the first node.
+  const size_t iNodeY = stream.m_vEnds[0] + 4 + 4 + 4 + 8 + 4;
+  std::memcpy(stream.m_vBytes.data() + iNodeY, &kNan, sizeof kNan);
+  cLogCapture log;
+  cScene scene;
+  cByteReader reader(stream.m_vBytes);
+  scene.LoadLevel(reader, kSource);
+  EXPECT_FALSE(scene.IsLoadedWhole());
+  EXPECT_EQ(NamesOf(scene), std::vector<std::string>{"before"});
+  EXPECT_NE(log.Take().find("Road record: node 1 is not at a finite position"), std::string::npos);
 }
 
 TEST(LevelStreamRoadTest, ARoadBetweenObjectsLoadsAndSavesBack) {
