@@ -2,7 +2,9 @@
 // player meets the damage where a level starts, and the game survives it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "tests/scenario/support/GameCopy.h"
 #include "tests/scenario/support/ProfileFiles.h"
@@ -110,5 +112,56 @@ TEST_P(RefusedLevel, IsNotStartedAndThePlayerIsToldOnTheMap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, RefusedLevel, ::testing::ValuesIn(kDamagedLevels), NameOf<tDamagedLevel>);
+
+// A level script that runs away: stopped by the level limits, the level plays on its defaults and
+// the game goes on; the quit signal ends it as always.
+struct tRunawayScript {
+  const char* m_pName;
+  const char* m_pScript;
+  const char* m_pLogLine;  // the end of the one line the stop logs
+};
+
+const tRunawayScript kRunawayScripts[] = {
+    {"LoopsForever", "while true do end",
+     "ran past 50000000 instructions and was stopped: its values are not used"},
+    {"CatchesTheStopAndLoops", "while true do pcall(function() while true do end end) end",
+     "ran past 50000000 instructions and was stopped: its values are not used"},
+    {"FillsTheMemory", "s = 'x' while true do s = s .. s end",
+     "asked for more than 67108864 bytes and was stopped: its values are not used"},
+};
+
+class RunawayLevelScript : public LevelFaults, public ::testing::WithParamInterface<tRunawayScript> {};
+
+TEST_P(RunawayLevelScript, IsStoppedAndTheLevelPlaysOnItsDefaults) {
+  m_Copy.Put("level/level600.lua", GetParam().m_pScript);
+  cRealWindowGame& game = StartOnTheCopy();
+  Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+  Step("level", Shown("level"), [&] { game.Key("Return"); });
+  EXPECT_EQ(game.Count(qel::test::kFirstLevelStarted), 1u);
+  EXPECT_EQ(game.Count(std::string("/level/level600.lua ") + GetParam().m_pLogLine), 1u)
+      << game.Game().Output();
+  game.Game().Signal(SIGTERM);
+  EXPECT_EQ(game.Game().Wait(qel::test::kRealWindowTimeout), 0) << game.Game().Output();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, RunawayLevelScript, ::testing::ValuesIn(kRunawayScripts),
+                         NameOf<tRunawayScript>);
+
+// A script stuck inside one library call is out of reach of the instruction limit: the quit signal
+// still ends the game at once, and the profile is as the last save left it.
+TEST_F(LevelFaults, TheQuitSignalEndsALevelScriptStuckInALibraryCall) {
+  m_Copy.Put("level/level600.lua", "string.rep('a', 40000):find(string.rep('a-', 30) .. 'b')");
+  cRealWindowGame& game = StartOnTheCopy();
+  Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+  const std::string sSaved = ReadWholeFile(ProfileFile(0));
+  EXPECT_TRUE(game.Key("Return"));
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  ASSERT_TRUE(game.Game().IsRunning());
+  EXPECT_EQ(game.Count(qel::test::kFirstLevelStarted), 0u);
+  game.Game().Signal(SIGTERM);
+  EXPECT_EQ(game.Game().Wait(std::chrono::seconds(10)), -1);
+  EXPECT_EQ(game.Game().EndSignal(), SIGTERM);
+  EXPECT_EQ(ReadWholeFile(ProfileFile(0)), sSaved);
+}
 
 }  // namespace
