@@ -6,6 +6,7 @@
 #include "game/shell/DamagedFile.h"
 #include "game/shell/GameMode.h"
 #include "game/shell/ProfileFile.h"
+#include "game/shell/ProfileRepair.h"
 #include "game/shell/Profiles.h"
 
 cPlayer::cPlayer(cProfiles* pProfiles, const std::string& sId)
@@ -43,6 +44,10 @@ int cPlayer::Load(int iMode) {
   int iResult = qel::cFileSystem::FileExists(file) ? qel::cDataManager::ReadBuffer(&vData, file, true)
                                                    : qel::kReadCannotOpen;
   if (iResult == qel::kReadDone) iResult = DecodeProfile(vData, &m_Profile);
+  if (iResult == qel::kReadDone) {
+    for (const tProfileRepair& repair : RepairProfile(m_Profile))
+      qel::LogWarning("cPlayer::Load", "Profile value %s repaired: %s", repair.m_sPath, repair.m_sWhat);
+  }
   if (iResult != qel::kReadDone) {
     m_Profile = Json::Value();
     // A missing file is the first start of a mode; anything else that is there is damaged.

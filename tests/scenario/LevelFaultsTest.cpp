@@ -37,14 +37,6 @@ class LevelFaults : public qel::test::cRealInputFixture {
     EnterName("Ann", "normal");
     return game;
   }
-  // The exit through the menu's question: the game ends well.
-  void Exit() {
-    cRealWindowGame& game = *m_pGame;
-    Step("exit-question", Shown("messagebox"), [&] { game.Click("mainExtra.lua", "btExit"); });
-    EXPECT_TRUE(game.Click("messagebox.lua", "ok"));
-    EXPECT_EQ(game.Game().Wait(qel::test::kRealWindowTimeout), 0) << game.Game().Output();
-  }
-
   cGameCopy m_Copy{m_Home};
 };
 
@@ -104,7 +96,7 @@ TEST_P(RefusedLevel, IsNotStartedAndThePlayerIsToldOnTheMap) {
   Settle();
   Shot("map-after");
   Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
-  Exit();
+  ExitWithYes(true);
   const std::string sProfile = ReadProfile(ProfileFile(0));
   EXPECT_NE(sProfile.find("\"max_level\" : \"600\""), std::string::npos) << sProfile;
   for (const char* pRecord : {"passes", "last_time", "last_score", "game_over"})

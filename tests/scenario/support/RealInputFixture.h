@@ -128,13 +128,16 @@ class cRealInputFixture : public ::testing::Test {
     Shot("results");
   }
 
-  // Exit, the question, Yes: the game ends well with nothing to warn of in its log.
-  void ExitWithYes() {
+  // Exit, the question, Yes: the game ends well, with nothing to warn of in its log unless the
+  // test brought the trouble.
+  void ExitWithYes(bool bWarningsExpected = false) {
     cRealWindowGame& game = *m_pGame;
     Step("exit-question", Shown("messagebox"), [&] { game.Click("mainExtra.lua", "btExit"); });
     EXPECT_TRUE(game.Click("messagebox.lua", "ok"));
     EXPECT_EQ(game.Game().Wait(kRealWindowTimeout), 0) << game.Game().Output();
-    EXPECT_EQ(WarningLines(game.Game().HtmlLog()), "");
+    if (!bWarningsExpected) {
+      EXPECT_EQ(WarningLines(game.Game().HtmlLog()), "");
+    }
   }
 
   // The windows fade in over half a second of game time after the line that shows them; a loaded
