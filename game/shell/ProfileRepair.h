@@ -1,8 +1,8 @@
 #pragma once
 // The values of a profile read from its file that the game could not use are repaired when read,
 // each to the nearest sound value, and each repair is logged once (the next save keeps it): a
-// "levels" that is no object of level records, a level name that is no text, a record that is no
-// object.
+// "levels" that is no object of level records, a record that is no object, stars, scores, passes
+// and times out of their ranges or no numbers, a level name that is no text.
 #include <json/value.h>
 
 #include <string>

@@ -53,4 +53,33 @@ TEST_F(HostileProfile, AHighestLevelThatIsNoPointOfTheMapIsRepairedOnTheMap) {
   EXPECT_NE(sProfile.find("\"levels\" : {"), std::string::npos) << sProfile;
 }
 
+// Totals at the end of their range: the first level won on them leaves every total at its limit
+// (a sum that wrapped would be negative, and the sanitizer build would stop at it), and the map and
+// the shop show the same star count.
+TEST_F(HostileProfile, AWinOnTotalsAtTheirLimitKeepsThemThere) {
+  cRealWindowGame& game = StartOn(R"({
+    "max_level": "600", "cur_level": "600", "total_stars": 4294967295, "score": 2147483000,
+    "shopFirstTime": true, "wasShopFirstTimeBuying": true,
+    "levels": {"600": {"total_score": 4294967000, "passes": 4294967295, "stars": -1}}
+  })");
+  for (const char* pRepair :
+       {"levels/600/total_score", "levels/600/passes", "levels/600/stars", "total_stars"})
+    EXPECT_EQ(game.Count(std::string("Profile value ") + pRepair + " repaired"), 1u) << game.Game().Output();
+  Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+  StartTheFirstLevel();
+  PlayTheFirstLevelToItsResults();
+  EXPECT_TRUE(game.Key("Return"));
+  Settle();
+  Step("map-after", Shown("map"), [&] { game.Key("Return"); });
+  Step("shop", Shown("shop0"), [&] { game.Click("map.lua", "shop0"); });
+  Step("shop-back", Shown("map"), [&] { game.Click("shop0.lua", "btResume"); });
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  ExitWithYes(true);
+  const std::string sProfile = ReadProfile(ProfileFile(0));
+  for (const char* pTotal :
+       {"\"total_stars\" : 2147483647", "\"score\" : 2147483647", "\"total_score\" : 2147483647",
+        "\"passes\" : 2147483647", "\"stars\" : 3", "\"max_level\" : \"601\""})
+    EXPECT_NE(sProfile.find(pTotal), std::string::npos) << pTotal << " in " << sProfile;
+}
+
 }  // namespace

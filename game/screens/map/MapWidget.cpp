@@ -185,7 +185,7 @@ void cMapWidget::Refresh() {
   std::string sMax = GetProfileValue(Key("max_level")).AsString();
   std::string sCur = GetProfileValue(Key("cur_level")).AsString();
   RepairLevelNames(sMax, sCur);
-  const std::string sStars = qel::Format("%i", GetProfileValue("total_stars").AsInt());
+  const std::string sStars = qel::Format("%i", GetTotalStars());
   for (const char* pWindow : kStarWindows) {
     if (qel::cCtrl* pLabel = FindControl(pWindow, "text_total_stars", false)) pLabel->SetText(sStars, 0);
   }

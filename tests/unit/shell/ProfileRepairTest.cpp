@@ -33,7 +33,8 @@ TEST_P(ProfileRepairTest, RepairsToTheNearestSoundValueAndSaysWhat) {
     EXPECT_FALSE(repair.m_sWhat.empty()) << repair.m_sPath;
   }
   EXPECT_EQ(vPaths, c.m_vPaths);
-  EXPECT_EQ(profile, Parse(c.m_pRepaired)) << profile.toStyledString();
+  // As texts: a repaired count is written unsigned, which the reader reads back as a plain number.
+  EXPECT_EQ(profile.toStyledString(), Parse(c.m_pRepaired).toStyledString());
   // What was repaired needs no second repair.
   EXPECT_TRUE(RepairProfile(profile).empty());
 }
@@ -61,6 +62,24 @@ const tRepairCase kRepairCases[] = {
      R"({"max_level": null, "cur_level": null, "extra_cur_level": null})",
      {"max_level", "cur_level", "extra_cur_level"}},
     {"FinishNotARecord", R"({"finish": "600"})", R"({"finish": null})", {"finish"}},
+    {"StarsHeldToThree",
+     R"({"levels": {"600": {"stars": 4294967295}, "601": {"stars": -2}, "602": {"stars": 2.5}, "603": {"stars": 3.0}}})",
+     R"({"levels": {"600": {"stars": 3}, "601": {"stars": 0}, "602": {"stars": 2}, "603": {"stars": 3.0}}})",
+     {"levels/600/stars", "levels/601/stars", "levels/602/stars"}},
+    {"CountsHeldToTheirLimit",
+     R"({"total_stars": 4294967295, "score": -5,
+         "levels": {"600": {"last_score": 1e20, "best_score": 12, "total_score": 4294967296, "passes": -1}}})",
+     R"({"total_stars": 2147483647, "score": 0,
+         "levels": {"600": {"last_score": 2147483647, "best_score": 12, "total_score": 2147483647, "passes": 0}}})",
+     {"levels/600/last_score", "levels/600/total_score", "levels/600/passes", "total_stars", "score"}},
+    {"TimesHeldToFloats",
+     R"({"levels": {"600": {"last_time": -3.5, "best_time": 1e300}}})",
+     R"({"levels": {"600": {"last_time": 0.0, "best_time": 3.4028234663852886e38}}})",
+     {"levels/600/last_time", "levels/600/best_time"}},
+    {"NumbersThatAreNone",
+     R"({"total_stars": "lots", "levels": {"600": {"stars": [3], "best_time": true}}})",
+     R"({"levels": {"600": {}}})",
+     {"levels/600/stars", "levels/600/best_time", "total_stars"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, ProfileRepairTest, ::testing::ValuesIn(kRepairCases),
