@@ -14,7 +14,7 @@ using qel::test::ReadProfile;
 using qel::test::Shown;
 using qel::test::WriteProfile;
 
-constexpr qel::test::tScreenSize kScreen{1024, 768};  // 4 : 3: the map's left end one to one
+constexpr qel::test::tScreenSize kScreen = qel::test::k4To3Screen;
 
 class HostileProfile : public qel::test::cRealInputFixture {
  protected:
@@ -66,11 +66,7 @@ TEST_F(HostileProfile, AWinOnTotalsAtTheirLimitKeepsThemThere) {
        {"levels/600/total_score", "levels/600/passes", "levels/600/stars", "total_stars"})
     EXPECT_EQ(game.Count(std::string("Profile value ") + pRepair + " repaired"), 1u) << game.Game().Output();
   Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
-  StartTheFirstLevel();
-  PlayTheFirstLevelToItsResults();
-  EXPECT_TRUE(game.Key("Return"));
-  Settle();
-  Step("map-after", Shown("map"), [&] { game.Key("Return"); });
+  WinTheFirstLevelBackToTheMap();
   Step("shop", Shown("shop0"), [&] { game.Click("map.lua", "shop0"); });
   Step("shop-back", Shown("map"), [&] { game.Click("shop0.lua", "btResume"); });
   Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });

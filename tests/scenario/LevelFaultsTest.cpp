@@ -19,7 +19,7 @@ using qel::test::ReadProfile;
 using qel::test::ReadWholeFile;
 using qel::test::Shown;
 
-constexpr qel::test::tScreenSize kScreen{1024, 768};  // 4 : 3: the map's left end one to one
+constexpr qel::test::tScreenSize kScreen = qel::test::k4To3Screen;
 constexpr const char* kFirstLevel = "level/level000.lvl";
 
 // A case's name in a table.

@@ -198,12 +198,7 @@ TEST_F(RealInput, TheFirstLevelIsPlayedFromTheMapToItsResultsAndTheNextOneOpens)
   cRealWindowGame& game = Start(kScreenSizes[0]);
   EnterName("Ann", "normal");
   Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
-  StartTheFirstLevel();
-  PlayTheFirstLevelToItsResults();
-  EXPECT_TRUE(game.Key("Return"));
-  Settle();
-  Shot("settled");
-  Step("map-after", Shown("map"), [&] { game.Key("Return"); });
+  WinTheFirstLevelBackToTheMap();
   Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
   ExitWithYes();
   const std::string sPlayed = ReadProfile(ProfileFile(0));

@@ -181,6 +181,10 @@ void cMapWidget::RepairLevelNames(std::string& sMax, std::string& sCur) const {
   if (!FindPoint(sCur) || IsLevelLocked(sCur)) Repair(Key("cur_level"), sCur, FindPoint(sMax));
 }
 
+bool cMapWidget::RaisesTheHighest(const std::string& sName, const std::string& sMax) const {
+  return IsLevelBefore(sMax, sName) && !IsLevelBefore(sName, sMax) && sName > sMax;
+}
+
 void cMapWidget::Refresh() {
   std::string sMax = GetProfileValue(Key("max_level")).AsString();
   std::string sCur = GetProfileValue(Key("cur_level")).AsString();
@@ -202,7 +206,7 @@ void cMapWidget::Refresh() {
     const std::string sNext = GetNextLevelName(sLast);
     if (!sNext.empty()) {
       sCur = sNext;
-      if (IsLevelBefore(sMax, sNext)) sMax = sNext;
+      if (RaisesTheHighest(sNext, sMax)) sMax = sNext;
     }
   }
   if (!sCur.empty()) GetProfileValue(Key("cur_level")).SetString(sCur);

@@ -25,6 +25,8 @@ struct tScreenSize {
   int m_iHeight;
 };
 
+inline constexpr tScreenSize k4To3Screen{1024, 768};  // shows the world map's left end one to one
+
 class cRealInputFixture : public ::testing::Test {
  protected:
   // The game started on a screen of that size, past loading to the main menu (and the name prompt
@@ -126,6 +128,17 @@ class cRealInputFixture : public ::testing::Test {
     ASSERT_TRUE(game.WaitFor("cMagicWidget: Finish-Level 1")) << game.Game().Output();
     ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
     Shot("results");
+  }
+
+  // The first level won from the map, its results settled by Enter and left by a second Enter for
+  // the map.
+  void WinTheFirstLevelBackToTheMap() {
+    StartTheFirstLevel();
+    PlayTheFirstLevelToItsResults();
+    EXPECT_TRUE(m_pGame->Key("Return"));
+    Settle();
+    Shot("settled");
+    Step("map-after", Shown("map"), [&] { m_pGame->Key("Return"); });
   }
 
   // Exit, the question, Yes: the game ends well, with nothing to warn of in its log unless the

@@ -131,6 +131,20 @@ TEST_F(MapSceneTest, StoredLevelsThatNameNoOpenPointAreRepaired) {
   }
 }
 
+// A chain that loops (a point tagged with a later one) puts every point of the loop before every
+// other: the level after the one won becomes the current one, and the highest stays.
+TEST_F(MapSceneTest, AWinOnAChainThatLoopsNeverLowersTheHighestLevel) {
+  for (const int iTagged : {0, 1}) {
+    Point(iTagged)->SetTag("004");
+    SetReached("004", "004");
+    Finish("004", false, false);
+    m_pMap->Refresh();
+    EXPECT_EQ(Text("max_level"), "004") << iTagged;
+    EXPECT_EQ(Text("cur_level"), Name(iTagged)) << iTagged;
+    Point(iTagged)->SetTag(iTagged == 0 ? "" : Name(iTagged - 1));
+  }
+}
+
 TEST_F(MapSceneTest, AFreshProfileWritesTheFirstPoint) {
   m_pMap->Refresh();
   EXPECT_EQ(Text("max_level"), "001");
