@@ -53,4 +53,28 @@ TEST_F(MapFaults, AWinOnAMapWhoseChainLoopsKeepsTheHighestLevel) {
   EXPECT_NE(sProfile.find("\"stars\" : 3"), std::string::npos) << sProfile;
 }
 
+// Without the world map the Play buttons tell the player so, and the menu stays.
+TEST_F(MapFaults, WithoutTheWorldMapThePlayButtonsTellThePlayer) {
+  m_Copy.Remove("level/map.lvl");
+  cRealWindowGame& game = Start(kScreen);
+  EnterName("Ann", "normal");
+  for (const std::string sButton : {"btStartNormal", "btStartPlay"}) {
+    // The box of the button before fades out over the menu and takes the clicks meanwhile: a
+    // player clicks again.
+    const size_t iBoxes = game.Count(Shown("messagebox"));
+    for (int iTry = 0; iTry < 10 && game.Count(Shown("messagebox")) == iBoxes; ++iTry) {
+      EXPECT_TRUE(game.Click("mainExtra.lua", sButton));
+      Settle();
+    }
+    EXPECT_EQ(game.Count(Shown("messagebox")), iBoxes + 1) << sButton;
+    Shot(sButton);
+    EXPECT_TRUE(game.Key("Return"));  // the box's one button
+    Settle();
+    Shot(sButton + "-after");
+  }
+  EXPECT_EQ(game.Count("cGame: Set focus to widget with name 'map'."), 0u);
+  EXPECT_EQ(game.Count("cMainPXWF: No world map to play on: the menu stays"), 2u) << game.Game().Output();
+  ExitWithYes(true);
+}
+
 }  // namespace
