@@ -28,7 +28,7 @@ Json::Value SampleProfile() {
   profile["levels"]["601"]["best_time"] = 95.5;
   profile["levels"]["601"]["last_time"] = 0.1f;
   profile["levels"]["601"]["stars"] = 3;
-  profile["levels"]["602"]["passes"] = 4000000000u;
+  profile["levels"]["602"]["passes"] = 2000000000;
   profile["finish"]["level"] = "602";
   profile["finish"]["game_over"] = false;
   profile["btBuyItem0"] = "yes";
