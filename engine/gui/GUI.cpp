@@ -146,6 +146,9 @@ void cGUI::RemoveWindow(const std::string& sName) {
   // The handlers may have changed the list.
   iPlace = FindInShown();
   if (iPlace >= 0) m_vShown.erase(m_vShown.begin() + iPlace);
+  // A window that is not modal may have taken the pointer's moves from the ones it covered: they
+  // see the pointer again as if it had moved, so a click without a move reaches the control under it.
+  if (!pWindow->IsModal() && m_bHasPointer) OnMouseMove(m_iPointerX, m_iPointerY);
 }
 
 void cGUI::PostMessage(cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) {

@@ -13,6 +13,7 @@
 #include "game/shell/LevelFiles.h"
 #include "game/shell/LevelSetup.h"
 #include "game/shell/Profiles.h"
+#include "game/shell/SaveNotice.h"
 #include "game/shell/Settings.h"
 
 namespace qel {
@@ -27,7 +28,7 @@ class cMessageBox;
 class cScreenEffects;
 class MessageBoxAction;
 
-inline constexpr int kMiddleResourceKindCount = 3;          // resource kinds of the engine-side object
+inline constexpr int kMiddleResourceKindCount = 3;  // resource kinds of the engine-side object
 
 // The random seed of a start at that local time of day: its milliseconds at whole-second
 // resolution, computed in single precision as the game always has.
@@ -99,6 +100,8 @@ class cMiddle : public qel::cApplication, public cAppServices {
   bool ShowNotice(const std::string& sText);
   // A notice box is up and not yet closed.
   bool IsNoticeOpen() const { return m_bNoticeOpen; }
+  // What the player was told of failed saves in this run.
+  cSaveNotice& GetSaveNotice() { return m_SaveNotice; }
   // The message box's window function, registered with its window at start-up (not owned).
   void SetMessageBoxWF(cMessageBox* pMessageBox) { m_pMessageBoxWF = pMessageBox; }
   cMessageBox* GetMessageBoxWF() const { return m_pMessageBoxWF; }
@@ -205,6 +208,7 @@ class cMiddle : public qel::cApplication, public cAppServices {
   int m_iStarsGained = 0;
   cMessageBox* m_pMessageBoxWF = nullptr;
   bool m_bNoticeOpen = false;
+  cSaveNotice m_SaveNotice;
   uint32_t m_uBackColour = kDefaultBackColour;
   qel::cTexture* m_pWidescreen = nullptr;  // owned by the texture map
   std::unique_ptr<cScreenEffects> m_pScreenEffects;

@@ -8,6 +8,7 @@
 #include "game/shell/ProfileFile.h"
 #include "game/shell/ProfileRepair.h"
 #include "game/shell/Profiles.h"
+#include "game/shell/SaveNotice.h"
 
 cPlayer::cPlayer(cProfiles* pProfiles, const std::string& sId)
     : m_pProfiles(pProfiles), m_sId(sId.empty() ? pProfiles->MakeFreshId() : sId) {
@@ -74,13 +75,18 @@ bool cPlayer::Save() {
   const std::vector<uint8_t> vData = EncodeProfile(m_Profile);
   if (vData.empty()) return false;
   const bool bMovesAside = m_bDamagedFileInPlace;
-  if (!MakeWayForSave(file, m_bDamagedFileInPlace)) return false;
+  if (!MakeWayForSave(file, m_bDamagedFileInPlace)) {
+    ReportSaveNotMade();
+    return false;
+  }
   // Moved aside before the player saw the notice: it stays due for the next start.
   if (bMovesAside && m_bFileUnreadable) {
     SetResetNoticeDue(file, true);
     m_bResetNoticeDue = true;
   }
-  return qel::cDataManager::WriteBuffer(vData, file, true) == qel::kReadDone;
+  const bool bSaved = qel::cDataManager::WriteBuffer(vData, file, true) == qel::kReadDone;
+  ReportSave(bSaved);
+  return bSaved;
 }
 
 void cPlayer::DamageNoticeSeen() {

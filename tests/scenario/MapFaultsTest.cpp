@@ -59,15 +59,7 @@ TEST_F(MapFaults, WithoutTheWorldMapThePlayButtonsTellThePlayer) {
   cRealWindowGame& game = Start(kScreen);
   EnterName("Ann", "normal");
   for (const std::string sButton : {"btStartNormal", "btStartPlay"}) {
-    // The box of the button before fades out over the menu and takes the clicks meanwhile: a
-    // player clicks again.
-    const size_t iBoxes = game.Count(Shown("messagebox"));
-    for (int iTry = 0; iTry < 10 && game.Count(Shown("messagebox")) == iBoxes; ++iTry) {
-      EXPECT_TRUE(game.Click("mainExtra.lua", sButton));
-      Settle();
-    }
-    EXPECT_EQ(game.Count(Shown("messagebox")), iBoxes + 1) << sButton;
-    Shot(sButton);
+    StepAfterABox(sButton, Shown("messagebox"), "mainExtra.lua", sButton);
     EXPECT_TRUE(game.Key("Return"));  // the box's one button
     Settle();
     Shot(sButton + "-after");

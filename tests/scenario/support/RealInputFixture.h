@@ -29,6 +29,8 @@ inline constexpr tScreenSize k4To3Screen{1024, 768};  // shows the world map's l
 
 class cRealInputFixture : public ::testing::Test {
  protected:
+  static constexpr int kClickTries = 10;  // clicks on a control before its step fails
+
   // The game started on a screen of that size, past loading to the main menu (and the name prompt
   // of a first start).
   cRealWindowGame& Start(tScreenSize size) {
@@ -57,6 +59,20 @@ class cRealInputFixture : public ::testing::Test {
     EXPECT_TRUE(m_pGame->ThenWait(sLine, step)) << sName << ": no '" << sLine << "'\n"
                                                 << m_pGame->Game().Output();
     Settle();
+    Shot(sName);
+  }
+  // The same, clicking the control until the line comes: a box that fades out over the screen takes
+  // the clicks until it is gone, and a player clicks again.
+  void StepAfterABox(const std::string& sName, const std::string& sLine, const std::string& sLayout,
+                     const std::string& sControl) {
+    cRealWindowGame& game = *m_pGame;
+    const size_t iBefore = game.Count(sLine);
+    for (int iTry = 0; iTry < kClickTries && game.Count(sLine) == iBefore; ++iTry) {
+      EXPECT_TRUE(game.Click(sLayout, sControl));
+      Settle();
+    }
+    EXPECT_TRUE(game.WaitForMore(sLine, iBefore)) << sName << ": no '" << sLine << "'\n"
+                                                  << game.Game().Output();
     Shot(sName);
   }
   // The screenshot named after the test, the run and the name.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "game/screens/ClickControl.h"
 #include "game/shell/MessageBoxStyle.h"
+#include "game/shell/SaveNotice.h"
 #include "tests/unit/screens/ScreensFixture.h"
 
 namespace {
@@ -186,6 +189,45 @@ TEST_F(ScreensFixture, ANoticeStaysInFrontOfTheScreensShownAfterIt) {
   m_Middle.ShowWindow("menu", 1);
   Settle();
   EXPECT_FALSE(Shown("messagebox"));
+}
+
+// The cause of a failed save by its system error, and its notice.
+TEST(SaveNotice, EachSystemErrorHasItsCauseAndEachCauseItsText) {
+  const std::pair<int, tSaveFault> kCases[] = {
+      {ENOSPC, kSaveFaultDiskFull}, {EDQUOT, kSaveFaultDiskFull}, {EFBIG, kSaveFaultDiskFull},
+      {EROFS, kSaveFaultReadOnly},  {EACCES, kSaveFaultReadOnly}, {EPERM, kSaveFaultReadOnly},
+      {EIO, kSaveFaultOther},       {0, kSaveFaultOther},
+  };
+  for (const auto& [iError, eFault] : kCases) EXPECT_EQ(SaveFaultOf(iError), eFault) << iError;
+  EXPECT_STREQ(SaveFaultText(kSaveFaultDiskFull), "SaveFailedDiskFull");
+  EXPECT_STREQ(SaveFaultText(kSaveFaultReadOnly), "SaveFailedReadOnly");
+  EXPECT_STREQ(SaveFaultText(kSaveFaultOther), "SaveFailed");
+  EXPECT_EQ(SaveFaultText(kSaveFaultNone), nullptr);
+}
+
+// A failed save is told in a notice once for each cause in a run, not at every save.
+TEST_F(ScreensFixture, AFailedSaveIsToldOnceForEachCause) {
+  qel::SetLocaleString("SaveFailedReadOnly", "Read only");
+  qel::SetLocaleString("SaveFailedDiskFull", "Disk full");
+  cSaveNotice& notice = m_Middle.GetSaveNotice();
+  struct tSave {
+    bool m_bSaved;
+    int m_iError;
+    const char* m_pTold;  // the notice's first line, or null for none
+  };
+  const tSave kSaves[] = {{true, 0, nullptr},      {false, EACCES, "Read only"}, {false, EROFS, nullptr},
+                          {true, 0, nullptr},      {false, EPERM, nullptr},      {false, ENOSPC, "Disk full"},
+                          {false, EDQUOT, nullptr}};
+  for (const tSave& save : kSaves) {
+    notice.Report(save.m_bSaved, save.m_iError);
+    EXPECT_EQ(Shown("messagebox"), save.m_pTold != nullptr) << save.m_iError;
+    if (save.m_pTold) {
+      EXPECT_EQ(Control<qel::cLabelCtrl>("messagebox", "line0")->GetLabelText(), save.m_pTold);
+      EXPECT_TRUE(m_Middle.IsNoticeOpen());
+    }
+    m_pGame->OnKeyDown(13);
+    Settle();
+  }
 }
 
 TEST_F(ScreensFixture, TheOpenBoxHoldsOnePauseAndTheCounterNeverGoesBelowZero) {
