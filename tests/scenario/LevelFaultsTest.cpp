@@ -93,7 +93,7 @@ TEST_P(RefusedLevel, IsNotStartedAndThePlayerIsToldOnTheMap) {
   Settle();
   Shot("told-on-the-map");
   EXPECT_TRUE(game.Key("Return"));  // the box's one button
-  StepAfterABox("menu", Shown("menu"), "map.lua", "back");
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
   ExitWithYes(true);
   const std::string sProfile = ReadProfile(ProfileFile(0));
   EXPECT_NE(sProfile.find("\"max_level\" : \"600\""), std::string::npos) << sProfile;

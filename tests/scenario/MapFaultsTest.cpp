@@ -59,7 +59,7 @@ TEST_F(MapFaults, WithoutTheWorldMapThePlayButtonsTellThePlayer) {
   cRealWindowGame& game = Start(kScreen);
   EnterName("Ann", "normal");
   for (const std::string sButton : {"btStartNormal", "btStartPlay"}) {
-    StepAfterABox(sButton, Shown("messagebox"), "mainExtra.lua", sButton);
+    Step(sButton, Shown("messagebox"), [&] { game.Click("mainExtra.lua", sButton); });
     EXPECT_TRUE(game.Key("Return"));  // the box's one button
     Settle();
     Shot(sButton + "-after");

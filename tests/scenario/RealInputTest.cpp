@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/render/VirtualScreen.h"
 #include "tests/scenario/support/ProfileFiles.h"
 #include "tests/scenario/support/RealInputFixture.h"
 
@@ -52,11 +53,11 @@ TEST_P(RealInputSized, FirstStartTakesTheNameAndTheModeAndTheMenuKeepsThem) {
     Step(sButton, Shown("map"), [&] { game.Click("mainExtra.lua", sButton); });
     Step(sButton + "-back", Shown("menu"), [&] { game.Click("map.lua", "back"); });
   }
-  Step("hint", Shown("menu"), [&] {
+  Step("hint-options", Shown("options"), [&] {
     game.Hover("mainExtra.lua", "btStartNormal");
     game.Click("mainExtra.lua", "btOptions");
-    game.Click("options.lua", "btBack");
   });
+  Step("hint", Shown("menu"), [&] { game.Click("options.lua", "btBack"); });
   game.Hover("mainExtra.lua", "btStartNormal");
   Settle();
   game.Shot(TestName() + "-" + m_sSize + "-hint");
@@ -111,8 +112,18 @@ TEST_F(RealInput, CreditsAndBack) {
 TEST_F(RealInput, PlayersAreAddedAndDeleted) {
   cRealWindowGame& game = Start(kScreenSizes[1]);
   EnterName("Ann", "multi");
-  const tWindowPoint link = game.RightEndOfText(game.Place("mainExtra.lua", "btProfile"));
-  Step("players", Shown("profile_select"), [&] { game.ClickAt({link.m_iX - 12, link.m_iY}); });
+  // The line is centred on the screen and the link's text ends within the link's place: it is looked
+  // for there until a frame shows it (a slow frame may still show the prompt), and again at each try.
+  Step("players", Shown("profile_select"), [&] {
+    const tLayoutRect place = game.Rect("mainExtra.lua", "btProfile");
+    const tWindowPoint middle =
+        game.ScenePoint(static_cast<float>(qel::kVirtualWidth) / 2, place.m_fY + place.m_fHeight / 2);
+    const int iRight = game.ScenePoint(place.m_fX + place.m_fWidth, 0.0f).m_iX;
+    tWindowPoint link = game.Place("mainExtra.lua", "btProfile");
+    qel::test::WaitUntil([&] { return game.RightEndOfText(middle, middle.m_iX, iRight, &link); },
+                         qel::test::kAnswerTimeout, std::chrono::milliseconds(200));
+    game.ClickAt({link.m_iX - 12, link.m_iY});
+  });
   Step("add", Shown("profile_add"), [&] { game.Click("profile_select.lua", "btAdd"); });
   TypeName("profile_add.lua", "Bob");
   Step("added", Shown("profile_select"), [&] { game.Key("Return"); });

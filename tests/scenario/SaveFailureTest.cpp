@@ -43,7 +43,7 @@ TEST_F(SaveFailure, TheResultsThatCannotBeSavedAreToldAndSavedAtQuit) {
   EXPECT_EQ(ReadWholeFile(ProfileFile(0)), sProfile);
   EXPECT_EQ(Settings(), sSettings);
   EXPECT_TRUE(game.Key("Return"));  // the notice's one button
-  StepAfterABox("menu", Shown("menu"), "map.lua", "back");
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
 
   profileFolder.Release();
   confFolder.Release();

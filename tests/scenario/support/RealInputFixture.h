@@ -29,23 +29,24 @@ inline constexpr tScreenSize k4To3Screen{1024, 768};  // shows the world map's l
 
 class cRealInputFixture : public ::testing::Test {
  protected:
-  static constexpr int kClickTries = 10;  // clicks on a control before its step fails
-
   // The game started on a screen of that size, past loading to the main menu (and the name prompt
   // of a first start).
   cRealWindowGame& Start(tScreenSize size) {
     m_pGame = std::make_unique<cRealWindowGame>(m_Home, size.m_iWidth, size.m_iHeight);
     if (!m_sExecutable.empty()) m_pGame->Game().SetExecutable(m_sExecutable);
     m_sSize = std::to_string(size.m_iWidth) + "x" + std::to_string(size.m_iHeight);
-    EXPECT_TRUE(m_pGame->Start()) << "no X screen or no game: " << m_Home.GetPath();
-    EXPECT_TRUE(m_pGame->WaitFor(kMenuFocused)) << m_pGame->Game().Output();
-    // The menu scene shows the main menu first, and the name prompt over it at a first start.
-    EXPECT_TRUE(m_pGame->WaitFor(Shown("menu"))) << m_pGame->Game().Output();
+    [&] {
+      ASSERT_TRUE(m_pGame->Start()) << "no X screen or no game: " << m_Home.GetPath();
+      ASSERT_TRUE(m_pGame->WaitFor(kMenuFocused)) << m_pGame->Game().Output();
+      // The menu scene shows the main menu first, and the name prompt over it at a first start.
+      ASSERT_TRUE(m_pGame->WaitFor(Shown("menu"))) << m_pGame->Game().Output();
+    }();
     Settle();
     return *m_pGame;
   }
   // The same home once more, on a new screen.
   cRealWindowGame& Restart(tScreenSize size) {
+    if (HasFatalFailure()) return *m_pGame;
     m_pGame.reset();
     ++m_iRun;
     return Start(size);
@@ -53,26 +54,15 @@ class cRealInputFixture : public ::testing::Test {
   // Later starts run this copy of the game (see GameCopy.h).
   void UseExecutable(const std::string& sPath) { m_sExecutable = sPath; }
 
-  // The step, then the line, then the screenshot named after the test, the run and the step.
+  // The step, then the line, then the screenshot named after the test, the run and the step. Once a
+  // step has failed the game is not where the later ones expect it: they are left out, and the test
+  // ends without waiting for what cannot come.
   template <class tStep>
   void Step(const std::string& sName, const std::string& sLine, tStep step) {
-    EXPECT_TRUE(m_pGame->ThenWait(sLine, step)) << sName << ": no '" << sLine << "'\n"
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(m_pGame->ThenWait(sLine, step)) << sName << ": no '" << sLine << "'\n"
                                                 << m_pGame->Game().Output();
     Settle();
-    Shot(sName);
-  }
-  // The same, clicking the control until the line comes: a box that fades out over the screen takes
-  // the clicks until it is gone, and a player clicks again.
-  void StepAfterABox(const std::string& sName, const std::string& sLine, const std::string& sLayout,
-                     const std::string& sControl) {
-    cRealWindowGame& game = *m_pGame;
-    const size_t iBefore = game.Count(sLine);
-    for (int iTry = 0; iTry < kClickTries && game.Count(sLine) == iBefore; ++iTry) {
-      EXPECT_TRUE(game.Click(sLayout, sControl));
-      Settle();
-    }
-    EXPECT_TRUE(game.WaitForMore(sLine, iBefore)) << sName << ": no '" << sLine << "'\n"
-                                                  << game.Game().Output();
     Shot(sName);
   }
   // The screenshot named after the test, the run and the name.
@@ -83,7 +73,8 @@ class cRealInputFixture : public ::testing::Test {
   // The first start's prompt: the name typed over the suggested one, the mode box ticked, OK.
   void EnterName(const std::string& sName, const std::string& sModeBox) {
     cRealWindowGame& game = *m_pGame;
-    EXPECT_TRUE(game.WaitFor(Shown("profile_new")));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(game.WaitFor(Shown("profile_new"))) << game.Game().Output();
     Settle();
     TypeName("profile_new.lua", sName);
     EXPECT_TRUE(game.Click("profile_new.lua", sModeBox));
@@ -115,13 +106,10 @@ class cRealInputFixture : public ::testing::Test {
   // the two clicks apart, as it may for a player, who then double-clicks again.
   void StartTheFirstLevel() {
     cRealWindowGame& game = *m_pGame;
-    for (int iTry = 0; iTry < 3 && game.Count(kFirstLevelStarted) == 0; ++iTry) {
-      EXPECT_TRUE(game.DoubleClickAt({150, 768 - 348 - 24}));
-      for (int i = 0; i < 100 && game.Count(kFirstLevelStarted) == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ASSERT_TRUE(game.WaitFor(kFirstLevelStarted)) << game.Game().Output();
-    EXPECT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(game.ThenWait(kFirstLevelStarted, [&] { game.DoubleClickAt({150, 768 - 348 - 24}); }))
+        << game.Game().Output();
+    ASSERT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
     Settle();
     Shot("level");
   }
@@ -131,6 +119,7 @@ class cRealInputFixture : public ::testing::Test {
   // road is clear.
   void PlayTheFirstLevelToItsResults() {
     cRealWindowGame& game = *m_pGame;
+    if (HasFatalFailure()) return;
     Settle();
     EXPECT_TRUE(game.ClickAt(game.ScenePoint(565.0f, 302.0f)));  // the tree: its clearing gives wood
     Settle();
@@ -151,6 +140,7 @@ class cRealInputFixture : public ::testing::Test {
   void WinTheFirstLevelBackToTheMap() {
     StartTheFirstLevel();
     PlayTheFirstLevelToItsResults();
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(m_pGame->Key("Return"));
     Settle();
     Shot("settled");
@@ -161,9 +151,14 @@ class cRealInputFixture : public ::testing::Test {
   // test brought the trouble.
   void ExitWithYes(bool bWarningsExpected = false) {
     cRealWindowGame& game = *m_pGame;
+    if (HasFatalFailure()) return;
     Step("exit-question", Shown("messagebox"), [&] { game.Click("mainExtra.lua", "btExit"); });
-    EXPECT_TRUE(game.Click("messagebox.lua", "ok"));
-    EXPECT_EQ(game.Game().Wait(kRealWindowTimeout), 0) << game.Game().Output();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(game.DoUntil(
+        "The game's end", [&] { return !game.Game().IsRunning(); },
+        [&] { game.Click("messagebox.lua", "ok"); }))
+        << game.Game().Output();
+    EXPECT_EQ(game.Game().Wait(), 0) << game.Game().Output();
     if (!bWarningsExpected) {
       EXPECT_EQ(WarningLines(game.Game().HtmlLog()), "");
     }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "engine/platform/api/Keys.h"
 #include "game/screens/ClickControl.h"
 #include "game/shell/MessageBoxStyle.h"
 #include "game/shell/SaveNotice.h"
@@ -225,7 +226,7 @@ TEST_F(ScreensFixture, AFailedSaveIsToldOnceForEachCause) {
       EXPECT_EQ(Control<qel::cLabelCtrl>("messagebox", "line0")->GetLabelText(), save.m_pTold);
       EXPECT_TRUE(m_Middle.IsNoticeOpen());
     }
-    m_pGame->OnKeyDown(13);
+    m_pGame->OnKeyDown(qel::kKeyEnter);
     Settle();
   }
 }
