@@ -107,8 +107,9 @@ class cRealInputFixture : public ::testing::Test {
   void StartTheFirstLevel() {
     cRealWindowGame& game = *m_pGame;
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(game.ThenWait(kFirstLevelStarted, [&] { game.DoubleClickAt({150, 768 - 348 - 24}); }))
-        << game.Game().Output();
+    ASSERT_TRUE(game.ThenWait(kFirstLevelStarted, [&] {
+      game.DoubleClickAt({150, 768 - 348 - 24});
+    })) << game.Game().Output();
     ASSERT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
     Settle();
     Shot("level");
