@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "engine/render/Texture.h"
+#include "game/objects/items/Item.h"
 #include "game/scene/SpriteAreas.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/unit/screens/GameScreensFixture.h"
@@ -86,9 +88,39 @@ TEST_P(ChapterPlay, EveryObjectLiesClearOfTheInterface) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterPlay, ::testing::Range(0, kChapterLevels),
-                         [](const ::testing::TestParamInfo<int>& level) {
-                           return "Level" + std::to_string(kFirstLevelName + level.param);
-                         });
+std::string LevelTestName(const ::testing::TestParamInfo<int>& level) {
+  return "Level" + std::to_string(kFirstLevelName + level.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterPlay, ::testing::Range(0, kChapterLevels), LevelTestName);
+
+// The levels whose buildings put out goods batch after batch.
+class ChapterGoods : public ChapterPlay {};
+
+// Played on past its tasks, the level's produced goods come back batch after batch, and each batch
+// can be collected like the first.
+TEST_P(ChapterGoods, EveryBatchOfProducedGoodsIsCollected) {
+  constexpr int kPlayFrames = 150 * 30;  // two and a half minutes of play
+  constexpr int kBatches = 3;
+  g_pLevel->SetNoAutoFinish(true);
+  std::map<cItem*, int> mCollected;  // the produced goods: they lie hidden until their owner puts them out
+  for (cObject* pObject : g_pLevel->FindObjectsByType(kTypeItem, -1)) {
+    if (!static_cast<cItem*>(pObject)->IsPresent()) mCollected[static_cast<cItem*>(pObject)] = 0;
+  }
+  ASSERT_FALSE(mCollected.empty());
+  std::map<cItem*, bool> mWasPresent;
+  for (int i = 0; i < kPlayFrames; ++i) {
+    m_Player.PlaceOrders();
+    Step();
+    for (auto& [pItem, iCount] : mCollected) {
+      iCount += mWasPresent[pItem] && !pItem->IsPresent();
+      mWasPresent[pItem] = pItem->IsPresent();
+    }
+  }
+  for (const auto& [pItem, iCount] : mCollected)
+    EXPECT_GE(iCount, kBatches) << pItem->GetKind() << " at " << pItem->GetPosition().x;
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterGoods, ::testing::Values(5, 7), LevelTestName);
 
 }  // namespace
