@@ -72,9 +72,7 @@ cMagicWidget::~cMagicWidget() {
 }
 
 void cMagicWidget::OnFocus(qel::cGame* pGame) {
-  StartLevel();
-  SetMode(kModeLoading);
-  OnPlayEvent(kEventRecount, 0);
+  BeginLevel();
   if (pGame) {
     pGame->ExecCommand("admob=hide");
     const int iLevel = g_pGameApplication ? g_pGameApplication->GetLevelIndex() : 0;
@@ -85,6 +83,14 @@ void cMagicWidget::OnFocus(qel::cGame* pGame) {
 void cMagicWidget::OnLostFocus() {
   if (qel::g_pGame) qel::g_pGame->ExecCommand("admob=show");
   cLevelWidget::OnLostFocus();
+}
+
+bool cMagicWidget::BeginLevel() {
+  const bool bStarted = StartLevel();
+  SetMode(kModeLoading);
+  // The tasks count what the level starts with (its stock among them) before the first look at them.
+  OnPlayEvent(kEventRecount, 0);
+  return bStarted;
 }
 
 bool cMagicWidget::StartLevel() { return g_pGameApplication && StartLevel(g_pGameApplication->GetCurLevelIndex()); }

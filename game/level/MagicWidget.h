@@ -34,6 +34,9 @@ class cMagicWidget : public cLevelWidget {
   // Focus: the current level starts and every task is counted; losing it clears the level.
   void OnFocus(qel::cGame* pGame) override;
   void OnLostFocus() override;
+  // The current level as a player meets it: started from its buffer, its textures loading and every
+  // task counted. The first start and every restart go through here.
+  bool BeginLevel();
   // Loads the level of the application's current index and starts it; false for an index out of range.
   virtual bool StartLevel();
   // The same for the level of that index, which becomes the level being played.

@@ -10,6 +10,8 @@
 #include "engine/render/Texture.h"
 #include "game/objects/items/Item.h"
 #include "game/scene/SpriteAreas.h"
+#include "game/screens/ClickControl.h"
+#include "game/screens/EscapeWF.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/unit/screens/GameScreensFixture.h"
 
@@ -93,6 +95,41 @@ std::string LevelTestName(const ::testing::TestParamInfo<int>& level) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterPlay, ::testing::Range(0, kChapterLevels), LevelTestName);
+
+// What a player sees of a level at its start: the stock, the tasks as the level window words them and
+// how far each has come, the objects on it and the clock.
+std::string LevelAtStart() {
+  std::string sState = "stock";
+  for (int i = 0; i < g_pLevel->GetStock().GetCount(); ++i)
+    sState += " " + std::to_string(g_pLevel->GetStock().Get(i));
+  for (int i = 0; i < g_pLevel->GetTaskCount(); ++i) {
+    const cLevelTask& task = g_pLevel->GetTasks()[static_cast<size_t>(i)];
+    sState += "\n" + g_pLevel->GetTaskText(i) + " (" + std::to_string(task.m_iProgress) + " of " +
+              std::to_string(task.m_iTarget) + ")";
+  }
+  return sState + "\nobjects " + std::to_string(g_pLevel->GetObjectCount()) + ", time " +
+         std::to_string(g_pLevel->GetTime());
+}
+
+// Restart from the pause menu, after some play, brings the level back exactly as it first started.
+TEST_P(ChapterPlay, ARestartFromThePauseMenuStartsTheLevelAsTheFirstStart) {
+  constexpr int kPlayFrames = 20 * 30;
+  const std::string sFirst = LevelAtStart();
+  for (int i = 0; i < kPlayFrames; ++i) {
+    m_Player.PlaceOrders();
+    Step();
+  }
+  m_Garden.ShowWindow("escape", kLevelShowMode);
+  Step(kSettleFrames);
+  ASSERT_TRUE(GUI().IsWindowShown("escape"));
+  ASSERT_TRUE(ClickControl(Window("escape"), "btRestart"));
+  for (int i = 0; i < kSettleFrames && !GUI().IsWindowShown("messagebox"); ++i) Step();
+  ASSERT_TRUE(ClickControl(Window("messagebox"), "ok"));
+  Step(kSettleFrames);  // the box fades out, then its action runs
+  ASSERT_FALSE(GUI().IsWindowShown("messagebox"));
+  for (int i = 0; i < kLoadFrames && g_pLevel->GetMode() != kModePlay; ++i) Step();
+  EXPECT_EQ(LevelAtStart(), sFirst);
+}
 
 // The levels whose buildings put out goods batch after batch.
 class ChapterGoods : public ChapterPlay {};
