@@ -89,7 +89,8 @@ bool cMagicWidget::BeginLevel() {
   const bool bStarted = StartLevel();
   SetMode(kModeLoading);
   // The tasks count what the level starts with (its stock among them) before the first look at them.
-  OnPlayEvent(kEventRecount, 0);
+  // A level that did not start counts nothing: a level without tasks would be won at once.
+  if (bStarted) OnPlayEvent(kEventRecount, 0);
   return bStarted;
 }
 
@@ -97,11 +98,11 @@ bool cMagicWidget::StartLevel() { return g_pGameApplication && StartLevel(g_pGam
 
 bool cMagicWidget::StartLevel(int iIndex) {
   if (!g_pGameApplication || iIndex < 0 || iIndex >= g_pGameApplication->GetLevelCount()) return false;
+  qel::cByteReader* pBuffer = g_pGameApplication->GetLevelBuffer(iIndex);
+  if (!pBuffer || pBuffer->GetSize() == 0) return false;  // no file brought this level
   g_pGameApplication->SetLevelIndex(iIndex);
-  if (qel::cByteReader* pBuffer = g_pGameApplication->GetLevelBuffer(iIndex)) {
-    pBuffer->SetPos(0);
-    LoadLevel(*pBuffer, qel::Format("{StaticPath}/level/level%03i.lvl", iIndex));
-  }
+  pBuffer->SetPos(0);
+  LoadLevel(*pBuffer, qel::Format("{StaticPath}/level/level%03i.lvl", iIndex));
   Start();
   qel::PlayMusic(m_sMusic);
   SetNoOrderYet(true);

@@ -37,7 +37,8 @@ class cMagicWidget : public cLevelWidget {
   // The current level as a player meets it: started from its buffer, its textures loading and every
   // task counted. The first start and every restart go through here.
   bool BeginLevel();
-  // Loads the level of the application's current index and starts it; false for an index out of range.
+  // Loads the level of the application's current index and starts it; false for an index out of range
+  // or a level without a file, and then nothing changes.
   virtual bool StartLevel();
   // The same for the level of that index, which becomes the level being played.
   virtual bool StartLevel(int iIndex);

@@ -12,6 +12,8 @@
 #include "game/scene/WorkOrder.h"
 #include "game/scene/Resources.h"
 
+inline constexpr const char* kLevelSceneName = "level";  // the level scene's widget name
+
 class cObject;
 class cGameObject;
 class cSpriteAnimList;

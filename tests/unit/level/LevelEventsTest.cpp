@@ -84,9 +84,12 @@ TEST_F(LevelEventsTest, EscapeOpensThePauseMenu) {
   EXPECT_EQ(m_Garden.m_vShown.back(), "escape");
 }
 
-TEST_F(LevelEventsTest, OnlyALevelIndexBelowTheLevelCountStarts) {
+TEST_F(LevelEventsTest, OnlyALevelIndexBelowTheLevelCountWithALevelFileStarts) {
   EXPECT_FALSE(m_pLevel->StartLevel(70));
   EXPECT_FALSE(m_pLevel->StartLevel(-1));
+  EXPECT_FALSE(m_pLevel->StartLevel(3));  // no file brought it
+  EXPECT_EQ(m_Garden.GetLevelIndex(), 0);
+  PutLevel(3, "603");
   m_pLevel->SetNoOrderYet(false);
   EXPECT_TRUE(m_pLevel->StartLevel(3));
   EXPECT_EQ(m_Garden.GetLevelIndex(), 3);

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/ByteStream.h"
+#include "engine/util/PathValues.h"
 #include "game/objects/units/Man.h"
 #include "game/scene/road/Road.h"
 #include "game/scene/road/RoadGameData.h"
-#include "engine/util/PathValues.h"
-#include "game/startup/Garden.h"
 #include "game/shell/GameMode.h"
+#include "game/startup/Garden.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -124,6 +125,17 @@ class cLevelShell {
     m_Garden.GetProfiles().Start(iGameMode);
   }
   ~cLevelShell() { g_sAppPath = m_sSavedAppPath; }
+
+  // Level buffer i holds a level of the name without objects, as when its file was read.
+  void PutLevel(int iIndex, const std::string& sName) {
+    if (!m_Garden.GetLevelBuffer(iIndex)) m_Garden.cMiddle::Init();  // makes the empty buffers
+    cByteWriter writer;
+    writer.WriteUInt32(kGardenLevelVersion);
+    writer.WriteString(sName);
+    writer.WriteInt32(0);  // the last object id
+    writer.WriteInt32(0);  // objects
+    m_Garden.GetLevelBuffer(iIndex)->GetData() = writer.GetData();
+  }
 
   cLogCapture m_Log;
   cTempFolder m_Folder;
