@@ -91,4 +91,14 @@ TEST_F(RealInputFirstChapter, APointWithoutALevelFileStaysLockedAndItsStartIsRef
   EXPECT_EQ(LevelRecords(ReadProfile(ProfileFile(0))), before);
 }
 
+// A machine without a sound device: the game starts, takes the player and leaves as always, silent,
+// and its log says so in one line and has nothing else to warn of.
+TEST_F(RealInputFirstChapter, WithoutASoundDeviceTheGameRunsSilentWithOneLine) {
+  Start(kScreenSizes[0], {"SDL_AUDIODRIVER=no_such_device"});
+  EnterName("Ann", "normal");
+  const std::string sWarnings = Exit();
+  EXPECT_NE(sWarnings.find("No sound output"), std::string::npos) << sWarnings;
+  EXPECT_EQ(std::count(sWarnings.begin(), sWarnings.end(), '\n'), 1) << sWarnings;
+}
+
 }  // namespace

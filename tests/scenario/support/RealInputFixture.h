@@ -48,11 +48,11 @@ inline constexpr tScreenSize kScreenSizes[] = {{1024, 768}, {1280, 1024}, {1440,
 class cRealInputTest : public ::testing::Test {
  protected:
   // The game started on a screen of that size, past loading to the main menu (and the name prompt
-  // of a first start).
-  cRealWindowGame& Start(tScreenSize size) {
+  // of a first start), with the extra variables of its environment.
+  cRealWindowGame& Start(tScreenSize size, const std::vector<std::string>& vExtra = {}) {
     m_pGame = std::make_unique<cRealWindowGame>(m_Home, size.m_iWidth, size.m_iHeight);
     m_sSize = std::to_string(size.m_iWidth) + "x" + std::to_string(size.m_iHeight);
-    EXPECT_TRUE(m_pGame->Start()) << "no X screen or no game: " << m_Home.GetPath();
+    EXPECT_TRUE(m_pGame->Start(vExtra)) << "no X screen or no game: " << m_Home.GetPath();
     EXPECT_TRUE(m_pGame->WaitFor(kMenuFocused)) << m_pGame->Game().Output();
     // The menu scene shows the main menu first, and the name prompt over it at a first start.
     EXPECT_TRUE(m_pGame->WaitFor(Shown("menu"))) << m_pGame->Game().Output();

@@ -130,11 +130,13 @@ class cRealWindowGame {
   cRealWindowGame(const cTempFolder& home, int iWidth, int iHeight)
       : m_Home(home), m_Screen(iWidth, iHeight, home / "xvfb.txt"), m_Game(home) {}
 
-  // Starts the game on the screen. Mesa draws with two threads, so that games side by side leave
-  // each other some of the machine.
-  bool Start() {
-    return !m_Screen.GetDisplay().empty() &&
-           m_Game.Start({"DISPLAY=" + m_Screen.GetDisplay(), "SDL_VIDEODRIVER=x11", "LP_NUM_THREADS=2"});
+  // Starts the game on the screen, with the extra variables ("NAME=value"). Mesa draws with two
+  // threads, so that games side by side leave each other some of the machine.
+  bool Start(const std::vector<std::string>& vExtra = {}) {
+    std::vector<std::string> vVars = {"DISPLAY=" + m_Screen.GetDisplay(), "SDL_VIDEODRIVER=x11",
+                                      "LP_NUM_THREADS=2"};
+    vVars.insert(vVars.end(), vExtra.begin(), vExtra.end());
+    return !m_Screen.GetDisplay().empty() && m_Game.Start(vVars);
   }
   cGameProcess& Game() { return m_Game; }
   const cXScreen& Screen() const { return m_Screen; }
