@@ -6,8 +6,10 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/scenario/support/RealInputFixture.h"
 
@@ -99,6 +101,39 @@ TEST_F(RealInputFirstChapter, WithoutASoundDeviceTheGameRunsSilentWithOneLine) {
   const std::string sWarnings = Exit();
   EXPECT_NE(sWarnings.find("No sound output"), std::string::npos) << sWarnings;
   EXPECT_EQ(std::count(sWarnings.begin(), sWarnings.end(), '\n'), 1) << sWarnings;
+}
+
+// The main menu's picture reaches the window's edges: on a 16 : 9 screen, which shows the whole
+// picture, every edge row and column has the colours a few pixels inside it, not a frame of the
+// scene behind.
+TEST_F(RealInputFirstChapter, TheMainMenusPictureReachesTheWindowsEdges) {
+  constexpr int kWidth = 1366, kHeight = 768;
+  constexpr int kInside = 5;       // pixels in from the edge, past the frame the picture left
+  constexpr int kSameColour = 24;  // the largest step of a channel between the two
+  cRealWindowGame& game = Start({kWidth, kHeight});
+  EnterName("Ann", "normal");
+  Settle();  // the prompt's fade-out done, also on a loaded machine
+  const std::string sShot = game.Shot(TestName() + "-menu");
+  const std::vector<uint8_t> vPixels = game.ScreenPixels();
+  ASSERT_EQ(vPixels.size(), size_t{3} * kWidth * kHeight);
+  const auto at = [&](int x, int y) { return &vPixels[3 * (static_cast<size_t>(y) * kWidth + x)]; };
+  const auto differ = [&](int x, int y, int x2, int y2) {
+    for (int c = 0; c < 3; ++c)
+      if (std::abs(at(x, y)[c] - at(x2, y2)[c]) > kSameColour) return true;
+    return false;
+  };
+  std::string sFrame;
+  // Along the edges where the picture is sky or meadow, between the menu's panel and its buttons.
+  for (int x = 40; x < 800; x += 40) {
+    if (differ(x, 0, x, kInside)) sFrame += "top at x " + std::to_string(x) + "\n";
+    if (differ(x, kHeight - 1, x, kHeight - 1 - kInside)) sFrame += "bottom at x " + std::to_string(x) + "\n";
+  }
+  for (int y = 40; y < 300; y += 40) {
+    if (differ(0, y, kInside, y)) sFrame += "left at y " + std::to_string(y) + "\n";
+    if (differ(kWidth - 1, y, kWidth - 1 - kInside, y)) sFrame += "right at y " + std::to_string(y) + "\n";
+  }
+  EXPECT_EQ(sFrame, "") << sShot;
+  ExitWithYes();
 }
 
 }  // namespace

@@ -235,6 +235,14 @@ class cRealWindowGame {
     return sFile;
   }
 
+  // The whole screen as rows of 8-bit RGB pixels from the top; empty when it cannot be taken.
+  std::vector<uint8_t> ScreenPixels() {
+    const std::string sFile = m_Home / "screen.rgb";
+    if (!X({"import", "-window", "root", "-depth", "8", "rgb:" + sFile})) return {};
+    const std::string sPixels = ReadWholeFile(sFile);
+    return {sPixels.begin(), sPixels.end()};
+  }
+
   // The rightmost light pixel (every channel above 200) on the screen's row through the point, for
   // a text placed at run time; the point itself when the row has none.
   tWindowPoint RightEndOfText(tWindowPoint row) {
