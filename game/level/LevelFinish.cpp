@@ -9,15 +9,15 @@
 #include "engine/util/Log.h"
 #include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
+#include "game/level/rules/LevelAchievements.h"
 #include "engine/gui/FindControl.h"
 #include "game/shell/Middle.h"
 #include "game/shell/LevelResults.h"
 #include "game/shell/ProfileValue.h"
+#include "game/scene/AppRandom.h"
 
 namespace {
 constexpr const char* kSender = "cMagicWidget";
-constexpr int kDialogueBits = kInputHeld | kInputNoHover;
-constexpr int kShowFromLevel = 2;
 constexpr float kWalkInStart = 1.0f;   // seconds from the win to the first wave of people
 constexpr float kWorkerStart = 3.0f;   // to the first worker leaving for a finish base
 constexpr float kRocketStart = 0.5f;   // to the first salute
@@ -25,14 +25,7 @@ constexpr float kResultsDelay = 5.0f;  // to the results window
 constexpr float kRepeat = 0.5f;        // seconds between two waves, workers or salutes
 constexpr int kLoudRockets = 10;       // salutes after this count are silent
 constexpr float kSaluteRadius = 64.0f;
-
-// A fraction [0, 1) from the shared generator.
-float DrawFraction() {
-  std::uint32_t uOwn = 0;
-  std::uint32_t& uSeed = g_pMiddle ? g_pMiddle->GetRandomSeed() : uOwn;
-  uSeed = uSeed * 69069u + 1u;
-  return static_cast<float>(uSeed & 0x7FFFu) / 32768.0f;
-}
+constexpr int kJoySounds = 4;  // "level_finish_joy0" to "level_finish_joy3"
 
 // The sound step of the n-th salute: 1, -1, 2, -1, 3 over each five, silent after the tenth.
 int SaluteSoundStep(int n) {
@@ -46,7 +39,7 @@ void cMagicWidget::Finish() {
   if (GetInputFlags() & kInputHeld) return;
   SetInputFlags(GetInputFlags() | kDialogueBits);
   const std::string& sName = GetLevelName();
-  if (sName == "311" && !m_bFinalDialogue) {
+  if (GetRules().Has(kRuleFinalDialogue) && !m_bFinalDialogue) {
     m_bFinalDialogue = true;
     ShowTalkPanel();
     return;
@@ -68,31 +61,32 @@ void cMagicWidget::Finish() {
     SaveLevelStars(sName, static_cast<unsigned int>(GetStars()));
     if (!g_pMiddle) return;
     const bool bThree = GetStars() == 3;
-    struct tFinishAchievement {
-      const char* m_pId;
-      bool m_bEarned;
+    const auto holds = [this](tFinishCondition eCondition) {
+      switch (eCondition) {
+        case kFinishNoBoatSent:
+          return m_bNoBoat;
+        case kFinishThreeStarFlag:
+          return m_bThreeStarFlag;
+        case kFinishNoBarrierStands:
+          return m_iLiveBarriers == 0;
+        case kFinishBonfireKept:
+          return m_bBonfireFlag;
+        case kFinishLandingEachNight:
+          return m_iLandingCount == m_iNightCount;
+      }
+      return false;
     };
-    // Stand-in until the crowds are built: the crowd achievements of "209" and "617" need a crowd of 10.
-    const std::array<tFinishAchievement, 9> kAchievements = {{
-        {"achieve_010", m_bNoBoat && bThree && sName == "308"},
-        {"achieve_015", m_bThreeStarFlag && bThree && sName == "207"},
-        {"achieve_615", m_bThreeStarFlag && bThree && sName == "623"},
-        {"achieve_022", m_iLiveBarriers == 0 && bThree && sName == "101"},
-        {"achieve_622", m_iLiveBarriers == 0 && bThree && sName == "635"},
-        {"achieve_029", m_bBonfireFlag && sName == "401"},
-        {"achieve_629", m_bBonfireFlag && sName == "642"},
-        {"achieve_030", m_iLandingCount == m_iNightCount && sName == "404"},
-        {"achieve_630", m_iLandingCount == m_iNightCount && sName == "649"},
-    }};
-    for (const tFinishAchievement& achievement : kAchievements)
-      if (achievement.m_bEarned) g_pMiddle->UnlockAchievement(achievement.m_pId);
+    for (const tFinishAchievement* pAchievement : FindFinishAchievements(sName)) {
+      if (holds(pAchievement->m_eCondition) && (bThree || !pAchievement->m_bThreeStars))
+        g_pMiddle->UnlockAchievement(pAchievement->m_pId);
+    }
     return;
   }
   GetProfileValue("finish", "game_over").SetBool(true);
   GetProfileValue("finish", "first_time").SetBool(false);
   if (qel::cCtrl* pText = FindControl("game_over", "text", true)) pText->SetText(m_sGameOverText, 0);
   if (g_pMiddle) {
-    g_pMiddle->ShowWindow("game_over", kShowFromLevel);
+    g_pMiddle->ShowWindow("game_over", kLevelShowMode);
     g_pMiddle->UnlockAchievement("achieve_023");
   }
   qel::PlaySoundOnce("level_failed");
@@ -104,7 +98,7 @@ void cMagicWidget::OnLevelDone() {
   m_fRocketTimer = kRocketStart;
   m_fResultsTimer = kResultsDelay;
   qel::PlaySoundOnce("level_done");
-  const int j = static_cast<int>(DrawFraction() * 32768.0f) % 4;
+  const int j = DrawAppRandom15() % kJoySounds;
   qel::PlaySoundOnce(qel::Format("level_finish_joy%i", j));
 }
 
@@ -145,20 +139,19 @@ void cMagicWidget::Salute(float fDt) {
   if (run(m_fWalkInTimer)) WalkPeopleIn();
   if (run(m_fWorkerTimer)) SendWorkerToFinish();
   if (run(m_fRocketTimer)) {
-    const float r1 = DrawFraction(), r2 = DrawFraction(), r3 = DrawFraction();
+    const float r1 = DrawAppFraction(), r2 = DrawAppFraction(), r3 = DrawAppFraction();
     GetSpriteEffects().AddSalute({171.0f + 1024.0f * r1, 768.0f * r2}, kSaluteRadius, 0.3f + 0.3f * r3, "salute_quiet",
                              SaluteSoundStep(m_iRocketCount));
     ++m_iRocketCount;
     m_fRocketTimer = kRepeat;
   }
   if (run(m_fResultsTimer)) {
-    const std::string& sName = GetLevelName();
-    if (g_pGameApplication) g_pGameApplication->SetCreditsPending(sName == "669");
-    if (sName == "649") {
+    if (g_pGameApplication) g_pGameApplication->SetCreditsPending(GetRules().Has(kRuleCreditsAfterResults));
+    if (GetRules().Has(kRuleUnlocksExtras)) {
       GetProfileValue("extra_unlocked").SetInt(1);
       if (g_pMiddle) g_pMiddle->GetProfiles().SaveActivePlayer();
     }
-    if (g_pMiddle) g_pMiddle->ShowWindow("finish", kShowFromLevel);
+    if (g_pMiddle) g_pMiddle->ShowWindow("finish", kLevelShowMode);
     m_fResultsTimer = 0.0f;
   }
 }

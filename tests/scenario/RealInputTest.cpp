@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/render/Render.h"
 #include "tests/scenario/support/RealInputFixture.h"
 
 namespace {
@@ -16,6 +17,7 @@ using qel::test::cRealWindowGame;
 using qel::test::kScreenSizes;
 using qel::test::ReadProfile;
 using qel::test::Shown;
+using qel::test::tLayoutRect;
 using qel::test::tScreenSize;
 using qel::test::tWindowPoint;
 using qel::test::WriteProfile;
@@ -44,11 +46,11 @@ TEST_P(RealInputSized, FirstStartTakesTheNameAndTheModeAndTheMenuKeepsThem) {
     Step(sButton, Shown("map"), [&] { game.Click("mainExtra.lua", sButton); });
     Step(sButton + "-back", Shown("menu"), [&] { game.Click("map.lua", "back"); });
   }
-  Step("hint", Shown("menu"), [&] {
+  Step("hint-options", Shown("options"), [&] {
     game.Hover("mainExtra.lua", "btStartNormal");
     game.Click("mainExtra.lua", "btOptions");
-    game.Click("options.lua", "btBack");
   });
+  Step("hint", Shown("menu"), [&] { game.Click("options.lua", "btBack"); });
   game.Hover("mainExtra.lua", "btStartNormal");
   Settle();
   game.Shot(TestName() + "-" + m_sSize + "-hint");
@@ -103,8 +105,18 @@ TEST_F(RealInput, CreditsAndBack) {
 TEST_F(RealInput, PlayersAreAddedAndDeleted) {
   cRealWindowGame& game = Start(kScreenSizes[1]);
   EnterName("Ann", "multi");
-  const tWindowPoint link = game.RightEndOfText(game.Place("mainExtra.lua", "btProfile"));
-  Step("players", Shown("profile_select"), [&] { game.ClickAt({link.m_iX - 12, link.m_iY}); });
+  // The line is centred on the screen and the link's text ends within the link's place: it is looked
+  // for there until a frame shows it (a slow frame may still show the prompt), and again at each try.
+  Step("players", Shown("profile_select"), [&] {
+    const tLayoutRect place = game.Rect("mainExtra.lua", "btProfile");
+    const tWindowPoint middle =
+        game.ScenePoint(static_cast<float>(qel::kVirtualWidth) / 2, place.m_fY + place.m_fHeight / 2);
+    const int iRight = game.ScenePoint(place.m_fX + place.m_fWidth, 0.0f).m_iX;
+    tWindowPoint link = game.Place("mainExtra.lua", "btProfile");
+    qel::test::WaitUntil([&] { return game.RightEndOfText(middle, middle.m_iX, iRight, &link); },
+                         qel::test::kAnswerTimeout, std::chrono::milliseconds(200));
+    game.ClickAt({link.m_iX - 12, link.m_iY});
+  });
   Step("add", Shown("profile_add"), [&] { game.Click("profile_select.lua", "btAdd"); });
   TypeName("profile_add.lua", "Bob");
   Step("added", Shown("profile_select"), [&] { game.Key("Return"); });
@@ -192,13 +204,10 @@ TEST_F(RealInput, TheFirstLevelIsPlayedFromTheMapToItsResultsAndTheNextOneOpens)
   Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
   // The first level's sign: its foot at (150, 348) on the map, which a 4 : 3 window shows one to one.
   // A slow frame may take the two clicks apart, as it may for a player, who then double-clicks again.
-  for (int iTry = 0; iTry < 3 && game.Count("cMagicWidget: Start-Level 1") == 0; ++iTry) {
-    EXPECT_TRUE(game.DoubleClickAt({150, 768 - 348 - 24}));
-    for (int i = 0; i < 100 && game.Count("cMagicWidget: Start-Level 1") == 0; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  ASSERT_TRUE(game.WaitFor("cMagicWidget: Start-Level 1")) << game.Game().Output();
-  EXPECT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
+  ASSERT_TRUE(game.ThenWait("cMagicWidget: Start-Level 1", [&] {
+    game.DoubleClickAt({150, 768 - 348 - 24});
+  })) << game.Game().Output();
+  ASSERT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
   Settle();
   game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-level");
   Settle();

@@ -11,9 +11,10 @@
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
 #include "game/scene/SpriteAreas.h"
+#include "engine/util/MathConstants.h"
 
 namespace {
-constexpr float kMinDistance = 1.1920929e-7f;
+constexpr float kMinDistance = qel::kFloatEpsilon;  // a shorter distance gives no direction
 constexpr const char* kLife = "life";
 constexpr const char* kNone = "none";
 constexpr const char* kDynamiteTimeSprite = "worker_gather0";  // the worker's gesture sets the fuse time
@@ -68,11 +69,6 @@ const tBarrierKind* FindBarrierKind(std::string_view sKind) {
 }
 
 std::string Text(const std::string& sKey) { return qel::GetLocaleString(sKey); }
-
-const std::string& LevelName() {
-  static const std::string kNoLevel;
-  return g_pLevelServices ? g_pLevelServices->GetLevelName() : kNoLevel;
-}
 }  // namespace
 
 cBarrier::cBarrier(cBaseWidget* pScene) : cGameObject(pScene) {
@@ -213,14 +209,19 @@ bool cBarrier::FindOpenTap() const {
 }
 
 bool cBarrier::IsTapOpenA() const {
-  const std::string& sLevel = LevelName();
+  const cLevelRules& rules = CurrentLevelRules();
   const bool bBurningEffect = m_bEffectOnly && m_bBurning;
-  return ((bBurningEffect && (sLevel == "619" || sLevel == "634")) || sLevel == "669") && FindOpenTap();
+  return ((bBurningEffect && rules.Has(kRuleTapFeedsFireA)) || rules.Has(kRuleTapFeedsEveryBarrier)) &&
+         FindOpenTap();
 }
 
-bool cBarrier::IsTapOpenB() const { return m_bEffectOnly && m_bBurning && LevelName() == "211" && FindOpenTap(); }
+bool cBarrier::IsTapOpenB() const {
+  return m_bEffectOnly && m_bBurning && CurrentLevelRules().Has(kRuleTapFeedsFireB) && FindOpenTap();
+}
 
-bool cBarrier::IsTapOpenC() const { return m_bEffectOnly && m_bBurning && LevelName() == "005" && FindOpenTap(); }
+bool cBarrier::IsTapOpenC() const {
+  return m_bEffectOnly && m_bBurning && CurrentLevelRules().Has(kRuleTapFeedsFireC) && FindOpenTap();
+}
 
 bool cBarrier::IsTapOpen() const { return IsTapOpenB() || IsTapOpenC() || IsTapOpenA(); }
 

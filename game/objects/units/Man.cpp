@@ -12,10 +12,11 @@
 #include "game/scene/AppRandom.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
+#include "engine/util/MathConstants.h"
+#include "game/objects/units/BonusCoeff.h"
 
 namespace {
-constexpr float kFullTurn = 6.2831855f;
-constexpr float kBobTilt = 0.07853982f;  // radians: pi / 40
+constexpr float kBobTilt = qel::kPi / 40.0f;  // radians
 constexpr float kExclamationPeriod = 15.0f;
 constexpr float kExclamationRearm = 10.0f;
 constexpr float kExclamationRandom = 5.0f;
@@ -46,7 +47,7 @@ cMan::cMan(cBaseWidget* pScene) : cGameObject(pScene) {
   SetLayer(kUnitLayer);
   m_Carried = cResources();
   m_vTrail.reserve(kTrailRoom);
-  m_fBobPhase = DrawAppFraction() * kFullTurn;
+  m_fBobPhase = DrawAppFraction() * qel::kFullTurn;
   m_fExclamationTimer = DrawAppFraction() * kExclamationPeriod;
 }
 
@@ -91,11 +92,9 @@ bool cMan::CanTakeOrder() const {
   return !(iState >= kUnitNoBase && iState <= kUnitCarried) && !(iState >= kUnitWaitOffroad && iState <= kUnitInWaterDog);
 }
 
-float cMan::GetSpeed() const {
-  return g_pLevelServices && g_pLevelServices->IsBonusActive(0) ? 80.0f : kPlainSpeed;
-}
+float cMan::GetSpeed() const { return kPlainSpeed * GetPeopleBonusFactor(); }
 
-float cMan::GetWorkSpeed() const { return g_pLevelServices && g_pLevelServices->IsBonusActive(0) ? 1.6f : 1.0f; }
+float cMan::GetWorkSpeed() const { return GetPeopleBonusFactor(); }
 
 float cMan::SetPath(const std::vector<vec2>& vPoints) {
   m_Path.Clear();
@@ -162,7 +161,7 @@ void cMan::Update() {
   }
   if (m_bBobbing) {
     m_fBobPhase += kFixedStep;
-    if (m_fBobPhase >= kFullTurn) m_fBobPhase = 0.0f;
+    if (m_fBobPhase >= qel::kFullTurn) m_fBobPhase = 0.0f;
     SetAngle(std::cos(4.0f * m_fBobPhase) * kBobTilt);
     SetDrawOffset({std::cos(3.0f * m_fBobPhase), 2.0f * std::sin(4.0f * m_fBobPhase)});
   }
@@ -254,7 +253,6 @@ int cMan::OnStateChange(int iOldState, int iNewState) {
   if (g_pLevelServices) SetRoadNodes(GetRoadNodes());
   cBaseWidget* pScene = GetScene();
   const bool bPlaying = pScene && pScene->IsPlaying();
-  const std::string sLevel = g_pLevelServices ? g_pLevelServices->GetLevelName() : std::string();
   switch (iOldState) {
     case kUnitInBase:
       if (m_pBase && m_pBase->IsKindOf(kTypeBaseKind)) static_cast<cBase*>(m_pBase)->RemoveUnit();
@@ -275,7 +273,7 @@ int cMan::OnStateChange(int iOldState, int iNewState) {
       } else if (pScene) {
         pScene->PostGameEvent(kEventRecount, kTypeMan);
       }
-      if (bPlaying && sLevel == "611") UnlockObjectAchievement("achieve_608");
+      if (bPlaying) UnlockLevelAchievement(kMomentMedicDone);
       UnlockObjectAchievement("achieve_008");
       break;
     case kUnitInWaterBoat:
@@ -321,8 +319,7 @@ int cMan::OnStateChange(int iOldState, int iNewState) {
     default:
       if (!IsAchievementState(iNewState)) break;
       PlayStateAnimation(iNewState);
-      if (bPlaying && sLevel == "303") UnlockObjectAchievement("achieve_027");
-      if (bPlaying && sLevel == "644") UnlockObjectAchievement("achieve_627");
+      if (bPlaying) UnlockLevelAchievement(kMomentInNeed);
       break;
   }
   if (!IsKindOf(kTypeOffroad) && iNewState != kUnitCarried && IsRescuedFrom(iOldState)) {

@@ -5,9 +5,10 @@
 #include "game/objects/units/BonusCoeff.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
+#include "engine/util/MathConstants.h"
 
 namespace {
-constexpr float kMinHeading = 1.1920929e-7f;
+constexpr float kMinHeading = qel::kFloatEpsilon;  // a heading this short has no direction
 constexpr int kCoeffWorkerSpeed = 0;
 constexpr int kCoeffWorkerWork = 1;
 constexpr int kCoeffWorkerBarrier = 2;
@@ -126,7 +127,7 @@ void cWorker::CountWorkersOut() {
     const int iState = pOther->GetState();
     if (pOther == this || (iState != kUnitToTarget && iState != kUnitWorking)) continue;
     if (!pOther->m_pLeftBase || pOther->m_pLeftBase == m_pLeftBase) continue;
-    if (g_pLevelServices && g_pLevelServices->GetLevelName() == "631") UnlockObjectAchievement("achieve_609");
+    UnlockLevelAchievement(kMomentWorkersOutTogether);
     UnlockObjectAchievement("achieve_009");
   }
 }
@@ -134,7 +135,7 @@ void cWorker::CountWorkersOut() {
 void cWorker::Process() {
   if (GetState() == kUnitWorking) {
     ProcessWorking();
-  } else if (GetState() == kUnitDynamite) {
+  } else if (GetState() == kWorkerDynamite) {
     ProcessDynamite();
   } else {
     cMan::Process();
@@ -143,9 +144,9 @@ void cWorker::Process() {
 
 void cWorker::ProcessWorking() {
   cGameObject* pTarget = GetTarget();
-  if (pTarget && pTarget->IsKindOf(kTypeBarrier) && g_pLevelServices && g_pLevelServices->GetLevelName() == "664" &&
+  if (pTarget && pTarget->IsKindOf(kTypeBarrier) &&
       (pTarget->GetKind() == "bridge_auto00" || pTarget->GetKind() == "bridge_auto01"))
-    UnlockObjectAchievement("achieve_664");
+    UnlockLevelAchievement(kMomentAutoBridgeWork);
   cGameObject* pBarrier = pTarget && pTarget->IsKindOf(kTypeItem) ? static_cast<cItem*>(pTarget)->GetLinkedBarrier() : nullptr;
   if (!pBarrier) {
     cMan::Process();
@@ -157,7 +158,7 @@ void cWorker::ProcessWorking() {
   DropOrder();
   SetPath(g_pLevelServices ? g_pLevelServices->FindRoute(this, pBarrier, false, true) : std::vector<vec2>());
   SetAnimation("bag", cFrameAnim::kLoop);
-  SetState(kUnitDynamite);
+  SetState(kWorkerDynamite);
 }
 
 void cWorker::ProcessDynamite() {

@@ -52,24 +52,30 @@ class cRealInputTest : public ::testing::Test {
   cRealWindowGame& Start(tScreenSize size, const std::vector<std::string>& vExtra = {}) {
     m_pGame = std::make_unique<cRealWindowGame>(m_Home, size.m_iWidth, size.m_iHeight);
     m_sSize = std::to_string(size.m_iWidth) + "x" + std::to_string(size.m_iHeight);
-    EXPECT_TRUE(m_pGame->Start(vExtra)) << "no X screen or no game: " << m_Home.GetPath();
-    EXPECT_TRUE(m_pGame->WaitFor(kMenuFocused)) << m_pGame->Game().Output();
-    // The menu scene shows the main menu first, and the name prompt over it at a first start.
-    EXPECT_TRUE(m_pGame->WaitFor(Shown("menu"))) << m_pGame->Game().Output();
+    [&] {
+      ASSERT_TRUE(m_pGame->Start(vExtra)) << "no X screen or no game: " << m_Home.GetPath();
+      ASSERT_TRUE(m_pGame->WaitFor(kMenuFocused)) << m_pGame->Game().Output();
+      // The menu scene shows the main menu first, and the name prompt over it at a first start.
+      ASSERT_TRUE(m_pGame->WaitFor(Shown("menu"))) << m_pGame->Game().Output();
+    }();
     Settle();
     return *m_pGame;
   }
   // The same home once more, on a new screen.
   cRealWindowGame& Restart(tScreenSize size) {
+    if (HasFatalFailure()) return *m_pGame;
     m_pGame.reset();
     ++m_iRun;
     return Start(size);
   }
 
-  // The step, then the line, then the screenshot named after the test, the run and the step.
+  // The step, then the line, then the screenshot named after the test, the run and the step. Once a
+  // step has failed the game is not where the later ones expect it: they are left out, and the test
+  // ends without waiting for what cannot come.
   template <class tStep>
   void Step(const std::string& sName, const std::string& sLine, tStep step) {
-    EXPECT_TRUE(m_pGame->ThenWait(sLine, step)) << sName << ": no '" << sLine << "'\n"
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(m_pGame->ThenWait(sLine, step)) << sName << ": no '" << sLine << "'\n"
                                                 << m_pGame->Game().Output();
     Settle();
     m_pGame->Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-" + sName);
@@ -78,7 +84,8 @@ class cRealInputTest : public ::testing::Test {
   // The first start's prompt: the name typed over the suggested one, the mode box ticked, OK.
   void EnterName(const std::string& sName, const std::string& sModeBox) {
     cRealWindowGame& game = *m_pGame;
-    EXPECT_TRUE(game.WaitFor(Shown("profile_new")));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(game.WaitFor(Shown("profile_new"))) << game.Game().Output();
     Settle();
     TypeName("profile_new.lua", sName);
     EXPECT_TRUE(game.Click("profile_new.lua", sModeBox));
@@ -108,9 +115,14 @@ class cRealInputTest : public ::testing::Test {
   // Exit from the menu, the question, Yes: the game ends well. The warning lines of its log.
   std::string Exit() {
     cRealWindowGame& game = *m_pGame;
+    if (HasFatalFailure()) return {};
     Step("exit-question", Shown("messagebox"), [&] { game.Click("mainExtra.lua", "btExit"); });
-    EXPECT_TRUE(game.Click("messagebox.lua", "ok"));
-    EXPECT_EQ(game.Game().Wait(kRealWindowTimeout), 0) << game.Game().Output();
+    if (HasFatalFailure()) return {};
+    EXPECT_TRUE(game.DoUntil(
+        "The game's end", [&] { return !game.Game().IsRunning(); },
+        [&] { game.Click("messagebox.lua", "ok"); }))
+        << game.Game().Output();
+    EXPECT_EQ(game.Game().Wait(), 0) << game.Game().Output();
     return WarningLines(game.Game().HtmlLog());
   }
   // The same with nothing to warn of in the log.
