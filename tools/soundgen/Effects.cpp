@@ -109,7 +109,7 @@ const std::vector<tEffect>& GetEffects() {
     // A file's stream serial is its place in this order: effects added later come last, so that the
     // files before them keep their bytes.
     for (const std::vector<tEffect>* pMore : {&GetObjectEffects(), &GetAmbientEffects(), &GetSignalEffects(),
-                                              &GetMapEffects(), &GetRocketEffects()})
+                                              &GetMapEffects(), &GetRocketEffects(), &GetJoyEffects()})
       v.insert(v.end(), pMore->begin(), pMore->end());
     return v;
   }();

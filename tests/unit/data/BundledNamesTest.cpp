@@ -45,7 +45,8 @@ constexpr tNameSeries kSoundSeries[] = {
     {"level_finish_joy%i", 0, 3},                            // the cheer when a level is won
     {"explosion%i", 0, 2},        {"salute_quiet%i", 0, 2},  // the finish's rockets
     {"meteor_fall%i", 0, 3},      {"meteor_explosion%i", 0, 3},
-    {"salute%i", 0, 2},  // a finished building's fireworks
+    {"salute%i", 0, 2},                                   // a finished building's fireworks
+    {"man_joy%i", 0, 1},          {"woman_joy%i", 0, 1},  // a rescued man's or woman's joy
 };
 constexpr tNameSeries kSpriteSeries[] = {
     {"map_star%i", 0, 2},    // a map point's stars
@@ -67,8 +68,6 @@ const std::set<std::string> kOtherNumberedNames = {
     "_%i",  // textures read up to the first one missing
     "rescuedog_run%i",
     "rescuedog%i",  // the rescue dog comes with the service units
-    "man_joy%i",
-    "woman_joy%i",  // the rescued people's joy, with the people in danger
     "artconcept_%i",
     "stickericon%i",
     "nostickericon%i",
