@@ -93,6 +93,26 @@ TEST_F(RealInputFirstChapter, APointWithoutALevelFileStaysLockedAndItsStartIsRef
   EXPECT_EQ(LevelRecords(ReadProfile(ProfileFile(0))), before);
 }
 
+// The pause menu's strategy guide holds the level still while it is up; its Back button returns to
+// the running level, which takes the player's keys again: Escape brings the pause menu back.
+TEST_F(RealInputFirstChapter, ThePauseMenusGuideGoesBackToTheRunningLevel) {
+  cRealWindowGame& game = Start(kScreenSizes[0]);
+  EnterName("Ann", "normal");
+  Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+  Step("level", Shown("level"), [&] { game.Key("Return"); });
+  Step("pause", Shown("escape"), [&] { game.Key("Escape"); });
+  Step("guide", Shown("levelGuide"), [&] { game.Click("escapeExtra.lua", "btGuide"); });
+  Step("back", Shown("level"), [&] { game.Click("levelGuide.lua", "btBack"); });
+  Step("pause-again", Shown("escape"), [&] { game.Key("Escape"); });
+  Step("guide-again", Shown("levelGuide"), [&] { game.Click("escapeExtra.lua", "btGuide"); });
+  Step("escape", Shown("level"), [&] { game.Key("Escape"); });
+  Step("pause-third", Shown("escape"), [&] { game.Key("Escape"); });
+  Step("end-question", Shown("messagebox"), [&] { game.Click("escapeExtra.lua", "btEnd"); });
+  Step("map-again", Shown("map"), [&] { game.Click("messagebox.lua", "ok"); });
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  ExitWithYes();
+}
+
 // A machine without a sound device: the game starts, takes the player and leaves as always, silent,
 // and its log says so in one line and has nothing else to warn of.
 TEST_F(RealInputFirstChapter, WithoutASoundDeviceTheGameRunsSilentWithOneLine) {
