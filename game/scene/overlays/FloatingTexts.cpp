@@ -26,8 +26,9 @@ void cFloatingTexts::Add(const std::string& sText, vec2 point) {
   for (const tText& other : m_vTexts) {
     if (other.m_bNew && other.m_Start == point) fBelow += other.m_fHeight;
   }
-  tText text{
-      kFloatingTextLife, sText, {point.x - box.m_fWidth / 2.0f, point.y - box.m_fHeight / 2.0f - fBelow}};
+  tText text;
+  text.m_sText = sText;
+  text.m_Position = {point.x - box.m_fWidth / 2.0f, point.y - box.m_fHeight / 2.0f - fBelow};
   text.m_Start = point;
   text.m_fHeight = fHeight;
   m_vTexts.push_back(std::move(text));
