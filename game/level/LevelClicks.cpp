@@ -165,7 +165,8 @@ bool cMagicWidget::HasIdleUnitFor(const cGameObject* pObject) {
   const bool bBarrier = IsBarrierTarget(pObject);
   for (cObject* pUnit : FindObjectsByKind(kTypeMan, -1)) {
     if (!pUnit->IsKindOf(iType) || !pUnit->IsKindOf(kGameObjectTypeId)) continue;
-    if (!static_cast<const cMan*>(pUnit)->IsFree()) continue;
+    // At home or standing idle; a unit walking home is not free for the single mode, even empty-handed.
+    if (pUnit->GetState() != kUnitInBase && pUnit->GetState() != kUnitIdle) continue;
     if (HasRoute(static_cast<cGameObject*>(pUnit), pObject, false, bBarrier)) return true;
   }
   return false;

@@ -110,9 +110,10 @@ void cMagicWidget::UpdateProduction() {
     if (!IsBonusActive(bonus.m_iKind)) continue;
     for (cObject* pObject : FindObjectsByType(kTypeBuild, -1)) {
       if (!pObject->GetKind().starts_with(bonus.m_pBuilding)) continue;
-      const cResources yield = static_cast<cGameObject*>(pObject)->GetProfit();
+      const cResources& yield = static_cast<cBuild*>(pObject)->GetYield();
       cResources half;
       for (int i = 0; i < yield.GetCount(); ++i) half.Set(i, yield.Get(i) / 2);
+      if (half.IsZero()) continue;  // a building not built yields nothing: no extra, no empty text
       AddResources(half);
       AddFloatingText(half.ToTextEx(false), GetPopupAnchor(pObject));
     }

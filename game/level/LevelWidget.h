@@ -19,7 +19,6 @@ class cGameObject;
 class cRoad;
 class cRoadGameData;
 
-inline constexpr const char* kLevelSceneName = "level";  // the level scene's widget name
 inline constexpr const char* kLevelWindow = "level";     // the level's window, shown when play begins
 inline constexpr int kLevelWindowRecounted = 6000;       // window message: the tasks were recounted
 inline constexpr int kLevelWindowIncome = 6001;          // window message: resources came in or lack

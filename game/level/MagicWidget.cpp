@@ -71,12 +71,10 @@ cMagicWidget::~cMagicWidget() {
 }
 
 void cMagicWidget::OnFocus(qel::cGame* pGame) {
-  if (!StartLevel()) {
+  if (!BeginLevel()) {
     RefuseStart();
     return;
   }
-  SetMode(kModeLoading);
-  OnPlayEvent(kEventRecount, 0);
   if (pGame) {
     pGame->ExecCommand("admob=hide");
     const int iLevel = g_pGameApplication ? g_pGameApplication->GetLevelIndex() : 0;
@@ -95,16 +93,27 @@ void cMagicWidget::OnLostFocus() {
   cLevelWidget::OnLostFocus();
 }
 
+bool cMagicWidget::BeginLevel() {
+  // A level that did not start counts nothing: a level without tasks would be won at once.
+  if (!StartLevel()) return false;
+  SetMode(kModeLoading);
+  // The tasks count what the level starts with (its stock among them) before the first look at them.
+  OnPlayEvent(kEventRecount, 0);
+  return true;
+}
+
 bool cMagicWidget::StartLevel() { return g_pGameApplication && StartLevel(g_pGameApplication->GetCurLevelIndex()); }
 
 bool cMagicWidget::StartLevel(int iIndex) {
   if (!g_pGameApplication || iIndex < 0 || iIndex >= g_pGameApplication->GetLevelCount()) return false;
+  qel::cByteReader* pBuffer = g_pGameApplication->GetLevelBuffer(iIndex);
+  if (!pBuffer || pBuffer->GetSize() == 0) return false;  // no file brought this level
   g_pGameApplication->SetLevelIndex(iIndex);
   const std::string sSource = qel::Format("{StaticPath}/level/level%03i.lvl", iIndex);
-  qel::cByteReader* pBuffer = g_pGameApplication->GetLevelBuffer(iIndex);
-  if (pBuffer) LoadLevel(*pBuffer, sSource);
+  pBuffer->SetPos(0);
+  LoadLevel(*pBuffer, sSource);
   // Half a level cannot be won, or has nothing to play: it is not started at all.
-  if (!pBuffer || !IsLoadedWhole()) {
+  if (!IsLoadedWhole()) {
     qel::LogWarning(kSender, "Level %s cannot be loaded: it is not started", sSource);
     Clear();
     return false;

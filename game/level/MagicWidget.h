@@ -34,8 +34,12 @@ class cMagicWidget : public cLevelWidget {
   // Focus: the current level starts and every task is counted; losing it clears the level.
   void OnFocus(qel::cGame* pGame) override;
   void OnLostFocus() override;
-  // Loads the level of the application's current index and starts it; false for an index out of
-  // range and for a level stream that cannot be read whole (logged; the scene is left empty).
+  // The current level as a player meets it: started from its buffer, its textures loading and every
+  // task counted. The first start and every restart go through here; false when it did not start.
+  bool BeginLevel();
+  // Loads the level of the application's current index and starts it; false for an index out of range,
+  // a level without a file (nothing changes) and a level stream that cannot be read whole (logged; the
+  // scene is left empty).
   virtual bool StartLevel();
   // The same for the level of that index, which becomes the level being played.
   virtual bool StartLevel(int iIndex);

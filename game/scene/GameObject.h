@@ -112,6 +112,10 @@ class cGameObject : public cObject {
   void SetProgressBarOffset(vec2 offset) { m_ProgressBarOffset = offset; }
   void SetOrderIconOffset(vec2 offset) { m_OrderIconOffset = offset; }
 
+ protected:
+  // The work on the object is over: no unit works on it any more, and a new order may come.
+  void EndWork();
+
  private:
   static constexpr size_t kRoadNodeRoom = 16;   // road nodes reserved at creation
   static constexpr int kHintRefreshSteps = 15;  // fixed steps between two refreshes of an open hint

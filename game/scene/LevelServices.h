@@ -13,6 +13,8 @@
 #include "game/scene/WorkOrder.h"
 #include "game/scene/Resources.h"
 
+inline constexpr const char* kLevelSceneName = "level";  // the level scene's widget name
+
 class cObject;
 class cGameObject;
 class cSpriteAnimList;

@@ -106,8 +106,10 @@ const std::vector<tEffect>& GetEffects() {
         {"mouse_in", &MakeMouseIn},         {"typing", &MakeTyping},
         {"achieve_done", &MakeAchievement},
     };
-    for (const std::vector<tEffect>* pMore :
-         {&GetObjectEffects(), &GetAmbientEffects(), &GetSignalEffects(), &GetMapEffects()})
+    // A file's stream serial is its place in this order: effects added later come last, so that the
+    // files before them keep their bytes.
+    for (const std::vector<tEffect>* pMore : {&GetObjectEffects(), &GetAmbientEffects(), &GetSignalEffects(),
+                                              &GetMapEffects(), &GetRocketEffects(), &GetJoyEffects()})
       v.insert(v.end(), pMore->begin(), pMore->end());
     return v;
   }();

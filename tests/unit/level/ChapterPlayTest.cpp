@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "engine/render/Texture.h"
+#include "game/objects/items/Item.h"
 #include "game/scene/SpriteAreas.h"
+#include "game/screens/ClickControl.h"
+#include "game/screens/EscapeWF.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/unit/screens/GameScreensFixture.h"
 
@@ -86,9 +90,74 @@ TEST_P(ChapterPlay, EveryObjectLiesClearOfTheInterface) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterPlay, ::testing::Range(0, kChapterLevels),
-                         [](const ::testing::TestParamInfo<int>& level) {
-                           return "Level" + std::to_string(kFirstLevelName + level.param);
-                         });
+std::string LevelTestName(const ::testing::TestParamInfo<int>& level) {
+  return "Level" + std::to_string(kFirstLevelName + level.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterPlay, ::testing::Range(0, kChapterLevels), LevelTestName);
+
+// What a player sees of a level at its start: the stock, the tasks as the level window words them and
+// how far each has come, the objects on it and the clock.
+std::string LevelAtStart() {
+  std::string sState = "stock";
+  for (int i = 0; i < g_pLevel->GetStock().GetCount(); ++i)
+    sState += " " + std::to_string(g_pLevel->GetStock().Get(i));
+  for (int i = 0; i < g_pLevel->GetTaskCount(); ++i) {
+    const cLevelTask& task = g_pLevel->GetTasks()[static_cast<size_t>(i)];
+    sState += "\n" + g_pLevel->GetTaskText(i) + " (" + std::to_string(task.m_iProgress) + " of " +
+              std::to_string(task.m_iTarget) + ")";
+  }
+  return sState + "\nobjects " + std::to_string(g_pLevel->GetObjectCount()) + ", time " +
+         std::to_string(g_pLevel->GetTime());
+}
+
+// Restart from the pause menu, after some play, brings the level back exactly as it first started.
+TEST_P(ChapterPlay, ARestartFromThePauseMenuStartsTheLevelAsTheFirstStart) {
+  constexpr int kPlayFrames = 20 * 30;
+  const std::string sFirst = LevelAtStart();
+  for (int i = 0; i < kPlayFrames; ++i) {
+    m_Player.PlaceOrders();
+    Step();
+  }
+  m_Garden.ShowWindow("escape", kLevelShowMode);
+  Step(kSettleFrames);
+  ASSERT_TRUE(GUI().IsWindowShown("escape"));
+  ASSERT_TRUE(ClickControl(Window("escape"), "btRestart"));
+  for (int i = 0; i < kSettleFrames && !GUI().IsWindowShown("messagebox"); ++i) Step();
+  ASSERT_TRUE(ClickControl(Window("messagebox"), "ok"));
+  Step(kSettleFrames);  // the box fades out, then its action runs
+  ASSERT_FALSE(GUI().IsWindowShown("messagebox"));
+  for (int i = 0; i < kLoadFrames && g_pLevel->GetMode() != kModePlay; ++i) Step();
+  EXPECT_EQ(LevelAtStart(), sFirst);
+}
+
+// The levels whose buildings put out goods batch after batch.
+class ChapterGoods : public ChapterPlay {};
+
+// Played on past its tasks, the level's produced goods come back batch after batch, and each batch
+// can be collected like the first.
+TEST_P(ChapterGoods, EveryBatchOfProducedGoodsIsCollected) {
+  constexpr int kPlayFrames = 150 * 30;  // two and a half minutes of play
+  constexpr int kBatches = 3;
+  g_pLevel->SetNoAutoFinish(true);
+  std::map<cItem*, int> mCollected;  // the produced goods: they lie hidden until their owner puts them out
+  for (cObject* pObject : g_pLevel->FindObjectsByType(kTypeItem, -1)) {
+    if (!static_cast<cItem*>(pObject)->IsPresent()) mCollected[static_cast<cItem*>(pObject)] = 0;
+  }
+  ASSERT_FALSE(mCollected.empty());
+  std::map<cItem*, bool> mWasPresent;
+  for (int i = 0; i < kPlayFrames; ++i) {
+    m_Player.PlaceOrders();
+    Step();
+    for (auto& [pItem, iCount] : mCollected) {
+      iCount += mWasPresent[pItem] && !pItem->IsPresent();
+      mWasPresent[pItem] = pItem->IsPresent();
+    }
+  }
+  for (const auto& [pItem, iCount] : mCollected)
+    EXPECT_GE(iCount, kBatches) << pItem->GetKind() << " at " << pItem->GetPosition().x;
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterGoods, ::testing::Values(5, 7), LevelTestName);
 
 }  // namespace
