@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/soundgen/AmbientEffects.h"
+#include "tools/soundgen/CrewEffects.h"
 #include "tools/soundgen/MapEffects.h"
 #include "tools/soundgen/ObjectEffects.h"
 #include "tools/soundgen/SignalEffects.h"
@@ -106,8 +107,8 @@ const std::vector<tEffect>& GetEffects() {
         {"mouse_in", &MakeMouseIn},         {"typing", &MakeTyping},
         {"achieve_done", &MakeAchievement},
     };
-    for (const std::vector<tEffect>* pMore :
-         {&GetObjectEffects(), &GetAmbientEffects(), &GetSignalEffects(), &GetMapEffects()})
+    for (const std::vector<tEffect>* pMore : {&GetObjectEffects(), &GetAmbientEffects(), &GetSignalEffects(),
+                                              &GetMapEffects(), &GetCrewEffects()})
       v.insert(v.end(), pMore->begin(), pMore->end());
     return v;
   }();

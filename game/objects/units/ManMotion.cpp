@@ -89,7 +89,7 @@ bool MatchesWorkKind(const std::string& sEntryKind, const std::string& sTargetKi
 const tWorkEntry* cMan::FindWorkEntry(const cGameObject& target) const {
   for (const tWorkEntry& entry : m_vWorkTable) {
     if ((entry.m_iTargetType == 0 || entry.m_iTargetType == target.GetType()) &&
-        MatchesWorkKind(entry.m_sTargetKind, target.GetKind()))
+        (entry.m_bAnyKind || MatchesWorkKind(entry.m_sTargetKind, target.GetKind())))
       return &entry;
   }
   return nullptr;

@@ -47,6 +47,10 @@ constexpr tNameSeries kSoundSeries[] = {
     {"salute_quiet%i", 0, 2},      // the finish's rockets
     {"meteor_fall%i", 0, 3},
     {"meteor_explosion%i", 0, 3},
+    {"man_joy%i", 0, 1},           // a rescued person's cheer
+    {"woman_joy%i", 0, 1},
+    {"firefighter_out%i", 0, 1},   // the service units leaving their bases
+    {"medic_out%i", 0, 1},
 };
 
 // Names whose data comes with the work on the world map and the achievements.
