@@ -3,15 +3,16 @@
 #include <array>
 
 #include "engine/gui/Ctrl.h"
+#include "engine/gui/FindControl.h"
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
-#include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
-#include "engine/gui/FindControl.h"
-#include "game/shell/Middle.h"
+#include "game/objects/people/Crowd.h"
+#include "game/objects/units/Man.h"
 #include "game/shell/LevelResults.h"
+#include "game/shell/Middle.h"
 #include "game/shell/ProfileValue.h"
 
 namespace {
@@ -25,6 +26,7 @@ constexpr float kResultsDelay = 5.0f;  // to the results window
 constexpr float kRepeat = 0.5f;        // seconds between two waves, workers or salutes
 constexpr int kLoudRockets = 10;       // salutes after this count are silent
 constexpr float kSaluteRadius = 64.0f;
+constexpr int kFullCrowd = 10;  // members of a crowd that earn its achievement
 
 // A fraction [0, 1) from the shared generator.
 float DrawFraction() {
@@ -72,11 +74,14 @@ void cMagicWidget::Finish() {
       const char* m_pId;
       bool m_bEarned;
     };
-    // Stand-in until the crowds are built: the crowd achievements of "209" and "617" need a crowd of 10.
-    const std::array<tFinishAchievement, 9> kAchievements = {{
+    const cCrowd* pCrowd = GetCrowd();
+    const bool bFullCrowd = pCrowd && pCrowd->GetMemberCount() >= kFullCrowd;
+    const std::array<tFinishAchievement, 11> kAchievements = {{
         {"achieve_010", m_bNoBoat && bThree && sName == "308"},
         {"achieve_015", m_bThreeStarFlag && bThree && sName == "207"},
         {"achieve_615", m_bThreeStarFlag && bThree && sName == "623"},
+        {"achieve_017", bThree && sName == "209" && bFullCrowd},
+        {"achieve_617", bThree && sName == "617" && bFullCrowd},
         {"achieve_022", m_iLiveBarriers == 0 && bThree && sName == "101"},
         {"achieve_622", m_iLiveBarriers == 0 && bThree && sName == "635"},
         {"achieve_029", m_bBonfireFlag && sName == "401"},
