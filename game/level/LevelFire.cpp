@@ -17,9 +17,6 @@ constexpr int kManyFires = 5;              // burning buildings that earn the fi
 constexpr int kVeryManyFires = 10;         // and the second
 constexpr float kHighlightSeconds = 5.0f;  // a person near the fire's next targets is highlighted
 
-// The level whose people waiting for the helicopter are shown where the fire goes next.
-bool HighlightsPeopleNearFire(const std::string& sLevel) { return sLevel == "623"; }
-
 // The three burnable classes, tested in this order.
 bool CanCatchFire(const cObject& object) {
   if (object.IsKindOf(kTypeBarrier)) return static_cast<const cBarrier&>(object).CanCatchFire();
@@ -96,7 +93,7 @@ void cMagicWidget::SpreadFire(bool bBuildings, bool bDeadly) {
     }
   }
   m_FireReach.FindNewFires(m_vBurnables, m_vNewFires);
-  const bool bHighlight = bDeadly && HighlightsPeopleNearFire(GetLevelName());
+  const bool bHighlight = bDeadly && GetRules().Has(kRuleHighlightsPeopleNearFire);
   for (int iFire : m_vNewFires) {
     SetOnFire(*m_vFireObjects[static_cast<size_t>(iFire)]);
     if (bHighlight) HighlightPeopleNear(iFire);

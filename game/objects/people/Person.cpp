@@ -30,32 +30,6 @@ constexpr std::array<tLook, 4> kLooks = {{
     {-1.0f, "wman1", "wman1_idle2", true},
 }};
 
-// What a level does with its people by its name.
-struct tPersonRules {
-  bool m_bPier = false;       // named people on a roof walk to the pier and wait there
-  bool m_bFromCrowd = false;  // people of the group in the level's crowd are taken away
-  bool m_bBoarding = false;   // people of the group board the plane, crowd or not
-};
-
-tPersonRules PersonRulesOf(const std::string& sLevel, int iGroup) {
-  tPersonRules rules;
-  rules.m_bPier = sLevel == "631" || sLevel == "616" || sLevel == "110" || sLevel == "003";
-  struct tEvacuation {
-    int m_iGroup;
-    const char* m_pLevel;
-  };
-  static constexpr std::array<tEvacuation, 5> kEvacuations = {
-      {{107, "107"}, {209, "209"}, {408, "408"}, {617, "617"}, {617, "659"}}};
-  for (const tEvacuation& row : kEvacuations)
-    rules.m_bFromCrowd |= row.m_iGroup == iGroup && sLevel == row.m_pLevel;
-  rules.m_bBoarding = iGroup == kPlaneGroup && (sLevel == "661" || sLevel == "649" || sLevel == "404");
-  return rules;
-}
-
-tPersonRules LevelPersonRules(int iGroup) {
-  return g_pLevelServices ? PersonRulesOf(g_pLevelServices->GetLevelName(), iGroup) : tPersonRules();
-}
-
 // Whether some person already bears the name.
 bool IsNameTaken(const cBaseWidget& scene, const std::string& sName) {
   for (const cObject* pPerson : scene.FindObjectsByType(kTypePerson, -1))
@@ -126,7 +100,9 @@ bool cPerson::GoToBase() {
   return cMan::GoToBase();
 }
 
-bool cPerson::FollowsPierRule() const { return !GetName().empty() && LevelPersonRules(GetGroup()).m_bPier; }
+bool cPerson::FollowsPierRule() const {
+  return !GetName().empty() && CurrentLevelRules().Has(kRulePierForNamedPeople);
+}
 
 bool cPerson::CanTakeOrder() const { return !FollowsPierRule() && cMan::CanTakeOrder(); }
 
@@ -181,13 +157,15 @@ void cPerson::Process() {
     SetState(kUnitWaitBoat);
     MarkRouteCheck();
   }
-  const tPersonRules rules = LevelPersonRules(GetGroup());
+  // The level's evacuees are taken away: those of its crowd's group by train, its plane's by air.
+  const cLevelRules& rules = CurrentLevelRules();
   const bool bMoving = GetState() == kUnitToTarget || GetState() == kUnitCarried;
-  if (rules.m_bFromCrowd && !bMoving && GetScene()) {
+  const int iGroup = GetGroup();
+  if (iGroup != 0 && iGroup == rules.GetEvacuationGroup() && !bMoving && GetScene()) {
     const tObjectList vCrowds = GetScene()->FindObjectsByType(kTypeCrowd, -1);
     if (!vCrowds.empty() && static_cast<const cCrowd*>(vCrowds.front())->IsMember(this))
       SetState(kUnitCarried);
   }
-  if (rules.m_bBoarding && !bMoving) SetState(kUnitCarried);
+  if (iGroup == kPlaneBoardingGroup && rules.Has(kRulePlaneBoarding) && !bMoving) SetState(kUnitCarried);
   cMan::Process();
 }

@@ -159,7 +159,9 @@ TEST_F(LevelFireTest, DeadlyFireLosesTheLevelForAUnitBesideANewFire) {
     EXPECT_FALSE(m_pLevel->IsLost());  // the fire beside it was not new
     Steps(2);
     EXPECT_EQ(m_pLevel->IsLost(), row.m_bLost);
-    if (row.m_bLost) EXPECT_EQ(m_pLevel->GetLostReason(), "GameOver_PeopleInFire");
+    if (row.m_bLost) {
+      EXPECT_EQ(m_pLevel->GetLostReason(), "GameOver_PeopleInFire");
+    }
   }
 }
 

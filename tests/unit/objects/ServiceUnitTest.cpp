@@ -150,7 +150,9 @@ TEST_F(ServiceUnitTest, EachUnitPlaysItsOwnSoundsWhenItSetsOff) {
     row.m_pUnit->GoToTarget({{100, 100}, {180, 100}}, &order);
     const bool bAny = Played("firefighter_out") || Played("medic_out") || Played("cop_out");
     EXPECT_EQ(bAny, *row.m_pSound != 0);
-    if (*row.m_pSound) EXPECT_TRUE(Played(row.m_pSound));
+    if (*row.m_pSound) {
+      EXPECT_TRUE(Played(row.m_pSound));
+    }
   }
 }
 
@@ -215,7 +217,9 @@ TEST_F(ServiceUnitTest, APoliceOfficerChasesAMarauderAndStopsWhenItIsGone) {
     pCop->Process();
     EXPECT_EQ(pCop->GetState(), row.m_iOfficerState);
     EXPECT_EQ(pCop->GetOrder() != nullptr, row.m_bKeepsOrder);
-    if (!row.m_bKeepsOrder) EXPECT_EQ(pMarauder->GetQueuedOrders(), 0);  // it can be ordered again
+    if (!row.m_bKeepsOrder) {
+      EXPECT_EQ(pMarauder->GetQueuedOrders(), 0);  // it can be ordered again
+    }
     if (row.m_bKeepsOrder) {
       // The short route ends: the officer asks the way to where the marauder is now.
       for (int i = 0; i < 20; ++i) pCop->Process();
