@@ -1,5 +1,6 @@
 -- The hover highlight under the object the pointer is on, stretched over the object's ground
--- rectangle: frame 0 when no unit can be sent there (red), frame 1 when one can (gold).
+-- rectangle: frame 0 when no unit can be sent there (red), frame 1 when one can (gold). The level's
+-- pulse highlights draw frame 0 as rings that grow from the object's place and fade.
 return {
   name = "highlight",
   folder = "texture/props",
