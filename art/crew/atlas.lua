@@ -10,6 +10,10 @@
 --   timed to the repeat of their work sounds.
 -- Still poses facing the viewer, one area each: "worker_wait0" standing, "worker_wait1" looking round,
 -- "worker_wait2" stretching, "worker_ill", "worker_ill_alert" (waving for help), "worker_sink" (in water).
+-- The people in danger, one drawing a look (man.svg, man1.svg, wman.svg, wman1.svg), and the service
+-- units (firefighter.svg, medic.svg, cop.svg) have the same build: "<name>_run" 8 headings, their still
+-- poses "<name>_idle0" .. "_idle2", "_ill", "_ill_alert", "_sink"; and the work series
+-- "firefighter_work" (the hose swept), "medic_work" (at the bag), "cop_hit" (the baton swung).
 local legs = {{id = "leg_l"}, {id = "leg_r"}}
 local standing = {{id = "leg_l"}, {id = "leg_r"}, {id = "arm_l"}, {id = "arm_r"}, {id = "body"}, {id = "head"}}
 local top = {{id = "top", r = 0, g = 0, b = 255}}

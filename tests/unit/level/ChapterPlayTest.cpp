@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/render/Texture.h"
+#include "game/level/TaskLines.h"
 #include "game/scene/SpriteAreas.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/unit/screens/GameScreensFixture.h"
@@ -48,6 +49,7 @@ TEST_P(ChapterPlay, TheScriptedPlayerWinsTheLevelInTime) {
   ASSERT_EQ(g_pLevel->GetLevelName(), sName);
   EXPECT_EQ(LevelWarnings(), "");
   ASSERT_GT(g_pLevel->GetTaskCount(), 0);
+  EXPECT_LE(g_pLevel->GetTaskCount(), kTaskLineCount);  // the level window shows no more
   const float fMaxTime = g_pLevel->GetTimeLimit() * kThreeStarShare;
   const int iMaxFrames = static_cast<int>((fMaxTime + 10.0f) * 30.0f);
   for (int i = 0; i < iMaxFrames && (g_pLevel->GetFinishFlags() & kFinishedBit) == 0; ++i) {
@@ -86,9 +88,12 @@ TEST_P(ChapterPlay, EveryObjectLiesClearOfTheInterface) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterPlay, ::testing::Range(0, kChapterLevels),
-                         [](const ::testing::TestParamInfo<int>& level) {
-                           return "Level" + std::to_string(kFirstLevelName + level.param);
-                         });
+std::string LevelName(const ::testing::TestParamInfo<int>& level) {
+  return "Level" + std::to_string(kFirstLevelName + level.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterPlay, ::testing::Range(0, kChapterLevels), LevelName);
+// The levels of the people in danger and the fire.
+INSTANTIATE_TEST_SUITE_P(PeopleAndFire, ChapterPlay, ::testing::Values(10, 12, 13, 14, 15, 16), LevelName);
 
 }  // namespace
