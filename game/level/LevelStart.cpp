@@ -3,12 +3,14 @@
 // then the level's hints and its script step.
 #include <array>
 
-#include "game/objects/units/Man.h"
+#include "engine/util/Format.h"
 #include "game/level/MagicWidget.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/buildings/BuildPlace.h"
 #include "game/objects/hazards/Barrier.h"
 #include "game/objects/items/Item.h"
+#include "game/objects/people/Crowd.h"
+#include "game/objects/units/Man.h"
 #include "game/scene/GameObject.h"
 
 namespace {
@@ -57,8 +59,8 @@ void cMagicWidget::Start() {
     auto* pTree = static_cast<cBarrier*>(pBarrier);
     if (pTree->GetTag() == "burn" && pTree->CanCatchFire()) pTree->SetOnFire();
   }
-  // Stand-in until the tutorial and the per-level behaviour are built: the level's hints and its first
-  // step of the per-level behaviour (UpdateLevelScript).
+  // Stand-in until the tutorial is built: the level's hints (CreateHints).
+  UpdateLevelScript();
 }
 
 void cMagicWidget::LinkItems() {
@@ -120,6 +122,41 @@ void cMagicWidget::LinkUnits() {
 }
 
 void cMagicWidget::LinkCrowds() {
-  // Stand-in until the crowds are built: the "crowd_bound" and "crowd_center" nodes join the crowd
-  // of their group (made when there is none), crowds without bounds go, bounds are named and sorted.
+  // The "crowd_bound" and "crowd_center" nodes join the crowd of their group, made when there is none.
+  const auto crowdOfGroup = [this](int iGroup) {
+    for (cObject* pCrowd : FindObjectsByType(kTypeCrowd, -1))
+      if (pCrowd->GetGroup() == iGroup) return static_cast<cCrowd*>(pCrowd);
+    auto* pCrowd = static_cast<cCrowd*>(CreateObject(kTypeCrowd, 0));
+    if (pCrowd) pCrowd->SetGroup(iGroup);
+    return pCrowd;
+  };
+  for (cObject* pNode : FindObjectsByType(kTypeNode, -1)) {
+    const bool bBound = pNode->GetTag() == "crowd_bound";
+    if (!bBound && pNode->GetTag() != "crowd_center") continue;
+    cCrowd* pCrowd = crowdOfGroup(pNode->GetGroup());
+    if (!pCrowd) continue;
+    if (bBound) {
+      pCrowd->AddCorner(pNode);
+    } else {
+      pCrowd->SetCentre(pNode);
+    }
+  }
+  // A crowd without corners has no area; the corners are ordered by their names as numbers.
+  for (cObject* pObject : FindObjectsByType(kTypeCrowd, -1)) {
+    auto* pCrowd = static_cast<cCrowd*>(pObject);
+    if (pCrowd->GetCorners().empty()) {
+      RemoveObject(pCrowd);
+      continue;
+    }
+    for (size_t i = 0; i < pCrowd->GetCorners().size(); ++i) {
+      cObject* pCorner = pCrowd->GetCorners()[i];
+      if (pCorner->GetName().empty()) pCorner->SetName(qel::Format("%i", static_cast<int>(i)));
+    }
+    pCrowd->SortCorners();
+  }
+}
+
+cCrowd* cMagicWidget::GetCrowd() const {
+  const tObjectList vCrowds = FindObjectsByType(kTypeCrowd, -1);
+  return vCrowds.empty() ? nullptr : static_cast<cCrowd*>(vCrowds.front());
 }

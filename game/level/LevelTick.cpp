@@ -66,7 +66,7 @@ void cMagicWidget::UpdateObjects() {
   // Stand-in until the tutorial is built: cTraining::Update.
   // Stand-in until the earthquake and the meteor shower are built: their phases.
   UpdateFades();
-  // Stand-in until the per-level behaviour is built: UpdateLevelScript.
+  UpdateLevelScript();
   // Stand-in until the night is built: the day and night cycle and the night tint.
   DispatchUnits();
 }

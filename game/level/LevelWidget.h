@@ -136,6 +136,9 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   cGameObject* GetOrderTarget(const cWorkOrder& order) const override { return order.m_pTarget; }
   // Every order that can still be cancelled is withdrawn from its target (5110), refunded and erased.
   virtual void CancelWorkOrders();
+  // An object taken off the scene takes the orders no unit has taken yet with it, refunded; a unit on
+  // its way lets go of its order by itself.
+  void RemoveObject(cObject* pObject) override;
   // Whether the order may be cancelled; the level scene sends its unit home.
   virtual bool CanCancelWorkOrder(cWorkOrder&) { return false; }
   // Gives units to the waiting orders.

@@ -172,6 +172,8 @@ void cMagicWidget::ResetLevelState() {
   m_vTimedHighlights.clear();
   m_MeteorShower.Clear();
   for (cSpriteFlight& flight : m_aFlights) flight.Reset();
+  m_bFirstStep = true;
+  m_FireTimer.Reset(0.0f);
   // The building settings come back with the scene's reset only; level scripts change them.
   m_iBuildMaxUp = 0;
   m_bBuildDestroyEnabled = true;

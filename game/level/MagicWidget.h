@@ -10,15 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "game/level/FireReach.h"
 #include "game/level/LevelWidget.h"
-#include "game/scene/overlays/HighlightList.h"
-#include "game/scene/particles/MeteorShower.h"
 #include "game/scene/anim/SpriteFlight.h"
 #include "game/scene/anim/Tween.h"
+#include "game/scene/overlays/HighlightList.h"
+#include "game/scene/particles/MeteorShower.h"
 
 namespace qel {
 class cSound;
 }
+class cCrowd;
 class cGameObject;
 struct tScriptTask;
 
@@ -59,6 +61,8 @@ class cMagicWidget : public cLevelWidget {
   // Asks for the textures of the sprites that objects made during play and the level icons need
   // (LevelPreload.cpp).
   virtual void PreloadSprites();
+  // The first crowd of the level, or null.
+  virtual cCrowd* GetCrowd() const;
   // The task of a script's task name; names not known add nothing.
   virtual void AddTaskByName(const tScriptTask& task);
   void UpdateFrame(float fFrameTime);
@@ -133,6 +137,15 @@ class cMagicWidget : public cLevelWidget {
   cBuildPlace* DestroyBuild(cBuild* pBuilding) override;
   int GetFadeCount() const { return static_cast<int>(m_vFades.size()); }
 
+  // The level's own rules on every step of the tick and once at its start: the start alarms and the
+  // fire spread of the level's script (LevelBehaviour.cpp).
+  virtual void UpdateLevelScript();
+  // The first fires, then a spread pass every period of running level time; deadly fire that reaches
+  // a unit on foot loses the level (LevelFire.cpp).
+  virtual void UpdateFire(float fPeriod, bool bBuildings, bool bDeadly);
+  const tween& GetFireTimer() const { return m_FireTimer; }
+  bool IsFirstStep() const { return m_bFirstStep; }
+
   // Darkness: the levels that have it (the night comes with the level's environment).
   bool HasDarkness() const override;
   bool IsDark() const override;
@@ -194,6 +207,9 @@ class cMagicWidget : public cLevelWidget {
   void RunDeveloperKey(int iKey);
   void OnRoadOpened(cObject* pSender, bool bRecountAll);
   void ShowAmounts(const cResources& amounts, bool bLacking);
+  void SpreadFire(bool bBuildings, bool bDeadly);
+  // The people waiting for the helicopter near the burnable neighbours of a new fire are highlighted.
+  void HighlightPeopleNear(int iFire);
 
   // Level timer and stars.
   float m_fElapsed = 0.0f;
@@ -239,6 +255,14 @@ class cMagicWidget : public cLevelWidget {
   std::vector<tTimedHighlight> m_vTimedHighlights;
   cMeteorShower m_MeteorShower;
   std::array<cSpriteFlight, 2> m_aFlights;
+  // The level's own rules and its fire: the first step after the start, the spread period, and the
+  // scratch of a spread pass, kept so that the passes do not allocate.
+  bool m_bFirstStep = true;
+  tween m_FireTimer;
+  cFireReach m_FireReach;
+  std::vector<cObject*> m_vFireObjects;
+  std::vector<tBurnable> m_vBurnables;
+  std::vector<int> m_vNewFires;
 };
 
 extern cMagicWidget* g_pLevel;

@@ -8,7 +8,12 @@
 #include "game/objects/hazards/Barrier.h"
 #include "game/objects/items/Bonus.h"
 #include "game/objects/items/Item.h"
+#include "game/objects/people/Crowd.h"
+#include "game/objects/people/Person.h"
 #include "game/objects/units/Base.h"
+#include "game/objects/units/Cop.h"
+#include "game/objects/units/Firefighter.h"
+#include "game/objects/units/Medic.h"
 #include "game/objects/units/Worker.h"
 #include "game/scene/BaseWidget.h"
 
@@ -25,24 +30,24 @@ constexpr std::array<tLevelObjectClass, 42> kClasses = {{
     {kTypeWorker, "cWorker", Create<cWorker>},
     {kTypeAnimal, "cAnimal", nullptr},
     {kTypeItem, "cItem", Create<cItem>},
-    {kTypePerson, "cPerson", nullptr},
+    {kTypePerson, "cPerson", Create<cPerson>},
     {kTypeWorkerBase, "cWorkerBase", Create<cWorkerBase>},
     {kTypeHelicopter, "cHelicopter", nullptr},
     {kTypeHeliport, "cHeliport", nullptr},
     {kTypeBoat, "cBoat", nullptr},
     {kTypeSeaport, "cSeaport", Create<cSeaport>},
-    {kTypeMedic, "cMedic", nullptr},
+    {kTypeMedic, "cMedic", Create<cMedic>},
     {kTypeHospital, "cHospital", Create<cHospital>},
     {kTypeRailwayStation, "cTerminal", nullptr},
     {kTypeTrain, "cTrain", nullptr},
     {kTypeMarauder, "cMarauder", nullptr},
     {kTypeDen, "cDen", Create<cDen>},
-    {kTypeCop, "cCop", nullptr},
+    {kTypeCop, "cCop", Create<cCop>},
     {kTypePoliceStation, "cPoliceStation", Create<cPoliceStation>},
-    {kTypeFirefighter, "cFirefighter", nullptr},
+    {kTypeFirefighter, "cFirefighter", Create<cFirefighter>},
     {kTypeFireStation, "cFireStation", Create<cFireStation>},
     {kTypeTap, "cTap", nullptr},
-    {kTypeCrowd, "cCrowd", nullptr},
+    {kTypeCrowd, "cCrowd", Create<cCrowd>},
     {kTypeMedicPlacePlane, "cMedicPlacePlane", nullptr},
     {kTypeBonfire, "cBonfire", nullptr},
     {kTypePlane, "cPlane", nullptr},

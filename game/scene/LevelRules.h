@@ -26,8 +26,13 @@ enum tLevelRule : int {
   kRuleTapFeedsEveryBarrier,
   kRuleTapFeedsFireB,
   kRuleTapFeedsFireC,
+  kRulePierForNamedPeople,        // a named person on a roof walks to the pier first and takes no order
+  kRulePlaneBoarding,             // the people of the plane's group board it, crowd or not
+  kRuleHighlightsPeopleNearFire,  // people waiting for the helicopter near the fire's next targets glow
   kLevelRuleCount
 };
+
+inline constexpr int kPlaneBoardingGroup = 404;  // the people who board the plane
 
 // A moment of play that earns an achievement on some levels. Which achievement on which level: the
 // achievement tables of game/level/rules/.
@@ -50,7 +55,11 @@ class cLevelRules {
     return m_apAchievements[static_cast<size_t>(eMoment)];
   }
 
+  // The group of the people that the level's crowd sends away by train; 0 for none.
+  int GetEvacuationGroup() const { return m_iEvacuationGroup; }
+
   void Set(tLevelRule eRule) { m_Rules.set(static_cast<size_t>(eRule)); }
+  void SetEvacuationGroup(int iGroup) { m_iEvacuationGroup = iGroup; }
   void SetAchievement(tLevelMoment eMoment, const char* pId) {
     m_apAchievements[static_cast<size_t>(eMoment)] = pId;
   }
@@ -58,4 +67,5 @@ class cLevelRules {
  private:
   std::bitset<kLevelRuleCount> m_Rules;
   std::array<const char*, kLevelMomentCount> m_apAchievements{};
+  int m_iEvacuationGroup = 0;
 };

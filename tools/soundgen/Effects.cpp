@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/soundgen/AmbientEffects.h"
+#include "tools/soundgen/CrewEffects.h"
 #include "tools/soundgen/MapEffects.h"
 #include "tools/soundgen/ObjectEffects.h"
 #include "tools/soundgen/SignalEffects.h"
@@ -109,7 +110,8 @@ const std::vector<tEffect>& GetEffects() {
     // A file's stream serial is its place in this order: effects added later come last, so that the
     // files before them keep their bytes.
     for (const std::vector<tEffect>* pMore : {&GetObjectEffects(), &GetAmbientEffects(), &GetSignalEffects(),
-                                              &GetMapEffects(), &GetRocketEffects(), &GetJoyEffects()})
+                                              &GetMapEffects(), &GetRocketEffects(), &GetJoyEffects(),
+                                              &GetCrewEffects()})
       v.insert(v.end(), pMore->begin(), pMore->end());
     return v;
   }();

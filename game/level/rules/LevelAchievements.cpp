@@ -22,14 +22,15 @@ constexpr auto kMomentAchievements = std::to_array<tMomentAchievement>({
     {kLevel664, kMomentAutoBridgeWork, "achieve_664"},
 });
 
-// The finish achievements by level name. Stand-in until the crowds are built: the crowd
-// achievements of "209" and "617" need a crowd of 10.
+// The finish achievements by level name.
 constexpr auto kFinishAchievements = std::to_array<tFinishAchievement>({
     {kLevel101, "achieve_022", kFinishNoBarrierStands, true},
     {kLevel207, "achieve_015", kFinishThreeStarFlag, true},
+    {kLevel209, "achieve_017", kFinishFullCrowd, true},
     {kLevel308, "achieve_010", kFinishNoBoatSent, true},
     {kLevel401, "achieve_029", kFinishBonfireKept, false},
     {kLevel404, "achieve_030", kFinishLandingEachNight, false},
+    {kLevel617, "achieve_617", kFinishFullCrowd, true},
     {kLevel623, "achieve_615", kFinishThreeStarFlag, true},
     {kLevel635, "achieve_622", kFinishNoBarrierStands, true},
     {kLevel642, "achieve_629", kFinishBonfireKept, false},

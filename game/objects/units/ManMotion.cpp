@@ -90,7 +90,7 @@ bool MatchesWorkKind(const std::string& sEntryKind, const std::string& sTargetKi
 const tWorkEntry* cMan::FindWorkEntry(const cGameObject& target) const {
   for (const tWorkEntry& entry : m_vWorkTable) {
     if ((entry.m_iTargetType == 0 || entry.m_iTargetType == target.GetType()) &&
-        MatchesWorkKind(entry.m_sTargetKind, target.GetKind()))
+        (entry.m_bAnyKind || MatchesWorkKind(entry.m_sTargetKind, target.GetKind())))
       return &entry;
   }
   return nullptr;
@@ -103,6 +103,8 @@ void cMan::StartWork() {
   const tWorkEntry* pEntry = FindWorkEntry(*pTarget);
   if (!pEntry) return;
   SetAnimation(pEntry->m_sAnimation, pEntry->m_iMode);
+  // A work without a sound (the medic's, the bonfire's) plays none.
+  if (pEntry->m_sSound.empty()) return;
   if (pEntry->m_fPeriod <= 0.0f) {
     PlayObjectSound(pEntry->m_sSound);
   } else {

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/FindControl.h"

@@ -47,6 +47,7 @@ constexpr tNameSeries kSoundSeries[] = {
     {"meteor_fall%i", 0, 3},      {"meteor_explosion%i", 0, 3},
     {"salute%i", 0, 2},                                   // a finished building's fireworks
     {"man_joy%i", 0, 1},          {"woman_joy%i", 0, 1},  // a rescued man's or woman's joy
+    {"firefighter_out%i", 0, 1},  {"medic_out%i", 0, 1},  // the service units leaving their bases
 };
 constexpr tNameSeries kSpriteSeries[] = {
     {"map_star%i", 0, 2},    // a map point's stars
@@ -66,6 +67,7 @@ const std::set<std::string> kOtherNumberedNames = {
     "loading_image%i",
     "_background%i",
     "_%i",  // textures read up to the first one missing
+    "node_person%i",  // a person's way points, read up to the first one missing
     "rescuedog_run%i",
     "rescuedog%i",  // the rescue dog comes with the service units
     "artconcept_%i",

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/Texture.h"
+#include "game/level/TaskLines.h"
 #include "game/objects/items/Item.h"
 #include "game/scene/SpriteAreas.h"
 #include "game/screens/ClickControl.h"
@@ -52,6 +53,7 @@ TEST_P(ChapterPlay, TheScriptedPlayerWinsTheLevelInTime) {
   ASSERT_EQ(g_pLevel->GetLevelName(), sName);
   EXPECT_EQ(LevelWarnings(), "");
   ASSERT_GT(g_pLevel->GetTaskCount(), 0);
+  EXPECT_LE(g_pLevel->GetTaskCount(), kTaskLineCount);  // the level window shows no more
   const float fMaxTime = g_pLevel->GetTimeLimit() * kThreeStarShare;
   const int iMaxFrames = static_cast<int>((fMaxTime + 10.0f) * 30.0f);
   for (int i = 0; i < iMaxFrames && (g_pLevel->GetFinishFlags() & kFinishedBit) == 0; ++i) {
@@ -95,6 +97,8 @@ std::string LevelTestName(const ::testing::TestParamInfo<int>& level) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterPlay, ::testing::Range(0, kChapterLevels), LevelTestName);
+// The levels of the people in danger and the fire.
+INSTANTIATE_TEST_SUITE_P(PeopleAndFire, ChapterPlay, ::testing::Values(10, 12, 13, 14, 15, 16), LevelTestName);
 
 // What a player sees of a level at its start: the stock, the tasks as the level window words them and
 // how far each has come, the objects on it and the clock.

@@ -2,6 +2,7 @@
 // their tags, the road nodes that sick and raiding units block, and the people to save.
 #include <gtest/gtest.h>
 
+#include "game/objects/people/Crowd.h"
 #include "tests/unit/level/LevelPlayFixture.h"
 
 namespace qel::test {
@@ -79,6 +80,36 @@ TEST_F(LevelStartTest, DecorationsGoUnderTheObjects) {
   cObject* pDecor = m_pLevel->CreateObject(kTypeDecor, 0);
   ASSERT_NE(pDecor, nullptr);
   EXPECT_EQ(pDecor->GetLayer(), 3);
+}
+
+// The crowd nodes of a group join the crowd of that group, made when there is none; its corners are
+// ordered by their names as numbers, unnamed ones named by their place; a crowd without corners goes.
+TEST_F(LevelStartTest, CrowdNodesMakeTheirGroupsCrowdWithItsCornersInOrder) {
+  const auto addNode = [this](const char* pTag, int iGroup, const char* pName, vec2 position) {
+    cObject* pNode = m_pLevel->CreateObject(kTypeNode, 0);
+    pNode->SetTag(pTag);
+    pNode->SetGroup(iGroup);
+    pNode->SetName(pName);
+    pNode->SetPosition(position.x, position.y);
+    return pNode;
+  };
+  cObject* pTen = addNode("crowd_bound", 5, "10", {300, 300});
+  cObject* pTwo = addNode("crowd_bound", 5, "2", {400, 300});
+  cObject* pOne = addNode("crowd_bound", 5, "1", {400, 400});
+  cObject* pCentre = addNode("crowd_center", 5, "", {350, 350});
+  cObject* pLonely = m_pLevel->CreateObject(kTypeCrowd, 0);
+  pLonely->SetGroup(9);
+  m_pLevel->Start();
+  m_pLevel->Tick();  // the crowd without corners is taken out
+  const tObjectList vCrowds = m_pLevel->FindObjectsByType(kTypeCrowd, -1);
+  ASSERT_EQ(vCrowds.size(), 1u);
+  const auto* pCrowd = static_cast<const cCrowd*>(vCrowds.front());
+  EXPECT_EQ(pCrowd, m_pLevel->GetCrowd());
+  EXPECT_EQ(pCrowd->GetGroup(), 5);
+  EXPECT_EQ(pCrowd->GetCorners(), (std::vector<cObject*>{pOne, pTwo, pTen}));
+  EXPECT_EQ(pCrowd->GetCentre(), pCentre);
+  EXPECT_TRUE(pCrowd->IsInArea({380, 320}));
+  EXPECT_FALSE(pCrowd->IsInArea({300, 400}));
 }
 
 }  // namespace

@@ -108,7 +108,15 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
     return vPoints;
   }
   std::vector<vec2> FindRouteToObject(cGameObject*, int, int) override { return {}; }
-  std::vector<vec2> FindRouteToPoint(cGameObject*, vec2, bool, bool) override { return {}; }
+  // The road from the object to the node nearest to the point, then the point.
+  std::vector<vec2> FindRouteToPoint(cGameObject* pObject, vec2 point, bool bSource, bool bTarget) override {
+    std::vector<vec2> vPoints;
+    const std::vector<int> vFrom = pObject->GetRoadNodes(), vTo = {m_Road.FindNearestNode(point)};
+    if (m_Road.FindRoute(vPoints, vFrom, vTo, Flags(bSource, bTarget)) < 0) return {};
+    vPoints.insert(vPoints.begin(), pObject->GetPosition());
+    vPoints.push_back(point);
+    return vPoints;
+  }
   std::vector<int> GetRoadPoints(const cGameObject* pObject) const override {
     std::vector<int> vNodes;
     m_Road.FindObjectNodes(vNodes, pObject->GetFrameRect());
