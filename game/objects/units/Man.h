@@ -23,8 +23,6 @@ class cTexture;
 
 struct cWorkOrder;
 
-inline constexpr int kUnitLayer = 6;  // layer of a new unit
-
 // The states of every unit; 17 to 20 belong to the worker, the marauder and the snake.
 enum UnitState : int {
   kUnitInBase = 1,        // hidden inside its base, counted by it
@@ -43,10 +41,10 @@ enum UnitState : int {
   kUnitWaitOffroad = 14,  // waiting for the off-road vehicle
   kUnitBuried = 15,       // buried, waiting for the rescue dog
   kUnitInWaterDog = 16,   // in water, waiting for the rescue dog
-  kUnitDynamite = 17,     // the worker carries dynamite to its stone
-  kUnitBlocksRoad = 17,   // a marauder or snake standing on the road
+  kWorkerDynamite = 17,   // the worker carries dynamite to its stone
+  kRaiderOnRoad = 17,     // a marauder or snake standing on the road
   kUnitCreeping = 18,     // a marauder or snake creeping to a building
-  kUnitInBuilding = 19,   // a marauder inside the building it occupies
+  kRaiderInside = 19,     // a marauder inside the building it occupies
   kUnitFought = 20,       // a marauder or snake being fought, running about near the road
 };
 
@@ -203,6 +201,12 @@ class cMan : public cGameObject {
   bool HasLostTarget() const;
   void ClearPath() { m_Path.Clear(); }
   void SetIdleTimer(float fSeconds) { m_fIdleTimer = fSeconds; }
+  // The number of heading sectors of the unit's animations (vehicles turn in finer steps).
+  void SetDirectionCount(int iCount);
+  int GetDirectionCount() const { return m_iDirectionCount; }
+  void SetBobbing(bool bOn) { m_bBobbing = bOn; }
+  // The ground shadow under the unit, unless it bobs in the water.
+  void DrawShadow();
 
  private:
   void ProcessWork();
@@ -220,7 +224,7 @@ class cMan : public cGameObject {
   float m_fTravelled = 0.0f;  // along the path
   int m_iWorkNode = -1;
   std::string m_sAnimationBase;
-  std::array<std::string, kDirectionCount> m_aDirectionKeys;  // the base name followed by each sector
+  std::vector<std::string> m_vDirectionKeys;  // the base name followed by each sector
   int m_iDirection = 0;
   int m_iDirectionCount = kDirectionCount;
   cAnimSprite m_Shadow;

@@ -12,11 +12,12 @@
 #include "game/scene/AppRandom.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
+#include "engine/util/MathConstants.h"
+#include "engine/util/ColourByte.h"
 
 namespace {
-constexpr float kMinHeading = 1.1920929e-7f;  // a heading this short has no direction
-constexpr float kExclamationShown = 2.0f;     // seconds of the timer in which the icon blinks
-constexpr uint32_t kWhite = 0x00FFFFFF;
+constexpr float kMinHeading = qel::kFloatEpsilon;  // a heading this short has no direction
+constexpr float kExclamationShown = 2.0f;          // seconds of the timer in which the icon blinks
 
 vec2 Normalised(vec2 v) {
   const float fLength = v.Length();
@@ -44,7 +45,7 @@ int cMan::GetDirectionIndex(vec2 heading) const {
 void cMan::SetAnimation(const std::string& sBaseName, int iMode) {
   m_sAnimationBase = sBaseName;
   // The keys of every sector are made here, so that turning while walking makes no new text.
-  for (size_t i = 0; i < m_aDirectionKeys.size(); ++i) m_aDirectionKeys[i] = sBaseName + static_cast<char>('0' + i);
+  for (size_t i = 0; i < m_vDirectionKeys.size(); ++i) m_vDirectionKeys[i] = sBaseName + std::to_string(i);
   m_iDirection = GetDirectionIndex(GetDirection());
   cGameObject::SetAnimation(DirectionKey(m_iDirection), iMode);
 }
@@ -57,7 +58,12 @@ void cMan::UpdateAnimationDirection() {
 }
 
 const std::string& cMan::DirectionKey(int iDirection) const {
-  return m_aDirectionKeys[static_cast<size_t>(std::clamp(iDirection, 0, kDirectionCount - 1))];
+  return m_vDirectionKeys[static_cast<size_t>(std::clamp(iDirection, 0, m_iDirectionCount - 1))];
+}
+
+void cMan::SetDirectionCount(int iCount) {
+  m_iDirectionCount = std::max(iCount, 1);
+  m_vDirectionKeys.assign(static_cast<size_t>(m_iDirectionCount), std::string());
 }
 
 void cMan::AddStateAnimation(int iState, const std::string& sName, float fWeight) {
@@ -78,7 +84,7 @@ void cMan::PlayStateAnimation(int iState) {
 void cMan::AddWorkAnimation(const tWorkEntry& entry) {
   m_vWorkTable.push_back(entry);
   // Several works share an animation: its series is registered once.
-  if (!HasAnimation(entry.m_sAnimation + "0")) AddSpriteSeries(entry.m_sAnimation, entry.m_sAnimation, kDirectionCount);
+  if (!HasAnimation(entry.m_sAnimation + "0")) AddSpriteSeries(entry.m_sAnimation, entry.m_sAnimation, m_iDirectionCount);
 }
 
 bool MatchesWorkKind(const std::string& sEntryKind, const std::string& sTargetKind) {
@@ -151,12 +157,16 @@ void cMan::ClearTrail() {
 void cMan::Draw() {
   const int iState = GetState();
   if (iState == kUnitInBase || iState == kUnitCarried) return;
-  qel::cSpriteBatch* pBatch = GetScene() ? GetScene()->GetSpriteBatch() : nullptr;
-  if (pBatch && GetSprite() && !m_bBobbing && m_Shadow.HasTexture())
-    DrawSpriteFrame(m_Shadow, pBatch, GetDrawPosition(), GetColor());
+  DrawShadow();
   DrawTrail();
   DrawPass2();
   DrawExclamation();
+}
+
+void cMan::DrawShadow() {
+  qel::cSpriteBatch* pBatch = GetScene() ? GetScene()->GetSpriteBatch() : nullptr;
+  if (pBatch && GetSprite() && !m_bBobbing && m_Shadow.HasTexture())
+    DrawSpriteFrame(m_Shadow, pBatch, GetDrawPosition(), GetColor());
 }
 
 void cMan::DrawPass2() {
@@ -176,5 +186,5 @@ void cMan::DrawExclamation() {
   if (!pBatch || IsWorking() || !bWaiting || t <= 0.0f || t >= kExclamationShown || !m_Exclamation.HasTexture())
     return;
   const vec2 point = GetDrawPosition() + vec2{0.0f, GetFrameRect(0).h};
-  DrawSpriteFrame(m_Exclamation, pBatch, point, FadedColour(kWhite, 1.0f - std::pow(t - 1.0f, 8.0f)));
+  DrawSpriteFrame(m_Exclamation, pBatch, point, FadedColour(qel::kWhiteRgb, 1.0f - std::pow(t - 1.0f, 8.0f)));
 }

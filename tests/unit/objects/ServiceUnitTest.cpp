@@ -201,8 +201,8 @@ TEST_F(ServiceUnitTest, APoliceOfficerChasesAMarauderAndStopsWhenItIsGone) {
     bool m_bKeepsOrder;
   };
   const std::vector<tRow> vTable = {
-      {kUnitBlocksRoad, kUnitToTarget, true}, {kUnitCreeping, kUnitToTarget, true},
-      {kUnitInBuilding, kUnitIdle, false},    {kUnitToBase, kUnitIdle, false},
+      {kRaiderOnRoad, kUnitToTarget, true}, {kUnitCreeping, kUnitToTarget, true},
+      {kRaiderInside, kUnitIdle, false},    {kUnitToBase, kUnitIdle, false},
       {kUnitFought, kUnitIdle, false},
   };
   for (const tRow& row : vTable) {
