@@ -162,6 +162,7 @@ class cMan : public cGameObject {
   const curve& GetPath() const { return m_Path; }
   float GetTravelled() const { return m_fTravelled; }
   int GetWorkNode() const { return m_iWorkNode; }
+  int GetDirectionCount() const { return m_iDirectionCount; }
   const std::string& GetAnimationBase() const { return m_sAnimationBase; }
   int GetDirectionStored() const { return m_iDirection; }
   const cResources& GetCarried() const { return m_Carried; }
@@ -203,7 +204,6 @@ class cMan : public cGameObject {
   void SetIdleTimer(float fSeconds) { m_fIdleTimer = fSeconds; }
   // The number of heading sectors of the unit's animations (vehicles turn in finer steps).
   void SetDirectionCount(int iCount);
-  int GetDirectionCount() const { return m_iDirectionCount; }
   void SetBobbing(bool bOn) { m_bBobbing = bOn; }
   // The ground shadow under the unit, unless it bobs in the water.
   void DrawShadow();
