@@ -5,6 +5,7 @@
 
 #include "tools/soundgen/AmbientEffects.h"
 #include "tools/soundgen/CrewEffects.h"
+#include "tools/soundgen/VehicleEffects.h"
 #include "tools/soundgen/MapEffects.h"
 #include "tools/soundgen/ObjectEffects.h"
 #include "tools/soundgen/SignalEffects.h"
@@ -108,7 +109,7 @@ const std::vector<tEffect>& GetEffects() {
         {"achieve_done", &MakeAchievement},
     };
     for (const std::vector<tEffect>* pMore : {&GetObjectEffects(), &GetAmbientEffects(), &GetSignalEffects(),
-                                              &GetMapEffects(), &GetCrewEffects()})
+                                              &GetMapEffects(), &GetCrewEffects(), &GetVehicleEffects()})
       v.insert(v.end(), pMore->begin(), pMore->end());
     return v;
   }();
