@@ -125,6 +125,21 @@ void cVehicle::PlayDriveSound(int iOldState, int iNewState) {
   }
 }
 
+bool cVehicle::GoToBase() {
+  if (!cMan::GoToBase()) return false;
+  const cGameObject* pBase = GetBase();
+  if (!pBase || GetName().empty() || GetPath().GetCount() < 1) return true;
+  for (const cObject* pChild : pBase->GetChildren()) {
+    if (pChild->GetName() != GetName()) continue;
+    // The route ends at the berth the level named after this vehicle, not at the nearest one.
+    std::vector<vec2> vPoints = GetPath().GetPoints();
+    vPoints.back() = pChild->GetDrawPosition();
+    SetPath(vPoints);
+    break;
+  }
+  return true;
+}
+
 int cVehicle::OnStateChange(int iOldState, int iNewState) {
   if (iNewState == kUnitInBase) UnloadPassenger();
   return cMan::OnStateChange(iOldState, iNewState);

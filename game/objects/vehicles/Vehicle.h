@@ -30,6 +30,8 @@ class cVehicle : public cMan {
   bool IsFree() const override;
   // One step: the smoke follows, then the work on the order's target.
   void Process() override;
+  // Home to the berth of its own name at the base, when the base has one.
+  bool GoToBase() override;
   // Back in base the passenger is set down and walks home.
   int OnStateChange(int iOldState, int iNewState) override;
 

@@ -122,6 +122,24 @@ TEST_F(VehicleTest, AVehicleOnItsWayHomeIsNeverFree) {
   }
 }
 
+TEST_F(VehicleTest, AVehicleGoesHomeToTheBerthOfItsName) {
+  cBase* pPort = AddBase<cSeaport>({100, 100});
+  for (const char* pName : {"2", "1"}) {
+    auto* pBerth = Add<cTarget>({pName[0] == '1' ? 80.0f : 110.0f, 120.0f}, kTypeNode);
+    pBerth->SetName(pName);
+    pPort->AttachChild(pBerth);
+  }
+  auto* pBoat = AddUnit<cBoat>({260, 100});
+  pBoat->SetState(kUnitIdle);
+  pBoat->SetName("1");
+  ASSERT_TRUE(pBoat->GoToBase());
+  EXPECT_EQ(pBoat->GetPath().GetPoints().back(), (vec2{80.0f, 120.0f}));
+  auto* pNameless = AddUnit<cBoat>({260, 100});
+  pNameless->SetState(kUnitIdle);
+  ASSERT_TRUE(pNameless->GoToBase());
+  EXPECT_EQ(pNameless->GetPath().GetPoints().back(), pPort->GetPosition());
+}
+
 TEST_F(VehicleTest, ABoatTurnsInTwentyFourSectors) {
   auto* pBoat = AddUnit<cBoat>({100, 100});
   EXPECT_EQ(pBoat->GetDirectionCount(), 24);
