@@ -10,6 +10,7 @@
 #include "engine/platform/api/Platform.h"
 #include "engine/platform/Shell.h"
 #include "game/objects/units/Man.h"
+#include "game/objects/vehicles/Helicopter.h"
 #include "game/level/MagicWidget.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/hazards/Barrier.h"
@@ -41,7 +42,7 @@ constexpr std::array<tNeedMore, 8> kNeedMore = {{
 // The route questions ask only about units (kind 103), and every unit is a cMan.
 bool CanUnitTakeOrder(const cGameObject& unit) { return static_cast<const cMan&>(unit).CanTakeOrder(); }
 
-// Stand-in until the boats are built: cBoat::IsFree answers for a boat.
+// Each unit class answers for itself (a vehicle on its way home is never free).
 bool IsUnitFree(const cGameObject& unit) { return static_cast<const cMan&>(unit).IsFree(); }
 
 bool IsBuiltBuilding(const cGameObject& object) {
@@ -186,11 +187,13 @@ void cMagicWidget::DispatchUnits() {
     if (order.m_pUnit || !order.m_pTarget) continue;
     const auto param = reinterpret_cast<tMessageParam>(&order);
     if (order.m_iUnitType == kTypeHelicopter) {
-      // Stand-in until the helicopters are built: the first one at its heliport without a passenger
-      // takes the order (cHelicopter::SetOrder).
-      if (auto* pHelicopter = static_cast<cGameObject*>(FindInState(*this, kTypeHelicopter, kUnitInBase, false))) {
+      // The first helicopter waiting on its heliport without a passenger takes the order.
+      for (cObject* pObject : FindObjectsByType(kTypeHelicopter, -1)) {
+        auto* pHelicopter = static_cast<cHelicopter*>(pObject);
+        if (!pHelicopter->IsReady()) continue;
         order.m_pUnit = pHelicopter;
-        pHelicopter->OnMessage(kMsgOrderGiven, param);
+        pHelicopter->SetOrder(&order);
+        break;
       }
       continue;
     }

@@ -11,6 +11,7 @@
 #include "game/objects/items/Item.h"
 #include "game/objects/people/Crowd.h"
 #include "game/objects/units/Man.h"
+#include "game/objects/vehicles/Helicopter.h"
 #include "game/scene/GameObject.h"
 
 namespace {
@@ -47,8 +48,8 @@ void cMagicWidget::Start() {
   LinkUnits();
   // Stand-in until the animals are built: cAnimal::ChooseNextMove for every animal outside the editor.
   // Stand-in until the generators are built: cGenerator::LinkObjects for every generator.
-  // Stand-in until the helicopters are built: each takes the last heliport that overlaps it.
-  // Stand-in until the vehicles are built: the boats, off-road vehicles and rescue dogs name their berths.
+  LinkHelicopters();
+  NameBerths();
   // Stand-in until the trains are built: every train runs its set-up.
   LinkCrowds();
   // Particle decorations run a second ahead so that they do not start empty.
@@ -118,6 +119,46 @@ void cMagicWidget::LinkUnits() {
       AddRoadObject(pUnit);
     }
     if (!bRaider && pUnit->GetState() != kUnitInBase) ++m_iPeopleCount;
+  }
+}
+
+void cMagicWidget::LinkHelicopters() {
+  // Each helicopter belongs to the last heliport that overlaps it.
+  const tObjectList vHeliports = FindObjectsByType(kTypeHeliport, -1);
+  for (cObject* pObject : FindObjectsByType(kTypeHelicopter, -1)) {
+    auto* pHelicopter = static_cast<cHelicopter*>(pObject);
+    for (cObject* pHeliport : vHeliports)
+      if (Overlap(pHelicopter->GetFrameRect(), pHeliport->GetFrameRect()))
+        pHelicopter->SetHeliport(static_cast<cBuild*>(pHeliport));
+  }
+}
+
+void cMagicWidget::NameBerths() {
+  // A vehicle's berth is the child of its base nearest to it inside its frame; both are named by a
+  // counter of the vehicle class, so that the vehicle finds its own berth again.
+  for (int iType : {kTypeBoat, kTypeOffroad, kTypeRescueDog}) {
+    int iCounter = 1;
+    for (cObject* pObject : FindObjectsByType(iType, -1)) {
+      const cGameObject* pBase = static_cast<cMan*>(pObject)->GetBase();
+      if (!pBase) continue;
+      const rect frame = pObject->GetFrameRect();
+      const vec2 position = pObject->GetPosition();
+      cObject* pBerth = nullptr;
+      float fBest = 0.0f;
+      for (cObject* pChild : pBase->GetChildren()) {
+        const vec2 at = pChild->GetPosition();
+        if (!(at.x > frame.x && at.x < frame.x + frame.w && at.y > frame.y && at.y < frame.y + frame.h)) continue;
+        const float fDistance = (at - position).Length();
+        if (!pBerth || fDistance < fBest) {
+          pBerth = pChild;
+          fBest = fDistance;
+        }
+      }
+      if (!pBerth) continue;
+      const std::string sName = qel::Format("%i", iCounter++);
+      pBerth->SetName(sName);
+      pObject->SetName(sName);
+    }
   }
 }
 

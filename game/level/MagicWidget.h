@@ -194,6 +194,8 @@ class cMagicWidget : public cLevelWidget {
   void LinkUnits();
   void LinkItems();
   void LinkCrowds();
+  void LinkHelicopters();
+  void NameBerths();
   void Finish();
   // The finish celebration's walks: the people at home to the buildings, one worker to a finish base.
   void WalkPeopleIn();

@@ -5,6 +5,7 @@
 // room compares a level's name.
 #include <array>
 #include <bitset>
+#include <cstdint>
 
 // A behaviour some levels switch on. Which levels have it: the rule table of game/level/rules/.
 enum tLevelRule : int {
@@ -43,6 +44,9 @@ enum tLevelMoment : int {
   kMomentAutoBridgeWork,      // a worker works on an automatic bridge
   kMomentBuildingRaised,      // a building reached its next level
   kMomentMoneyStocked,        // the stock holds enough money after an income
+  kMomentRubbleCleared,       // a rescue dog cleared the last rubble site with somebody under it
+  kMomentTapClosed,           // a gas tap was closed
+  kMomentAllTapsClosed,       // the last open gas tap of the level was closed
   kLevelMomentCount
 };
 
@@ -57,9 +61,12 @@ class cLevelRules {
 
   // The group of the people that the level's crowd sends away by train; 0 for none.
   int GetEvacuationGroup() const { return m_iEvacuationGroup; }
+  // The ARGB colour of the dust an off-road vehicle raises in the level's trigger areas.
+  std::uint32_t GetDustColour() const { return m_uDustColour; }
 
   void Set(tLevelRule eRule) { m_Rules.set(static_cast<size_t>(eRule)); }
   void SetEvacuationGroup(int iGroup) { m_iEvacuationGroup = iGroup; }
+  void SetDustColour(std::uint32_t uColour) { m_uDustColour = uColour; }
   void SetAchievement(tLevelMoment eMoment, const char* pId) {
     m_apAchievements[static_cast<size_t>(eMoment)] = pId;
   }
@@ -68,4 +75,5 @@ class cLevelRules {
   std::bitset<kLevelRuleCount> m_Rules;
   std::array<const char*, kLevelMomentCount> m_apAchievements{};
   int m_iEvacuationGroup = 0;
+  std::uint32_t m_uDustColour = 0;
 };

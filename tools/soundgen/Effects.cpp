@@ -5,6 +5,7 @@
 
 #include "tools/soundgen/AmbientEffects.h"
 #include "tools/soundgen/CrewEffects.h"
+#include "tools/soundgen/VehicleEffects.h"
 #include "tools/soundgen/MapEffects.h"
 #include "tools/soundgen/ObjectEffects.h"
 #include "tools/soundgen/SignalEffects.h"
@@ -111,7 +112,7 @@ const std::vector<tEffect>& GetEffects() {
     // files before them keep their bytes.
     for (const std::vector<tEffect>* pMore : {&GetObjectEffects(), &GetAmbientEffects(), &GetSignalEffects(),
                                               &GetMapEffects(), &GetRocketEffects(), &GetJoyEffects(),
-                                              &GetCrewEffects()})
+                                              &GetCrewEffects(), &GetVehicleEffects()})
       v.insert(v.end(), pMore->begin(), pMore->end());
     return v;
   }();

@@ -20,6 +20,11 @@ constexpr auto kMomentAchievements = std::to_array<tMomentAchievement>({
     {kLevel644, kMomentInNeed, "achieve_627"},
     {kLevel647, kMomentBuildingRaised, "achieve_604"},
     {kLevel664, kMomentAutoBridgeWork, "achieve_664"},
+    {kLevel605, kMomentRubbleCleared, "achieve_603"},
+    {kLevel619, kMomentTapClosed, "achieve_626"},
+    {kLevel604, kMomentAllTapsClosed, "achieve_601"},
+    {kLevel611, kMomentAllTapsClosed, "achieve_601"},
+    {kLevel631, kMomentAllTapsClosed, "achieve_601"},
 });
 
 // The finish achievements by level name.

@@ -58,6 +58,17 @@ constexpr auto kEvacuationRows = std::to_array<tEvacuationRow>({
     {kLevel617, 617},
     {kLevel659, 617},
 });
+constexpr std::uint32_t kGreyDust = 0xFF505050u;  // the dust of the off-road vehicle, ARGB
+constexpr std::uint32_t kSnowDust = 0xFFFFFFFFu;
+constexpr std::uint32_t kSandDust = 0xFFC26A25u;
+
+// The dust by the level's chapter (its first digit), the grey road of one level apart.
+std::uint32_t DustColourOf(std::string_view sLevel) {
+  if (sLevel == kLevel200) return kGreyDust;
+  if (sLevel.starts_with('4')) return kSnowDust;
+  if (sLevel.starts_with('1')) return kSandDust;
+  return 0;
+}
 }  // namespace
 
 cLevelRules MakeLevelRules(std::string_view sLevel) {
@@ -69,5 +80,6 @@ cLevelRules MakeLevelRules(std::string_view sLevel) {
     if (row.m_sLevel == sLevel) rules.SetEvacuationGroup(row.m_iGroup);
   }
   AddMomentAchievements(sLevel, rules);
+  rules.SetDustColour(DustColourOf(sLevel));
   return rules;
 }

@@ -47,6 +47,7 @@ cMan::cMan(cBaseWidget* pScene) : cGameObject(pScene) {
   SetLayer(kUnitLayer);
   m_Carried = cResources();
   m_vTrail.reserve(kTrailRoom);
+  SetDirectionCount(kDirectionCount);
   m_fBobPhase = DrawAppFraction() * qel::kFullTurn;
   m_fExclamationTimer = DrawAppFraction() * kExclamationPeriod;
 }

@@ -162,6 +162,7 @@ class cMan : public cGameObject {
   const curve& GetPath() const { return m_Path; }
   float GetTravelled() const { return m_fTravelled; }
   int GetWorkNode() const { return m_iWorkNode; }
+  int GetDirectionCount() const { return m_iDirectionCount; }
   const std::string& GetAnimationBase() const { return m_sAnimationBase; }
   int GetDirectionStored() const { return m_iDirection; }
   const cResources& GetCarried() const { return m_Carried; }
@@ -201,6 +202,11 @@ class cMan : public cGameObject {
   bool HasLostTarget() const;
   void ClearPath() { m_Path.Clear(); }
   void SetIdleTimer(float fSeconds) { m_fIdleTimer = fSeconds; }
+  // The number of heading sectors of the unit's animations (vehicles turn in finer steps).
+  void SetDirectionCount(int iCount);
+  void SetBobbing(bool bOn) { m_bBobbing = bOn; }
+  // The ground shadow under the unit, unless it bobs in the water.
+  void DrawShadow();
 
  private:
   void ProcessWork();
@@ -218,7 +224,7 @@ class cMan : public cGameObject {
   float m_fTravelled = 0.0f;  // along the path
   int m_iWorkNode = -1;
   std::string m_sAnimationBase;
-  std::array<std::string, kDirectionCount> m_aDirectionKeys;  // the base name followed by each sector
+  std::vector<std::string> m_vDirectionKeys;  // the base name followed by each sector
   int m_iDirection = 0;
   int m_iDirectionCount = kDirectionCount;
   cAnimSprite m_Shadow;

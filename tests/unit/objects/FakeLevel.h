@@ -170,7 +170,9 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   }
   const cResources& GetStock() const override { return m_Stock; }
 
-  bool IsBonusActive(int iKind) const override { return m_bPeopleBonus && iKind == 0; }
+  bool IsBonusActive(int iKind) const override {
+    return (m_bPeopleBonus && iKind == 0) || (iKind >= 0 && (m_iBonusMask & (1 << iKind)) != 0);
+  }
   cBuild* BuildOnPlace(cBuildPlace*, const std::string&) override { return nullptr; }
   cBuildPlace* DestroyBuild(cBuild* pBuilding) override {
     m_vDestroyed.push_back(pBuilding);
@@ -181,7 +183,7 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
     if (pObject->IsKindOf(kTypeItem)) static_cast<cItem*>(pObject)->SetPresent(true);
   }
   void StartBonus(int iKind, const std::string&) override { m_vBonusesStarted.push_back(iKind); }
-  const std::string& GetLevelName() const override { return cBaseWidget::GetLevelName(); }
+  const std::string& GetLevelName() const override { return m_sLevel.empty() ? cBaseWidget::GetLevelName() : m_sLevel; }
   // The rules room's answers for the name the test gave.
   const cLevelRules& GetRules() const override {
     m_Rules = MakeLevelRules(GetLevelName());
@@ -217,6 +219,8 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   cResources m_Stock;
   int m_iIncomes = 0;
   bool m_bPeopleBonus = false;
+  int m_iBonusMask = 0;  // the timed bonuses running, one bit by kind
+  std::string m_sLevel;  // the level's name for its rules; empty: the scene's
   std::vector<int> m_vBonusesStarted;
   std::vector<cGameObject*> m_vRespawned;
   std::vector<cBuild*> m_vDestroyed;
@@ -302,6 +306,23 @@ class cObjectLevelTest : public ::testing::Test {
     pObject->SetPosition(position.x, position.y);
     m_Level.AddObject(pObject, 0);
     return pObject;
+  }
+  // A new unit of the class set up with an empty kind and standing on the road.
+  template <typename tUnit>
+  tUnit* AddUnit(vec2 position) {
+    tUnit* pUnit = Add<tUnit>(position);
+    pUnit->SetKind("");
+    m_Level.AttachToRoad(pUnit);
+    return pUnit;
+  }
+  // A built base of the class at the position, on the road.
+  template <typename tBase>
+  tBase* AddBase(vec2 position) {
+    tBase* pBase = Add<tBase>(position);
+    pBase->SetKind("");
+    pBase->SetLevel(0);
+    m_Level.AttachToRoad(pBase);
+    return pBase;
   }
 
   cObjectSprites m_Sprites;

@@ -20,22 +20,6 @@ namespace {
 
 class ServiceUnitTest : public cObjectLevelTest {
  protected:
-  template <typename tUnit>
-  tUnit* AddUnit(vec2 position) {
-    tUnit* pUnit = Add<tUnit>(position);
-    pUnit->SetKind("");
-    m_Level.AttachToRoad(pUnit);
-    return pUnit;
-  }
-  // A built base of the class at the position.
-  template <typename tBase>
-  cBase* AddBase(vec2 position) {
-    cBase* pBase = Add<tBase>(position);
-    pBase->SetKind("");
-    pBase->SetLevel(0);
-    m_Level.AttachToRoad(pBase);
-    return pBase;
-  }
   bool Played(const std::string& sPrefix) const {
     for (const std::string& sSound : PlayedSounds())
       if (sSound.starts_with(sPrefix)) return true;
