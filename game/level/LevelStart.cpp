@@ -103,13 +103,13 @@ void cMagicWidget::LinkUnits() {
         auto* pBuild = static_cast<cBuild*>(pBuilding);
         if (!pBuild->CanBeOccupied() || !Overlap(frame, pBuild->GetFrameRect())) continue;
         pBuild->SetOccupant(pMan);
-        iState = kUnitInBuilding;
+        iState = kRaiderInside;
         break;
       }
     }
     if (bRaider && iState == kUnitNoBase && bOnRoad) {
       pMan->SetRoadObject(true);
-      iState = kUnitBlocksRoad;
+      iState = kRaiderOnRoad;
       AddRoadObject(pUnit);
     }
     pUnit->SetState(iState);

@@ -4,7 +4,7 @@
 #include "game/scene/LevelServices.h"
 
 namespace {
-bool IsOnTheMove(int iState) { return iState == kUnitBlocksRoad || iState == kUnitCreeping; }
+bool IsOnTheMove(int iState) { return iState == kRaiderOnRoad || iState == kRaiderCreeping; }
 
 tWorkEntry Fight(int iType) {
   tWorkEntry entry{iType, "", "cop_hit", cFrameAnim::kLoop, "cop_fight", 0.0f, 0.0f};

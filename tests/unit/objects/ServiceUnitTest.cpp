@@ -201,9 +201,9 @@ TEST_F(ServiceUnitTest, APoliceOfficerChasesAMarauderAndStopsWhenItIsGone) {
     bool m_bKeepsOrder;
   };
   const std::vector<tRow> vTable = {
-      {kUnitBlocksRoad, kUnitToTarget, true}, {kUnitCreeping, kUnitToTarget, true},
-      {kUnitInBuilding, kUnitIdle, false},    {kUnitToBase, kUnitIdle, false},
-      {kUnitFought, kUnitIdle, false},
+      {kRaiderOnRoad, kUnitToTarget, true}, {kRaiderCreeping, kUnitToTarget, true},
+      {kRaiderInside, kUnitIdle, false},    {kUnitToBase, kUnitIdle, false},
+      {kRaiderFought, kUnitIdle, false},
   };
   for (const tRow& row : vTable) {
     SCOPED_TRACE(row.m_iMarauderState);
