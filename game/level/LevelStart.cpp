@@ -5,6 +5,7 @@
 
 #include "engine/util/Format.h"
 #include "game/level/MagicWidget.h"
+#include "game/objects/transport/Train.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/buildings/BuildPlace.h"
 #include "game/objects/hazards/Barrier.h"
@@ -49,7 +50,7 @@ void cMagicWidget::Start() {
   // Stand-in until the generators are built: cGenerator::LinkObjects for every generator.
   // Stand-in until the helicopters are built: each takes the last heliport that overlaps it.
   // Stand-in until the vehicles are built: the boats, off-road vehicles and rescue dogs name their berths.
-  // Stand-in until the trains are built: every train runs its set-up.
+  for (cObject* pTrain : FindObjectsByType(kTypeTrain, -1)) static_cast<cTrain*>(pTrain)->BuildTrack();
   LinkCrowds();
   // Particle decorations run a second ahead so that they do not start empty.
   for (cObject* pDecor : FindObjectsByType(kTypeParticlesDecor, -1)) {

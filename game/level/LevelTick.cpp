@@ -13,6 +13,7 @@
 #include "engine/util/Format.h"
 #include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
+#include "game/scene/SegmentGeometry.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/items/Item.h"
 #include "game/scene/overlays/BonusGauge.h"
@@ -46,12 +47,6 @@ struct tProductionBonus {
 constexpr std::array<tProductionBonus, 3> kProductionBonuses = {
     {{kBonusFastFood, "burger"}, {kBonusFastWood, "sawmill"}, {kBonusFastMoney, "house"}}};
 
-// Which side of the line through a and b the point lies on: positive left, negative right.
-float Side(vec2 a, vec2 b, vec2 point) { return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x); }
-
-bool ProperlyCross(vec2 a, vec2 b, vec2 c, vec2 d) {
-  return Side(a, b, c) * Side(a, b, d) < 0.0f && Side(c, d, a) * Side(c, d, b) < 0.0f;
-}
 }  // namespace
 
 void cMagicWidget::UpdateObjects() {
@@ -228,15 +223,7 @@ bool cMagicWidget::IsBridge(const cObject* pObject) const {
          (pObject->GetKind().starts_with("bridge") || pObject->GetKind().starts_with("bigbridge"));
 }
 
-bool cMagicWidget::SegmentHitsRect(vec2 a, vec2 b, const rect& area) const {
-  const float fMinX = std::min(a.x, b.x), fMaxX = std::max(a.x, b.x);
-  const float fMinY = std::min(a.y, b.y), fMaxY = std::max(a.y, b.y);
-  if (!(fMinX < area.x + area.w && area.x < fMaxX && fMinY < area.y + area.h && area.y < fMaxY)) return false;
-  const vec2 topLeft{area.x, area.y + area.h}, topRight{area.x + area.w, area.y + area.h};
-  const vec2 bottomLeft{area.x, area.y}, bottomRight{area.x + area.w, area.y};
-  return ProperlyCross(a, b, topLeft, topRight) || ProperlyCross(a, b, topRight, bottomRight) ||
-         ProperlyCross(a, b, bottomRight, bottomLeft) || ProperlyCross(a, b, bottomLeft, topLeft);
-}
+bool cMagicWidget::SegmentHitsRect(vec2 a, vec2 b, const rect& area) const { return ::SegmentHitsRect(a, b, area); }
 
 void cMagicWidget::HighlightObjects(const std::string& sName, float fSeconds) {
   const cObject* pObject = FindObjectByName(sName, -1);

@@ -10,6 +10,12 @@
 #include "game/objects/items/Item.h"
 #include "game/objects/people/Crowd.h"
 #include "game/objects/people/Person.h"
+#include "game/objects/transport/Beacon.h"
+#include "game/objects/transport/DeliverPlacePlane.h"
+#include "game/objects/transport/MedicPlacePlane.h"
+#include "game/objects/transport/Plane.h"
+#include "game/objects/transport/Terminal.h"
+#include "game/objects/transport/Train.h"
 #include "game/objects/units/Base.h"
 #include "game/objects/units/Cop.h"
 #include "game/objects/units/Firefighter.h"
@@ -38,8 +44,8 @@ constexpr std::array<tLevelObjectClass, 42> kClasses = {{
     {kTypeSeaport, "cSeaport", Create<cSeaport>},
     {kTypeMedic, "cMedic", Create<cMedic>},
     {kTypeHospital, "cHospital", Create<cHospital>},
-    {kTypeRailwayStation, "cTerminal", nullptr},
-    {kTypeTrain, "cTrain", nullptr},
+    {kTypeRailwayStation, "cTerminal", Create<cTerminal>},
+    {kTypeTrain, "cTrain", Create<cTrain>},
     {kTypeMarauder, "cMarauder", nullptr},
     {kTypeDen, "cDen", Create<cDen>},
     {kTypeCop, "cCop", Create<cCop>},
@@ -48,15 +54,15 @@ constexpr std::array<tLevelObjectClass, 42> kClasses = {{
     {kTypeFireStation, "cFireStation", Create<cFireStation>},
     {kTypeTap, "cTap", nullptr},
     {kTypeCrowd, "cCrowd", Create<cCrowd>},
-    {kTypeMedicPlacePlane, "cMedicPlacePlane", nullptr},
+    {kTypeMedicPlacePlane, "cMedicPlacePlane", Create<cMedicPlacePlane>},
     {kTypeBonfire, "cBonfire", nullptr},
-    {kTypePlane, "cPlane", nullptr},
-    {kTypePlaneDeliveryPlace, "cDeliverPlacePlane", nullptr},
+    {kTypePlane, "cPlane", Create<cPlane>},
+    {kTypePlaneDeliveryPlace, "cDeliverPlacePlane", Create<cDeliverPlacePlane>},
     {kTypeGenerator, "cGenerator", nullptr},
     {kTypeBuildPlace, "cBuildPlace", Create<cBuildPlace>},
     {kTypeBonus, "cBonus", Create<cBonus>},
     {kTypeFinishBase, "cFinishBase", Create<cFinishBase>},
-    {kTypeBeacon, "cBeacon", nullptr},
+    {kTypeBeacon, "cBeacon", Create<cBeacon>},
     {kTypeDirtyWater, "cDirtyWater", nullptr},
     {kTypeTrigger, "cTrigger", nullptr},
     {kTypeOffroad, "cOffroad", nullptr},

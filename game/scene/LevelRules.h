@@ -29,6 +29,7 @@ enum tLevelRule : int {
   kRulePierForNamedPeople,        // a named person on a roof walks to the pier first and takes no order
   kRulePlaneBoarding,             // the people of the plane's group board it, crowd or not
   kRuleHighlightsPeopleNearFire,  // people waiting for the helicopter near the fire's next targets glow
+  kRuleLandingNeedsBeacon,        // the plane lands only in the dark with the beacon lit
   kLevelRuleCount
 };
 
@@ -43,6 +44,8 @@ enum tLevelMoment : int {
   kMomentAutoBridgeWork,      // a worker works on an automatic bridge
   kMomentBuildingRaised,      // a building reached its next level
   kMomentMoneyStocked,        // the stock holds enough money after an income
+  kMomentPlaneDrop,           // a plane passed over its drop target
+  kMomentPackageLanded,       // a package dropped by plane landed on its delivery place
   kLevelMomentCount
 };
 

@@ -112,6 +112,16 @@ class cLevelServices {
   // Starts the kind's timer and shows it with the icon in a gauge of the level window.
   virtual void StartBonus(int iKind, const std::string& sIcon) = 0;
 
+  // The pulse highlight "highlight" at the point until it is stopped; its id.
+  virtual int AddPulseHighlight(vec2 point) = 0;
+  // The pulse with the id shows no new rings; an unknown id is ignored.
+  virtual void StopPulseHighlight(int iId) = 0;
+
+  // Transport. The plane came to a stop on the runway (counted for the finish).
+  virtual void AddPlaneLanding() = 0;
+  // What calling the train costs on this level; nothing where it comes by itself.
+  virtual const cResources& GetTrainPrice() const = 0;
+
   // The end of the level.
   virtual void GameOver(const std::string& sReasonKey) = 0;
   // Bit 0: the level is finished.
