@@ -9,6 +9,7 @@
 #include "tools/soundgen/ObjectEffects.h"
 #include "tools/soundgen/SignalEffects.h"
 #include "tools/soundgen/Synth.h"
+#include "tools/soundgen/TransportEffects.h"
 
 namespace soundgen {
 namespace {
@@ -108,7 +109,7 @@ const std::vector<tEffect>& GetEffects() {
         {"achieve_done", &MakeAchievement},
     };
     for (const std::vector<tEffect>* pMore : {&GetObjectEffects(), &GetAmbientEffects(), &GetSignalEffects(),
-                                              &GetMapEffects(), &GetCrewEffects()})
+                                              &GetMapEffects(), &GetCrewEffects(), &GetTransportEffects()})
       v.insert(v.end(), pMore->begin(), pMore->end());
     return v;
   }();
