@@ -8,6 +8,7 @@
 
 #include "engine/render/Texture.h"
 #include "game/level/TaskLines.h"
+#include "game/objects/ObjectTypes.h"
 #include "game/scene/SpriteAreas.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/unit/screens/GameScreensFixture.h"
@@ -35,7 +36,8 @@ class ChapterPlay : public GameScreensFixture, public ::testing::WithParamInterf
     std::string sLines;
     const auto& vLines = (*m_pLog)->m_vLines;
     for (size_t i = m_iFirstLine; i < vLines.size(); ++i)
-      if (vLines[i].m_sColour != qel::kLogInfo) sLines += vLines[i].m_sSender + ": " + vLines[i].m_sText + "\n";
+      if (vLines[i].m_sColour != qel::kLogInfo)
+        sLines += vLines[i].m_sSender + ": " + vLines[i].m_sText + "\n";
     return sLines;
   }
 
@@ -57,7 +59,8 @@ TEST_P(ChapterPlay, TheScriptedPlayerWinsTheLevelInTime) {
     Step();
   }
   std::printf("level %s | time %6.1f s of %4.0f | stars %i | score %5i | orders %2i\n", sName.c_str(),
-              g_pLevel->GetTime(), fMaxTime, g_pLevel->GetStars(), g_pLevel->GetScore(), m_Player.GetOrders());
+              g_pLevel->GetTime(), fMaxTime, g_pLevel->GetStars(), g_pLevel->GetScore(),
+              m_Player.GetOrders());
   ASSERT_NE(g_pLevel->GetFinishFlags() & kFinishedBit, 0) << "not finished";
   EXPECT_FALSE(g_pLevel->IsLost());
   EXPECT_LE(g_pLevel->GetTime(), fMaxTime);
@@ -74,9 +77,10 @@ TEST_P(ChapterPlay, TheBuildingsTheLevelMayPutUpAreLoadedWithIt) {
 
 // Every object lies on the screen below the stock bar and clear of the task panel in its corner.
 TEST_P(ChapterPlay, EveryObjectLiesClearOfTheInterface) {
-  constexpr rect kScreen{0.0f, 0.0f, 1366.0f, 696.0f};   // below the stock bar
+  constexpr rect kScreen{0.0f, 0.0f, 1366.0f, 696.0f};  // below the stock bar
   constexpr rect kTaskPanel{906.0f, 556.0f, 460.0f, 212.0f};
   for (cObject* pObject : g_pLevel->FindObjectsByKind(kGameObjectTypeId, -1)) {
+    if (pObject->GetType() == kTypePlane) continue;  // flies in from off the screen
     const rect frame = pObject->GetFrameRect();
     const std::string sWhat = pObject->GetKind() + " at " + std::to_string(pObject->GetPosition().x);
     EXPECT_GE(frame.x, kScreen.x) << sWhat;
@@ -95,5 +99,7 @@ std::string LevelName(const ::testing::TestParamInfo<int>& level) {
 INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterPlay, ::testing::Range(0, kChapterLevels), LevelName);
 // The levels of the people in danger and the fire.
 INSTANTIATE_TEST_SUITE_P(PeopleAndFire, ChapterPlay, ::testing::Values(10, 12, 13, 14, 15, 16), LevelName);
+// The levels of the planes and the trains.
+INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, ChapterPlay, ::testing::Values(41), LevelName);
 
 }  // namespace
