@@ -3,6 +3,7 @@
 -- "delivery_place0" the drop zone and "delivery_place_hl" its golden ring swelling in 12 frames;
 -- "beacon" the lit runway beacon, frame 0 white and frame 1 red (a beacon's group number picks it).
 -- "train" one car a frame along the track: locomotive, goods van, tank car, timber car, coach.
+-- "rail" a stretch of track along the line, laid every 48 units as a decoration under the train.
 -- "railstation0" the station and "railstation0_br" its five construction frames like the bases'.
 -- "thermo0_big" and "thermo0_small" the cure gauge's two looks, each "_back" and "_progress".
 local built = {{id = "shadow0"}, {id = "slab0"}, {id = "block0"}, {id = "extra0"}}
@@ -38,6 +39,7 @@ return {
     {area = "beacon", svg = "runway_beacon.svg", anchor = {x = 24, y = 6}, frames = 2,
      parts = {{id = "mast"}, {id = "white", to = 0.5}, {id = "red", from = 0.5}}},
     {area = "train", svg = "train.svg", anchor = {x = 64, y = 48}, frames = 5, parts = cars},
+    {area = "rail", svg = "rail.svg", anchor = {x = 32, y = 24}, parts = {{id = "track"}}},
     {area = "railstation0_br", svg = "railstation.svg", anchor = {x = 88, y = 84}, frames = 5, parts = construction,
      markers = {{id = "door", r = 255, g = 0, b = 0}}, hit = "box"},
     {area = "railstation0", svg = "railstation.svg", anchor = {x = 88, y = 84}, parts = built,

@@ -61,6 +61,11 @@ addTextureInfoExNodes(area, texture, {
   {u = 0.7421875, v = 0.6640625, cu = 0.1103515625, cv = 0.12890625, dx = 56, dy = 32, w = 113, h = 66},
 }, 0)
 
+area = createTextureInfoEx("rail")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.14453125, v = 0.421875, cu = 0.064453125, cv = 0.0859375, dx = 33, dy = 22, w = 66, h = 44},
+}, 0)
+
 area = createTextureInfoEx("railstation0_br")
 addTextureInfoExNodes(area, texture, {
   {u = 0.8515625, v = 0.5234375, cu = 0.111328125, cv = 0.11328125, dx = 55, dy = 13, w = 114, h = 58},
