@@ -16,8 +16,9 @@ local cars = {
   {id = "timber", from = 0.6, to = 0.8}, {id = "coach", from = 0.8},
 }
 
-local function gauge(area, part, scale)
-  return {area = area, svg = "thermometer.svg", anchor = {x = 24, y = 56}, scale = scale, parts = {{id = part}}}
+-- The large look hangs from its point at the top of the screen, the small one stands centred on its.
+local function gauge(area, part, scale, anchorY)
+  return {area = area, svg = "thermometer.svg", anchor = {x = 24, y = anchorY}, scale = scale, parts = {{id = part}}}
 end
 
 return {
@@ -44,9 +45,9 @@ return {
      markers = {{id = "door", r = 255, g = 0, b = 0}}, hit = "box"},
     {area = "railstation0", svg = "railstation.svg", anchor = {x = 88, y = 84}, parts = built,
      markers = {{id = "door", r = 255, g = 0, b = 0}}, hit = "box"},
-    gauge("thermo0_big_back", "back", 1.0),
-    gauge("thermo0_big_progress", "progress", 1.0),
-    gauge("thermo0_small_back", "back", 0.5),
-    gauge("thermo0_small_progress", "progress", 0.5),
+    gauge("thermo0_big_back", "back", 1.0, 112),
+    gauge("thermo0_big_progress", "progress", 1.0, 112),
+    gauge("thermo0_small_back", "back", 0.5, 56),
+    gauge("thermo0_small_progress", "progress", 0.5, 56),
   },
 }

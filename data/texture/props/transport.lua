@@ -68,30 +68,30 @@ addTextureInfoExNodes(area, texture, {
 
 area = createTextureInfoEx("railstation0_br")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.8515625, v = 0.5234375, cu = 0.111328125, cv = 0.11328125, dx = 55, dy = 13, w = 114, h = 58},
-  {u = 0.67578125, v = 0.515625, cu = 0.115234375, cv = 0.12109375, dx = 57, dy = 15, w = 118, h = 62},
-  {u = 0.001953125, v = 0.39453125, cu = 0.111328125, cv = 0.11328125, dx = 55, dy = 13, w = 114, h = 58},
-  {u = 0.1044921875, v = 0.513671875, cu = 0.12109375, cv = 0.123046875, dx = 58, dy = 13, w = 124, h = 63},
-  {u = 0.2275390625, v = 0.513671875, cu = 0.12109375, cv = 0.123046875, dx = 58, dy = 13, w = 124, h = 63},
+  {u = 0.8515625, v = 0.5234375, cu = 0.111328125, cv = 0.11328125, dx = 59, dy = 13, w = 114, h = 58},
+  {u = 0.67578125, v = 0.515625, cu = 0.115234375, cv = 0.12109375, dx = 61, dy = 15, w = 118, h = 62},
+  {u = 0.001953125, v = 0.39453125, cu = 0.111328125, cv = 0.11328125, dx = 59, dy = 13, w = 114, h = 58},
+  {u = 0.1044921875, v = 0.513671875, cu = 0.12109375, cv = 0.123046875, dx = 66, dy = 13, w = 124, h = 63},
+  {u = 0.2275390625, v = 0.513671875, cu = 0.12109375, cv = 0.123046875, dx = 66, dy = 13, w = 124, h = 63},
 }, 0)
-addBoundInfoExNodes(area, {{x = -58, y = -15}, {x = 66, y = -15}, {x = 66, y = 50}, {x = -58, y = 50}})
-addPointsInfoExNodes(area, {{r = 255, g = 0, b = 0, x = -8, y = -12}})
+addBoundInfoExNodes(area, {{x = -66, y = -15}, {x = 58, y = -15}, {x = 58, y = 50}, {x = -66, y = 50}})
+addPointsInfoExNodes(area, {{r = 255, g = 0, b = 0, x = 8, y = -12}})
 
 area = createTextureInfoEx("railstation0")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.3505859375, v = 0.513671875, cu = 0.12109375, cv = 0.123046875, dx = 58, dy = 13, w = 124, h = 63},
+  {u = 0.3505859375, v = 0.513671875, cu = 0.12109375, cv = 0.123046875, dx = 66, dy = 13, w = 124, h = 63},
 }, 0)
-addBoundInfoExNodes(area, {{x = -58, y = -13}, {x = 66, y = -13}, {x = 66, y = 50}, {x = -58, y = 50}})
-addPointsInfoExNodes(area, {{r = 255, g = 0, b = 0, x = -8, y = -12}})
+addBoundInfoExNodes(area, {{x = -66, y = -13}, {x = 58, y = -13}, {x = 58, y = 50}, {x = -66, y = 50}})
+addPointsInfoExNodes(area, {{r = 255, g = 0, b = 0, x = 8, y = -12}})
 
 area = createTextureInfoEx("thermo0_big_back")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.001953125, v = 0.796875, cu = 0.029296875, cv = 0.19921875, dx = 13, dy = 51, w = 30, h = 102},
+  {u = 0.001953125, v = 0.796875, cu = 0.029296875, cv = 0.19921875, dx = 13, dy = -5, w = 30, h = 102},
 }, 0)
 
 area = createTextureInfoEx("thermo0_big_progress")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.328125, v = 0.814453125, cu = 0.017578125, cv = 0.181640625, dx = 9, dy = 47, w = 18, h = 93},
+  {u = 0.328125, v = 0.814453125, cu = 0.017578125, cv = 0.181640625, dx = 9, dy = -9, w = 18, h = 93},
 }, 0)
 
 area = createTextureInfoEx("thermo0_small_back")
