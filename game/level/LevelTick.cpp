@@ -9,25 +9,27 @@
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/FindControl.h"
 #include "engine/gui/Locale.h"
+#include "engine/gui/SendMessage.h"
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
-#include "game/objects/units/Man.h"
+#include "engine/util/Log.h"
 #include "game/level/MagicWidget.h"
-#include "game/scene/SegmentGeometry.h"
 #include "game/objects/buildings/Build.h"
+#include "game/objects/items/Bonus.h"
 #include "game/objects/items/Item.h"
+#include "game/objects/units/Man.h"
+#include "game/scene/GameObject.h"
+#include "game/scene/SegmentGeometry.h"
 #include "game/scene/overlays/BonusGauge.h"
 #include "game/scene/particles/ScreenEffects.h"
-#include "game/scene/GameObject.h"
-#include "engine/gui/SendMessage.h"
 #include "game/shell/Middle.h"
-#include "game/objects/items/Bonus.h"
 
 namespace {
+constexpr const char* kSender = "cMagicWidget";
 constexpr float kTwoStarShare = 0.6666667f;  // elapsed / T past which the third star is lost
-constexpr float kCycleSeconds = 10.0f;        // the production cycle
+constexpr float kCycleSeconds = 10.0f;       // the production cycle
 constexpr std::array<float, 3> kBonusMoments = {2.5f, 5.0f, 7.5f};  // production bonus extras in a cycle
-constexpr float kBonusSeconds = 30.0f;  // a timed bonus runs this long
+constexpr float kBonusSeconds = 30.0f;                              // a timed bonus runs this long
 constexpr float kRespawnSparkRate = 10.0f;
 constexpr float kRespawnSparkRadius = 16.0f;
 constexpr std::uint32_t kRespawnSparkColour = 0xFFFFFFFF;
@@ -133,10 +135,13 @@ void cMagicWidget::StartBonus(int iKind, const std::string& sIcon) {
 void cMagicWidget::CountBonus(const std::string& sIcon, float fSeconds) {
   std::array<cBonusGauge*, kBonusGaugeCount> apGauges{};
   for (int i = 0; i < kBonusGaugeCount; ++i)
-    apGauges[static_cast<size_t>(i)] = dynamic_cast<cBonusGauge*>(FindControl(kLevelWindow, qel::Format("bonus%i", i), true));
-  auto it = std::find_if(apGauges.begin(), apGauges.end(), [&](const cBonusGauge* p) { return p && p->GetIcon() == sIcon; });
+    apGauges[static_cast<size_t>(i)] =
+        dynamic_cast<cBonusGauge*>(FindControl(kLevelWindow, qel::Format("bonus%i", i), true));
+  auto it = std::find_if(apGauges.begin(), apGauges.end(),
+                         [&](const cBonusGauge* p) { return p && p->GetIcon() == sIcon; });
   if (it == apGauges.end())
-    it = std::find_if(apGauges.begin(), apGauges.end(), [](const cBonusGauge* p) { return p && p->IsIdle(); });
+    it =
+        std::find_if(apGauges.begin(), apGauges.end(), [](const cBonusGauge* p) { return p && p->IsIdle(); });
   if (it != apGauges.end()) (*it)->Start(sIcon, fSeconds);
 }
 
@@ -150,14 +155,16 @@ void cMagicWidget::StopBonus(int iKind) {
 void cMagicWidget::ShowBonusEffect(int iKind, bool bOn) {
   if (iKind == kBonusFastPeople) {  // units leave trails
     for (cObject* pObject : FindObjectsByKind(kTypeMan, -1)) {
-      if (pObject->GetType() != kTypeBoat && pObject->GetType() != kTypeOffroad) static_cast<cMan*>(pObject)->SetTrail(bOn);
+      if (pObject->GetType() != kTypeBoat && pObject->GetType() != kTypeOffroad)
+        static_cast<cMan*>(pObject)->SetTrail(bOn);
     }
     return;
   }
   for (const tProductionBonus& bonus : kProductionBonuses) {
     if (bonus.m_iKind != iKind) continue;
     for (cObject* pObject : FindObjectsByType(kTypeBuild, -1)) {
-      if (pObject->GetKind().starts_with(bonus.m_pBuilding)) static_cast<cBuild*>(pObject)->SetBonusEffect(bOn);
+      if (pObject->GetKind().starts_with(bonus.m_pBuilding))
+        static_cast<cBuild*>(pObject)->SetBonusEffect(bOn);
     }
   }
 }
@@ -187,6 +194,11 @@ int cMagicWidget::GetScore() const {
 }
 
 void cMagicWidget::GameOver(const std::string& sReasonKey) {
+  // A level already won stays won: a timer that runs out during the celebration loses nothing.
+  if (m_iFinishFlags & kFinishedBit) {
+    qel::LogInfo(kSender, "GameOver: the level is already finished, '%s' is ignored", sReasonKey);
+    return;
+  }
   // The loss does not hang on the text: a reason the text table lacks still loses the level.
   m_bLost = true;
   m_sLostReason = sReasonKey;
@@ -223,7 +235,9 @@ bool cMagicWidget::IsBridge(const cObject* pObject) const {
          (pObject->GetKind().starts_with("bridge") || pObject->GetKind().starts_with("bigbridge"));
 }
 
-bool cMagicWidget::SegmentHitsRect(vec2 a, vec2 b, const rect& area) const { return ::SegmentHitsRect(a, b, area); }
+bool cMagicWidget::SegmentHitsRect(vec2 a, vec2 b, const rect& area) const {
+  return ::SegmentHitsRect(a, b, area);
+}
 
 void cMagicWidget::HighlightObjects(const std::string& sName, float fSeconds) {
   const cObject* pObject = FindObjectByName(sName, -1);

@@ -28,7 +28,6 @@ class cGameObject;
 struct tScriptTask;
 
 inline constexpr int kBonusKindCount = 8;  // bonus kinds with a timer of their own
-inline constexpr int kFinishedBit = 1;     // of the finish flags: the level is finished, won or lost
 
 class cMagicWidget : public cLevelWidget {
  public:

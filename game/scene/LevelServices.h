@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "game/scene/LevelRules.h"
+#include "game/scene/Resources.h"
 #include "game/scene/ScenePopups.h"
 #include "game/scene/Vec2.h"
 #include "game/scene/WorkOrder.h"
-#include "game/scene/Resources.h"
 
 class cObject;
 class cGameObject;
@@ -31,6 +31,8 @@ enum tGrantedBuilding : int {
   kGrantedDogFood = 16,
   kGrantedAll = 31,
 };
+
+inline constexpr int kFinishedBit = 1;  // of the finish flags: the level is finished, won or lost
 
 class cLevelServices {
  public:
@@ -55,14 +57,16 @@ class cLevelServices {
   virtual int AttachToRoad(cGameObject* pObject) = 0;
   virtual int FindNearestNode(vec2 point) const = 0;
   virtual std::vector<int> GetRoadPoints(const cGameObject* pObject) const = 0;
-  virtual bool HasRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource, bool bTarget) const = 0;
+  virtual bool HasRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource,
+                        bool bTarget) const = 0;
   virtual std::vector<vec2> FindRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource,
                                       bool bTarget) = 0;
   virtual std::vector<vec2> FindNearestUnitRoute(cGameObject* pTarget, cGameObject** ppUnit, int iUnitType,
                                                  bool bSource, bool bTarget, const tUnitPredicate& isMatch,
                                                  int iLayer) = 0;
   virtual std::vector<vec2> FindRouteToObject(cGameObject* pObject, int iMaxHops, int iMinHops) = 0;
-  virtual std::vector<vec2> FindRouteToPoint(cGameObject* pObject, vec2 point, bool bSource, bool bTarget) = 0;
+  virtual std::vector<vec2> FindRouteToPoint(cGameObject* pObject, vec2 point, bool bSource,
+                                             bool bTarget) = 0;
   virtual void InvalidateReachability() = 0;
   virtual int CanSendUnitTo(const cGameObject* pObject) = 0;
 
@@ -75,7 +79,8 @@ class cLevelServices {
   virtual void SetNoOrderYet(bool bNoOrder) = 0;
 
   // Display.
-  virtual tPopupHandle ShowObjectText(const std::string& sText, cGameObject* pObject, float fSeconds = 0.0f) = 0;
+  virtual tPopupHandle ShowObjectText(const std::string& sText, cGameObject* pObject,
+                                      float fSeconds = 0.0f) = 0;
   virtual void DrawProgressBar(vec2 point, float fProgress) = 0;
   virtual bool HasOrderSign() const = 0;
   virtual float GetOrderSignWidth() const = 0;

@@ -88,7 +88,9 @@ void cMedicPlacePlane::Update() {
       return pPerson->CanTakeOrder() || pPerson->GetState() == kUnitCarried;
     });
   }
-  const bool bClockRuns = g_pLevelServices && !g_pLevelServices->IsNoOrderYet();
+  // The level's clock: it waits for the first paid order and stands still once the level is over.
+  const bool bClockRuns = g_pLevelServices && !g_pLevelServices->IsNoOrderYet() &&
+                          (g_pLevelServices->GetFinishFlags() & kFinishedBit) == 0;
   if (!m_bSettled && bClockRuns && !m_bLost) {
     const float fCoeff = std::max(GetBonusCoeff(kCureCoeff), 0.0001f);
     if (m_CureTimer.Step(kFixedStep / fCoeff) == tween::kReached || m_CureTimer.IsIdle()) {

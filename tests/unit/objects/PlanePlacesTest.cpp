@@ -150,6 +150,15 @@ TEST_F(PlanePlacesTest, ACureTimeOfZeroHasExpiredAndAPlaceWithoutSickIsSettled) 
   EXPECT_EQ(m_Level.m_sGameOver, "");
 }
 
+TEST_F(PlanePlacesTest, TheCureTimerStandsStillOnceTheLevelIsOver) {
+  AddSick();
+  cMedicPlacePlane* pPlace = AddMedicPlace(2);
+  m_Level.m_iFinishFlags = kFinishedBit;  // won a moment ago: the celebration runs
+  for (int i = 0; i < 30 * 5; ++i) pPlace->Update();
+  EXPECT_FLOAT_EQ(pPlace->GetTimeLeft(), 2.0f);
+  EXPECT_EQ(m_Level.m_sGameOver, "");
+}
+
 TEST_F(PlanePlacesTest, ThePlaceSettlesWhenTheSickPersonNoLongerWaits) {
   cMan* pSick = AddSick();
   cMedicPlacePlane* pPlace = AddMedicPlace(5);
