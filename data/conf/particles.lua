@@ -98,12 +98,6 @@ addParticlesInfo("fog_high", {
 
 -- Water, oil and vehicles.
 
-addParticlesInfo("foam", {
-  max = 30, texture = "part_snow", emmit = 12, radius = 10,
-  time_start = 0.8, time_end = 1.4, size_start = 3, size_end = 6, size_delta = 2,
-  speed_start = vec(-10, -10), speed_end = vec(10, 10),
-})
-
 addParticlesInfo("oil", {
   max = 20, texture = "part_smoke", emmit = 3, radius = 20,
   time_start = 3, time_end = 5, size_start = 14, size_end = 20, size_delta = 2,

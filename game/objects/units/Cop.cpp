@@ -4,7 +4,7 @@
 #include "game/scene/LevelServices.h"
 
 namespace {
-bool IsOnTheMove(int iState) { return iState == kRaiderOnRoad || iState == kRaiderCreeping; }
+bool IsOnTheMove(int iState) { return iState == kRaiderOnRoad || iState == kUnitCreeping; }
 
 tWorkEntry Fight(int iType) {
   tWorkEntry entry{iType, "", "cop_hit", cFrameAnim::kLoop, "cop_fight", 0.0f, 0.0f};

@@ -43,9 +43,9 @@ enum UnitState : int {
   kUnitInWaterDog = 16,   // in water, waiting for the rescue dog
   kWorkerDynamite = 17,   // the worker carries dynamite to its stone
   kRaiderOnRoad = 17,     // a marauder or snake standing on the road
-  kRaiderCreeping = 18,   // a marauder or snake creeping to a building
+  kUnitCreeping = 18,     // a marauder or snake creeping to a building
   kRaiderInside = 19,     // a marauder inside the building it occupies
-  kRaiderFought = 20,     // a marauder or snake being fought, running about near the road
+  kUnitFought = 20,       // a marauder or snake being fought, running about near the road
 };
 
 // One work a unit class can do: on targets of the type (0: any) and the kind (or of any kind), the

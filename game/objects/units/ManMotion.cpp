@@ -103,6 +103,8 @@ void cMan::StartWork() {
   const tWorkEntry* pEntry = FindWorkEntry(*pTarget);
   if (!pEntry) return;
   SetAnimation(pEntry->m_sAnimation, pEntry->m_iMode);
+  // A work without a sound (the medic's, the bonfire's) plays none.
+  if (pEntry->m_sSound.empty()) return;
   if (pEntry->m_fPeriod <= 0.0f) {
     PlayObjectSound(pEntry->m_sSound);
   } else {

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/FindControl.h"
@@ -40,6 +41,19 @@ const char* MapSource() {
   return IsExtra() ? "{StaticPath}/level/mapExtra.lvl" : "{StaticPath}/level/map.lvl";
 }
 qel::cByteReader* MapBuffer() { return g_pMiddle ? g_pMiddle->GetCurMapBuffer() : nullptr; }
+
+constexpr int kFirstLevelNumber = 600;  // level i of the level files is named 600 + i
+
+// Whether a level of that name can be played: a level of the files that was not built (its file is
+// missing or empty) would be won at its first recount, having no task. Names outside the files'
+// numbers are not the files' to judge.
+bool IsLevelThere(const std::string& sName) {
+  if (!g_pMiddle) return true;
+  const int iIndex = std::atoi(sName.c_str()) - kFirstLevelNumber;
+  if (iIndex < 0 || iIndex >= g_pMiddle->GetLevelCount()) return true;
+  const qel::cByteReader* pBuffer = g_pMiddle->GetLevelBuffer(iIndex);
+  return pBuffer && !pBuffer->GetData().empty();
+}
 
 // The point's state when it is the highest level reached or one before it.
 int StateOnChain(const std::string& sName, const std::string& sMax, const std::string& sLast,
@@ -178,7 +192,7 @@ void cMapWidget::Refresh() {
     if (const cObject* pFirst = GetFirstPoint()) sMax = sCur = pFirst->GetName();
   } else if (!sLast.empty() && !bGameOver) {
     const std::string sNext = GetNextLevelName(sLast);
-    if (!sNext.empty()) {
+    if (!sNext.empty() && IsLevelThere(sNext)) {
       sCur = sNext;
       if (IsLevelBefore(sMax, sNext)) sMax = sNext;
     }

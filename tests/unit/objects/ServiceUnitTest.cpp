@@ -176,8 +176,13 @@ TEST_F(ServiceUnitTest, TheServiceUnitsWorkOnTargetsOfEveryKind) {
     pTarget->SetWorkTime(5.0f);
     cWorkOrder& order = m_Level.AddOrder(pTarget, row.m_pUnit->GetType());
     row.m_pUnit->GoToTarget({{100, 100}}, &order);
+    PlayedSounds().clear();
     row.m_pUnit->SetState(kUnitWorking);
     EXPECT_EQ(row.m_pUnit->GetAnimationBase(), row.m_pAnimation) << row.m_pKind;
+    // The firefighter's foam hisses; the medic's work has no sound and plays none.
+    const bool bFirefighter = row.m_pUnit->GetType() == kTypeFirefighter;
+    EXPECT_EQ(PlayedSounds(),
+              bFirefighter ? std::vector<std::string>{"firefighter_stew"} : std::vector<std::string>{});
   }
 }
 
@@ -201,9 +206,9 @@ TEST_F(ServiceUnitTest, APoliceOfficerChasesAMarauderAndStopsWhenItIsGone) {
     bool m_bKeepsOrder;
   };
   const std::vector<tRow> vTable = {
-      {kRaiderOnRoad, kUnitToTarget, true}, {kRaiderCreeping, kUnitToTarget, true},
+      {kRaiderOnRoad, kUnitToTarget, true}, {kUnitCreeping, kUnitToTarget, true},
       {kRaiderInside, kUnitIdle, false},    {kUnitToBase, kUnitIdle, false},
-      {kRaiderFought, kUnitIdle, false},
+      {kUnitFought, kUnitIdle, false},
   };
   for (const tRow& row : vTable) {
     SCOPED_TRACE(row.m_iMarauderState);

@@ -147,6 +147,29 @@ TEST_F(MapSceneTest, AGameOverMovesNothing) {
   EXPECT_EQ(States(), (std::vector<int>{kPointFinished, kPointJustDone, kPointFinished, kPointLocked}));
 }
 
+// A level of the files that was not built would be won at once, having no task: winning the level
+// before it opens nothing, until it is there.
+TEST_F(MapSceneTest, AWonLevelOpensNoNextLevelThatIsNotBuilt) {
+  std::string sPrevious = Name(3);
+  for (const char* pName : {"616", "617"}) {
+    cObject* pPoint = m_pMap->CreateObject(kTypeMapPoint, 0);
+    pPoint->SetName(pName);
+    pPoint->SetTag(sPrevious);
+    pPoint->SetKind("point");
+    sPrevious = pName;
+  }
+  m_Garden.GetLevelBuffer(16)->GetData() = {1, 2, 3};  // level 616 is built, 617 not
+  SetReached("616", "616");
+  Finish("616", false, true);
+  m_pMap->Refresh();
+  EXPECT_EQ(Text("max_level"), "616");
+  EXPECT_EQ(Text("cur_level"), "616");
+  m_Garden.GetLevelBuffer(17)->GetData() = {1, 2, 3};
+  Finish("616", false, false);
+  m_pMap->Refresh();
+  EXPECT_EQ(Text("max_level"), "617");
+}
+
 TEST_F(MapSceneTest, AReplayedEarlierLevelMovesOnlyCur) {
   SetReached("004", "001");
   Finish("001", false, false);
