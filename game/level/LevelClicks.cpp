@@ -12,6 +12,7 @@
 #include "game/objects/units/Man.h"
 #include "game/objects/vehicles/Helicopter.h"
 #include "game/level/MagicWidget.h"
+#include "game/objects/transport/Plane.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/hazards/Barrier.h"
 #include "game/scene/GameObject.h"
@@ -162,7 +163,7 @@ bool cMagicWidget::HasIdleUnitFor(const cGameObject* pObject) {
   if (!pObject) return false;
   const int iType = pObject->GetServiceType();
   if (iType == kTypeHelicopter) return FindInState(*this, kTypeHelicopter, kUnitInBase, true) != nullptr;
-  if (iType == kTypePlane) return FindInState(*this, kTypePlane, kUnitInBase, false) != nullptr;
+  if (iType == kTypePlane) return FindInState(*this, kTypePlane, cPlane::kPlaneAway, false) != nullptr;
   const bool bBarrier = IsBarrierTarget(pObject);
   for (cObject* pUnit : FindObjectsByKind(kTypeMan, -1)) {
     if (!pUnit->IsKindOf(iType) || !pUnit->IsKindOf(kGameObjectTypeId)) continue;
@@ -198,10 +199,11 @@ void cMagicWidget::DispatchUnits() {
       continue;
     }
     if (order.m_iUnitType == kTypePlane) {
-      // Stand-in until the plane is built: it flies over the order's target (cPlane::FlyOver).
-      if (auto* pPlane = static_cast<cGameObject*>(FindInState(*this, kTypePlane, kUnitInBase, false))) {
+      // The first plane that is away takes it and flies over the order's target.
+      if (auto* pPlane = static_cast<cPlane*>(FindInState(*this, kTypePlane, cPlane::kPlaneAway, false))) {
         order.m_pUnit = pPlane;
         pPlane->OnMessage(kMsgOrderGiven, param);
+        pPlane->FlyOver(order.m_pTarget);
       }
       continue;
     }

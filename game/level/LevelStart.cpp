@@ -5,6 +5,7 @@
 
 #include "engine/util/Format.h"
 #include "game/level/MagicWidget.h"
+#include "game/objects/transport/Train.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/buildings/BuildPlace.h"
 #include "game/objects/hazards/Barrier.h"
@@ -50,7 +51,7 @@ void cMagicWidget::Start() {
   // Stand-in until the generators are built: cGenerator::LinkObjects for every generator.
   LinkHelicopters();
   NameBerths();
-  // Stand-in until the trains are built: every train runs its set-up.
+  for (cObject* pTrain : FindObjectsByType(kTypeTrain, -1)) static_cast<cTrain*>(pTrain)->BuildTrack();
   LinkCrowds();
   // Particle decorations run a second ahead so that they do not start empty.
   for (cObject* pDecor : FindObjectsByType(kTypeParticlesDecor, -1)) {

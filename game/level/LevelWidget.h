@@ -181,6 +181,10 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   int GetBuildCount() const override { return 0; }
   void GameOver(const std::string&) override { FinishLevel(); }
   int GetFinishFlags() const override { return 0; }
+  int AddPulseHighlight(vec2) override { return -1; }
+  void StopPulseHighlight(int) override {}
+  void AddPlaneLanding() override {}
+  const cResources& GetTrainPrice() const override { return m_NoPrice; }
   void Respawn(cGameObject*) override {}
   bool IsBonusActive(int) const override { return false; }
   void StartBonus(int, const std::string&) override {}
@@ -249,4 +253,5 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   bool m_bHoldCandidates = false;
   mutable int m_iHeldType = -1;  // the type whose candidates the scratch lists hold; -1 none
   mutable int m_iHeldLayer = 0;
+  cResources m_NoPrice;  // what a plain level scene asks for its train
 };

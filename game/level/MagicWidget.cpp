@@ -16,6 +16,10 @@
 #include "game/scene/overlays/FloatingTexts.h"
 #include "game/shell/LevelSetup.h"
 #include "game/shell/Middle.h"
+#include "game/objects/transport/Beacon.h"
+#include "game/objects/transport/Plane.h"
+#include "game/objects/transport/Train.h"
+#include "game/objects/transport/TransportLinks.h"
 
 cMagicWidget* g_pLevel = nullptr;
 
@@ -204,6 +208,18 @@ void cMagicWidget::DrawOverlay(qel::cSpriteBatch* pBatch) {
 }
 
 bool cMagicWidget::HasDarkness() const { return GetRules().Has(kRuleDarkness); }
+
+cPlane* cMagicWidget::GetPlane() const { return static_cast<cPlane*>(FirstObjectOfType(this, kTypePlane)); }
+
+cTrain* cMagicWidget::GetTrain() const { return static_cast<cTrain*>(FirstObjectOfType(this, kTypeTrain)); }
+
+cBeacon* cMagicWidget::GetBeacon() const { return static_cast<cBeacon*>(FirstObjectOfType(this, kTypeBeacon)); }
+
+int cMagicWidget::AddPulseHighlight(vec2 point) { return m_Highlights.Add("highlight", 0, point.x, point.y); }
+
+void cMagicWidget::StopPulseHighlight(int iId) {
+  if (cHighlightPulse* pPulse = m_Highlights.Find(iId)) pPulse->m_bStopped = true;
+}
 
 // Stand-in until the night cycle is built: it is never dark.
 bool cMagicWidget::IsDark() const { return false; }

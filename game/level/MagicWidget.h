@@ -20,12 +20,14 @@
 namespace qel {
 class cSound;
 }
+class cBeacon;
 class cCrowd;
+class cPlane;
+class cTrain;
 class cGameObject;
 struct tScriptTask;
 
 inline constexpr int kBonusKindCount = 8;  // bonus kinds with a timer of their own
-inline constexpr int kFinishedBit = 1;     // of the finish flags: the level is finished, won or lost
 
 class cMagicWidget : public cLevelWidget {
  public:
@@ -151,6 +153,17 @@ class cMagicWidget : public cLevelWidget {
   bool IsDark() const override;
   bool IsUnderLight(const cGameObject* pObject) const override;
 
+  // Transport and the pulse highlights the objects ask for.
+  int AddPulseHighlight(vec2 point) override;
+  void StopPulseHighlight(int iId) override;
+  void AddPlaneLanding() override { ++m_iLandingCount; }
+  const cResources& GetTrainPrice() const override { return m_TrainPrice; }
+  int GetLandingCount() const { return m_iLandingCount; }
+  // The first plane, train and beacon of the level, or null.
+  cPlane* GetPlane() const;
+  cTrain* GetTrain() const;
+  cBeacon* GetBeacon() const;
+
   // Settings of the level's script.
   const std::string& GetMusicName() const { return m_sMusic; }
   bool HasAmbientSound() const { return m_pAmbient != nullptr; }
@@ -252,6 +265,7 @@ class cMagicWidget : public cLevelWidget {
   bool m_bBonfireFlag = true;
   int m_iNightCount = 0;
   int m_iLandingCount = 0;
+  cResources m_TrainPrice;  // set by the level's own behaviour where the player calls the train
   std::vector<tFade> m_vFades;
   cHighlightList m_Highlights;
   std::vector<tTimedHighlight> m_vTimedHighlights;

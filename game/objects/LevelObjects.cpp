@@ -15,6 +15,12 @@
 #include "game/objects/places/DirtyWater.h"
 #include "game/objects/places/Tap.h"
 #include "game/objects/places/Trigger.h"
+#include "game/objects/transport/Beacon.h"
+#include "game/objects/transport/DeliverPlacePlane.h"
+#include "game/objects/transport/MedicPlacePlane.h"
+#include "game/objects/transport/Plane.h"
+#include "game/objects/transport/Terminal.h"
+#include "game/objects/transport/Train.h"
 #include "game/objects/units/Base.h"
 #include "game/objects/units/Cop.h"
 #include "game/objects/units/Firefighter.h"
@@ -48,8 +54,8 @@ constexpr std::array<tLevelObjectClass, 42> kClasses = {{
     {kTypeSeaport, "cSeaport", Create<cSeaport>},
     {kTypeMedic, "cMedic", Create<cMedic>},
     {kTypeHospital, "cHospital", Create<cHospital>},
-    {kTypeRailwayStation, "cTerminal", nullptr},
-    {kTypeTrain, "cTrain", nullptr},
+    {kTypeRailwayStation, "cTerminal", Create<cTerminal>},
+    {kTypeTrain, "cTrain", Create<cTrain>},
     {kTypeMarauder, "cMarauder", nullptr},
     {kTypeDen, "cDen", Create<cDen>},
     {kTypeCop, "cCop", Create<cCop>},
@@ -58,15 +64,15 @@ constexpr std::array<tLevelObjectClass, 42> kClasses = {{
     {kTypeFireStation, "cFireStation", Create<cFireStation>},
     {kTypeTap, "cTap", Create<cTap>},
     {kTypeCrowd, "cCrowd", Create<cCrowd>},
-    {kTypeMedicPlacePlane, "cMedicPlacePlane", nullptr},
+    {kTypeMedicPlacePlane, "cMedicPlacePlane", Create<cMedicPlacePlane>},
     {kTypeBonfire, "cBonfire", nullptr},
-    {kTypePlane, "cPlane", nullptr},
-    {kTypePlaneDeliveryPlace, "cDeliverPlacePlane", nullptr},
+    {kTypePlane, "cPlane", Create<cPlane>},
+    {kTypePlaneDeliveryPlace, "cDeliverPlacePlane", Create<cDeliverPlacePlane>},
     {kTypeGenerator, "cGenerator", nullptr},
     {kTypeBuildPlace, "cBuildPlace", Create<cBuildPlace>},
     {kTypeBonus, "cBonus", Create<cBonus>},
     {kTypeFinishBase, "cFinishBase", Create<cFinishBase>},
-    {kTypeBeacon, "cBeacon", nullptr},
+    {kTypeBeacon, "cBeacon", Create<cBeacon>},
     {kTypeDirtyWater, "cDirtyWater", Create<cDirtyWater>},
     {kTypeTrigger, "cTrigger", Create<cTrigger>},
     {kTypeOffroad, "cOffroad", Create<cOffroad>},

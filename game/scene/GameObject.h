@@ -102,6 +102,8 @@ class cGameObject : public cObject {
   void SetServicePlaces(int iPlaces) { m_iServicePlaces = iPlaces; }
   int GetWorkingUnits() const { return m_iWorkingUnits; }
   int GetQueuedOrders() const { return m_iQueuedOrders; }
+  // Forgets the queued orders and the working units (a delivery that ended without its unit).
+  void ClearServiceCounts() { m_iQueuedOrders = m_iWorkingUnits = 0; }
   float GetRemainingWork() const { return m_fRemainingWork; }
   float GetWorkTime() const { return m_fWorkTime; }
   tPopupHandle GetHintPopup() const { return m_iHintPopup; }

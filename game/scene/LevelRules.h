@@ -30,6 +30,7 @@ enum tLevelRule : int {
   kRulePierForNamedPeople,        // a named person on a roof walks to the pier first and takes no order
   kRulePlaneBoarding,             // the people of the plane's group board it, crowd or not
   kRuleHighlightsPeopleNearFire,  // people waiting for the helicopter near the fire's next targets glow
+  kRuleLandingNeedsBeacon,        // the plane lands only in the dark with the beacon lit
   kLevelRuleCount
 };
 
@@ -47,6 +48,8 @@ enum tLevelMoment : int {
   kMomentRubbleCleared,       // a rescue dog cleared the last rubble site with somebody under it
   kMomentTapClosed,           // a gas tap was closed
   kMomentAllTapsClosed,       // the last open gas tap of the level was closed
+  kMomentPlaneDrop,           // a plane passed over its drop target
+  kMomentPackageLanded,       // a package dropped by plane landed on its delivery place
   kLevelMomentCount
 };
 

@@ -64,6 +64,9 @@ INSTANTIATE_TEST_SUITE_P(PeopleAndFire, GlChapterLevel,
                          ::testing::Values(tShot{10, 90}, tShot{12, 60}, tShot{13, 60}, tShot{14, 120},
                                            tShot{15, 90}, tShot{16, 90}),
                          LevelName);
+// The planes and the trains: the plane over the drop zone, the medicine's alarm, the train on its way.
+INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, GlChapterLevel,
+                         ::testing::Values(tShot{41, 750}, tShot{42, 420}, tShot{45, 400}), LevelName);
 
 }  // namespace
 }  // namespace qel::test

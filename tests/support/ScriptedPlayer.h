@@ -5,6 +5,7 @@
 // places the buildings of the tasks' products, chosen as the build menu chooses them), and otherwise
 // waits. It keeps its crew away from fire: no order sends a unit to work beside a burning object,
 // except a firefighter to the fire itself. It counts the orders it placed.
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -16,6 +17,7 @@
 #include "game/objects/buildings/BuildPlace.h"
 #include "game/objects/hazards/Barrier.h"
 #include "game/objects/items/Item.h"
+#include "game/objects/transport/MedicPlacePlane.h"
 #include "game/objects/units/Base.h"
 #include "game/objects/units/Man.h"
 
@@ -109,6 +111,19 @@ class cScriptedPlayer {
       case kTypeBuildPlace:
         return !static_cast<const cBuildPlace*>(pObject)->HasBuilding() ||
                static_cast<const cBuildPlace*>(pObject)->IsBurning();
+      case kTypeRailwayStation:
+        return !static_cast<const cBuild*>(pObject)->IsBuilt();
+      case kTypePlaneDeliveryPlace: {
+        // A delivery is worth its price while one of its crates is gone.
+        const std::vector<cItem*>& vItems = static_cast<const cBuild*>(pObject)->GetItems();
+        return std::any_of(vItems.begin(), vItems.end(),
+                           [](const cItem* pItem) { return !pItem->IsPresent(); });
+      }
+      case kTypeMedicPlacePlane: {
+        // The medicine is ordered once the alarm sounds.
+        const auto* pPlace = static_cast<const cMedicPlacePlane*>(pObject);
+        return !pPlace->IsSettled() && pPlace->HasAlarm();
+      }
       default:
         return false;
     }

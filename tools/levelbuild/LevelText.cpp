@@ -14,8 +14,8 @@
 #include "game/objects/ObjectTypes.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/GameObject.h"
-#include "game/scene/overlays/Highlight.h"
 #include "game/scene/Object.h"
+#include "game/scene/overlays/Highlight.h"
 #include "game/scene/road/Road.h"
 #include "game/screens/map/MapObjectTypes.h"
 #include "game/screens/map/MapWidget.h"
@@ -75,7 +75,7 @@ constexpr tRecordForm kRoadForm{kRoadFields, true};
 constexpr int kPlainTypes[] = {kTypeObject,         kTypeDecor,       kTypeNode,       kTypeBack,
                                kTypeParticlesDecor, kTypeComicsFrame, kTypeComicsText, kTypeHighlight,
                                kTypeMapPoint,       kTypeMapPath,     kTypeMapDestr,   kTypeMapWater,
-                               kTypeCrowd};
+                               kTypeCrowd,          kTypeTrain};
 constexpr const char* kMapLevels[] = {"map", "mapExtra"};
 constexpr const char* kSceneName = "levelbuild";  // name of the scene the tool builds the levels in
 

@@ -10,6 +10,7 @@
 #include "tools/soundgen/ObjectEffects.h"
 #include "tools/soundgen/SignalEffects.h"
 #include "tools/soundgen/Synth.h"
+#include "tools/soundgen/TransportEffects.h"
 
 namespace soundgen {
 namespace {
@@ -112,7 +113,8 @@ const std::vector<tEffect>& GetEffects() {
     // files before them keep their bytes.
     for (const std::vector<tEffect>* pMore : {&GetObjectEffects(), &GetAmbientEffects(), &GetSignalEffects(),
                                               &GetMapEffects(), &GetRocketEffects(), &GetJoyEffects(),
-                                              &GetCrewEffects(), &GetVehicleEffects()})
+                                              &GetCrewEffects(), &GetVehicleEffects(),
+                                              &GetTransportEffects()})
       v.insert(v.end(), pMore->begin(), pMore->end());
     return v;
   }();

@@ -13,9 +13,12 @@ struct tMomentAchievement {
 
 // The moments' achievements by level name.
 constexpr auto kMomentAchievements = std::to_array<tMomentAchievement>({
+    {kLevel105, kMomentPlaneDrop, "achieve_014"},
     {kLevel303, kMomentInNeed, "achieve_027"},
     {kLevel601, kMomentMoneyStocked, "achieve_003"},
     {kLevel611, kMomentMedicDone, "achieve_608"},
+    {kLevel613, kMomentPackageLanded, "achieve_631"},
+    {kLevel618, kMomentPlaneDrop, "achieve_614"},
     {kLevel631, kMomentWorkersOutTogether, "achieve_609"},
     {kLevel644, kMomentInNeed, "achieve_627"},
     {kLevel647, kMomentBuildingRaised, "achieve_604"},

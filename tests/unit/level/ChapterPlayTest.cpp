@@ -9,6 +9,7 @@
 
 #include "engine/render/Texture.h"
 #include "game/level/TaskLines.h"
+#include "game/objects/ObjectTypes.h"
 #include "game/objects/items/Item.h"
 #include "game/scene/SpriteAreas.h"
 #include "game/screens/ClickControl.h"
@@ -39,7 +40,8 @@ class ChapterPlay : public GameScreensFixture, public ::testing::WithParamInterf
     std::string sLines;
     const auto& vLines = (*m_pLog)->m_vLines;
     for (size_t i = m_iFirstLine; i < vLines.size(); ++i)
-      if (vLines[i].m_sColour != qel::kLogInfo) sLines += vLines[i].m_sSender + ": " + vLines[i].m_sText + "\n";
+      if (vLines[i].m_sColour != qel::kLogInfo)
+        sLines += vLines[i].m_sSender + ": " + vLines[i].m_sText + "\n";
     return sLines;
   }
 
@@ -61,7 +63,8 @@ TEST_P(ChapterPlay, TheScriptedPlayerWinsTheLevelInTime) {
     Step();
   }
   std::printf("level %s | time %6.1f s of %4.0f | stars %i | score %5i | orders %2i\n", sName.c_str(),
-              g_pLevel->GetTime(), fMaxTime, g_pLevel->GetStars(), g_pLevel->GetScore(), m_Player.GetOrders());
+              g_pLevel->GetTime(), fMaxTime, g_pLevel->GetStars(), g_pLevel->GetScore(),
+              m_Player.GetOrders());
   ASSERT_NE(g_pLevel->GetFinishFlags() & kFinishedBit, 0) << "not finished";
   EXPECT_FALSE(g_pLevel->IsLost());
   EXPECT_LE(g_pLevel->GetTime(), fMaxTime);
@@ -78,9 +81,10 @@ TEST_P(ChapterPlay, TheBuildingsTheLevelMayPutUpAreLoadedWithIt) {
 
 // Every object lies on the screen below the stock bar and clear of the task panel in its corner.
 TEST_P(ChapterPlay, EveryObjectLiesClearOfTheInterface) {
-  constexpr rect kScreen{0.0f, 0.0f, 1366.0f, 696.0f};   // below the stock bar
+  constexpr rect kScreen{0.0f, 0.0f, 1366.0f, 696.0f};  // below the stock bar
   constexpr rect kTaskPanel{906.0f, 556.0f, 460.0f, 212.0f};
   for (cObject* pObject : g_pLevel->FindObjectsByKind(kGameObjectTypeId, -1)) {
+    if (pObject->GetType() == kTypePlane) continue;  // flies in from off the screen
     const rect frame = pObject->GetFrameRect();
     const std::string sWhat = pObject->GetKind() + " at " + std::to_string(pObject->GetPosition().x);
     EXPECT_GE(frame.x, kScreen.x) << sWhat;
@@ -99,6 +103,8 @@ std::string LevelTestName(const ::testing::TestParamInfo<int>& level) {
 INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterPlay, ::testing::Range(0, kChapterLevels), LevelTestName);
 // The levels of the people in danger and the fire.
 INSTANTIATE_TEST_SUITE_P(PeopleAndFire, ChapterPlay, ::testing::Values(10, 12, 13, 14, 15, 16), LevelTestName);
+// The levels of the planes and the trains.
+INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, ChapterPlay, ::testing::Values(41, 42, 45), LevelTestName);
 
 // What a player sees of a level at its start: the stock, the tasks as the level window words them and
 // how far each has come, the objects on it and the clock.

@@ -199,6 +199,12 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   int GetLiveBarrierCount() const override { return m_iLiveBarriers; }
   void AddLiveBarriers(int iDelta) override { m_iLiveBarriers = std::max(m_iLiveBarriers + iDelta, 0); }
   void GameOver(const std::string& sReasonKey) override { m_sGameOver = sReasonKey; }
+  int AddPulseHighlight(vec2) override { m_vPulses.push_back(true); return static_cast<int>(m_vPulses.size()) - 1; }
+  void StopPulseHighlight(int iId) override {
+    if (iId >= 0 && iId < static_cast<int>(m_vPulses.size())) m_vPulses[static_cast<size_t>(iId)] = false;
+  }
+  void AddPlaneLanding() override { ++m_iLandings; }
+  const cResources& GetTrainPrice() const override { return m_TrainPrice; }
   void ClearBonfireFlag() override {}
   void ClearNoBoatFlag() override {}
 
@@ -218,6 +224,9 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
 
   cResources m_Stock;
   int m_iIncomes = 0;
+  std::vector<bool> m_vPulses;  // true while the pulse runs
+  int m_iLandings = 0;
+  cResources m_TrainPrice;
   bool m_bPeopleBonus = false;
   int m_iBonusMask = 0;  // the timed bonuses running, one bit by kind
   std::string m_sLevel;  // the level's name for its rules; empty: the scene's
