@@ -165,7 +165,9 @@ class cRealInputFixture : public ::testing::Test {
   // The same with nothing to warn of in the log unless the test brought the trouble.
   void ExitWithYes(bool bWarningsExpected = false) {
     const std::string sWarnings = Exit();
-    if (!bWarningsExpected) EXPECT_EQ(sWarnings, "");
+    if (!bWarningsExpected) {
+      EXPECT_EQ(sWarnings, "");
+    }
   }
 
   // The windows fade in over half a second of game time after the line that shows them; a loaded
