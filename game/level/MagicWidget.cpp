@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/gui/Locale.h"
 #include "engine/platform/Game.h"
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
@@ -11,6 +12,10 @@
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
 #include "game/objects/animals/Animal.h"
+#include "game/objects/transport/Beacon.h"
+#include "game/objects/transport/Plane.h"
+#include "game/objects/transport/Train.h"
+#include "game/objects/transport/TransportLinks.h"
 #include "game/objects/units/Man.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/overlays/FloatingTexts.h"
@@ -23,6 +28,8 @@ namespace {
 constexpr const char* kSender = "cMagicWidget";
 constexpr const char* kFloatingFont = "ArialBold18";  // font of the texts that rise over the level
 constexpr int kAdvertLevels = 4;                      // the host hears level numbers up to this one
+constexpr const char* kLevelNotLoadedText = "LevelCannotBeLoaded";  // the notice of a refused start
+constexpr const char* kMapSceneName = "map";                        // where a refused start goes back to
 
 struct tTaskName {
   const char* m_pName;
@@ -72,9 +79,10 @@ cMagicWidget::~cMagicWidget() {
 }
 
 void cMagicWidget::OnFocus(qel::cGame* pGame) {
-  StartLevel();
-  SetMode(kModeLoading);
-  OnPlayEvent(kEventRecount, 0);
+  if (!BeginLevel()) {
+    RefuseStart();
+    return;
+  }
   if (pGame) {
     pGame->ExecCommand("admob=hide");
     const int iLevel = g_pGameApplication ? g_pGameApplication->GetLevelIndex() : 0;
@@ -82,21 +90,41 @@ void cMagicWidget::OnFocus(qel::cGame* pGame) {
   }
 }
 
+void cMagicWidget::RefuseStart() {
+  if (!g_pGameApplication) return;
+  g_pGameApplication->ShowNotice(qel::GetLocaleString(kLevelNotLoadedText));
+  g_pGameApplication->SwitchWidget(kMapSceneName, kLevelSceneName);
+}
+
 void cMagicWidget::OnLostFocus() {
   if (qel::g_pGame) qel::g_pGame->ExecCommand("admob=show");
   cLevelWidget::OnLostFocus();
 }
 
-bool cMagicWidget::StartLevel() {
-  return g_pGameApplication && StartLevel(g_pGameApplication->GetCurLevelIndex());
+bool cMagicWidget::BeginLevel() {
+  // A level that did not start counts nothing: a level without tasks would be won at once.
+  if (!StartLevel()) return false;
+  SetMode(kModeLoading);
+  // The tasks count what the level starts with (its stock among them) before the first look at them.
+  OnPlayEvent(kEventRecount, 0);
+  return true;
 }
+
+bool cMagicWidget::StartLevel() { return g_pGameApplication && StartLevel(g_pGameApplication->GetCurLevelIndex()); }
 
 bool cMagicWidget::StartLevel(int iIndex) {
   if (!g_pGameApplication || iIndex < 0 || iIndex >= g_pGameApplication->GetLevelCount()) return false;
+  qel::cByteReader* pBuffer = g_pGameApplication->GetLevelBuffer(iIndex);
+  if (!pBuffer || pBuffer->GetSize() == 0) return false;  // no file brought this level
   g_pGameApplication->SetLevelIndex(iIndex);
-  if (qel::cByteReader* pBuffer = g_pGameApplication->GetLevelBuffer(iIndex)) {
-    pBuffer->SetPos(0);
-    LoadLevel(*pBuffer, qel::Format("{StaticPath}/level/level%03i.lvl", iIndex));
+  const std::string sSource = qel::Format("{StaticPath}/level/level%03i.lvl", iIndex);
+  pBuffer->SetPos(0);
+  LoadLevel(*pBuffer, sSource);
+  // Half a level cannot be won, or has nothing to play: it is not started at all.
+  if (!IsLoadedWhole()) {
+    qel::LogWarning(kSender, "Level %s cannot be loaded: it is not started", sSource);
+    Clear();
+    return false;
   }
   Start();
   qel::PlayMusic(m_sMusic);
@@ -154,6 +182,8 @@ void cMagicWidget::ResetLevelState() {
   m_vTimedHighlights.clear();
   m_MeteorShower.Clear();
   for (cSpriteFlight& flight : m_aFlights) flight.Reset();
+  m_bFirstStep = true;
+  m_FireTimer.Reset(0.0f);
   // The building settings come back with the scene's reset only; level scripts change them.
   m_iBuildMaxUp = 0;
   m_bBuildDestroyEnabled = true;
@@ -183,3 +213,9 @@ void cMagicWidget::DrawOverlay(qel::cSpriteBatch* pBatch) {
   pBatch->Flush();
   if (qel::g_pRender) qel::g_pRender->SetBlendMode(kLayerBlendOff);
 }
+
+cPlane* cMagicWidget::GetPlane() const { return static_cast<cPlane*>(FirstObjectOfType(this, kTypePlane)); }
+
+cTrain* cMagicWidget::GetTrain() const { return static_cast<cTrain*>(FirstObjectOfType(this, kTypeTrain)); }
+
+cBeacon* cMagicWidget::GetBeacon() const { return static_cast<cBeacon*>(FirstObjectOfType(this, kTypeBeacon)); }

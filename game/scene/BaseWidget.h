@@ -102,6 +102,9 @@ class cBaseWidget : public qel::cWidget {
   // Replaces the scene's objects with those of the stream; sSource names it in the log. Answers the
   // stream's version. A damaged stream keeps the objects read before the damage.
   virtual int LoadLevel(qel::cByteReader& reader, const std::string& sSource);
+  // Whether the last LoadLevel read its stream whole: the header, every object and nothing after
+  // the last one.
+  bool IsLoadedWhole() const { return m_bLoadedWhole; }
   virtual void SaveLevel(qel::cByteWriter& writer, int iVersion);
   // Saves the scene over the buffer's bytes, rewound for the next load.
   void SaveLevelInto(qel::cByteReader& buffer, int iVersion);
@@ -300,7 +303,8 @@ class cBaseWidget : public qel::cWidget {
   void TakeOutOfLayer(cObject* pObject);
   void ReleaseRemovedObjects();
   // Reads the object entries after the header; stops at the first damaged one.
-  void ReadObjectEntries(qel::cByteReader& reader, int iVersion, const std::string& sSource);
+  // False when an entry is damaged; the entries before it stay.
+  bool ReadObjectEntries(qel::cByteReader& reader, int iVersion, const std::string& sSource);
 
   struct tPostedEvent {
     int m_iEvent = 0;
@@ -310,6 +314,7 @@ class cBaseWidget : public qel::cWidget {
   int m_iMode = kModeNone;
   std::string m_sLevelName;
   int m_iLastObjectId = 0;
+  bool m_bLoadedWhole = false;
   std::array<tObjectList, kSceneLayerCount> m_aLayers;
   tObjectList m_vRemoved;
   cObject* m_pHovered = nullptr;

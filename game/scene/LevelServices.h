@@ -14,6 +14,8 @@
 #include "game/scene/Vec2.h"
 #include "game/scene/WorkOrder.h"
 
+inline constexpr const char* kLevelSceneName = "level";  // the level scene's widget name
+
 class cObject;
 class cGameObject;
 class cSpriteAnimList;
@@ -32,6 +34,8 @@ enum tGrantedBuilding : int {
   kGrantedDogFood = 16,
   kGrantedAll = 31,
 };
+
+inline constexpr int kFinishedBit = 1;  // of the finish flags: the level is finished, won or lost
 
 class cLevelServices {
  public:
@@ -98,7 +102,7 @@ class cLevelServices {
   virtual int AddGlowSpot(const std::string& sTexture, vec2 centre, float fRadius, uint32_t uColour) = 0;
   virtual void SwitchGlowSpot(int iIndex, bool bOn) = 0;
   // A pulse highlight of the sprite at the point in the level's highlight list; answers its id (0: none).
-  // A stopped highlight starts no new rings.
+  // A stopped highlight starts no new rings; an unknown id is ignored.
   virtual int AddPulseHighlight(const std::string& sSprite, vec2 point) = 0;
   virtual void StopPulseHighlight(int iId) = 0;
 
@@ -125,6 +129,11 @@ class cLevelServices {
   virtual bool IsBonusActive(int iKind) const = 0;
   // Starts the kind's timer and shows it with the icon in a gauge of the level window.
   virtual void StartBonus(int iKind, const std::string& sIcon) = 0;
+
+  // Transport. The plane came to a stop on the runway (counted for the finish).
+  virtual void AddPlaneLanding() = 0;
+  // What calling the train costs on this level; nothing where it comes by itself.
+  virtual const cResources& GetTrainPrice() const = 0;
 
   // The end of the level.
   virtual void GameOver(const std::string& sReasonKey) = 0;

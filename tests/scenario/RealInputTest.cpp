@@ -5,43 +5,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
-#include "engine/render/Render.h"
-#include "engine/resources/DataManager.h"
-#include "game/screens/ProfileSelectWF.h"
-#include "tests/scenario/support/RealWindow.h"
+#include "engine/render/VirtualScreen.h"
+#include "tests/scenario/support/ProfileFiles.h"
+#include "tests/scenario/support/RealInputFixture.h"
 
 namespace {
 
 using qel::test::cRealWindowGame;
 using qel::test::cTempFolder;
+using qel::test::ReadProfile;
+using qel::test::Shown;
 using qel::test::tLayoutRect;
+using qel::test::tScreenSize;
 using qel::test::tWindowPoint;
-
-constexpr const char* kMenuFocused = "cGame: Set focus to widget with name 'menu'.";
-
-std::string Shown(const std::string& sWindow) { return "cMiddle: Show window '" + sWindow + "'"; }
-
-// A profile as the game keeps it: the JSON text with its NUL, compressed, behind the file's CRC.
-bool WriteProfile(const std::string& sFile, const std::string& sJson) {
-  const std::vector<uint8_t> vData =
-      qel::cDataManager::Compress(reinterpret_cast<const uint8_t*>(sJson.c_str()), sJson.size() + 1);
-  return qel::cDataManager::WriteBuffer(vData, qel::cPath(sFile), true) == qel::kReadDone;
-}
-
-std::string ReadProfile(const std::string& sFile) {
-  std::vector<uint8_t> vData;
-  if (qel::cDataManager::ReadBuffer(&vData, qel::cPath(sFile), true) != qel::kReadDone) return {};
-  int iResult = 0;
-  const std::vector<uint8_t> vText = qel::cDataManager::Uncompress(vData.data(), vData.size(), &iResult);
-  return iResult == 0 ? std::string(vText.begin(), std::find(vText.begin(), vText.end(), uint8_t{0}))
-                      : std::string();
-}
+using qel::test::WriteProfile;
 
 // Four levels played, the fifth reached, 30 stars to spend, the shop already introduced.
 constexpr const char* kFourLevelsPlayed = R"({
@@ -64,104 +49,31 @@ std::string ReachedLevel(const std::string& sLevel) {
          R"(", "total_stars": 0, "shopFirstTime": true})";
 }
 
-struct tScreenSize {
-  int m_iWidth;
-  int m_iHeight;
-};
+// The levels before the given one won with three stars, and that one reached: the map opens on it.
+std::string LevelsWonUpTo(const std::vector<int>& vWon, int iReached) {
+  std::string sLevels;
+  for (int iLevel : vWon) {
+    sLevels +=
+        (sLevels.empty() ? "" : ",\n") + std::string("    \"") + std::to_string(iLevel) +
+        R"(": {"stars": 3, "passes": 1, "last_time": 60.0, "best_time": 60.0, "last_score": 5000, "best_score": 5000})";
+  }
+  const std::string sReached = std::to_string(iReached);
+  return R"({
+  "max_level": ")" +
+         sReached + R"(", "cur_level": ")" + sReached + R"(", "total_stars": )" +
+         std::to_string(3 * vWon.size()) + R"(, "shopFirstTime": true,
+  "levels": {
+)" + sLevels +
+         "\n  }\n}";
+}
+
+constexpr std::array<int, 10> kFirstChapter = {600, 601, 602, 603, 604, 605, 606, 607, 608, 609};
 
 // 4 : 3, 5 : 4 and 16 : 10 windows: the side bars and the anchors at work.
 constexpr tScreenSize kScreenSizes[] = {{1024, 768}, {1280, 1024}, {1440, 900}};
 
-class RealInput : public ::testing::Test {
+class RealInput : public qel::test::cRealInputFixture {
  protected:
-  // The game started on a screen of that size, past loading to the main menu (and the name prompt
-  // of a first start).
-  cRealWindowGame& Start(tScreenSize size) {
-    m_pGame = std::make_unique<cRealWindowGame>(m_Home, size.m_iWidth, size.m_iHeight);
-    m_sSize = std::to_string(size.m_iWidth) + "x" + std::to_string(size.m_iHeight);
-    [&] {
-      ASSERT_TRUE(m_pGame->Start()) << "no X screen or no game: " << m_Home.GetPath();
-      ASSERT_TRUE(m_pGame->WaitFor(kMenuFocused)) << m_pGame->Game().Output();
-      // The menu scene shows the main menu first, and the name prompt over it at a first start.
-      ASSERT_TRUE(m_pGame->WaitFor(Shown("menu"))) << m_pGame->Game().Output();
-    }();
-    Settle();
-    return *m_pGame;
-  }
-  // The same home once more, on a new screen.
-  cRealWindowGame& Restart(tScreenSize size) {
-    if (HasFatalFailure()) return *m_pGame;
-    m_pGame.reset();
-    ++m_iRun;
-    return Start(size);
-  }
-
-  // The step, then the line, then the screenshot named after the test, the run and the step. Once a
-  // step has failed the game is not where the later ones expect it: they are left out, and the test
-  // ends without waiting for what cannot come.
-  template <class tStep>
-  void Step(const std::string& sName, const std::string& sLine, tStep step) {
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(m_pGame->ThenWait(sLine, step)) << sName << ": no '" << sLine << "'\n"
-                                                << m_pGame->Game().Output();
-    Settle();
-    m_pGame->Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-" + sName);
-  }
-
-  // The first start's prompt: the name typed over the suggested one, the mode box ticked, OK.
-  void EnterName(const std::string& sName, const std::string& sModeBox) {
-    cRealWindowGame& game = *m_pGame;
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(game.WaitFor(Shown("profile_new"))) << game.Game().Output();
-    Settle();
-    TypeName("profile_new.lua", sName);
-    EXPECT_TRUE(game.Click("profile_new.lua", sModeBox));
-    EXPECT_TRUE(game.Hover("profile_new.lua", sModeBox));
-    Settle();
-    game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-name");
-    Step("menu", Shown("menu"), [&] { game.Click("profile_new.lua", "ok"); });
-  }
-
-  // The middle of a row of the players' list, the list scrolled to its top.
-  static tWindowPoint ListRow(cRealWindowGame& game, const std::string& sLayout, const std::string& sList,
-                              int iRow) {
-    tLayoutRect row = game.Rect(sLayout, sList);
-    row.m_fY += row.m_fHeight - static_cast<float>(iRow + 1) * kProfileRowHeight;
-    row.m_fHeight = kProfileRowHeight;
-    return qel::test::CentreInWindow(row, game.Screen().GetWidth(), game.Screen().GetHeight());
-  }
-
-  // The name typed over the one the screen suggests.
-  void TypeName(const std::string& sLayout, const std::string& sName) {
-    EXPECT_TRUE(m_pGame->Click(sLayout, "name"));
-    EXPECT_TRUE(m_pGame->Key("End"));
-    for (size_t i = 0; i < std::string("Player").size(); ++i) EXPECT_TRUE(m_pGame->Key("BackSpace"));
-    EXPECT_TRUE(m_pGame->Type(sName));
-  }
-
-  // Exit, the question, Yes: the game ends well with nothing to warn of in its log.
-  void ExitWithYes() {
-    cRealWindowGame& game = *m_pGame;
-    if (HasFatalFailure()) return;
-    Step("exit-question", Shown("messagebox"), [&] { game.Click("mainExtra.lua", "btExit"); });
-    if (HasFatalFailure()) return;
-    EXPECT_TRUE(game.DoUntil(
-        "The game's end", [&] { return !game.Game().IsRunning(); },
-        [&] { game.Click("messagebox.lua", "ok"); }))
-        << game.Game().Output();
-    EXPECT_EQ(game.Game().Wait(), 0) << game.Game().Output();
-    EXPECT_EQ(qel::test::WarningLines(game.Game().HtmlLog()), "");
-  }
-
-  // The windows fade in over half a second of game time after the line that shows them; a loaded
-  // machine draws fewer frames, so the pause is longer.
-  static void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(1500)); }
-  // The test's name as a file name: a parametrised test's slash becomes a dash.
-  static std::string TestName() {
-    std::string sName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(sName.begin(), sName.end(), '/', '-');
-    return sName;
-  }
   // A player who has come as far as the level, in a window of the size: the map opens on the chosen
   // level, whose sign in its middle is double-clicked until the level starts.
   cRealWindowGame& StartAtLevel(const tScreenSize& size, const std::string& sLevel, float fSignY,
@@ -188,18 +100,6 @@ class RealInput : public ::testing::Test {
     return m_pGame->CountPixels(m_pGame->ScenePoint(x, y + 40.0f), 40,
                                 [](int r, int g, int b) { return r > 200 && g > 150 && b < 90; }) > 20;
   }
-  std::string Settings() const {
-    return qel::test::ReadWholeFile(m_pGame->Game().AppDir() + "/conf/settings.lua");
-  }
-  // The profile file of the first player's mode (0 normal, 1 multi, 2 relax).
-  std::string ProfileFile(int iMode) const {
-    return m_pGame->Game().AppDir() + "/profile/plr000/middle" + std::to_string(iMode) + ".dat";
-  }
-
-  cTempFolder m_Home;
-  std::unique_ptr<cRealWindowGame> m_pGame;
-  std::string m_sSize;
-  int m_iRun = 0;
 };
 
 class RealInputSized : public RealInput, public ::testing::WithParamInterface<tScreenSize> {};
@@ -292,7 +192,7 @@ TEST_F(RealInput, PlayersAreAddedAndDeleted) {
   // Ann is not the active player any more: her row, the list's first, is picked and deleted.
   EXPECT_TRUE(game.ClickAt(ListRow(game, "profile_select.lua", "lstProfile", 0)));
   Settle();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-picked");
+  Shot("picked");
   Step("question", Shown("messagebox"), [&] { game.Click("profile_select.lua", "btDelete"); });
   Step("deleted", Shown("profile_select"), [&] { game.Click("messagebox.lua", "ok"); });
   EXPECT_EQ(game.Count("cMiddle: Player 'plr000' is deleted"), 1u) << game.Game().Output();
@@ -349,11 +249,11 @@ TEST_F(RealInput, AnItemIsBoughtInTheShopOfTheMap) {
   // left end one to one; the hint tells how it went there.
   EXPECT_TRUE(game.HoverAt({184, 768 - 409 - 24}));
   Settle();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-point-hint");
+  Shot("point-hint");
   Step("shop", Shown("shop0"), [&] { game.Click("map.lua", "shop0"); });
   EXPECT_TRUE(game.Click("shop0.lua", "btBuyItem0"));
   Settle();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-bought");
+  Shot("bought");
   Step("shop-back", Shown("map"), [&] { game.Click("shop0.lua", "btResume"); });
   Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
   ExitWithYes();
@@ -371,32 +271,7 @@ TEST_F(RealInput, TheFirstLevelIsPlayedFromTheMapToItsResultsAndTheNextOneOpens)
   cRealWindowGame& game = Start(kScreenSizes[0]);
   EnterName("Ann", "normal");
   Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
-  // The first level's sign: its foot at (150, 348) on the map, which a 4 : 3 window shows one to one.
-  // A slow frame may take the two clicks apart, as it may for a player, who then double-clicks again.
-  ASSERT_TRUE(game.ThenWait("cMagicWidget: Start-Level 1", [&] {
-    game.DoubleClickAt({150, 768 - 348 - 24});
-  })) << game.Game().Output();
-  ASSERT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
-  Settle();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-level");
-  Settle();
-  EXPECT_TRUE(game.ClickAt(game.ScenePoint(565.0f, 302.0f)));  // the tree: its clearing gives wood
-  Settle();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-tree");
-  // The wood lies beyond the tree: its clicks are refused until the road is clear, and then fetched.
-  const auto end = std::chrono::steady_clock::now() + qel::test::kRealWindowTimeout;
-  while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() &&
-         std::chrono::steady_clock::now() < end) {
-    for (const float x : {800.0f, 1040.0f}) EXPECT_TRUE(game.ClickAt(game.ScenePoint(x, 384.0f)));
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-  }
-  ASSERT_TRUE(game.WaitFor("cMagicWidget: Finish-Level 1")) << game.Game().Output();
-  ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-results");
-  EXPECT_TRUE(game.Key("Return"));
-  Settle();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-settled");
-  Step("map-after", Shown("map"), [&] { game.Key("Return"); });
+  WinTheFirstLevelBackToTheMap();
   Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
   ExitWithYes();
   const std::string sPlayed = ReadProfile(ProfileFile(0));
@@ -477,6 +352,83 @@ TEST_F(RealInput, AColdLevelIsLostWhenItsBonfireIsLeftToFreeze) {
   ExitWithYes();
   const std::string sProfile = ReadProfile(ProfileFile(0));
   EXPECT_NE(sProfile.find("\"max_level\" : \"620\""), std::string::npos) << sProfile;
+}
+
+// A player who has won the first chapter plays level 610 from the map: Enter on the map starts the
+// current level; the burning tree across the way down (art/levels/level610.txt) and the sick man on
+// the road are clicked, then every sick person, the tree and the wood until the results show; the
+// next level the map opens is 612.
+TEST_F(RealInput, ThePeopleInDangerAreCuredAndTheFireIsPutOutInLevel610) {
+  Start(kScreenSizes[0]);
+  EnterName("Ann", "normal");
+  ExitWithYes();
+  std::vector<int> vWon(kFirstChapter.begin(), kFirstChapter.end());
+  ASSERT_TRUE(WriteProfile(ProfileFile(0), LevelsWonUpTo(vWon, 610)));
+  cRealWindowGame& game = Restart(kScreenSizes[0]);
+  Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+  Step("level", "cMagicWidget: Start-Level 11", [&] { game.Key("Return"); });
+  EXPECT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
+  Settle();
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(960.0f, 226.0f)));  // the fire: the firefighter sets off
+  Settle();
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(1060.0f, 302.0f)));  // the sick man on the road: the medic
+  Settle();
+  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-crew-out");
+  const std::vector<std::pair<float, float>> vTargets = {{600.0f, 502.0f},  {960.0f, 226.0f},
+                                                         {960.0f, 102.0f},  {1160.0f, 366.0f},
+                                                         {1100.0f, 246.0f}, {1060.0f, 302.0f}};
+  const auto end = std::chrono::steady_clock::now() + qel::test::kRealWindowTimeout;
+  while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() &&
+         std::chrono::steady_clock::now() < end) {
+    for (const auto& [x, y] : vTargets) EXPECT_TRUE(game.ClickAt(game.ScenePoint(x, y)));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+  }
+  ASSERT_TRUE(game.WaitFor("cMagicWidget: Finish-Level 11")) << game.Game().Output();
+  ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
+  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-results");
+  EXPECT_TRUE(game.Key("Return"));
+  Settle();
+  Step("map-after", Shown("map"), [&] { game.Key("Return"); });
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  ExitWithYes();
+  const std::string sPlayed = ReadProfile(ProfileFile(0));
+  EXPECT_NE(sPlayed.find("\"max_level\" : \"612\""), std::string::npos) << sPlayed;
+}
+
+// Fire that reaches someone loses a level: in level 613 the player only sends the worker to a tree
+// far from the camp, and the fire beside the sick campers spreads to them (art/levels/level613.txt).
+// The game-over screen shows; its Restart button starts the level again, the level is lost once
+// more, and its map button leads to the map, where the lost level is still the one to play.
+TEST_F(RealInput, ALevelLostToFireEndsOnTheGameOverScreenWhoseButtonsWork) {
+  Start(kScreenSizes[0]);
+  EnterName("Ann", "normal");
+  ExitWithYes();
+  std::vector<int> vWon(kFirstChapter.begin(), kFirstChapter.end());
+  vWon.push_back(610);
+  vWon.push_back(612);
+  ASSERT_TRUE(WriteProfile(ProfileFile(0), LevelsWonUpTo(vWon, 613)));
+  cRealWindowGame& game = Restart(kScreenSizes[0]);
+  Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+  for (int iRun = 0; iRun < 2; ++iRun) {
+    const std::string sRun = std::to_string(iRun);
+    if (iRun == 0) {
+      Step("level", "cMagicWidget: Start-Level 14", [&] { game.Key("Return"); });
+    } else {
+      Step("restart", "cMagicWidget: Start-Level 14", [&] { game.Click("game_over.lua", "restart"); });
+    }
+    Settle();
+    // The first order starts the clock, and with it the fire.
+    EXPECT_TRUE(game.ClickAt(game.ScenePoint(1000.0f, 206.0f)));
+    ASSERT_TRUE(game.WaitForMore(Shown("game_over"), static_cast<size_t>(iRun))) << game.Game().Output();
+    Settle();
+    game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-game-over-" + sRun);
+  }
+  Step("map-after", Shown("map"), [&] { game.Click("game_over.lua", "map"); });
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  ExitWithYes();
+  const std::string sPlayed = ReadProfile(ProfileFile(0));
+  EXPECT_NE(sPlayed.find("\"max_level\" : \"613\""), std::string::npos) << sPlayed;
+  EXPECT_EQ(sPlayed.find("\"614\""), std::string::npos) << "a lost level opened the next one: " << sPlayed;
 }
 
 }  // namespace

@@ -188,35 +188,12 @@ std::vector<float> MakeMeteorFinish() {
   });
 }
 
-// The cold is coming: a frosty glass chime falling by thirds.
-std::vector<float> MakeTemperatureStart() {
-  return Synthesise(1.4, 0.5, [](double t) {
-    double fSum = 0.0;
-    const double aHz[] = {2093.0, 1760.0, 1396.9, 1174.7};
-    for (int n = 0; n < 4; ++n)
-      fSum += Ring(t - 0.12 * n, aHz[n], 0.35) + 0.4 * Ring(t - 0.12 * n, aHz[n] * 2.76, 0.12);
-    return fSum * std::min(1.0, (1.4 - t) / 0.1);
-  });
-}
-
-// The thermometer flies in: a short swish rising in pitch.
-std::vector<float> MakeThermometerFly() {
-  cNoise noise(91);
-  cBand swish;
-  return Synthesise(0.45, 0.45, [&](double t) {
-    const double fCentre = 800.0 + 4000.0 * t / 0.45;
-    return swish.Filter(noise.Next(), fCentre * 0.6, fCentre * 1.5) * std::sin(kPi * t / 0.45);
-  });
-}
-
 }  // namespace
 
 const std::vector<tEffect>& GetHazardEffects() {
   static const std::vector<tEffect> s_vEffects = {
       {"meteor_start", &MakeMeteorStart},
       {"meteor_finish", &MakeMeteorFinish},
-      {"temperature_start", &MakeTemperatureStart},
-      {"thermometer_fly", &MakeThermometerFly},
       {"generator_start", &MakeGeneratorStart},
       {"generator_stop", &MakeGeneratorStop},
       {"pump_water", &MakePumpWater},

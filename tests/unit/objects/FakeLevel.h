@@ -122,7 +122,15 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
     return vPoints;
   }
   std::vector<vec2> FindRouteToObject(cGameObject*, int, int) override { return {}; }
-  std::vector<vec2> FindRouteToPoint(cGameObject*, vec2, bool, bool) override { return {}; }
+  // The road from the object to the node nearest to the point, then the point.
+  std::vector<vec2> FindRouteToPoint(cGameObject* pObject, vec2 point, bool bSource, bool bTarget) override {
+    std::vector<vec2> vPoints;
+    const std::vector<int> vFrom = pObject->GetRoadNodes(), vTo = {m_Road.FindNearestNode(point)};
+    if (m_Road.FindRoute(vPoints, vFrom, vTo, Flags(bSource, bTarget)) < 0) return {};
+    vPoints.insert(vPoints.begin(), pObject->GetPosition());
+    vPoints.push_back(point);
+    return vPoints;
+  }
   std::vector<int> GetRoadPoints(const cGameObject* pObject) const override {
     std::vector<int> vNodes;
     m_Road.FindObjectNodes(vNodes, pObject->GetFrameRect());
@@ -144,8 +152,16 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
     return static_cast<int>(m_vGlowSpots.size()) - 1;
   }
   void SwitchGlowSpot(int iIndex, bool bOn) override { m_vGlowSpots[static_cast<size_t>(iIndex)] = bOn; }
-  int AddPulseHighlight(const std::string&, vec2) override { return ++m_iHighlights; }
-  void StopPulseHighlight(int iId) override { m_vStoppedHighlights.push_back(iId); }
+  // The pulses' ids count from 1; m_vPulses[id - 1] is whether that pulse still shows.
+  int AddPulseHighlight(const std::string&, vec2) override {
+    m_vPulses.push_back(true);
+    return static_cast<int>(m_vPulses.size());
+  }
+  void StopPulseHighlight(int iId) override {
+    m_vStoppedHighlights.push_back(iId);
+    if (iId >= 1 && iId <= static_cast<int>(m_vPulses.size()))
+      m_vPulses[static_cast<size_t>(iId - 1)] = false;
+  }
   bool IsEditorMode() const override { return cBaseWidget::IsEditorMode(); }
   cGameObject* GetSelectedObject() const override { return m_pSelected; }
   void SetSelectedObject(cGameObject* pObject) override { m_pSelected = pObject; }
@@ -183,7 +199,9 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   }
   const cResources& GetStock() const override { return m_Stock; }
 
-  bool IsBonusActive(int iKind) const override { return m_bPeopleBonus && iKind == 0; }
+  bool IsBonusActive(int iKind) const override {
+    return (m_bPeopleBonus && iKind == 0) || (iKind >= 0 && (m_iBonusMask & (1 << iKind)) != 0);
+  }
   cBuild* BuildOnPlace(cBuildPlace*, const std::string&) override { return nullptr; }
   cBuildPlace* DestroyBuild(cBuild* pBuilding) override {
     m_vDestroyed.push_back(pBuilding);
@@ -194,7 +212,7 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
     if (pObject->IsKindOf(kTypeItem)) static_cast<cItem*>(pObject)->SetPresent(true);
   }
   void StartBonus(int iKind, const std::string&) override { m_vBonusesStarted.push_back(iKind); }
-  const std::string& GetLevelName() const override { return cBaseWidget::GetLevelName(); }
+  const std::string& GetLevelName() const override { return m_sLevel.empty() ? cBaseWidget::GetLevelName() : m_sLevel; }
   // The rules room's answers for the name the test gave.
   const cLevelRules& GetRules() const override {
     m_Rules = MakeLevelRules(GetLevelName());
@@ -215,6 +233,8 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
     ++m_iGameOvers;
     m_iFinishFlags |= 1;
   }
+  void AddPlaneLanding() override { ++m_iLandings; }
+  const cResources& GetTrainPrice() const override { return m_TrainPrice; }
   void ClearBonfireFlag() override { m_bBonfireFlag = false; }
   void ClearNoBoatFlag() override {}
 
@@ -236,7 +256,12 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
 
   cResources m_Stock;
   int m_iIncomes = 0;
+  std::vector<bool> m_vPulses;  // true while the pulse runs
+  int m_iLandings = 0;
+  cResources m_TrainPrice;
   bool m_bPeopleBonus = false;
+  int m_iBonusMask = 0;  // the timed bonuses running, one bit by kind
+  std::string m_sLevel;  // the level's name for its rules; empty: the scene's
   std::vector<int> m_vBonusesStarted;
   std::vector<cGameObject*> m_vRespawned;
   std::vector<cBuild*> m_vDestroyed;
@@ -252,7 +277,6 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   bool m_bNoOrderYet = false;
   bool m_bDark = false;
   std::vector<bool> m_vGlowSpots;  // on or off, by index
-  int m_iHighlights = 0;
   std::vector<int> m_vStoppedHighlights;
   std::vector<tLevelEventSeen> m_vPosted;
   std::vector<std::string> m_vFloatingTexts;
@@ -330,6 +354,23 @@ class cObjectLevelTest : public ::testing::Test {
     pObject->SetPosition(position.x, position.y);
     m_Level.AddObject(pObject, 0);
     return pObject;
+  }
+  // A new unit of the class set up with an empty kind and standing on the road.
+  template <typename tUnit>
+  tUnit* AddUnit(vec2 position) {
+    tUnit* pUnit = Add<tUnit>(position);
+    pUnit->SetKind("");
+    m_Level.AttachToRoad(pUnit);
+    return pUnit;
+  }
+  // A built base of the class at the position, on the road.
+  template <typename tBase>
+  tBase* AddBase(vec2 position) {
+    tBase* pBase = Add<tBase>(position);
+    pBase->SetKind("");
+    pBase->SetLevel(0);
+    m_Level.AttachToRoad(pBase);
+    return pBase;
   }
 
   cObjectSprites m_Sprites;
