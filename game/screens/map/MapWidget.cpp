@@ -41,18 +41,10 @@ const char* MapSource() {
   return IsExtra() ? "{StaticPath}/level/mapExtra.lvl" : "{StaticPath}/level/map.lvl";
 }
 qel::cByteReader* MapBuffer() { return g_pMiddle ? g_pMiddle->GetCurMapBuffer() : nullptr; }
-constexpr int kFirstLevelNumber = 600;  // level i of the level files is named 600 + i
-
-// A point whose level no file brought (its buffer is empty) stays locked whatever the profile says: it
-// would be won at its first recount, having no task. A file that came but is damaged leaves the point
-// open, and its start is refused with a notice. Names outside the files' numbers are the name's to tell.
-bool HasLevelFile(const std::string& sName) {
-  if (!g_pMiddle) return false;
-  const int iIndex = std::atoi(sName.c_str()) - kFirstLevelNumber;
-  if (iIndex < 0 || iIndex >= g_pMiddle->GetLevelCount()) return g_pMiddle->HasLevel(sName);
-  const qel::cByteReader* pBuffer = g_pMiddle->GetLevelBuffer(iIndex);
-  return pBuffer && !pBuffer->GetData().empty();
-}
+// A point whose level no file brought stays locked whatever the profile says: it would be won at its
+// first recount, having no task. A file that came but is damaged leaves the point open, and its
+// start is refused with a notice.
+bool HasLevelFile(const std::string& sName) { return g_pMiddle && g_pMiddle->HasLevel(sName); }
 
 // The point's state when it is the highest level reached or one before it.
 int StateOnChain(const std::string& sName, const std::string& sMax, const std::string& sLast,
