@@ -7,6 +7,9 @@
 // A level on fire: 20 people and 10 firefighters walking, and a fire that spreads on every step over
 // a wood of 200 trees, each touching its neighbours, until every tree burns; the 2x variant has twice
 // the people, firefighters and trees, and its step should cost about twice as much.
+// Then the busiest level of the hazards from the bundled data, with its workers at the scripted
+// player's orders, by day and at night in the rain under a meteor shower: a step should stay under
+// half a millisecond.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BundledLevel.h"
 #include "bench/RecordingRender.h"
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
@@ -291,6 +295,24 @@ void BM_LevelDraw(benchmark::State& state) {
   GetSpriteAreas().Clear();
 }
 BENCHMARK(BM_LevelDraw)->Unit(benchmark::kMicrosecond);
+
+constexpr int kHazardLevel = 27;  // "627": meteor showers on its roads
+
+// Arg 0 by day, 1 at night in the rain with meteors falling.
+void BM_HazardLevelStep(benchmark::State& state) {
+  const bool bHazards = state.range(0) != 0;
+  cBundledLevel level(kHazardLevel);
+  if (bHazards) level.ForceHazards();
+  for (auto _ : state) {
+    g_pLevel->Tick();
+    state.PauseTiming();
+    level.PlaceOrders();
+    if (bHazards) level.KeepMeteorsFalling();
+    state.ResumeTiming();
+  }
+  state.counters["meteors"] = static_cast<double>(g_pLevel->GetMeteorShower().GetCount());
+}
+BENCHMARK(BM_HazardLevelStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

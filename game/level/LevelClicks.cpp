@@ -4,22 +4,24 @@
 
 #include "engine/gui/GUI.h"
 #include "engine/gui/Locale.h"
+#include "engine/gui/SendMessage.h"
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowMessages.h"
 #include "engine/platform/Game.h"
-#include "engine/platform/api/Platform.h"
 #include "engine/platform/Shell.h"
-#include "game/objects/units/Man.h"
-#include "game/objects/vehicles/Helicopter.h"
+#include "engine/platform/api/Keys.h"
+#include "engine/platform/api/Platform.h"
 #include "game/level/MagicWidget.h"
-#include "game/objects/transport/Plane.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/hazards/Barrier.h"
+#include "game/objects/hazards/Bonfire.h"
+#include "game/objects/machines/Generator.h"
+#include "game/objects/transport/Plane.h"
+#include "game/objects/units/Man.h"
+#include "game/objects/vehicles/Helicopter.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/decor/ParticlesDecor.h"
-#include "engine/gui/SendMessage.h"
 #include "game/shell/Middle.h"
-#include "engine/platform/api/Keys.h"
 
 namespace {
 constexpr float kHintSeconds = 4.0f;  // a refusal's hint stays this long
@@ -73,9 +75,9 @@ void cMagicWidget::HideBuildWindow() {
 }
 
 int cMagicWidget::OnObjectClick(cObject* pClicked) {
-  // Clicks are ignored during a meteor fall (stand-in until the earthquake is built: and while it
-  // shakes).
-  if (m_MeteorShower.GetCount() > 0 || !pClicked || !pClicked->IsKindOf(kGameObjectTypeId)) return 0;
+  // Clicks do nothing while the ground shakes, a meteor shower warns or its meteors fall.
+  if (IsEarthquake() || m_bMeteorWarning || IsMeteorFalling()) return 0;
+  if (!pClicked || !pClicked->IsKindOf(kGameObjectTypeId)) return 0;
   auto* pObject = static_cast<cGameObject*>(pClicked);
   // Stand-in until the tutorial is built: here a click on another object than its current step's
   // target is ignored.
@@ -88,9 +90,11 @@ int cMagicWidget::OnObjectClick(cObject* pClicked) {
     }
     return 0;
   }
-  // Stand-in until the bonfires are built: here a bonfire whose click check holds is reset, and
-  // nothing else happens.
-
+  // A click on a burning bonfire puts it out; on one that is out it orders a worker to feed it.
+  if (pObject->IsKindOf(kTypeBonfire) && static_cast<cBonfire*>(pObject)->IsLit()) {
+    static_cast<cBonfire*>(pObject)->StopFeeding();
+    return 0;
+  }
   const int iType = pObject->GetServiceType();
   const int iCode = pObject->CanSendUnit();
   std::string sHint;
@@ -119,8 +123,11 @@ int cMagicWidget::OnObjectClick(cObject* pClicked) {
           ShowMenu("build_update");
           break;
         }
-        // Stand-in until the generators are built: a generator's running cost is its price here.
-        const cResources shortage = GetStock().Shortage(pObject->GetPrice());
+        // A machine lacks what a second of its running costs.
+        const cResources& cost = pObject->IsKindOf(kTypeGenerator)
+                                     ? static_cast<cGenerator*>(pObject)->GetRunningCost()
+                                     : pObject->GetPrice();
+        const cResources shortage = GetStock().Shortage(cost);
         sHint = qel::GetLocaleString("NeedMore") + ": " + shortage.ToTextEx(true);
         ShowAmounts(shortage, true);
         break;
@@ -151,8 +158,9 @@ int cMagicWidget::CanSendUnitTo(const cGameObject* pObject) {
   if (iType == kTypePlane) return kReachOk;
   if (iType == kTypeHelicopter) {
     const tObjectList vHelicopters = FindObjectsByType(kTypeHelicopter, -1);
-    const bool bInService = std::any_of(vHelicopters.begin(), vHelicopters.end(),
-                                        [](const cObject* pHelicopter) { return pHelicopter->GetState() != 0; });
+    const bool bInService =
+        std::any_of(vHelicopters.begin(), vHelicopters.end(),
+                    [](const cObject* pHelicopter) { return pHelicopter->GetState() != 0; });
     return bInService ? kReachOk : kReachNoUnit;
   }
   static const tUnitPredicate canTakeOrder = CanUnitTakeOrder;
@@ -241,7 +249,8 @@ void cMagicWidget::SwitchNamedObjects(const std::string& sName, bool bOn) {
 bool cMagicWidget::SendToFinishBase(cGameObject* pUnit) {
   if (!pUnit) return false;
   cGameObject* pBase = nullptr;
-  const std::vector<vec2> vPoints = FindNearestUnitRoute(pUnit, &pBase, kTypeFinishBase, false, false, nullptr, -1);
+  const std::vector<vec2> vPoints =
+      FindNearestUnitRoute(pUnit, &pBase, kTypeFinishBase, false, false, nullptr, -1);
   if (!pBase || !pUnit->IsKindOf(kTypeMan)) return false;
   auto* pMan = static_cast<cMan*>(pUnit);
   pMan->SetPath(vPoints);

@@ -1,12 +1,12 @@
 // The level's events: keys and buttons, the task events of the recount, the finish, and the road and
 // obstacle events of its objects; the task counts; the level's own drawing between its layers.
 #include "engine/gui/Ctrl.h"
-#include "engine/platform/api/Platform.h"
+#include "engine/gui/FindControl.h"
 #include "engine/platform/Shell.h"
 #include "engine/platform/Widget.h"
+#include "engine/platform/api/Platform.h"
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
-#include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
 #include "game/objects/transport/Plane.h"
 #include "game/objects/transport/Train.h"
@@ -14,10 +14,10 @@
 #include "game/objects/buildings/Build.h"
 #include "game/objects/buildings/BuildPlace.h"
 #include "game/objects/hazards/Barrier.h"
+#include "game/objects/units/Man.h"
 #include "game/scene/GameObject.h"
-#include "game/scene/road/Road.h"
 #include "game/scene/particles/ScreenEffects.h"
-#include "engine/gui/FindControl.h"
+#include "game/scene/road/Road.h"
 #include "game/shell/Middle.h"
 #include "engine/platform/api/Keys.h"
 
@@ -25,6 +25,7 @@ namespace {
 constexpr float kClickedResults = 0.1f;    // seconds to the results after a click in the celebration
 constexpr float kBaseStep = 10.0f;         // units the developer keys move the worker base
 constexpr int kDeveloperAmount = 10;       // resources the developer keys add or take
+constexpr int kDeveloperQuake = 20;        // steps of the developer key's earthquake
 constexpr float kTaskSparkRate = 60.0f;    // star-spark emission over a task done
 constexpr float kTaskSparkRadius = 20.0f;
 
@@ -32,7 +33,8 @@ bool IsLeftShiftHeld() { return qel::g_pShell && qel::g_pShell->GetPlatform().Is
 
 // The resource kind of a task's kind text; -1 for another text.
 int ResourceOfKind(const std::string& sKind) {
-  static constexpr std::array<const char*, kResourceKindCount> kKinds = {"food", "wood", "money", "gas", "bone"};
+  static constexpr std::array<const char*, kResourceKindCount> kKinds = {"food", "wood", "money", "gas",
+                                                                         "bone"};
   for (int i = 0; i < kResourceKindCount; ++i)
     if (sKind == kKinds[static_cast<size_t>(i)]) return i;
   return -1;
@@ -74,8 +76,8 @@ int cMagicWidget::OnPlayEvent(int iEvent, tMessageParam param) {
       cScreenEffects* pEffects = GetScreenEffects();
       if (pImage && pEffects) {
         const qel::tCtrlRect r = pImage->GetRect();
-        pEffects->AddStarSpark(kTaskSparkRate, {r.m_fX + r.m_fWidth * 0.5f, r.m_fY + r.m_fHeight * 0.5f}, 0xFFFFFFFF,
-                               kTaskSparkRadius);
+        pEffects->AddStarSpark(kTaskSparkRate, {r.m_fX + r.m_fWidth * 0.5f, r.m_fY + r.m_fHeight * 0.5f},
+                               0xFFFFFFFF, kTaskSparkRadius);
       }
       break;
     }
@@ -168,7 +170,7 @@ void cMagicWidget::RunDeveloperKey(int iKey) {
       }
       break;
     case 'T':
-      // Stand-in until the earthquake is built: StartEarthquake(20) shakes the level.
+      StartEarthquake(kDeveloperQuake);
       break;
     default:
       break;
@@ -201,7 +203,8 @@ int cMagicWidget::CountTask(const cLevelTask& task) {
       return iCount;
     }
     case kTypeAnimal:
-      for (cObject* pAnimal : FindObjectsByType(kTypeAnimal, -1)) iCount += pAnimal->GetState() == kUnitInBase;
+      for (cObject* pAnimal : FindObjectsByType(kTypeAnimal, -1))
+        iCount += pAnimal->GetState() == kUnitInBase;
       return iCount;
     case kTypeItem: {
       const int iKind = ResourceOfKind(task.m_sKind);
@@ -220,9 +223,12 @@ int cMagicWidget::CountTask(const cLevelTask& task) {
       for (cObject* pTap : FindObjectsByType(kTypeTap, -1)) iCount += pTap->GetState() == 2;
       return iCount;
     case kTaskFires:
-      for (cObject* pBuilding : FindObjectsByKind(kTypeBuild, -1)) iCount += static_cast<cBuild*>(pBuilding)->IsBurning();
-      for (cObject* pPlace : FindObjectsByKind(kTypeBuildPlace, -1)) iCount += static_cast<cBuildPlace*>(pPlace)->IsBurning();
-      for (cObject* pBarrier : FindObjectsByKind(kTypeBarrier, -1)) iCount += static_cast<cBarrier*>(pBarrier)->IsBurning();
+      for (cObject* pBuilding : FindObjectsByKind(kTypeBuild, -1))
+        iCount += static_cast<cBuild*>(pBuilding)->IsBurning();
+      for (cObject* pPlace : FindObjectsByKind(kTypeBuildPlace, -1))
+        iCount += static_cast<cBuildPlace*>(pPlace)->IsBurning();
+      for (cObject* pBarrier : FindObjectsByKind(kTypeBarrier, -1))
+        iCount += static_cast<cBarrier*>(pBarrier)->IsBurning();
       return iCount;
     case kTaskTrainWay: {
       const cTrain* pTrain = GetTrain();
@@ -240,7 +246,11 @@ int cMagicWidget::CountTask(const cLevelTask& task) {
 void cMagicWidget::DrawLayer(qel::cSpriteBatch* pBatch, int iLayer) {
   if (iLayer == kBackLayer) m_Highlights.Draw();
   if (iLayer == kNodeLayer) GetSpriteEffects().Draw(pBatch);
-  if (iLayer == kGlowLayer) m_MeteorShower.Draw();
-  // Stand-in until the darkness is built: the glow spots after kGlowLayer and the darkness after
-  // kTopLayer.
+  if (iLayer == kGlowLayer) {
+    // The spots glow only at night; by day, or on a level whose glow layer is not additive, nothing.
+    if (m_GlowLevel.GetCurrent() > 0.0f) m_GlowSpots.Draw(m_GlowLevel.GetCurrent(), pBatch);
+    m_TrembleSmoke.Draw();
+    m_MeteorShower.Draw();
+  }
+  // The layer after kTopLayer would take the level's lightning flash, which never strikes during a level.
 }

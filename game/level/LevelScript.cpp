@@ -43,9 +43,10 @@ void ShowTitle() {
   qel::cCtrl* pTitle = FindControl(kLevelWindow, "level_name", true);
   if (!pTitle) return;
   const int iIndex = g_pGameApplication ? g_pGameApplication->GetLevelIndex() : 0;
-  const std::string sText = iIndex <= kLastMainLevel
-                                ? qel::FormatString(qel::GetLocaleString("LevelName"), iIndex + 1)
-                                : qel::FormatString(qel::GetLocaleString("ExtraLevelName"), iIndex - kLastMainLevel);
+  const std::string sText =
+      iIndex <= kLastMainLevel
+          ? qel::FormatString(qel::GetLocaleString("LevelName"), iIndex + 1)
+          : qel::FormatString(qel::GetLocaleString("ExtraLevelName"), iIndex - kLastMainLevel);
   pTitle->SetText(sText, 0);
 }
 }  // namespace
@@ -96,7 +97,8 @@ void cMagicWidget::InitLevel(const std::string& sLevelName) {
     m_fTimeLimit = cScript::GetFloat("max_time", kDefaultMaxTime);
     m_iBuildMaxUp = cScript::GetInt("BuildMaxUp", 0);
     for (const tScriptTask& task : setup.m_vTasks) AddTaskByName(task);
-    for (const tTalkMessage& line : setup.m_vTalkMessages) AddTalkLine(line.m_iSide, line.m_sSpeaker, line.m_sTextKey);
+    for (const tTalkMessage& line : setup.m_vTalkMessages)
+      AddTalkLine(line.m_iSide, line.m_sSpeaker, line.m_sTextKey);
     m_bBuildDestroyEnabled = cScript::GetBool("BuildDestroyEnabled", true);
     for (const tGrantGlobal& grant : kGrantGlobals) {
       if (cScript::GetBool(grant.m_pName, true)) {
@@ -107,7 +109,7 @@ void cMagicWidget::InitLevel(const std::string& sLevelName) {
     }
     if (setup.m_afNight[0] != 0.0f || setup.m_afNight[1] != 0.0f) {
       SetLayerBlending(kGlowLayer, kLayerBlendAdditive);
-      // Stand-in until the night is built: SetNightParams with the two parameters.
+      SetNightParams(setup.m_afNight[0], setup.m_afNight[1]);
     }
   }
   if (GetRules().Has(kRuleAdditiveSprites)) SetLayerBlending(kSpriteLayer, kLayerBlendAdditive);
@@ -119,5 +121,5 @@ void cMagicWidget::InitLevel(const std::string& sLevelName) {
   } else if (m_sMusic.size() >= 2) {
     m_pAmbient = qel::PlayLoopedSound(std::string("ambient") + m_sMusic[m_sMusic.size() - 2]);
   }
-  // Stand-in until the weather is built: SetWeather with the script's weather.
+  SetWeather(sWeather);
 }

@@ -5,12 +5,15 @@
 
 #include "engine/util/Format.h"
 #include "game/level/MagicWidget.h"
-#include "game/objects/transport/Train.h"
+#include "game/objects/animals/Animal.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/buildings/BuildPlace.h"
 #include "game/objects/hazards/Barrier.h"
+#include "game/objects/hazards/Bonfire.h"
 #include "game/objects/items/Item.h"
+#include "game/objects/machines/Generator.h"
 #include "game/objects/people/Crowd.h"
+#include "game/objects/transport/Train.h"
 #include "game/objects/units/Man.h"
 #include "game/objects/vehicles/Helicopter.h"
 #include "game/scene/GameObject.h"
@@ -47,12 +50,21 @@ void cMagicWidget::Start() {
   cLevelWidget::Start();
   LinkItems();
   LinkUnits();
-  // Stand-in until the animals are built: cAnimal::ChooseNextMove for every animal outside the editor.
-  // Stand-in until the generators are built: cGenerator::LinkObjects for every generator.
   LinkHelicopters();
   NameBerths();
   for (cObject* pTrain : FindObjectsByType(kTypeTrain, -1)) static_cast<cTrain*>(pTrain)->BuildTrack();
+  for (cObject* pGenerator : FindObjectsByType(kTypeGenerator, -1))
+    static_cast<cGenerator*>(pGenerator)->LinkObjects();
+  for (cObject* pAnimal : FindObjectsByType(kTypeAnimal, -1))
+    static_cast<cAnimal*>(pAnimal)->ChooseNextMove();
   LinkCrowds();
+  for (cObject* pNode : FindObjectsByType(kTypeNode, -1))
+    if (pNode->GetTag() == "meteor") m_vMeteorTargets.push_back(pNode);
+  // The bonfires light the dark levels' nights.
+  if (HasDarkness()) {
+    for (cObject* pBonfire : FindObjectsByType(kTypeBonfire, -1))
+      m_vLights.push_back(static_cast<cBonfire*>(pBonfire));
+  }
   // Particle decorations run a second ahead so that they do not start empty.
   for (cObject* pDecor : FindObjectsByType(kTypeParticlesDecor, -1)) {
     for (int i = 0; i < 30; ++i) pDecor->UpdateBlend(static_cast<float>(i) * kFixedStep);
@@ -79,7 +91,8 @@ void cMagicWidget::LinkItems() {
     if (!pOwner) continue;
     const int iOwnerType = pOwner->GetType();
     // Buildings, stations and plane delivery places are all cBuild.
-    if (iOwnerType == kTypeBuild || iOwnerType == kTypeRailwayStation || iOwnerType == kTypePlaneDeliveryPlace)
+    if (iOwnerType == kTypeBuild || iOwnerType == kTypeRailwayStation ||
+        iOwnerType == kTypePlaneDeliveryPlace)
       static_cast<cBuild*>(pOwner)->AddItem(pLinked);
     if (iOwnerType == kTypeBuildPlace) static_cast<cBuildPlace*>(pOwner)->AddItem(pLinked);
     pLinked->SetPresent(false);

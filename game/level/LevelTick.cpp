@@ -14,6 +14,7 @@
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
 #include "game/level/MagicWidget.h"
+#include "game/objects/animals/Animal.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/items/Bonus.h"
 #include "game/objects/items/Item.h"
@@ -53,7 +54,7 @@ constexpr std::array<tProductionBonus, 3> kProductionBonuses = {
 
 void cMagicWidget::UpdateObjects() {
   cLevelWidget::UpdateObjects();
-  // Stand-in until the darkness is built: UpdateLighting.
+  // The level's own lightning never strikes (the menu's does): there is no lighting step.
   UpdateHighlights();
   Salute(kFixedStep);
   if ((GetInputFlags() & kDialogueBits) == kDialogueBits) return;
@@ -61,11 +62,16 @@ void cMagicWidget::UpdateObjects() {
   UpdateProduction();
   UpdateBonusTimers();
   // Stand-in until the tutorial is built: cTraining::Update.
-  // Stand-in until the earthquake and the meteor shower are built: their phases.
+  UpdateEarthquakePhase();
+  m_TrembleSmoke.Update(kFixedStep);
+  // A meteor shower's warning holds everything after it, the dispatch of units too.
+  if (!UpdateMeteorPhases()) return;
   UpdateFades();
   UpdateLevelScript();
-  // Stand-in until the night is built: the day and night cycle and the night tint.
+  UpdateDisasterRules();
+  UpdateNight();
   DispatchUnits();
+  cAnimal::ArmVoice();
 }
 
 void cMagicWidget::UpdateHighlights() {

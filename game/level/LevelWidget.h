@@ -10,10 +10,10 @@
 #include "game/level/LevelTask.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
-#include "game/scene/anim/FrameAnim.h"
-#include "game/scene/anim/SpriteAnimList.h"
 #include "game/scene/Resources.h"
 #include "game/scene/SpriteAreas.h"
+#include "game/scene/anim/FrameAnim.h"
+#include "game/scene/anim/SpriteAnimList.h"
 
 class cGameObject;
 class cRoad;
@@ -90,8 +90,9 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   std::vector<vec2> FindRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource,
                               bool bTarget) override;
   // The unit of the type nearest to the target by road: the points run from the target to it.
-  std::vector<vec2> FindNearestUnitRoute(cGameObject* pTarget, cGameObject** ppUnit, int iUnitType, bool bSource,
-                                         bool bTarget, const tUnitPredicate& isMatch, int iLayer) override;
+  std::vector<vec2> FindNearestUnitRoute(cGameObject* pTarget, cGameObject** ppUnit, int iUnitType,
+                                         bool bSource, bool bTarget, const tUnitPredicate& isMatch,
+                                         int iLayer) override;
   // A route to a node picked at random between the minimum and maximum hops from the object.
   std::vector<vec2> FindRouteToObject(cGameObject* pObject, int iMaxHops, int iMinHops) override;
   // A route to the node nearest to the point, then the point itself.
@@ -102,6 +103,10 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   int FindNearestNode(vec2 point) const override;
   // The position of the node nearest to the point.
   virtual vec2 ConnectToNearestNode(vec2& out, vec2 point) const;
+  vec2 GetNearestNodePoint(vec2 point) const override {
+    vec2 out;
+    return ConnectToNearestNode(out, point);
+  }
   // The object's road nodes become the nodes its frame covers, or the one nearest to it; answers the
   // number of covering nodes.
   int AttachToRoad(cGameObject* pObject) override;
@@ -153,7 +158,8 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   int GetGameMode() const { return m_iGameMode; }
 
   // Tasks.
-  virtual void AddTask(int iType, const std::string& sKind, int iTarget, const std::string& sName, int iMinLevel);
+  virtual void AddTask(int iType, const std::string& sKind, int iTarget, const std::string& sName,
+                       int iMinLevel);
   virtual int GetTaskCount() const { return static_cast<int>(m_vTasks.size()); }
   // The task's text: the key name_count first, else the name's text with the count.
   virtual std::string GetTaskText(int iIndex) const;
@@ -168,6 +174,10 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   bool HasDarkness() const override { return false; }
   bool IsDark() const override { return false; }
   bool IsUnderLight(const cGameObject*) const override { return false; }
+  int AddGlowSpot(const std::string&, vec2, float, uint32_t) override { return -1; }
+  void SwitchGlowSpot(int, bool) override {}
+  int AddPulseHighlight(const std::string&, vec2) override { return 0; }
+  void StopPulseHighlight(int) override {}
   cBuild* BuildOnPlace(cBuildPlace*, const std::string&) override { return nullptr; }
   cBuildPlace* DestroyBuild(cBuild*) override { return nullptr; }
   int GetBuildMaxUp() const override { return 0; }
@@ -181,8 +191,6 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   int GetBuildCount() const override { return 0; }
   void GameOver(const std::string&) override { FinishLevel(); }
   int GetFinishFlags() const override { return 0; }
-  int AddPulseHighlight(vec2) override { return -1; }
-  void StopPulseHighlight(int) override {}
   void AddPlaneLanding() override {}
   const cResources& GetTrainPrice() const override { return m_NoPrice; }
   void Respawn(cGameObject*) override {}

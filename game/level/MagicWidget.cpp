@@ -11,15 +11,16 @@
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
+#include "game/objects/animals/Animal.h"
+#include "game/objects/transport/Beacon.h"
+#include "game/objects/transport/Plane.h"
+#include "game/objects/transport/Train.h"
+#include "game/objects/transport/TransportLinks.h"
 #include "game/objects/units/Man.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/overlays/FloatingTexts.h"
 #include "game/shell/LevelSetup.h"
 #include "game/shell/Middle.h"
-#include "game/objects/transport/Beacon.h"
-#include "game/objects/transport/Plane.h"
-#include "game/objects/transport/Train.h"
-#include "game/objects/transport/TransportLinks.h"
 
 cMagicWidget* g_pLevel = nullptr;
 
@@ -60,7 +61,10 @@ void OnMeteorImpact(void* pLevel, vec2 point) { static_cast<cMagicWidget*>(pLeve
 }  // namespace
 
 cMagicWidget::cMagicWidget()
-    : cLevelWidget(kLevelSceneName), m_Highlights(GetSpriteBatch()), m_MeteorShower(GetSpriteBatch()) {
+    : cLevelWidget(kLevelSceneName),
+      m_Highlights(GetSpriteBatch()),
+      m_MeteorShower(GetSpriteBatch()),
+      m_TrembleSmoke(GetSpriteBatch()) {
   g_pLevel = this;
   g_pLevelServices = this;
   m_MeteorShower.SetImpactCallback(&OnMeteorImpact, this);
@@ -132,7 +136,8 @@ bool cMagicWidget::StartLevel(int iIndex) {
 void cMagicWidget::SaveCurrentLevel() {
   if (!g_pGameApplication) return;
   const int iIndex = g_pGameApplication->GetLevelIndex();
-  qel::cByteReader* pBuffer = iIndex < g_pGameApplication->GetLevelCount() ? g_pGameApplication->GetLevelBuffer(iIndex) : nullptr;
+  qel::cByteReader* pBuffer =
+      iIndex < g_pGameApplication->GetLevelCount() ? g_pGameApplication->GetLevelBuffer(iIndex) : nullptr;
   if (!pBuffer) return;
   qel::cByteWriter writer;
   SaveLevel(writer, kLevelVersion);
@@ -149,6 +154,7 @@ void cMagicWidget::Clear() {
   cLevelWidget::Clear();
   SetCameraOffset(0.0f, 0.0f);
   ResetLevelState();
+  cAnimal::ResetVoices();
 }
 
 void cMagicWidget::ResetLevelState() {
@@ -182,6 +188,7 @@ void cMagicWidget::ResetLevelState() {
   m_iBuildMaxUp = 0;
   m_bBuildDestroyEnabled = true;
   m_iGranted = kGrantedAll;
+  ResetEnvironment();
 }
 
 void cMagicWidget::AddTaskByName(const tScriptTask& task) {
@@ -207,23 +214,8 @@ void cMagicWidget::DrawOverlay(qel::cSpriteBatch* pBatch) {
   if (qel::g_pRender) qel::g_pRender->SetBlendMode(kLayerBlendOff);
 }
 
-bool cMagicWidget::HasDarkness() const { return GetRules().Has(kRuleDarkness); }
-
 cPlane* cMagicWidget::GetPlane() const { return static_cast<cPlane*>(FirstObjectOfType(this, kTypePlane)); }
 
 cTrain* cMagicWidget::GetTrain() const { return static_cast<cTrain*>(FirstObjectOfType(this, kTypeTrain)); }
 
 cBeacon* cMagicWidget::GetBeacon() const { return static_cast<cBeacon*>(FirstObjectOfType(this, kTypeBeacon)); }
-
-int cMagicWidget::AddPulseHighlight(vec2 point) { return m_Highlights.Add("highlight", 0, point.x, point.y); }
-
-void cMagicWidget::StopPulseHighlight(int iId) {
-  if (cHighlightPulse* pPulse = m_Highlights.Find(iId)) pPulse->m_bStopped = true;
-}
-
-// Stand-in until the night cycle is built: it is never dark.
-bool cMagicWidget::IsDark() const { return false; }
-
-// Stand-in until the level's lights are built: nothing is under a light.
-bool cMagicWidget::IsUnderLight(const cGameObject*) const { return false; }
-

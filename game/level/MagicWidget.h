@@ -12,14 +12,18 @@
 
 #include "game/level/FireReach.h"
 #include "game/level/LevelWidget.h"
+#include "game/scene/anim/MoveLine.h"
 #include "game/scene/anim/SpriteFlight.h"
 #include "game/scene/anim/Tween.h"
 #include "game/scene/overlays/HighlightList.h"
+#include "game/scene/particles/EffectList.h"
+#include "game/scene/particles/GlowSpots.h"
 #include "game/scene/particles/MeteorShower.h"
 
 namespace qel {
 class cSound;
 }
+class cBonfire;
 class cBeacon;
 class cCrowd;
 class cPlane;
@@ -148,14 +152,46 @@ class cMagicWidget : public cLevelWidget {
   const tween& GetFireTimer() const { return m_FireTimer; }
   bool IsFirstStep() const { return m_bFirstStep; }
 
-  // Darkness: the levels that have it (the night comes with the level's environment).
+  // Weather, night and the lights of the dark levels (LevelNight.cpp).
+  // The scene's tint and the screen's snow, rain or sunshine of the weather's name.
+  virtual void SetWeather(const std::string& sName);
+  virtual void SetNightParams(float fDaySeconds, float fNightSeconds);
+  // Night or day begins: the tint fades from the one look to the other and the glow spots with it.
+  virtual void SetNight(bool bNight);
+  virtual void OnNightBegins() {}
+  virtual void OnDayBegins() {}
   bool HasDarkness() const override;
-  bool IsDark() const override;
+  bool IsDark() const override { return m_bDark; }
+  // A bonfire always; else an object within the reach of a lit bonfire of the light list.
   bool IsUnderLight(const cGameObject* pObject) const override;
-
-  // Transport and the pulse highlights the objects ask for.
-  int AddPulseHighlight(vec2 point) override;
+  int AddGlowSpot(const std::string& sTexture, vec2 centre, float fRadius, uint32_t uColour) override;
+  void SwitchGlowSpot(int iIndex, bool bOn) override;
+  int AddPulseHighlight(const std::string& sSprite, vec2 point) override;
   void StopPulseHighlight(int iId) override;
+  int GetNightCount() const { return m_iNightCount; }
+  float GetGlowLevel() const { return m_GlowLevel.GetCurrent(); }
+  const cMoveLine3& GetTint() const { return m_Tint; }
+  const std::vector<cBonfire*>& GetLights() const { return m_vLights; }
+  cGlowSpots& GetGlowSpots() { return m_GlowSpots; }
+
+  // Earthquakes and meteor showers (LevelDisasters.cpp). An earthquake of the steps waits until a
+  // worker is at home, then cancels the open orders and shakes the camera for that many steps.
+  virtual void StartEarthquake(int iSteps);
+  virtual void StopEarthquake();
+  virtual void UpdateEarthquake();
+  // Shaking: clicks are ignored.
+  virtual bool IsEarthquake() const;
+  bool IsEarthquakePending() const { return m_bQuakePending; }
+  int GetEarthquakeSteps() const { return m_iQuakeSteps; }
+  // At most the count of meteors on the level's meteor points that a strike can change, after a
+  // warning of 5 s.
+  virtual void StartMeteor(int iCount);
+  // Meteors fall and the warning is over: clicks are ignored.
+  virtual bool IsMeteorFalling() const;
+  bool IsMeteorWarning() const { return m_bMeteorWarning; }
+  const std::vector<cObject*>& GetMeteorTargets() const { return m_vMeteorTargets; }
+
+  // Transport.
   void AddPlaneLanding() override { ++m_iLandingCount; }
   const cResources& GetTrainPrice() const override { return m_TrainPrice; }
   int GetLandingCount() const { return m_iLandingCount; }
@@ -201,6 +237,16 @@ class cMagicWidget : public cLevelWidget {
   };
 
   void ResetLevelState();
+  void ResetEnvironment();
+  // The day and night steps of the fixed step: the phase timer, the tint and the glow.
+  void UpdateNight();
+  // The meteor shower's phases; false while its warning holds the rest of the step.
+  bool UpdateMeteorPhases();
+  // The earthquake's start once a worker is at home, else its step.
+  void UpdateEarthquakePhase();
+  // The named levels' earthquakes and meteor showers on the running clock (rules/LevelDisasterRules.cpp).
+  void UpdateDisasterRules();
+  bool IsWorkerAtHome() const;
   // A level that cannot be loaded is refused: the player is told, and is back on the map with no
   // record of the level changed.
   void RefuseStart();
@@ -271,6 +317,24 @@ class cMagicWidget : public cLevelWidget {
   std::vector<tTimedHighlight> m_vTimedHighlights;
   cMeteorShower m_MeteorShower;
   std::array<cSpriteFlight, 2> m_aFlights;
+  // Night.
+  bool m_bDark = false;
+  float m_fDayLength = 0.0f;    // seconds
+  float m_fNightLength = 0.0f;  // seconds; 0: no night
+  tween m_PhaseTimer;
+  cMoveLine3 m_Tint;
+  tween m_GlowLevel;
+  std::vector<cBonfire*> m_vLights;  // owned by the layers
+  cGlowSpots m_GlowSpots;
+  // Earthquake and meteors.
+  int m_iQuakeStep = 0;
+  int m_iQuakeSteps = 0;
+  bool m_bQuakePending = false;
+  std::vector<cObject*> m_vMeteorTargets;  // the "meteor" nodes, owned by the layers
+  bool m_bMeteorWarning = false;
+  tween m_MeteorWarning;
+  cEffectList m_TrembleSmoke;
+  tween m_DisasterTimer;  // the named levels' earthquakes and showers
   // The level's own rules and its fire: the first step after the start, the spread period, and the
   // scratch of a spread pass, kept so that the passes do not allocate.
   bool m_bFirstStep = true;
@@ -282,3 +346,7 @@ class cMagicWidget : public cLevelWidget {
 };
 
 extern cMagicWidget* g_pLevel;
+
+// Whether the point lies on the frame grown by 10 on every side, its corners rounded: where a meteor
+// strikes an object.
+bool LiesOnFrame(vec2 point, const rect& frame);

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "game/objects/animals/Animal.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/buildings/BuildPlace.h"
 #include "game/objects/buildings/Goaf.h"
 #include "game/objects/buildings/Heliport.h"
 #include "game/objects/hazards/Barrier.h"
+#include "game/objects/hazards/Bonfire.h"
 #include "game/objects/items/Bonus.h"
 #include "game/objects/items/Item.h"
+#include "game/objects/machines/Generator.h"
 #include "game/objects/people/Crowd.h"
 #include "game/objects/people/Person.h"
 #include "game/objects/places/DirtyWater.h"
@@ -25,6 +28,7 @@
 #include "game/objects/units/Cop.h"
 #include "game/objects/units/Firefighter.h"
 #include "game/objects/units/Medic.h"
+#include "game/objects/units/Raider.h"
 #include "game/objects/units/Worker.h"
 #include "game/objects/vehicles/Boat.h"
 #include "game/objects/vehicles/Crane.h"
@@ -44,7 +48,7 @@ constexpr std::array<tLevelObjectClass, 42> kClasses = {{
     {kTypeBuild, "cBuild", Create<cBuild>},
     {kTypeBarrier, "cBarrier", Create<cBarrier>},
     {kTypeWorker, "cWorker", Create<cWorker>},
-    {kTypeAnimal, "cAnimal", nullptr},
+    {kTypeAnimal, "cAnimal", Create<cAnimal>},
     {kTypeItem, "cItem", Create<cItem>},
     {kTypePerson, "cPerson", Create<cPerson>},
     {kTypeWorkerBase, "cWorkerBase", Create<cWorkerBase>},
@@ -56,7 +60,7 @@ constexpr std::array<tLevelObjectClass, 42> kClasses = {{
     {kTypeHospital, "cHospital", Create<cHospital>},
     {kTypeRailwayStation, "cTerminal", Create<cTerminal>},
     {kTypeTrain, "cTrain", Create<cTrain>},
-    {kTypeMarauder, "cMarauder", nullptr},
+    {kTypeMarauder, "cMarauder", Create<cMarauder>},
     {kTypeDen, "cDen", Create<cDen>},
     {kTypeCop, "cCop", Create<cCop>},
     {kTypePoliceStation, "cPoliceStation", Create<cPoliceStation>},
@@ -65,10 +69,10 @@ constexpr std::array<tLevelObjectClass, 42> kClasses = {{
     {kTypeTap, "cTap", Create<cTap>},
     {kTypeCrowd, "cCrowd", Create<cCrowd>},
     {kTypeMedicPlacePlane, "cMedicPlacePlane", Create<cMedicPlacePlane>},
-    {kTypeBonfire, "cBonfire", nullptr},
+    {kTypeBonfire, "cBonfire", Create<cBonfire>},
     {kTypePlane, "cPlane", Create<cPlane>},
     {kTypePlaneDeliveryPlace, "cDeliverPlacePlane", Create<cDeliverPlacePlane>},
-    {kTypeGenerator, "cGenerator", nullptr},
+    {kTypeGenerator, "cGenerator", Create<cGenerator>},
     {kTypeBuildPlace, "cBuildPlace", Create<cBuildPlace>},
     {kTypeBonus, "cBonus", Create<cBonus>},
     {kTypeFinishBase, "cFinishBase", Create<cFinishBase>},
@@ -82,7 +86,7 @@ constexpr std::array<tLevelObjectClass, 42> kClasses = {{
     {kTypeGoaf, "cGoaf", Create<cGoaf>},
     {kTypeCrane, "cCrane", Create<cCrane>},
     {kTypeCraneBase, "cCraneBase", Create<cCraneBase>},
-    {kTypeSnake, "cSnake", nullptr},
+    {kTypeSnake, "cSnake", Create<cSnake>},
 }};
 }  // namespace
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/scene/Object.h"
-#include "game/scene/ScenePopups.h"
 #include "game/scene/Resources.h"
+#include "game/scene/ScenePopups.h"
 
 inline constexpr int kGameObjectTypeId = 10;  // cGameObject::GetType
 
@@ -101,6 +101,10 @@ class cGameObject : public cObject {
   int GetServicePlaces() const { return m_iServicePlaces; }
   void SetServicePlaces(int iPlaces) { m_iServicePlaces = iPlaces; }
   int GetWorkingUnits() const { return m_iWorkingUnits; }
+  // An object whose work never ends on its own (a fed bonfire) lets its units go by these.
+  void SetWorkingUnits(int iUnits) { m_iWorkingUnits = iUnits; }
+  void SetWorking(bool bWorking) { m_bWorking = bWorking; }
+  void SetQueuedOrders(int iOrders) { m_iQueuedOrders = iOrders; }
   int GetQueuedOrders() const { return m_iQueuedOrders; }
   // Forgets the queued orders and the working units (a delivery that ended without its unit).
   void ClearServiceCounts() { m_iQueuedOrders = m_iWorkingUnits = 0; }

@@ -31,6 +31,9 @@ enum tLevelRule : int {
   kRulePlaneBoarding,             // the people of the plane's group board it, crowd or not
   kRuleHighlightsPeopleNearFire,  // people waiting for the helicopter near the fire's next targets glow
   kRuleLandingNeedsBeacon,        // the plane lands only in the dark with the beacon lit
+  kRuleGeneratorAtNight,  // a stopped generator is switched on only at night
+  kRuleMeteorShowers,     // meteor showers fall on the level's meteor points while the clock runs
+  kRuleEarthquakes,       // the ground shakes now and then while the clock runs
   kLevelRuleCount
 };
 
@@ -50,6 +53,8 @@ enum tLevelMoment : int {
   kMomentAllTapsClosed,       // the last open gas tap of the level was closed
   kMomentPlaneDrop,           // a plane passed over its drop target
   kMomentPackageLanded,       // a package dropped by plane landed on its delivery place
+  kMomentAnimalSaved,         // an animal was saved
+  kMomentMarauderDriven,      // a marauder was driven out of a building
   kLevelMomentCount
 };
 

@@ -34,6 +34,9 @@ TEST_P(GlChapterLevel, DrawsTheLevelInPlay) {
     m_pGame->Update(kFixedStep);
   }
   ASSERT_EQ(g_pLevel->GetFinishFlags(), 0);  // still in play
+  // A drawn frame gives the weather's particles the view they are built in on the next step.
+  DrawFrame();
+  m_pGame->Update(kFixedStep);
   DrawFrame();
   const std::string sName = "level" + g_pLevel->GetLevelName() + ".png";
   Save(m_Folder / sName);
@@ -63,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(FirstChapter, GlChapterLevel, ::testing::Values(tShot{0
 INSTANTIATE_TEST_SUITE_P(PeopleAndFire, GlChapterLevel,
                          ::testing::Values(tShot{10, 90}, tShot{12, 60}, tShot{13, 60}, tShot{14, 120},
                                            tShot{15, 90}, tShot{16, 90}),
+                         LevelName);
+// Night, cold, weather, disasters, machines and animals.
+INSTANTIATE_TEST_SUITE_P(Hazards, GlChapterLevel,
+                         ::testing::Values(tShot{20, 600}, tShot{21, 450}, tShot{25, 900}, tShot{26, 1090},
+                                           tShot{27, 1700}, tShot{29, 1100}, tShot{30, 300}),
                          LevelName);
 // The planes and the trains: the plane over the drop zone, the medicine's alarm, the train on its way.
 INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, GlChapterLevel,

@@ -39,6 +39,16 @@ constexpr const char* kFourLevelsPlayed = R"({
   }
 })";
 
+constexpr std::chrono::milliseconds kScreenLookPeriod{500};  // between two looks at the screen
+constexpr std::chrono::seconds kNightfall{60};  // an optimised build's bound for the night to fall
+constexpr std::chrono::seconds kFeeding{45};    // and for a worker to walk to a lantern and light it
+
+// A player who has come as far as the level of that name: it is open and chosen on the map.
+std::string ReachedLevel(const std::string& sLevel) {
+  return R"({"max_level": ")" + sLevel + R"(", "cur_level": ")" + sLevel +
+         R"(", "total_stars": 0, "shopFirstTime": true})";
+}
+
 // The levels before the given one won with three stars, and that one reached: the map opens on it.
 std::string LevelsWonUpTo(const std::vector<int>& vWon, int iReached) {
   std::string sLevels;
@@ -62,7 +72,35 @@ constexpr std::array<int, 10> kFirstChapter = {600, 601, 602, 603, 604, 605, 606
 // 4 : 3, 5 : 4 and 16 : 10 windows: the side bars and the anchors at work.
 constexpr tScreenSize kScreenSizes[] = {{1024, 768}, {1280, 1024}, {1440, 900}};
 
-class RealInput : public qel::test::cRealInputFixture {};
+class RealInput : public qel::test::cRealInputFixture {
+ protected:
+  // A player who has come as far as the level, in a window of the size: the map opens on the chosen
+  // level, whose sign in its middle is double-clicked until the level starts.
+  cRealWindowGame& StartAtLevel(const tScreenSize& size, const std::string& sLevel, float fSignY,
+                                int iLevelNumber) {
+    Start(size);
+    EnterName("Ann", "normal");
+    ExitWithYes();
+    EXPECT_TRUE(WriteProfile(ProfileFile(0), ReachedLevel(sLevel)));
+    cRealWindowGame& game = Restart(size);
+    Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+    Step("level", "cMagicWidget: Start-Level " + std::to_string(iLevelNumber),
+         [&] { game.DoubleClickAt(game.ScenePoint(683.0f, fSignY + 24.0f)); });
+    EXPECT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
+    Settle();
+    return game;
+  }
+  // Looks at the screen until the condition holds, at most the time; whether it came.
+  template <class tCondition>
+  static bool Within(std::chrono::milliseconds bound, tCondition condition) {
+    return qel::test::WaitUntil(condition, qel::test::Patience(bound), kScreenLookPeriod);
+  }
+  // The yellow pin of a queued order over the object at the scene point.
+  bool HasOrderSign(float x, float y) {
+    return m_pGame->CountPixels(m_pGame->ScenePoint(x, y + 40.0f), 40,
+                                [](int r, int g, int b) { return r > 200 && g > 150 && b < 90; }) > 20;
+  }
+};
 
 class RealInputSized : public RealInput, public ::testing::WithParamInterface<tScreenSize> {};
 
@@ -89,7 +127,8 @@ TEST_P(RealInputSized, FirstStartTakesTheNameAndTheModeAndTheMenuKeepsThem) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RealInputSized, ::testing::ValuesIn(kScreenSizes),
                          [](const ::testing::TestParamInfo<tScreenSize>& shape) {
-                           return std::to_string(shape.param.m_iWidth) + "x" + std::to_string(shape.param.m_iHeight);
+                           return std::to_string(shape.param.m_iWidth) + "x" +
+                                  std::to_string(shape.param.m_iHeight);
                          });
 
 TEST_F(RealInput, OptionsAreKeptAcrossARestart) {
@@ -99,8 +138,9 @@ TEST_F(RealInput, OptionsAreKeptAcrossARestart) {
   // The music slider from its right end to a quarter of its track; the tips box unticked.
   const qel::test::tLayoutRect track = game.Rect("options.lua", "slMusic", true);
   const auto along = [&](float fFraction) {
-    return qel::test::CentreInWindow({track.m_fX + track.m_fWidth * fFraction, track.m_fY, 0, track.m_fHeight, 0},
-                                     game.Screen().GetWidth(), game.Screen().GetHeight());
+    return qel::test::CentreInWindow(
+        {track.m_fX + track.m_fWidth * fFraction, track.m_fY, 0, track.m_fHeight, 0},
+        game.Screen().GetWidth(), game.Screen().GetHeight());
   };
   const tWindowPoint from = along(0.99f);
   const tWindowPoint to = along(0.25f);
@@ -245,6 +285,73 @@ TEST_F(RealInput, TheFirstLevelIsPlayedFromTheMapToItsResultsAndTheNextOneOpens)
   ExitWithYes();
   const std::string sKept = ReadProfile(ProfileFile(0));
   EXPECT_NE(sKept.find("\"max_level\" : \"601\""), std::string::npos) << sKept;
+}
+
+// A level at night (art/levels/level629.txt): its first orders are given by day; once night
+// has fallen an order on the gold down the dark south way is refused (no order's pin shows over it),
+// a click on the unlit lantern by the north way sends a worker to feed it, its fire lights and glows,
+// and the food in its light then takes an order. Nothing in the log warns. (A 16 : 10 window: the pause
+// menu stands beyond the right edge of a 4 : 3 one.)
+TEST_F(RealInput, AtNightOrdersGoOnlyWhereALanternFedByAClickGivesLight) {
+  cRealWindowGame& game = StartAtLevel(kScreenSizes[2], "629", 308.0f, 30);  // its sign on the map
+  if (HasFatalFailure()) return;
+  game.Shot(TestName() + "-day");
+  // By day the trees across the road east and across the north way: the clock starts.
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(600.0f, 300.0f)));
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(440.0f, 420.0f)));
+  // Night falls 25 s of play into the level (a slow machine draws fewer frames, and the game steps
+  // once a frame at most): the meadow in the top left corner turns dark.
+  const tWindowPoint meadow = game.ScenePoint(300.0f, 640.0f);
+  const bool bNight = Within(kNightfall, [&] {
+    return game.CountPixels(meadow, 10, [](int, int g, int) { return g < 100; }) > 300;
+  });
+  game.Shot(TestName() + "-dusk");
+  ASSERT_TRUE(bNight);
+  Settle();
+  game.Shot(TestName() + "-night");
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(830.0f, 130.0f)));  // the gold in the dark
+  EXPECT_TRUE(game.HoverAt(game.ScenePoint(300.0f, 640.0f)));
+  Settle();
+  game.Shot(TestName() + "-refused");
+  EXPECT_FALSE(HasOrderSign(830.0f, 130.0f));
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(500.0f, 470.0f)));  // the lantern by the north way
+  EXPECT_TRUE(game.HoverAt(game.ScenePoint(300.0f, 640.0f)));
+  // Its glow warms the dark ground below it (the order's pin stands above it).
+  const tWindowPoint below = game.ScenePoint(500.0f, 410.0f);
+  EXPECT_TRUE(Within(kFeeding, [&] {
+    return game.CountPixels(below, 30, [](int r, int, int b) { return r > 90 && r > b + 15; }) > 400;
+  }));
+  game.Shot(TestName() + "-lantern");
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(510.0f, 580.0f)));  // the food in its light
+  EXPECT_TRUE(game.HoverAt(game.ScenePoint(300.0f, 640.0f)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  game.Shot(TestName() + "-accepted");
+  EXPECT_TRUE(HasOrderSign(510.0f, 580.0f));
+  Step("pause", Shown("escape"), [&] { game.Key("Escape"); });
+  Step("leave-question", Shown("messagebox"), [&] { game.Click("escapeExtra.lua", "btEnd"); });
+  Step("map", Shown("map"), [&] { game.Click("messagebox.lua", "ok"); });
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  ExitWithYes();
+}
+
+// The snowy camp of art/levels/level620.txt left to freeze: after the first order no one feeds its bonfire,
+// the thermometer falls and the level is lost to the cold on the game-over screen with its reason.
+TEST_F(RealInput, AColdLevelIsLostWhenItsBonfireIsLeftToFreeze) {
+  cRealWindowGame& game = StartAtLevel(kScreenSizes[0], "620", 587.0f, 21);  // its sign on the map
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(400.0f, 200.0f)));  // the tree down the south way
+  Settle();
+  game.Shot(TestName() + "-cold");
+  // A full fire freezes its people 33 s after the first order.
+  ASSERT_TRUE(game.WaitFor(Shown("game_over"))) << game.Game().Output();
+  EXPECT_TRUE(game.WaitFor("cMagicWidget: Finish-Level 21")) << game.Game().Output();
+  Settle();
+  game.Shot(TestName() + "-frozen");
+  Step("map", Shown("map"), [&] { game.Click("game_over.lua", "map"); });
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  ExitWithYes();
+  const std::string sProfile = ReadProfile(ProfileFile(0));
+  EXPECT_NE(sProfile.find("\"max_level\" : \"620\""), std::string::npos) << sProfile;
 }
 
 // A player who has won the first chapter plays level 610 from the map: Enter on the map starts the

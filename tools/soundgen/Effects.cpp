@@ -5,6 +5,7 @@
 
 #include "tools/soundgen/AmbientEffects.h"
 #include "tools/soundgen/CrewEffects.h"
+#include "tools/soundgen/HazardEffects.h"
 #include "tools/soundgen/VehicleEffects.h"
 #include "tools/soundgen/MapEffects.h"
 #include "tools/soundgen/ObjectEffects.h"
@@ -114,7 +115,7 @@ const std::vector<tEffect>& GetEffects() {
     for (const std::vector<tEffect>* pMore : {&GetObjectEffects(), &GetAmbientEffects(), &GetSignalEffects(),
                                               &GetMapEffects(), &GetRocketEffects(), &GetJoyEffects(),
                                               &GetCrewEffects(), &GetVehicleEffects(),
-                                              &GetTransportEffects()})
+                                              &GetTransportEffects(), &GetHazardEffects()})
       v.insert(v.end(), pMore->begin(), pMore->end());
     return v;
   }();

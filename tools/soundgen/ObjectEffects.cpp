@@ -8,17 +8,6 @@
 namespace soundgen {
 namespace {
 
-// Rises over the attack and dies away to 1/e every decay seconds.
-double Strike(double fTime, double fAttack, double fDecay) {
-  if (fTime < 0.0) return 0.0;
-  return std::min(1.0, fTime / fAttack) * std::exp(-fTime / fDecay);
-}
-
-// A damped sine: the ring of a struck body.
-double Ring(double fTime, double fHz, double fDecay) {
-  return fTime < 0.0 ? 0.0 : std::sin(2.0 * kPi * fHz * fTime) * std::exp(-fTime / fDecay);
-}
-
 // An axe biting into wood: a dull thunk with the wood's low ring and a short splintering crack.
 std::vector<float> MakeChop() {
   cNoise noise(10);

@@ -19,6 +19,8 @@ constexpr auto kMomentAchievements = std::to_array<tMomentAchievement>({
     {kLevel611, kMomentMedicDone, "achieve_608"},
     {kLevel613, kMomentPackageLanded, "achieve_631"},
     {kLevel618, kMomentPlaneDrop, "achieve_614"},
+    {kLevel624, kMomentMarauderDriven, "achieve_624"},
+    {kLevel630, kMomentAnimalSaved, "achieve_620"},
     {kLevel631, kMomentWorkersOutTogether, "achieve_609"},
     {kLevel644, kMomentInNeed, "achieve_627"},
     {kLevel647, kMomentBuildingRaised, "achieve_604"},

@@ -112,6 +112,8 @@ void cItem::SetKind(const std::string& sKind) {
 
 void cItem::Update() {
   cGameObject::Update();
+  // A collected item lets its unit go, so that it takes an order again once it is back.
+  if (!m_bPresent) SetWorkingUnits(0);
   m_fSparkTimer -= kFixedStep;
   if (m_fSparkTimer <= 0.0f) {
     m_fSparkTimer = kSparkRearm + kSparkRandom * DrawAppFraction();

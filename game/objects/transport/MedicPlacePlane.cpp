@@ -109,7 +109,7 @@ void cMedicPlacePlane::UpdateAlarm() {
   if (bShort && !m_bAlarm) {
     m_bAlarm = true;
     m_Gauge.m_fBlendSpeed = kGaugeRate;
-    m_iHighlight = g_pLevelServices ? g_pLevelServices->AddPulseHighlight(GetPosition()) : -1;
+    m_iHighlight = g_pLevelServices ? g_pLevelServices->AddPulseHighlight("highlight", GetPosition()) : -1;
     PlayObjectSound("temperature_start");
     PlayObjectSound("thermometer_fly");
   } else if (!bShort && m_bAlarm) {

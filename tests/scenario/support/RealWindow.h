@@ -260,6 +260,25 @@ class cRealWindowGame {
     return sFile;
   }
 
+  // How many pixels of the screen's square of that half side round the point pass the test (red,
+  // green, blue 0..255).
+  template <class tTest>
+  int CountPixels(tWindowPoint centre, int iHalfSide, tTest test) {
+    const std::string sSquare = m_Home / "square.rgb";
+    const int iSide = 2 * iHalfSide;
+    const std::string sGeometry = std::to_string(iSide) + "x" + std::to_string(iSide) + "+" +
+                                  std::to_string(std::max(centre.m_iX - iHalfSide, 0)) + "+" +
+                                  std::to_string(std::max(centre.m_iY - iHalfSide, 0));
+    EXPECT_TRUE(X({"import", "-window", "root", "-crop", sGeometry, "-depth", "8", "rgb:" + sSquare}));
+    const std::string sPixels = ReadWholeFile(sSquare);
+    int iCount = 0;
+    for (size_t i = 0; i + 2 < sPixels.size(); i += 3) {
+      const auto* pPixel = reinterpret_cast<const unsigned char*>(sPixels.data()) + i;
+      iCount += test(pPixel[0], pPixel[1], pPixel[2]) ? 1 : 0;
+    }
+    return iCount;
+  }
+
   // The whole screen as rows of 8-bit RGB pixels from the top; empty when it cannot be taken.
   std::vector<uint8_t> ScreenPixels() {
     const std::string sFile = m_Home / "screen.rgb";

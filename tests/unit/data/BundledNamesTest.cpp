@@ -48,6 +48,7 @@ constexpr tNameSeries kSoundSeries[] = {
     {"salute%i", 0, 2},                                   // a finished building's fireworks
     {"man_joy%i", 0, 1},          {"woman_joy%i", 0, 1},  // a rescued man's or woman's joy
     {"firefighter_out%i", 0, 1},  {"medic_out%i", 0, 1},  // the service units leaving their bases
+    {"marauder_out%i", 0, 1},                             // a marauder driven out of a building
 };
 constexpr tNameSeries kSpriteSeries[] = {
     {"map_star%i", 0, 2},    // a map point's stars
@@ -70,6 +71,7 @@ const std::set<std::string> kOtherNumberedNames = {
     "node_person%i",  // a person's way points, read up to the first one missing
     "rescuedog_run%i",
     "rescuedog%i",  // the rescue dog comes with the service units
+    "wait%i",       // an animal's own names of its idle animations, bound to its kind's sprites
     "artconcept_%i",
     "stickericon%i",
     "nostickericon%i",

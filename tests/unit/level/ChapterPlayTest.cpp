@@ -1,4 +1,4 @@
-// The first chapter's levels played from the bundled data by a simple scripted player on the game
+// The shipped levels played from the bundled data by a simple scripted player on the game
 // started over the null platform, one look over the level each frame. Every level must load with no
 // warning in the log and be won within its time; each prints its time, stars, score and orders.
 #include <gtest/gtest.h>
@@ -103,6 +103,8 @@ std::string LevelTestName(const ::testing::TestParamInfo<int>& level) {
 INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterPlay, ::testing::Range(0, kChapterLevels), LevelTestName);
 // The levels of the people in danger and the fire.
 INSTANTIATE_TEST_SUITE_P(PeopleAndFire, ChapterPlay, ::testing::Values(10, 12, 13, 14, 15, 16), LevelTestName);
+// The levels of night, cold, weather, disasters, machines and animals.
+INSTANTIATE_TEST_SUITE_P(Hazards, ChapterPlay, ::testing::Values(20, 21, 25, 26, 27, 29, 30), LevelTestName);
 // The levels of the planes and the trains.
 INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, ChapterPlay, ::testing::Values(41, 42, 45), LevelTestName);
 

@@ -83,6 +83,18 @@ TEST_F(ItemTest, APlainItemIsCollectedAtOnceALoadAfterItsWorkTime) {
   EXPECT_FALSE(pLoad->IsPresent());
 }
 
+// A building's items come back each production period and are collected again.
+TEST_F(ItemTest, ARespawnedItemTakesAnOrderAgain) {
+  cItem* pFood = AddItem("food");
+  ASSERT_EQ(pFood->CanSendUnit(), kSendOk);
+  pFood->OnMessage(kMsgWorkStarted, 0);  // the worker arrived
+  EXPECT_EQ(pFood->UpdateTimer(kFixedStep), kTimerIdle);
+  pFood->Update();
+  pFood->SetPresent(true);
+  EXPECT_EQ(pFood->GetWorkingUnits(), 0);
+  EXPECT_EQ(pFood->CanSendUnit(), kSendOk);
+}
+
 TEST_F(ItemTest, TheWoodLoadRocksWithinItsTiltAndTheFishDoesNot) {
   cItem* pWood = AddItem("boat_wood");
   cItem* pFish = AddItem("boat_food");
