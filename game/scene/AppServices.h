@@ -44,6 +44,9 @@ class cAppServices {
   virtual qel::cByteReader* GetMenuBuffer() = 0;
   virtual int GetLevelVersion() const = 0;
 
+  // The text centred on the screen point in the system font (the editor's overlay).
+  virtual void DrawSystemText(const std::string& sText, float x, float y) = 0;
+
   // The shared random seed and the developer switch (non-zero opens the editor from play).
   virtual std::uint32_t& GetRandomSeed() = 0;
   virtual int GetDeveloperSwitch() const = 0;

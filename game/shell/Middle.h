@@ -65,6 +65,10 @@ class cMiddle : public qel::cApplication, public cAppServices {
   // The screen weather and sparkles every scene draws, updates and clears; never null.
   cScreenEffects* GetScreenEffects() const override { return m_pScreenEffects.get(); }
 
+  // The text centred on the screen point in the font "system9"; its colour codes change the colour,
+  // which starts white. Drawn through the engine core's sprite batch at once.
+  void DrawSystemText(const std::string& sText, float x, float y) override;
+
   // Players, forwarded to the profiles (see Profiles.h). LogonPlayer loads the profile of the
   // engine core's last mode.
   virtual bool SaveProfiles();

@@ -20,6 +20,8 @@ class cDrawCounter : public cObject {
   int m_iEditor = 0;
 };
 
+constexpr int kBackgroundTriangles = 2;  // the editor's grey quad behind the layers
+
 class SceneEditorDrawTest : public RenderFixture {
  protected:
   void SetUp() override {
@@ -51,7 +53,8 @@ class SceneEditorDrawTest : public RenderFixture {
 
 TEST_F(SceneEditorDrawTest, TheEditorDrawsEveryObjectWithItsEditorDrawingAndTheRoadShowsItsNodes) {
   m_Scene.SetMode(kModeEditor);
-  EXPECT_EQ(DrawFrame(), 2 * cRoad::kNodeSegments);  // a circle of triangles for each node
+  // The grey background, then a circle of triangles for each node.
+  EXPECT_EQ(DrawFrame(), kBackgroundTriangles + 2 * cRoad::kNodeSegments);
   EXPECT_EQ(m_pCounter->m_iEditor, 1);
   EXPECT_EQ(m_pCounter->m_iPlay, 0);
 }
@@ -66,7 +69,7 @@ TEST_F(SceneEditorDrawTest, PlayDrawsTheObjectsAsTheyPlayAndNoRoad) {
 TEST_F(SceneEditorDrawTest, AHiddenRoadShowsNothingInTheEditor) {
   m_pRoad->SetVisible(false);
   m_Scene.SetMode(kModeEditor);
-  EXPECT_EQ(DrawFrame(), 0);
+  EXPECT_EQ(DrawFrame(), kBackgroundTriangles);
 }
 
 }  // namespace
