@@ -100,6 +100,11 @@ class cBaseWidget : public qel::cWidget {
   // stream's version. A damaged stream keeps the objects read before the damage.
   virtual int LoadLevel(qel::cByteReader& reader, const std::string& sSource);
   virtual void SaveLevel(qel::cByteWriter& writer, int iVersion);
+  // The last load met damage and kept only the objects before it: such a scene is not saved back.
+  bool IsLoadDamaged() const { return m_bLoadDamaged; }
+  // The editor's save into the buffer with the application's version: refused, and logged, for a
+  // scene whose stream was damaged when it loaded, as it would lose the rest of the stream.
+  bool SaveEditedScene(qel::cByteReader& buffer);
   // Saves the scene over the buffer's bytes, rewound for the next load.
   void SaveLevelInto(qel::cByteReader& buffer, int iVersion);
   // Streams of version 300 and older were laid out for a narrower screen: moves every object right.
@@ -337,6 +342,8 @@ class cBaseWidget : public qel::cWidget {
   void SetLastMouse(vec2 point) { m_LastMouse = point; }
   void SetRubberBand(const rect& band) { m_RubberBand = band; }
   void DisarmPalette();
+  // A command cell appended to the command bar "first".
+  void AddCommandItem(const std::string& sSprite, const std::string& sCommand);
   // The rubber band with a positive size; flags 1 and 2 are left as they are.
   rect NormalisedRubberBand() const;
   // The text centred on the point in the system font, through the application object.
@@ -363,6 +370,8 @@ class cBaseWidget : public qel::cWidget {
   void PasteClipboard();
   // The information overlay: outlines, the hovered object's lines and the counters.
   void DrawEditorOverlay(qel::cSpriteBatch* pBatch);
+  // Logs the damage of the stream being loaded and marks the scene.
+  void LogDamage(const std::string& sSource, size_t iPosition, const char* sWhat);
   // Reads the object entries after the header; stops at the first damaged one.
   void ReadObjectEntries(qel::cByteReader& reader, int iVersion, const std::string& sSource);
 
@@ -373,6 +382,7 @@ class cBaseWidget : public qel::cWidget {
 
   int m_iMode = kModeNone;
   std::string m_sLevelName;
+  bool m_bLoadDamaged = false;
   int m_iLastObjectId = 0;
   std::array<tObjectList, kSceneLayerCount> m_aLayers;
   tObjectList m_vRemoved;

@@ -14,6 +14,7 @@
 #include "engine/resources/ByteStream.h"
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
+#include "engine/util/Log.h"
 #include "game/scene/AppServices.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/EditorToolbar.h"
@@ -142,11 +143,15 @@ void cBaseWidget::CreateEditorPanels() {
   cEditorToolbar* pBar = FindToolbar(kEditorCommandBar);
   if (!pBar) return;
   pBar->Clear();
-  pBar->AddItem("editor_info", 0, kCommandInfo, 0);
-  pBar->AddItem("editor_freeze", 0, kCommandFreeze, 0);
-  pBar->AddItem("editor_save", 0, kCommandSave, 0);
-  pBar->AddItem("editor_sort", 0, kCommandSort, 0);
+  AddCommandItem("editor_info", kCommandInfo);
+  AddCommandItem("editor_freeze", kCommandFreeze);
+  AddCommandItem("editor_save", kCommandSave);
+  AddCommandItem("editor_sort", kCommandSort);
   SetToolbarItem(kEditorCommandBar, 0, (m_iEditorFlags & kEditorInfo) != 0);
+}
+
+void cBaseWidget::AddCommandItem(const std::string& sSprite, const std::string& sCommand) {
+  if (cEditorToolbar* pBar = FindToolbar(kEditorCommandBar)) pBar->AddItem(sSprite, 0, sCommand, 0);
 }
 
 void cBaseWidget::DisarmPalette() {
@@ -174,6 +179,15 @@ int cBaseWidget::OnEditorCommand(int iType, const std::string& sCommand, int iIn
   }
   SetToolbarItem(kEditorCommandBar, 0, (m_iEditorFlags & kEditorInfo) != 0);
   return 0;
+}
+
+bool cBaseWidget::SaveEditedScene(qel::cByteReader& buffer) {
+  if (m_bLoadDamaged && buffer.GetSize() > 0) {
+    qel::LogWarning("cBaseWidget", "Level '%s' did not load whole and is not saved over", m_sLevelName);
+    return false;
+  }
+  SaveLevelInto(buffer, g_pAppServices ? g_pAppServices->GetLevelVersion() : kLevelVersion);
+  return true;
 }
 
 // Picking.

@@ -133,7 +133,9 @@ class cMiddle : public qel::cApplication, public cAppServices {
   virtual bool LoadLevels();
   virtual bool SaveLevels() { return m_Levels.SaveLevels(); }
   virtual bool SaveMapFile() { return m_Levels.SaveMap(m_bExtraMode); }
-  virtual bool SaveMenuFile() { return m_Levels.SaveMenu(); }
+  bool SaveMenuFile() override { return m_Levels.SaveMenu(); }
+  // Logs the failure and shows it in the message box.
+  void ShowEditorSaveFailure() override;
   virtual bool SaveComicsFile() { return m_Levels.SaveComics(); }
   virtual int MoveLevelUp(int iIndex) { return m_Levels.MoveLevelUp(iIndex); }
   virtual int MoveLevelDown(int iIndex) { return m_Levels.MoveLevelDown(iIndex); }
