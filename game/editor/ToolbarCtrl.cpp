@@ -1,6 +1,7 @@
 #include "game/editor/ToolbarCtrl.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/gui/WindowMessages.h"
 #include "engine/platform/Game.h"
@@ -172,6 +173,14 @@ void cToolbarCtrl::Draw() {
   for (int i = m_iFirstVisible; i < GetVisibleEnd(); ++i) GetItem(i)->Draw();
 }
 
+void cToolbarCtrl::ScrollByWheel(float fWheel) {
+  const int iPage = std::max(GetVisibleCount(), 1);
+  if (fWheel > 0.0f)
+    SetFirstVisible(std::max(m_iFirstVisible - iPage, 0));
+  else if (fWheel < 0.0f && m_iFirstVisible + iPage < GetCount())
+    SetFirstVisible(m_iFirstVisible + iPage);
+}
+
 int cToolbarCtrl::FindCellAt(float x, float y) const {
   int iFound = -1;
   for (int i = m_iFirstVisible; i < GetVisibleEnd(); ++i)
@@ -194,6 +203,11 @@ int cToolbarCtrl::OnMessage(int iMessage, uint32_t uParam, uint32_t uData) {
         pScene->SendEditorCommand(pItem->GetItemId(), pItem->GetItemName(), m_iHovered);
       break;
     }
+    case qel::kMsgLeftUp:
+      // The wheel over the strip turns its cells a strip's width on: a palette longer than the strip
+      // has no other way to its last cells.
+      if (!qel::IsButtonRelease(iMessage, uParam)) ScrollByWheel(std::bit_cast<float>(uParam));
+      break;
     case qel::kMsgMouseLeave:
       ChangeHover(-1);
       break;

@@ -3,7 +3,8 @@
 // strip, laid out in rows from the top left, the visible ones from a first visible cell on. The
 // pointer hovers the cells; pressing one sends its command to the scene that has the focus, without
 // selecting it. Selection (single or multiple) only shows a cell pressed; each change can be posted
-// to the window as message 53. The toolbar owns its cells.
+// to the window as message 53; the wheel turns the cells a strip's width on. The toolbar owns its
+// cells.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -70,6 +71,8 @@ class cToolbarCtrl : public qel::cCtrl, public cEditorToolbar {
   int FindCellAt(float x, float y) const;
   // The hovered cell becomes this one (-1: none), the old one hearing 33 and the new one 32.
   void ChangeHover(int iIndex);
+  // Up turns back a strip's width of cells, down on, as far as a cell remains.
+  void ScrollByWheel(float fWheel);
   // Sets the cell's selected flag and posts 53 with notify.
   void Change(int iIndex, bool bOn, bool bNotify);
 

@@ -77,8 +77,10 @@ bool cMagicWidget::RunLevelCommand(const std::string& sCommand) {
 }
 
 void cMagicWidget::SaveLevelFiles() {
-  SaveCurrentLevel();
-  if (g_pGameApplication && !g_pGameApplication->SaveLevels()) g_pGameApplication->ShowEditorSaveFailure();
+  // A level that did not load whole keeps its bytes; the others are written all the same.
+  const bool bKept = !SaveCurrentLevel() && IsLoadDamaged();
+  const bool bWritten = g_pGameApplication && g_pGameApplication->SaveLevels();
+  if (g_pGameApplication && (bKept || !bWritten)) g_pGameApplication->ShowEditorSaveFailure();
 }
 
 void cMagicWidget::BrowseLevel(int iIndex) {

@@ -72,5 +72,21 @@ TEST_F(SceneEditorDrawTest, AHiddenRoadShowsNothingInTheEditor) {
   EXPECT_EQ(DrawFrame(), kBackgroundTriangles);
 }
 
+// The information overlay outlines the selection (four edges); without it nothing of the overlay is
+// drawn, and the rubber band still is.
+TEST_F(SceneEditorDrawTest, TheOverlayOutlinesTheSelectionAndTheRubberBandShowsWithoutIt) {
+  constexpr int kOutlineTriangles = 4 * 2;
+  constexpr int kBandTriangles = 2;
+  m_Scene.SetMode(kModeEditor);
+  m_Scene.SetSelection({m_pCounter});
+  const int iPlain = kBackgroundTriangles + 2 * cRoad::kNodeSegments;
+  EXPECT_EQ(DrawFrame(), iPlain + kOutlineTriangles);
+  m_Scene.SendEditorCommand(0, "_info", 0);
+  EXPECT_EQ(DrawFrame(), iPlain);
+  m_Scene.OnEditorMouseDown(0);  // on empty ground: a band opens
+  m_Scene.OnEditorMouseMove({900.0f, 100.0f});
+  EXPECT_EQ(DrawFrame(), iPlain + kBandTriangles);
+}
+
 }  // namespace
 }  // namespace qel::test
