@@ -1,7 +1,6 @@
 // Road editing in the level scene's editor: nodes are added from the armed road cell, picked within
 // their radius, dragged, caught by a rubber band, copied, pasted, removed, and the road object moved
 // between layers and depths. A node placed as an object is attached to the game object under it.
-#include "engine/platform/api/Platform.h"
 #include "game/level/LevelWidget.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/Object.h"
@@ -70,7 +69,7 @@ void cLevelWidget::OnEditorKey(int iKey) {
 }
 
 void cLevelWidget::OnEditorMouseDown(int iButton) {
-  const vec2 point = GetMouseScenePos();
+  const vec2 point = GetEditorMousePos();
   const bool bRoadCell = GetArmedType() == kTypeRoad;
   if (IsRoadEditing() && iButton == kButtonLeft && !bRoadCell) {
     if (m_pRoad->IsNearAnyNode(m_vNodeSelection, point) ||
@@ -113,7 +112,7 @@ void cLevelWidget::OnEditorMouseDown(int iButton) {
 }
 
 void cLevelWidget::OnEditorMouseMove(vec2 cursor) {
-  if (!IsRoadEditing() || !IsEditorKeyHeld(qel::kKeyLeftButton)) {
+  if (!IsRoadEditing() || !IsEditorButtonHeld(kButtonLeft)) {
     cBaseWidget::OnEditorMouseMove(cursor);
     return;
   }

@@ -346,6 +346,12 @@ class cBaseWidget : public qel::cWidget {
   void AddCommandItem(const std::string& sSprite, const std::string& sCommand);
   // The rubber band with a positive size; flags 1 and 2 are left as they are.
   rect NormalisedRubberBand() const;
+  // The pointer as the input being handled found it, on the virtual screen, and in scene units: the
+  // position the GUI last saw, which later input that waits in the queue has not moved on yet.
+  vec2 GetEditorCursor() const;
+  vec2 GetEditorMousePos() const { return ScreenToScene(GetEditorCursor()); }
+  // A mouse button (0 left, 1 middle, 2 right) pressed in the editor and not released since.
+  bool IsEditorButtonHeld(int iButton) const { return (m_iEditorButtons & (1 << iButton)) != 0; }
   // The text centred on the point in the system font, through the application object.
   static void DrawSystemText(const std::string& sText, vec2 point);
   // The text from its left end at the screen point in the system font and the overlay's colour.
@@ -410,6 +416,7 @@ class cBaseWidget : public qel::cWidget {
   std::unique_ptr<cFloatingTexts> m_pFloatingTexts;
   // Editor state.
   int m_iEditorFlags = 0;
+  int m_iEditorButtons = 0;  // a bit for each button held
   tObjectList m_vSelection;  // in the order of selection; not owned
   int m_iArmedType = 0;
   std::string m_sArmedKind;

@@ -26,6 +26,7 @@ constexpr float kEdgeScrollSpeed = 1000.0f;  // units per second while the point
 constexpr float kEdgeReach = 2.0f;           // virtual units from an edge of the screen that scroll
 constexpr float kCameraDragFactor = 50.0f;   // scroll speed per virtual unit the pointer moved
 constexpr vec2 kPasteStep{10.0f, 10.0f};     // units each paste lands further from the copied objects
+constexpr uint32_t kButtonBits = 31;         // a button number kept to the bits of an int
 
 cEditorToolbar* FindToolbar(const std::string& sControl) {
   return dynamic_cast<cEditorToolbar*>(FindControl(kEditorWindow, sControl, false));
@@ -37,6 +38,12 @@ bool Contains(const tObjectList& vList, const cObject* pObject) {
 }  // namespace
 
 bool IsEditorKeyHeld(int iKey) { return qel::g_pShell && qel::g_pShell->GetPlatform().IsKeyHeld(iKey); }
+
+vec2 cBaseWidget::GetEditorCursor() const {
+  int x = 0, y = 0;
+  if (!qel::g_pGUI || !qel::g_pGUI->GetPointer(x, y)) return GetCursorScreenPos();
+  return WindowToScreen({static_cast<float>(x), static_cast<float>(y)});
+}
 
 bool cBaseWidget::IsEditorMode() const { return m_iMode == kModeEditor; }
 
@@ -64,13 +71,15 @@ int cBaseWidget::OnEditorEvent(int iEvent, tMessageParam param) {
     case qel::kWidgetMouseDown:
       m_Camera.SetScrollSpeedX(0.0f);
       m_Camera.SetScrollSpeedY(0.0f);
+      m_iEditorButtons |= 1 << (param & kButtonBits);
       OnEditorMouseDown(static_cast<int>(param));
       return 0;
     case qel::kWidgetMouseUp:
+      m_iEditorButtons &= ~(1 << (param & kButtonBits));
       OnEditorMouseUp(static_cast<int>(param));
       return 0;
     case qel::kWidgetMouseMove:
-      OnEditorMouseMove(GetCursorScreenPos());
+      OnEditorMouseMove(GetEditorCursor());
       return 0;
     case kEventModeLeave:
       if (g_pAppServices) g_pAppServices->CloseWindows();
@@ -89,6 +98,7 @@ int cBaseWidget::OnEditorEvent(int iEvent, tMessageParam param) {
 
 void cBaseWidget::EnterEditor() {
   m_iEditorFlags = kEditorInfo;
+  m_iEditorButtons = 0;
   m_iArmedType = 0;
   m_sArmedKind.clear();
   m_pEditorHovered = nullptr;
@@ -255,11 +265,11 @@ void cBaseWidget::UpdateEditor() {
 // The mouse.
 
 void cBaseWidget::OnEditorMouseDown(int iButton) {
-  const vec2 point = GetMouseScenePos();
+  const vec2 point = GetEditorMousePos();
   if (iButton == kButtonRight) {
     DisarmPalette();
     m_vSelection.clear();
-    m_DragCursor = GetCursorScreenPos();
+    m_DragCursor = GetEditorCursor();
     m_fDragDistance = 0.0f;
     return;
   }
@@ -286,7 +296,7 @@ void cBaseWidget::OnEditorMouseDown(int iButton) {
 }
 
 void cBaseWidget::OnEditorMouseMove(vec2 cursor) {
-  if (IsEditorKeyHeld(qel::kKeyRightButton)) {
+  if (IsEditorButtonHeld(kButtonRight)) {
     m_Camera.SetScrollSpeedX((m_DragCursor.x - cursor.x) * kCameraDragFactor);
     m_Camera.SetScrollSpeedY((m_DragCursor.y - cursor.y) * kCameraDragFactor);
     m_fDragDistance += (cursor - m_DragCursor).Length();

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -14,6 +17,7 @@
 #include "engine/resources/DataManager.h"
 #include "game/screens/ProfileSelectWF.h"
 #include "tests/scenario/support/RealWindow.h"
+#include "tests/scenario/support/RunProgram.h"
 
 namespace {
 
@@ -64,9 +68,11 @@ constexpr tScreenSize kScreenSizes[] = {{1024, 768}, {1280, 1024}, {1440, 900}};
 class RealInput : public ::testing::Test {
  protected:
   // The game started on a screen of that size, past loading to the main menu (and the name prompt
-  // of a first start).
-  cRealWindowGame& Start(tScreenSize size) {
+  // of a first start); the preparation sees the process before it starts.
+  cRealWindowGame& Start(tScreenSize size,
+                         const std::function<void(qel::test::cGameProcess&)>& prepare = nullptr) {
     m_pGame = std::make_unique<cRealWindowGame>(m_Home, size.m_iWidth, size.m_iHeight);
+    if (prepare) prepare(m_pGame->Game());
     m_sSize = std::to_string(size.m_iWidth) + "x" + std::to_string(size.m_iHeight);
     EXPECT_TRUE(m_pGame->Start()) << "no X screen or no game: " << m_Home.GetPath();
     EXPECT_TRUE(m_pGame->WaitFor(kMenuFocused)) << m_pGame->Game().Output();
@@ -347,6 +353,141 @@ TEST_F(RealInput, TheFirstLevelIsPlayedFromTheMapToItsResultsAndTheNextOneOpens)
   ExitWithYes();
   const std::string sKept = ReadProfile(ProfileFile(0));
   EXPECT_NE(sKept.find("\"max_level\" : \"601\""), std::string::npos) << sKept;
+}
+
+// The game installed with a copy of the bundled data that its editors may write: every folder of the
+// data linked but "level", which is copied; started with the developer switch.
+void InstallForEditing(qel::test::cGameProcess& game, const cTempFolder& home) {
+  namespace fs = std::filesystem;
+  const std::string sInstall = home / "install";
+  fs::create_directories(sInstall + "/data");
+  fs::copy_file(BRIMWALD_EXE, sInstall + "/brimwald");
+  for (const auto& entry : fs::directory_iterator(BRIMWALD_DATA)) {
+    const fs::path target = fs::path(sInstall + "/data") / entry.path().filename();
+    if (entry.path().filename() == "level")
+      fs::copy(entry.path(), target, fs::copy_options::recursive);
+    else
+      fs::create_directory_symlink(entry.path(), target);
+  }
+  game.SetExecutable(sInstall + "/brimwald");
+  game.SetArguments({"--developer"});
+}
+
+// A number of the dumped object line that names the field ("x=" or "y="); NaN without the line.
+float FieldOf(const std::string& sText, const std::string& sLine, const std::string& sField) {
+  const size_t iLine = sText.find(sLine);
+  if (iLine == std::string::npos) return std::nanf("");
+  const size_t iEnd = sText.find('\n', iLine);
+  const size_t iField = sText.find(" " + sField, iLine);
+  if (iField == std::string::npos || iField > iEnd) return std::nanf("");
+  return std::stof(sText.substr(iField + 1 + sField.size()));
+}
+
+// The text of a level file as levelbuild gives it.
+std::string Dump(const cTempFolder& home, const std::string& sLevel) {
+  const std::string sText = home / "dump.txt";
+  const std::string sFile = home / ("install/data/level/" + sLevel);
+  EXPECT_EQ(qel::test::RunProgram({LEVELBUILD_EXE, "dump", sFile, sText}), 0) << sFile;
+  return qel::test::ReadWholeFile(sText);
+}
+
+// The level editor as a level designer uses it, started with "--developer": the menu scene, the world
+// map and the first level each opened in the editor with Tab, an object dragged with the pointer (the
+// layers under it frozen first), a road node dragged in road editing, saved with Ctrl+S and left with
+// Tab; the files hold the new places, and the level then plays to its results with its fallen tree
+// cleared where it was moved to, off the road.
+TEST_F(RealInput, TheEditorsMoveObjectsAndRoadNodesAndSaveThemAndTheLevelPlaysSo) {
+  cRealWindowGame& game =
+      Start({1366, 768}, [&](qel::test::cGameProcess& process) { InstallForEditing(process, m_Home); });
+  EnterName("Ann", "normal");
+  const auto shot = [&](const std::string& sName) {
+    Settle();
+    game.Shot(TestName() + "-" + sName);
+  };
+  const auto save = [&] {
+    EXPECT_TRUE(game.X({"xdotool", "keydown", "Control_L"}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(game.Key("s"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(game.X({"xdotool", "keyup", "Control_L"}));
+    Settle();
+  };
+  const auto freeze = [&](std::initializer_list<int> layers) {
+    EXPECT_TRUE(game.Key("f"));
+    shot("freeze");
+    for (int i : layers) EXPECT_TRUE(game.Click("freeze.lua", "freeze" + std::to_string(i)));
+    shot("frozen");
+    EXPECT_TRUE(game.Click("freeze.lua", "close"));
+    Settle();
+  };
+
+  // The menu scene: the station dragged 50 to the right over the frozen sky and far hills.
+  EXPECT_TRUE(game.HoverAt(game.ScenePoint(683.0f, 420.0f)));
+  EXPECT_TRUE(game.Key("Tab"));
+  shot("menu-editor");
+  freeze({0, 1, 2, 3});
+  EXPECT_TRUE(game.Drag(game.ScenePoint(430.0f, 260.0f), game.ScenePoint(480.0f, 260.0f)));
+  shot("menu-moved");
+  save();
+  Step("menu-played", Shown("menu"), [&] { game.Key("Tab"); });
+  const std::string sMenu = Dump(m_Home, "menu.lvl");
+  EXPECT_NEAR(FieldOf(sMenu, "name=\"station\"", "x="), 480.0f, 1.0f) << sMenu;
+
+  // The world map: the second level's point dragged 30 to the right.
+  Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+  EXPECT_TRUE(game.HoverAt(game.ScenePoint(683.0f, 600.0f)));
+  EXPECT_TRUE(game.Key("Tab"));
+  shot("map-editor");
+  EXPECT_TRUE(game.Drag(game.ScenePoint(184.0f, 433.0f), game.ScenePoint(214.0f, 433.0f)));
+  shot("map-moved");
+  save();
+  Step("map-played", Shown("map"), [&] { game.Key("Tab"); });
+  const std::string sMap = Dump(m_Home, "map.lvl");
+  EXPECT_NEAR(FieldOf(sMap, "name=\"601\"", "x="), 214.0f, 1.0f) << sMap.substr(0, 2000);
+
+  // The first level: the tree dragged off the road, a road node moved, saved, played.
+  for (int iTry = 0; iTry < 3 && game.Count("cMagicWidget: Start-Level 1") == 0; ++iTry) {
+    EXPECT_TRUE(game.DoubleClickAt(game.ScenePoint(150.0f, 348.0f + 24.0f)));
+    for (int i = 0; i < 100 && game.Count("cMagicWidget: Start-Level 1") == 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
+  Settle();
+  EXPECT_TRUE(game.HoverAt(game.ScenePoint(683.0f, 600.0f)));
+  EXPECT_TRUE(
+      game.ThenWait("cMagicWidget: Start-Level 1", [&] { game.Key("Tab"); }));  // restarted in the editor
+  shot("level-editor");
+  freeze({1});
+  EXPECT_TRUE(game.Drag(game.ScenePoint(565.0f, 302.0f), game.ScenePoint(565.0f, 222.0f)));
+  const tLayoutRect bar = game.Rect("editor.lua", "first");
+  EXPECT_TRUE(game.ClickAt(
+      qel::test::CentreInWindow({bar.m_fX + 4 * bar.m_fHeight, bar.m_fY, bar.m_fHeight, bar.m_fHeight, 0},
+                                game.Screen().GetWidth(), game.Screen().GetHeight())));
+  // Within the link distance of its neighbours, so that the road still leads to the far wood.
+  EXPECT_TRUE(game.Drag(game.ScenePoint(880.0f, 300.0f), game.ScenePoint(880.0f, 320.0f)));
+  shot("level-moved");
+  EXPECT_TRUE(game.Key("Escape"));  // road editing off: the keys of the editor act again
+  save();
+  const std::string sLevel = Dump(m_Home, "level000.lvl");
+  EXPECT_NEAR(FieldOf(sLevel, "object 102 59 ", "y="), 220.0f, 1.0f) << sLevel;
+  EXPECT_NE(sLevel.find("node 880 32"), std::string::npos) << sLevel;
+  EXPECT_TRUE(game.ThenWait("cMagicWidget: Start-Level 1", [&] { game.Key("Tab"); }));
+  shot("level-played");
+  // The tree is cleared where it lies now, and nothing blocks the road to the wood any more.
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(565.0f, 222.0f)));
+  const auto end = std::chrono::steady_clock::now() + qel::test::kRealWindowTimeout;
+  while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() &&
+         std::chrono::steady_clock::now() < end) {
+    for (const float x : {800.0f, 1040.0f}) EXPECT_TRUE(game.ClickAt(game.ScenePoint(x, 384.0f)));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+  }
+  ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
+  shot("results");
+  EXPECT_TRUE(game.Key("Return"));
+  Settle();
+  Step("map-after", Shown("map"), [&] { game.Key("Return"); });
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  ExitWithYes();
 }
 
 }  // namespace

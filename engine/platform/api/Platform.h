@@ -46,13 +46,6 @@ struct tUserFolders {
   std::string m_sDocuments;  // XDG documents folder
 };
 
-// The virtual-key numbers of the mouse buttons.
-enum tMouseButtonKey : int {
-  kKeyLeftButton = 0x01,
-  kKeyRightButton = 0x02,
-  kKeyMiddleButton = 0x04,
-};
-
 enum tInstanceResult : int {
   kInstanceFirst = 0,        // this copy holds the lock
   kInstanceSecond = 1,       // another copy holds it and was asked to come to the front
@@ -131,7 +124,7 @@ class cPlatform {
   virtual uint64_t GetPerformanceFrequency() const = 0;
 
   // Whether a key is held down now, by its Windows virtual-key number; the sided modifier keys
-  // (0xA0 to 0xA5) tell left from right, and the mouse buttons have theirs (kKeyLeftButton ...).
+  // (0xA0 to 0xA5) tell left from right.
   virtual bool IsKeyHeld(int iKey) const = 0;
 
   virtual void ShowMessageBox(const std::string& sCaption, const std::string& sText, bool bError) = 0;

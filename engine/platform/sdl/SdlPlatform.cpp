@@ -238,16 +238,6 @@ bool cSdlPlatform::StartTimer(int iMilliseconds) {
 void cSdlPlatform::KillTimer() { m_uTimerPeriod = 0; }
 
 bool cSdlPlatform::IsKeyHeld(int iKey) const {
-  switch (iKey) {
-    case kKeyLeftButton:
-      return (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
-    case kKeyRightButton:
-      return (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_RMASK) != 0;
-    case kKeyMiddleButton:
-      return (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_MMASK) != 0;
-    default:
-      break;
-  }
   const SDL_Scancode scancode = ScancodeFromVirtualKey(iKey);
   if (scancode == SDL_SCANCODE_UNKNOWN) return false;
   int iCount = 0;

@@ -36,10 +36,8 @@ class RoadEditingTest : public ::testing::Test, public cLevelPlayFixture {
   }
   void Release() { m_pLevel->OnEvent(kWidgetMouseUp, kButtonLeft); }
   void Drag(vec2 from, vec2 to) {
-    m_Platform.SetKeyHeld(kKeyLeftButton, true);
     Press(from);
     PointAt(to);
-    m_Platform.SetKeyHeld(kKeyLeftButton, false);
     Release();
   }
   void Key(int iKey, bool bControl = false) {
@@ -83,10 +81,8 @@ TEST_F(RoadEditingTest, AClickNearTwoNodesPicksTheLaterAndADragMovesIt) {
 
 TEST_F(RoadEditingTest, ARubberBandThatOnlyTouchesANodesCircleSelectsIt) {
   RoadOn();
-  Press({70.0f, 140.0f});  // far from every node: a band opens
-  m_Platform.SetKeyHeld(kKeyLeftButton, true);
+  Press({70.0f, 140.0f});    // far from every node: a band opens
   PointAt({90.0f, 110.0f});  // its corner 14 from node 0, which is outside it
-  m_Platform.SetKeyHeld(kKeyLeftButton, false);
   Release();
   EXPECT_EQ(Level().GetNodeSelection(), Nodes{0});
   EXPECT_EQ(Level().GetRubberBand(), rect{});
@@ -129,9 +125,7 @@ TEST_F(RoadEditingTest, AClickOfTheArmedRoadCellAddsANodeAndSwitchesRoadEditingO
   ASSERT_EQ(Level().GetNodeSelection(), Nodes{kNodeCount});
   EXPECT_NEAR(Node(kNodeCount).x, 500.0f, 0.01f);
   // The new node follows the pointer while the button is held.
-  m_Platform.SetKeyHeld(kKeyLeftButton, true);
   PointAt({520.0f, 300.0f});
-  m_Platform.SetKeyHeld(kKeyLeftButton, false);
   Release();
   EXPECT_NEAR(Node(kNodeCount).x, 520.0f, 0.01f);
   Press({700.0f, 300.0f});

@@ -68,11 +68,9 @@ class SceneEditorTest : public ::testing::Test {
     Release();
   }
   void Drag(vec2 from, vec2 to) {
-    m_Platform.SetKeyHeld(kKeyLeftButton, true);
     Press(from);
     PointAt((from + to) * 0.5f);
     PointAt(to);
-    m_Platform.SetKeyHeld(kKeyLeftButton, false);
     Release();
   }
   void Key(int iKey, bool bControl = false, bool bShift = false) {
@@ -177,10 +175,8 @@ TEST_F(SceneEditorTest, AnArmedCellPlacesAnObjectAtEveryClickUntilTheRightButton
 
 TEST_F(SceneEditorTest, TheRightButtonDragsTheCamera) {
   Press({600.0f, 400.0f}, kButtonRight);
-  m_Platform.SetKeyHeld(kKeyRightButton, true);
   PointAt({590.0f, 404.0f});
   ExpectNear(m_Scene.GetCamera().GetScrollSpeed(), vec2{500.0f, -200.0f});
-  m_Platform.SetKeyHeld(kKeyRightButton, false);
   m_Scene.OnEvent(kWidgetMouseDown, kButtonLeft);  // a press stops the scroll
   EXPECT_EQ(m_Scene.GetCamera().GetScrollSpeed(), (vec2{0.0f, 0.0f}));
 }
