@@ -38,7 +38,7 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   explicit cLevelWidget(const std::string& sName);
   ~cLevelWidget() override;
 
-  // Reads the progress and order-sign sprites after the base.
+  // Makes the level's rules for its name and reads the progress and order-sign sprites after the base.
   void InitLevel(const std::string& sLevelName) override;
   // The base's loading, then a road and a highlight when the level brings none; streams of version
   // 300 and older are moved right for the wider screen.
@@ -81,6 +81,7 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   virtual void SetRoadEditing(bool bOn);
   const std::vector<int>& GetNodeSelection() const { return m_vNodeSelection; }
   const std::string& GetLevelName() const override { return cBaseWidget::GetLevelName(); }
+  const cLevelRules& GetRules() const override { return m_Rules; }
 
   virtual cObject* FindObjectByName(const std::string& sName, int iLayer) const;
   // The sector 0..n-1 of a direction; sector 0 is centred on +x.
@@ -242,6 +243,7 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   std::vector<int> m_vNodeSelection;   // road nodes selected in road editing
   std::vector<vec2> m_vRoadClipboard;  // positions of the copied nodes, moved on by each paste
   cResources m_Stock;
+  cLevelRules m_Rules;
   std::list<cWorkOrder> m_lWorkOrders;  // a list: targets and units keep pointers to their orders
   std::vector<cLevelTask> m_vTasks;
   bool m_bShowLevelWindow = true;
