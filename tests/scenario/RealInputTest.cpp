@@ -412,11 +412,11 @@ TEST_F(RealInput, TheEditorsMoveObjectsAndRoadNodesAndSaveThemAndTheLevelPlaysSo
     EXPECT_TRUE(game.X({"xdotool", "keyup", "Control_L"}));
     Settle();
   };
-  const auto freeze = [&](std::initializer_list<int> layers) {
+  const auto freeze = [&](const std::string& sScene, std::initializer_list<int> layers) {
     EXPECT_TRUE(game.Key("f"));
-    shot("freeze");
+    shot(sScene + "-freeze");
     for (int i : layers) EXPECT_TRUE(game.Click("freeze.lua", "freeze" + std::to_string(i)));
-    shot("frozen");
+    shot(sScene + "-frozen");
     EXPECT_TRUE(game.Click("freeze.lua", "close"));
     Settle();
   };
@@ -425,7 +425,7 @@ TEST_F(RealInput, TheEditorsMoveObjectsAndRoadNodesAndSaveThemAndTheLevelPlaysSo
   EXPECT_TRUE(game.HoverAt(game.ScenePoint(683.0f, 420.0f)));
   EXPECT_TRUE(game.Key("Tab"));
   shot("menu-editor");
-  freeze({0, 1, 2, 3});
+  freeze("menu", {0, 1, 2, 3});
   EXPECT_TRUE(game.Drag(game.ScenePoint(430.0f, 260.0f), game.ScenePoint(480.0f, 260.0f)));
   shot("menu-moved");
   save();
@@ -457,7 +457,7 @@ TEST_F(RealInput, TheEditorsMoveObjectsAndRoadNodesAndSaveThemAndTheLevelPlaysSo
   EXPECT_TRUE(
       game.ThenWait("cMagicWidget: Start-Level 1", [&] { game.Key("Tab"); }));  // restarted in the editor
   shot("level-editor");
-  freeze({1});
+  freeze("level", {1});
   EXPECT_TRUE(game.Drag(game.ScenePoint(565.0f, 302.0f), game.ScenePoint(565.0f, 222.0f)));
   const tLayoutRect bar = game.Rect("editor.lua", "first");
   EXPECT_TRUE(game.ClickAt(
