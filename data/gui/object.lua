@@ -33,7 +33,7 @@ function FillWindow(w)
   local l_hint = createLabelCtrl(w, 'hint')
   setCtrlFont(l_hint, 'ArialRegular18')
   setCtrlAlign(l_hint, align.Center + align.Middle)
-  setCtrlRect(l_hint, {x = 463, y = 236, w = 440, h = 64})
+  setCtrlRect(l_hint, {x = 463, y = 244, w = 440, h = 48})
   setCtrlColor(l_hint, 0.82, 0.78, 0.68)
   setCtrlText(l_hint, '[ObjectHint]')
 end

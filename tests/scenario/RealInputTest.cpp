@@ -394,8 +394,9 @@ std::string Dump(const cTempFolder& home, const std::string& sLevel) {
 // The level editor as a level designer uses it, started with "--developer": the menu scene, the world
 // map and the first level each opened in the editor with Tab, an object dragged with the pointer (the
 // layers under it frozen first), a road node dragged in road editing, saved with Ctrl+S and left with
-// Tab; the files hold the new places, and the level then plays to its results with its fallen tree
-// cleared where it was moved to, off the road.
+// Tab, and the level's moved object tagged in the object window; the files hold the new places and
+// the tag, and the level then plays to its results with its fallen tree cleared where it was moved
+// to, off the road.
 TEST_F(RealInput, TheEditorsMoveObjectsAndRoadNodesAndSaveThemAndTheLevelPlaysSo) {
   cRealWindowGame& game =
       Start({1366, 768}, [&](qel::test::cGameProcess& process) { InstallForEditing(process, m_Home); });
@@ -459,6 +460,19 @@ TEST_F(RealInput, TheEditorsMoveObjectsAndRoadNodesAndSaveThemAndTheLevelPlaysSo
   shot("level-editor");
   freeze("level", {1});
   EXPECT_TRUE(game.Drag(game.ScenePoint(565.0f, 302.0f), game.ScenePoint(565.0f, 222.0f)));
+  // The dragged tree is still selected: the object window gives it a tag; the name window is only
+  // looked at.
+  EXPECT_TRUE(game.Key("o"));
+  shot("level-object");
+  EXPECT_TRUE(game.Key("Tab"));
+  EXPECT_TRUE(game.Type("moved"));
+  shot("level-object-typed");
+  EXPECT_TRUE(game.Key("Return"));
+  Settle();
+  EXPECT_TRUE(game.Key("l"));
+  shot("level-name");
+  EXPECT_TRUE(game.Key("Escape"));
+  Settle();
   const tLayoutRect bar = game.Rect("editor.lua", "first");
   EXPECT_TRUE(game.ClickAt(
       qel::test::CentreInWindow({bar.m_fX + 4 * bar.m_fHeight, bar.m_fY, bar.m_fHeight, bar.m_fHeight, 0},
@@ -470,6 +484,7 @@ TEST_F(RealInput, TheEditorsMoveObjectsAndRoadNodesAndSaveThemAndTheLevelPlaysSo
   save();
   const std::string sLevel = Dump(m_Home, "level000.lvl");
   EXPECT_NEAR(FieldOf(sLevel, "object 102 59 ", "y="), 220.0f, 1.0f) << sLevel;
+  EXPECT_NE(sLevel.find("tag=\"moved\""), std::string::npos) << sLevel;
   EXPECT_NE(sLevel.find("node 880 32"), std::string::npos) << sLevel;
   EXPECT_TRUE(game.ThenWait("cMagicWidget: Start-Level 1", [&] { game.Key("Tab"); }));
   shot("level-played");
