@@ -30,8 +30,8 @@ void Hide(qel::cWindow* pWindow) {
 // Enter applies the window's fields and hides it, Escape hides it; true for those two keys.
 template <class tApply>
 bool LeaveOnKey(qel::cWindow* pWindow, uint32_t uKey, tApply apply) {
-  if (uKey != editorkey::kEnter && uKey != editorkey::kEscape) return false;
-  if (uKey == editorkey::kEnter) apply();
+  if (uKey != qel::kKeyEnter && uKey != qel::kKeyEscape) return false;
+  if (uKey == qel::kKeyEnter) apply();
   Hide(pWindow);
   return true;
 }
@@ -74,7 +74,7 @@ int cFreezeWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, u
       OnClicked(pWindow, uData);
       break;
     case qel::kMsgKeyDown:
-      if (uParam == editorkey::kEnter || uParam == editorkey::kEscape || uParam == editorkey::kF) {
+      if (uParam == qel::kKeyEnter || uParam == qel::kKeyEscape || uParam == 'F') {
         ClickControl(pWindow, "close");
         return kTaken;
       }
@@ -124,7 +124,7 @@ int cObjectWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, u
       OnShown(pWindow);
       break;
     case qel::kMsgKeyDown:
-      if (uParam == editorkey::kTab) {
+      if (uParam == qel::kKeyTab) {
         FocusNext(pWindow);
         return kTaken;
       }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/gui/ImageCtrl.h"
+#include "engine/util/ColourByte.h"
 #include "game/scene/SpriteAreas.h"
 
 class cToolbarCtrl;
@@ -11,7 +12,7 @@ class cToolbarCtrl;
 inline constexpr const char* kToolbarCellSprite = "editor_empty";  // the background of every cell
 inline constexpr uint32_t kToolbarCellDisabled = 0x40FFFFFF;       // white at a quarter opacity
 inline constexpr uint32_t kToolbarCellSelected = 0xFFFF8080;       // light red
-inline constexpr uint32_t kToolbarCellNormal = 0xFFFFFFFF;
+inline constexpr uint32_t kToolbarCellNormal = qel::kOpaqueWhite;
 
 class cToolbarItemCtrl : public qel::cImageCtrl {
  public:

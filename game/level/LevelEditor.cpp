@@ -3,6 +3,7 @@
 // lines of the 4 : 3 area with the level's number and name.
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/render/VirtualScreen.h"
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
 #include "game/level/LevelPalettes.h"
@@ -19,8 +20,9 @@
 
 namespace {
 constexpr uint32_t kSafeAreaColour = 0xFF00FF00;  // green
-constexpr float kSafeAreaLeft = 171.0f;           // virtual units: the 4 : 3 part of the screen
-constexpr float kSafeAreaRight = 1195.0f;
+// The edges of the 4 : 3 part of the virtual screen: 171 and 1195 units.
+constexpr float kSafeAreaLeft = (kScreenWidth - kScreenHeight * qel::kNarrowAspect) * 0.5f;
+constexpr float kSafeAreaRight = kScreenWidth - kSafeAreaLeft;
 constexpr float kSafeAreaLine = 2.0f;  // units wide
 constexpr vec2 kLevelNumberAt{940.0f, 638.0f};
 constexpr vec2 kLevelNameAt{940.0f, 630.0f};
@@ -105,7 +107,7 @@ void cMagicWidget::GenerateWater(const std::string& sSprite) {
       cObject* pTile = CreateObject(kTypeDecor, 0);
       if (!pTile) return;
       pTile->SetKind("anim=" + sSprite);
-      MoveToLayer(pTile, 0);
+      MoveToLayer(pTile, kGroundLayer);
       pTile->SetPosition(static_cast<float>(x + iOffsetX), static_cast<float>(y + iOffsetY));
     }
   }
@@ -113,27 +115,27 @@ void cMagicWidget::GenerateWater(const std::string& sSprite) {
 
 void cMagicWidget::OnEditorKey(int iKey) {
   switch (iKey) {
-    case editorkey::kTab:
+    case qel::kKeyTab:
       cLevelWidget::OnEditorKey(iKey);
       SaveCurrentLevel();
       StartLevel();
       return;
-    case editorkey::kR:
+    case 'R':
       SaveCurrentLevel();
       StartLevel();
       break;
-    case editorkey::kB:
+    case 'B':
       for (cObject* pObject : FindObjectsByType(kTypeBarrier, -1)) {
         auto* pBarrier = dynamic_cast<cBarrier*>(pObject);
         if (pBarrier && pBarrier->IsEffectOnly()) pBarrier->StopEffects();
       }
       break;
-    case editorkey::kP:
+    case 'P':
       for (cObject* pObject : FindObjectsByType(kTypeRoad, -1)) {
         if (auto* pRoad = dynamic_cast<cRoad*>(pObject)) pRoad->SetVisible(!pRoad->IsVisible());
       }
       break;
-    case editorkey::kQ:
+    case 'Q':
       if (!GetSelection().empty()) GetSelection().front()->SetAngle(0.0f);
       break;
     default:

@@ -49,21 +49,21 @@ void cLevelWidget::OnEditorKey(int iKey) {
     cBaseWidget::OnEditorKey(iKey);
     return;
   }
-  const bool bControl = IsEditorKeyHeld(editorkey::kLeftControl);
-  if (iKey == editorkey::kEscape) {
+  const bool bControl = IsEditorKeyHeld(qel::kKeyLeftControl);
+  if (iKey == qel::kKeyEscape) {
     SetRoadEditing(false);
-  } else if (iKey == editorkey::kDelete) {
+  } else if (iKey == qel::kKeyDelete) {
     m_pRoad->RemoveNodes(m_vNodeSelection);
     m_vNodeSelection.clear();
-  } else if (iKey >= editorkey::kDigit0 && iKey <= editorkey::kDigit9) {
-    MoveToLayer(m_pRoad, iKey - editorkey::kDigit0);
-  } else if (iKey == editorkey::kC && bControl) {
+  } else if (iKey >= '0' && iKey <= '9') {
+    MoveToLayer(m_pRoad, iKey - '0');
+  } else if (iKey == 'C' && bControl) {
     m_pRoad->GetPastePoints(m_vRoadClipboard, m_vNodeSelection);
-  } else if (iKey == editorkey::kV && bControl) {
+  } else if (iKey == 'V' && bControl) {
     m_pRoad->AddNodes(m_vRoadClipboard, m_vNodeSelection);
-  } else if (iKey == editorkey::kPlus) {
+  } else if (iKey == qel::kKeyEquals) {
     BringToFront(m_pRoad);
-  } else if (iKey == editorkey::kMinus) {
+  } else if (iKey == qel::kKeyMinus) {
     SendToBack(m_pRoad);
   }
 }
@@ -71,7 +71,7 @@ void cLevelWidget::OnEditorKey(int iKey) {
 void cLevelWidget::OnEditorMouseDown(int iButton) {
   const vec2 point = GetEditorMousePos();
   const bool bRoadCell = GetArmedType() == kTypeRoad;
-  if (IsRoadEditing() && iButton == kButtonLeft && !bRoadCell) {
+  if (IsRoadEditing() && iButton == qel::kMouseLeft && !bRoadCell) {
     if (m_pRoad->IsNearAnyNode(m_vNodeSelection, point) ||
         m_pRoad->FindNodeAtPoint(m_vNodeSelection, point) > 0) {
       SetEditorFlags(GetEditorFlags() | kEditorDragging);
@@ -82,8 +82,8 @@ void cLevelWidget::OnEditorMouseDown(int iButton) {
     SetLastMouse(point);
     return;
   }
-  if (!(iButton == kButtonLeft && bRoadCell)) {
-    if (iButton == kButtonRight) m_vNodeSelection.clear();
+  if (!(iButton == qel::kMouseLeft && bRoadCell)) {
+    if (iButton == qel::kMouseRight) m_vNodeSelection.clear();
     cBaseWidget::OnEditorMouseDown(iButton);
     // A node placed on a game object becomes the object's child.
     if (GetArmedType() == kTypeNode && !GetSelection().empty() &&
@@ -112,7 +112,7 @@ void cLevelWidget::OnEditorMouseDown(int iButton) {
 }
 
 void cLevelWidget::OnEditorMouseMove(vec2 cursor) {
-  if (!IsRoadEditing() || !IsEditorButtonHeld(kButtonLeft)) {
+  if (!IsRoadEditing() || !IsEditorButtonHeld(qel::kMouseLeft)) {
     cBaseWidget::OnEditorMouseMove(cursor);
     return;
   }

@@ -266,7 +266,7 @@ void cBaseWidget::UpdateEditor() {
 
 void cBaseWidget::OnEditorMouseDown(int iButton) {
   const vec2 point = GetEditorMousePos();
-  if (iButton == kButtonRight) {
+  if (iButton == qel::kMouseRight) {
     DisarmPalette();
     m_vSelection.clear();
     m_DragCursor = GetEditorCursor();
@@ -281,7 +281,7 @@ void cBaseWidget::OnEditorMouseDown(int iButton) {
       m_vSelection.push_back(pObject);
       m_iEditorFlags |= kEditorDragging;
     }
-  } else if (IsEditorKeyHeld(editorkey::kLeftControl)) {
+  } else if (IsEditorKeyHeld(qel::kKeyLeftControl)) {
     ToggleObjectsAt(m_vSelection, point);
   } else if (HitTestList(m_vSelection, point)) {
     m_iEditorFlags |= kEditorDragging;
@@ -296,7 +296,7 @@ void cBaseWidget::OnEditorMouseDown(int iButton) {
 }
 
 void cBaseWidget::OnEditorMouseMove(vec2 cursor) {
-  if (IsEditorButtonHeld(kButtonRight)) {
+  if (IsEditorButtonHeld(qel::kMouseRight)) {
     m_Camera.SetScrollSpeedX((m_DragCursor.x - cursor.x) * kCameraDragFactor);
     m_Camera.SetScrollSpeedY((m_DragCursor.y - cursor.y) * kCameraDragFactor);
     m_fDragDistance += (cursor - m_DragCursor).Length();

@@ -1,6 +1,7 @@
 // The editor's key table: removing, nudging, scaling, turning, mirroring, layers and depths, linking,
 // the clipboard, and the keys that open the editor's windows or send its commands.
 #include "engine/gui/GUI.h"
+#include "engine/util/MathConstants.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/Object.h"
 #include "game/scene/SceneEditor.h"
@@ -9,8 +10,8 @@ namespace {
 constexpr float kScaleStep = 0.2f;          // added to or taken from a scale per Shift + arrow
 constexpr float kNudge = 1.0f;              // units per arrow key
 constexpr float kNudgeFar = 10.0f;          // units per Ctrl + arrow key
-constexpr float kTurnStep = 0.2617994f;     // radians per comma or period (15 degrees)
-constexpr float kTurnQuarter = 1.5707964f;  // radians per Ctrl + comma or period (90 degrees)
+constexpr float kTurnStep = qel::kFullTurn / 24.0f;    // radians per comma or period (15 degrees)
+constexpr float kTurnQuarter = qel::kFullTurn / 4.0f;  // radians per Ctrl + comma or period (90 degrees)
 constexpr int kNoLayer = -1;
 
 // What one key does to each selected object.
@@ -25,18 +26,16 @@ struct tKeyChange {
 // An arrow key: a move, or with Shift a change of the scale along its axis.
 tKeyChange ArrowChange(vec2 direction) {
   tKeyChange change;
-  if (IsEditorKeyHeld(editorkey::kLeftShift)) {
+  if (IsEditorKeyHeld(qel::kKeyLeftShift)) {
     // Left and right change the x scale, up and down the y scale, in the arrow's sense.
     change.m_Scale = direction * kScaleStep;
   } else {
-    change.m_Move = direction * (IsEditorKeyHeld(editorkey::kLeftControl) ? kNudgeFar : kNudge);
+    change.m_Move = direction * (IsEditorKeyHeld(qel::kKeyLeftControl) ? kNudgeFar : kNudge);
   }
   return change;
 }
 
-float Turn(float fSign) {
-  return fSign * (IsEditorKeyHeld(editorkey::kLeftControl) ? kTurnQuarter : kTurnStep);
-}
+float Turn(float fSign) { return fSign * (IsEditorKeyHeld(qel::kKeyLeftControl) ? kTurnQuarter : kTurnStep); }
 
 void ToggleWindow(const char* pName) {
   if (!qel::g_pGUI) return;
@@ -82,17 +81,17 @@ void Link(const tObjectList& vSelection) {
 }  // namespace
 
 void cBaseWidget::OnEditorKey(int iKey) {
-  const bool bControl = IsEditorKeyHeld(editorkey::kLeftControl);
+  const bool bControl = IsEditorKeyHeld(qel::kKeyLeftControl);
   switch (iKey) {
-    case editorkey::kBackspace:
-    case editorkey::kDelete:
+    case qel::kKeyBackspace:
+    case qel::kKeyDelete:
       for (cObject* pObject : m_vSelection) RemoveObject(pObject);
       m_vSelection.clear();
       return;
-    case editorkey::kTab:
+    case qel::kKeyTab:
       SetMode(kModePlay);
       return;
-    case editorkey::kA:
+    case 'A':
       if (!bControl) return;
       m_vSelection.clear();
       for (int i = 0; i < kSceneLayerCount; ++i) {
@@ -101,37 +100,37 @@ void cBaseWidget::OnEditorKey(int iKey) {
           if (pObject->IsKindOf(kTypeObject)) m_vSelection.push_back(pObject);
       }
       return;
-    case editorkey::kC:
+    case 'C':
       if (bControl) CopySelection();
       return;
-    case editorkey::kV:
+    case 'V':
       if (bControl) PasteClipboard();
       return;
-    case editorkey::kD:
+    case 'D':
       SendEditorCommand(0, kCommandInfo, 0);
       return;
-    case editorkey::kF:
+    case 'F':
       SendEditorCommand(0, kCommandFreeze, 1);
       return;
-    case editorkey::kS:
+    case 'S':
       if (bControl) SendEditorCommand(0, kCommandSave, 2);
       return;
-    case editorkey::kH:
+    case 'H':
       ToggleWindow(kEditorWindow);
       return;
-    case editorkey::kL:
+    case 'L':
       ShowWindow(kNameWindow);
       return;
-    case editorkey::kO:
+    case 'O':
       ShowWindow(kObjectWindow);
       return;
-    case editorkey::kN:
+    case 'N':
       if (!m_vSelection.empty()) Link(m_vSelection);
       return;
-    case editorkey::kPlus:
+    case qel::kKeyEquals:
       for (auto it = m_vSelection.rbegin(); it != m_vSelection.rend(); ++it) BringToFront(*it);
       return;
-    case editorkey::kMinus:
+    case qel::kKeyMinus:
       for (cObject* pObject : m_vSelection) SendToBack(pObject);
       return;
     default:
@@ -143,30 +142,30 @@ void cBaseWidget::OnEditorKey(int iKey) {
 void cBaseWidget::ApplyEditorKey(int iKey) {
   tKeyChange change;
   switch (iKey) {
-    case editorkey::kLeft:
+    case qel::kKeyLeft:
       change = ArrowChange({-1.0f, 0.0f});
       break;
-    case editorkey::kRight:
+    case qel::kKeyRight:
       change = ArrowChange({1.0f, 0.0f});
       break;
-    case editorkey::kUp:
+    case qel::kKeyUp:
       change = ArrowChange({0.0f, 1.0f});
       break;
-    case editorkey::kDown:
+    case qel::kKeyDown:
       change = ArrowChange({0.0f, -1.0f});
       break;
-    case editorkey::kComma:
+    case qel::kKeyComma:
       change.m_fTurn = Turn(-1.0f);
       break;
-    case editorkey::kPeriod:
+    case qel::kKeyPeriod:
       change.m_fTurn = Turn(1.0f);
       break;
-    case editorkey::kM:
+    case 'M':
       change.m_bMirror = true;
       break;
     default:
-      if (iKey < editorkey::kDigit0 || iKey > editorkey::kDigit9) return;
-      change.m_iLayer = iKey - editorkey::kDigit0;
+      if (iKey < '0' || iKey > '9') return;
+      change.m_iLayer = iKey - '0';
       break;
   }
   for (cObject* pObject : m_vSelection) {

@@ -5,6 +5,7 @@
 #include "game/scene/frontend/MenuBaseWidget.h"
 #include "game/screens/ClickControl.h"
 #include "game/shell/Middle.h"
+#include "engine/platform/api/Keys.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr const char* kBackButton = "back";
 
 int cBackToMenuWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) {
   if (IsActive()) {
-    if (iMessage == qel::kMsgKeyDown && uParam == kKeyEscape) ClickControl(pWindow, kBackButton);
+    if (iMessage == qel::kMsgKeyDown && uParam == qel::kKeyEscape) ClickControl(pWindow, kBackButton);
     if (iMessage == qel::kMsgClicked && static_cast<int>(uData) == pWindow->GetControlIndex(kBackButton) &&
         g_pMiddle)
       g_pMiddle->ShowWindow("menu", kMenuShowMode);

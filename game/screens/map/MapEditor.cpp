@@ -10,7 +10,7 @@
 
 namespace {
 constexpr float kWaterTile = 256.0f;  // units between the water tiles
-constexpr int kWaterLayer = 1;
+constexpr int kWaterLayer = kSpriteLayer;  // the map's water, over the ground
 constexpr const char* kCloudForm = "%s;%s;none;0";
 
 constexpr tPaletteRow kTop[] = {

@@ -65,8 +65,8 @@ cMapWidget::cMapWidget() : cBaseWidget(kMapWidgetName) {
   UpdateZoom();
   // The editor picks the level points and what lies over them; the ground and the sky stay put.
   for (int i = 0; i < kSceneLayerCount; ++i) {
-    SetLayerFrozen(i, i < kMapPointLayer);
-    SetLayerHidden(i, i > kMapPointLayer);
+    SetLayerFrozen(i, i < kUnitLayer);
+    SetLayerHidden(i, i > kUnitLayer);
   }
 }
 
@@ -74,7 +74,7 @@ cMapWidget::~cMapWidget() {
   if (g_pMapWidget == this) g_pMapWidget = nullptr;
 }
 
-tObjectList cMapWidget::GetPoints() const { return FindObjectsByType(kTypeMapPoint, kMapPointLayer); }
+tObjectList cMapWidget::GetPoints() const { return FindObjectsByType(kTypeMapPoint, kUnitLayer); }
 
 cObject* cMapWidget::GetFirstPoint() const {
   for (cObject* p : GetPoints())
@@ -107,7 +107,7 @@ cObject* cMapWidget::GetNextPoint(const cObject* pPoint) const {
 }
 
 cObject* cMapWidget::FindPoint(const std::string& sName) const {
-  const tObjectList vFound = FindObjectsByName(sName, kMapPointLayer);
+  const tObjectList vFound = FindObjectsByName(sName, kUnitLayer);
   return vFound.empty() ? nullptr : vFound.front();
 }
 

@@ -133,7 +133,7 @@ class EditorGameFixture : public ::testing::Test {
     m_Garden.SetCurLevelIndex(iIndex);
     m_Garden.SwitchWidget(kLevelSceneName, "menu");
     WaitForMode(kModePlay);
-    Key(editorkey::kTab);
+    Key(qel::kKeyTab);
     Step();
   }
   void WaitForMode(int iMode) {
@@ -143,7 +143,7 @@ class EditorGameFixture : public ::testing::Test {
   // The scene in play mode, then in its editor.
   void EditFocusedScene() {
     WaitForMode(kModePlay);
-    Key(editorkey::kTab);
+    Key(qel::kKeyTab);
     Step();
   }
 
@@ -162,9 +162,9 @@ class EditorGameFixture : public ::testing::Test {
     m_pGame->OnMouseUp(0, x, y);
   }
   void Key(int iKey, bool bControl = false) {
-    m_Platform.SetKeyHeld(editorkey::kLeftControl, bControl);
+    m_Platform.SetKeyHeld(qel::kKeyLeftControl, bControl);
     m_pGame->OnKeyDown(iKey);
-    m_Platform.SetKeyHeld(editorkey::kLeftControl, false);
+    m_Platform.SetKeyHeld(qel::kKeyLeftControl, false);
   }
   void Type(int iChar) { m_pGame->OnChar(iChar); }
   std::string Warnings() const { return (*m_Log)->Warnings(); }

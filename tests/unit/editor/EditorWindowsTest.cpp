@@ -43,7 +43,7 @@ class EditorWindows : public EditorGameFixture {
 };
 
 TEST_F(EditorWindows, FreezingEveryLayerLeavesNothingToPick) {
-  Key(editorkey::kF);
+  Key('F');
   Step();
   ASSERT_TRUE(Shown(kFreezeWindow));
   EXPECT_FALSE(Control<qel::cCheckBoxSysCtrl>(kFreezeWindow, "freeze3")->IsTicked());
@@ -56,12 +56,12 @@ TEST_F(EditorWindows, FreezingEveryLayerLeavesNothingToPick) {
   tObjectList vFound;
   EXPECT_EQ(g_pLevel->FindObjectsInRect(vFound, {0.0f, 0.0f, 1366.0f, 768.0f}), 0);
   // Opened again it shows the layers as they are; F closes it.
-  Key(editorkey::kF);
+  Key('F');
   Step();
   EXPECT_TRUE(Control<qel::cCheckBoxSysCtrl>(kFreezeWindow, "freeze3")->IsTicked());
   ClickButton(kFreezeWindow, "freeze-");
   ClickButton(kFreezeWindow, "hide+");
-  Key(editorkey::kF);
+  Key('F');
   Step(kSettleFrames);
   EXPECT_FALSE(Shown(kFreezeWindow));
   EXPECT_FALSE(g_pLevel->IsLayerFrozen(3));
@@ -72,16 +72,16 @@ TEST_F(EditorWindows, TheObjectWindowOfTwoObjectsOpensEmptyAndEnterSetsBoth) {
   const tObjectList vObjects = TwoObjects();
   ASSERT_EQ(vObjects.size(), 2u);
   g_pLevel->SetSelection(vObjects);
-  Key(editorkey::kO);
+  Key('O');
   Type('o');  // the character of the key that opened it
   Step();
   ASSERT_TRUE(Shown(kObjectWindow));
   EXPECT_EQ(Text(kObjectWindow, "name"), "");
   EXPECT_EQ(Text(kObjectWindow, "data"), "");
   Type('g');  // into the name, which has the focus
-  Key(editorkey::kTab);
+  Key(qel::kKeyTab);
   Type('t');
-  Key(editorkey::kEnter);  // the data left empty: group 0
+  Key(qel::kKeyEnter);  // the data left empty: group 0
   Step(kSettleFrames);
   EXPECT_FALSE(Shown(kObjectWindow));
   for (cObject* pObject : vObjects) {
@@ -97,48 +97,48 @@ TEST_F(EditorWindows, TheObjectWindowOfOneObjectShowsItsFieldsAndEscapeChangesNo
   pObject->SetTag("north");
   pObject->SetGroup(12);
   g_pLevel->SetSelection({pObject});
-  Key(editorkey::kO);
+  Key('O');
   Step();
   EXPECT_EQ(Text(kObjectWindow, "name"), "gate");
   EXPECT_EQ(Text(kObjectWindow, "tag"), "north");
   EXPECT_EQ(Text(kObjectWindow, "data"), "12");
   SetText(kObjectWindow, "data", "7");
-  Key(editorkey::kEscape);
+  Key(qel::kKeyEscape);
   Step(kSettleFrames);
   EXPECT_FALSE(Shown(kObjectWindow));
   EXPECT_EQ(pObject->GetGroup(), 12);
-  Key(editorkey::kO);
+  Key('O');
   Step();
   SetText(kObjectWindow, "data", "7");
-  Key(editorkey::kEnter);
+  Key(qel::kKeyEnter);
   EXPECT_EQ(pObject->GetGroup(), 7);
   EXPECT_EQ(pObject->GetName(), "gate");
 }
 
 TEST_F(EditorWindows, TheNameWindowRenamesTheLevel) {
-  Key(editorkey::kL);
+  Key('L');
   Type('l');
   Step();
   ASSERT_TRUE(Shown(kNameWindow));
   EXPECT_EQ(Text(kNameWindow, "name"), "600");
   Type('x');
-  Key(editorkey::kEnter);
+  Key(qel::kKeyEnter);
   Step(kSettleFrames);
   EXPECT_FALSE(Shown(kNameWindow));
   EXPECT_EQ(g_pLevel->GetLevelName(), "600x");
-  Key(editorkey::kL);
+  Key('L');
   Step();
   Type('y');
-  Key(editorkey::kEscape);
+  Key(qel::kKeyEscape);
   EXPECT_EQ(g_pLevel->GetLevelName(), "600x");
 }
 
 TEST_F(EditorWindows, HTogglesTheEditorPanel) {
   ASSERT_TRUE(Shown(kEditorWindow));
-  Key(editorkey::kH);
+  Key('H');
   Step(kSettleFrames);
   EXPECT_FALSE(Shown(kEditorWindow));
-  Key(editorkey::kH);
+  Key('H');
   Step();
   EXPECT_TRUE(Shown(kEditorWindow));
 }

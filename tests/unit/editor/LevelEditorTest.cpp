@@ -56,7 +56,7 @@ TEST_F(PlayerGame, WithoutTheDeveloperSwitchTabLeavesThePlayerInTheLevel) {
   m_Garden.SetCurLevelIndex(0);
   m_Garden.SwitchWidget(kLevelSceneName, "menu");
   WaitForMode(kModePlay);
-  Key(editorkey::kTab);
+  Key(qel::kKeyTab);
   Step();
   EXPECT_EQ(g_pLevel->GetMode(), kModePlay);
   EXPECT_FALSE(Shown(kEditorWindow));
@@ -100,7 +100,7 @@ TEST_F(LevelEditor, SavingWritesEveryLevelAtVersion301AndTwiceTheSameBytes) {
   // The places without a level get no file.
   EXPECT_FALSE(fs::exists(m_Data.LevelFile(LevelName(kShippedLevels))));
   const std::string sFirst = File(0);
-  Key(editorkey::kS, true);
+  Key('S', true);
   EXPECT_EQ(File(0), sFirst);
   EXPECT_EQ(Warnings(), "");
 }
@@ -112,7 +112,7 @@ TEST_F(LevelEditor, ALevelSavedUnchangedDumpsToTheSameText) {
     EditLevel(i);
     Level().SendEditorCommand(0, kCommandSave, 2);
     EXPECT_EQ(DumpText(File(i)), sBefore) << LevelName(i);
-    Key(editorkey::kTab);  // back to play
+    Key(qel::kKeyTab);  // back to play
     m_Garden.SwitchWidget("menu", kLevelSceneName);
     Step();
   }
@@ -125,9 +125,9 @@ TEST_F(LevelEditor, AMovedObjectIsSavedAndPlaysWhereItWasPut) {
   ASSERT_NE(pTree, nullptr);
   const vec2 at = pTree->GetPosition();
   Level().SetSelection({pTree});
-  for (int i = 0; i < 3; ++i) Key(editorkey::kDown, true);
+  for (int i = 0; i < 3; ++i) Key(qel::kKeyDown, true);
   Level().SendEditorCommand(0, kCommandSave, 2);
-  Key(editorkey::kTab);
+  Key(qel::kKeyTab);
   EXPECT_EQ(Level().GetMode(), kModePlay);
   cObject* pPlayed = Level().FindObjectsByType(kTypeBarrier, -1).back();
   EXPECT_EQ(pPlayed->GetPosition(), (at - vec2{0.0f, 30.0f}));
@@ -200,17 +200,17 @@ TEST_F(LevelEditor, TheKeysOfTheLevelEditor) {
   EditLevel(0);
   cRoad* pRoad = Level().GetRoad();
   ASSERT_NE(pRoad, nullptr);
-  Key(editorkey::kP);
+  Key('P');
   EXPECT_FALSE(pRoad->IsVisible());
   cObject* pObject = Level().FindObjectsByType(kTypeBarrier, -1).front();
   pObject->SetAngle(1.0f);
   Level().SetSelection({pObject});
-  Key(editorkey::kQ);
+  Key('Q');
   EXPECT_EQ(pObject->GetAngle(), 0.0f);
   // R saves into the buffer and restarts, staying in the editor.
   pObject->MoveByXY(0.0f, -40.0f);
   const float fMoved = pObject->GetPosition().y;
-  Key(editorkey::kR);
+  Key('R');
   EXPECT_EQ(Level().GetMode(), kModeEditor);
   EXPECT_TRUE(Level().GetSelection().empty());
   EXPECT_EQ(Level().FindObjectsByType(kTypeBarrier, -1).front()->GetPosition().y, fMoved);

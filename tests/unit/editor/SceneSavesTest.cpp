@@ -95,7 +95,7 @@ TEST_F(SceneSaves, ALevelThatDidNotLoadWholeIsNotSavedOver) {
   EXPECT_TRUE(Shown("messagebox"));
   EXPECT_NE(Warnings().find("did not load whole"), std::string::npos);
   // Leaving the editor, which saves into the buffer, keeps it too.
-  Key(editorkey::kTab);
+  Key(qel::kKeyTab);
   EXPECT_EQ(pBuffer->GetData(), vKept);
 }
 

@@ -30,20 +30,20 @@ class RoadEditingTest : public ::testing::Test, public cLevelPlayFixture {
     m_Platform.SetCursorPos(static_cast<int>(point.x), static_cast<int>(768.0f - point.y));
     m_pLevel->OnEvent(kWidgetMouseMove, 0);
   }
-  void Press(vec2 point, int iButton = kButtonLeft) {
+  void Press(vec2 point, int iButton = qel::kMouseLeft) {
     PointAt(point);
     m_pLevel->OnEvent(kWidgetMouseDown, static_cast<uint32_t>(iButton));
   }
-  void Release() { m_pLevel->OnEvent(kWidgetMouseUp, kButtonLeft); }
+  void Release() { m_pLevel->OnEvent(kWidgetMouseUp, qel::kMouseLeft); }
   void Drag(vec2 from, vec2 to) {
     Press(from);
     PointAt(to);
     Release();
   }
   void Key(int iKey, bool bControl = false) {
-    m_Platform.SetKeyHeld(editorkey::kLeftControl, bControl);
+    m_Platform.SetKeyHeld(qel::kKeyLeftControl, bControl);
     m_pLevel->OnEvent(kWidgetKeyDown, static_cast<uint32_t>(iKey));
-    m_Platform.SetKeyHeld(editorkey::kLeftControl, false);
+    m_Platform.SetKeyHeld(qel::kKeyLeftControl, false);
   }
   void RoadOn() {
     Level().SendEditorCommand(0, kCommandRoad, 4);
@@ -64,7 +64,7 @@ TEST_F(RoadEditingTest, TheRoadCommandSwitchesRoadEditingAndEmptiesBothSelection
   Level().SendEditorCommand(0, kCommandRoad, 4);
   EXPECT_FALSE(Level().IsRoadEditing());
   RoadOn();
-  Key(editorkey::kEscape);
+  Key(qel::kKeyEscape);
   EXPECT_FALSE(Level().IsRoadEditing());
 }
 
@@ -92,14 +92,14 @@ TEST_F(RoadEditingTest, TwoPastesPlaceTheCopiedNodesTenAndTwentyAwayAndSelectThe
   RoadOn();
   Press({140.0f, 100.0f});
   Release();
-  Key(editorkey::kC, true);
-  Key(editorkey::kV, true);
+  Key('C', true);
+  Key('V', true);
   ASSERT_EQ(Level().GetNodeSelection(), Nodes{kNodeCount});
   EXPECT_EQ(Node(kNodeCount), (vec2{150.0f, 110.0f}));
-  Key(editorkey::kV, true);
+  Key('V', true);
   ASSERT_EQ(Level().GetNodeSelection(), Nodes{kNodeCount + 1});
   EXPECT_EQ(Node(kNodeCount + 1), (vec2{160.0f, 120.0f}));
-  Key(editorkey::kDelete);
+  Key(qel::kKeyDelete);
   EXPECT_TRUE(Level().GetNodeSelection().empty());
   EXPECT_EQ(Road().GetNodeCount(), kNodeCount + 1);
 }
@@ -109,11 +109,11 @@ TEST_F(RoadEditingTest, WhileRoadEditingTabAndTheArrowsDoNothing) {
   RoadOn();
   Level().SetSelection({pTarget});
   const vec2 at = pTarget->GetPosition();
-  Key(editorkey::kTab);
-  Key(editorkey::kLeft);
+  Key(qel::kKeyTab);
+  Key(qel::kKeyLeft);
   EXPECT_EQ(Level().GetMode(), kModeEditor);
   EXPECT_EQ(pTarget->GetPosition(), at);
-  Key(editorkey::kDigit0 + 7);
+  Key('0' + 7);
   EXPECT_EQ(Road().GetLayer(), 7);
   EXPECT_EQ(pTarget->GetLayer(), 5);
 }

@@ -58,11 +58,13 @@ class SceneEditorTest : public ::testing::Test {
     m_Platform.SetCursorPos(static_cast<int>(point.x), static_cast<int>(768.0f - point.y));
     m_Scene.OnEvent(kWidgetMouseMove, 0);
   }
-  void Press(vec2 point, int iButton = kButtonLeft) {
+  void Press(vec2 point, int iButton = qel::kMouseLeft) {
     PointAt(point);
     m_Scene.OnEvent(kWidgetMouseDown, static_cast<uint32_t>(iButton));
   }
-  void Release(int iButton = kButtonLeft) { m_Scene.OnEvent(kWidgetMouseUp, static_cast<uint32_t>(iButton)); }
+  void Release(int iButton = qel::kMouseLeft) {
+    m_Scene.OnEvent(kWidgetMouseUp, static_cast<uint32_t>(iButton));
+  }
   void Click(vec2 point) {
     Press(point);
     Release();
@@ -74,11 +76,11 @@ class SceneEditorTest : public ::testing::Test {
     Release();
   }
   void Key(int iKey, bool bControl = false, bool bShift = false) {
-    m_Platform.SetKeyHeld(editorkey::kLeftControl, bControl);
-    m_Platform.SetKeyHeld(editorkey::kLeftShift, bShift);
+    m_Platform.SetKeyHeld(qel::kKeyLeftControl, bControl);
+    m_Platform.SetKeyHeld(qel::kKeyLeftShift, bShift);
     m_Scene.OnEvent(kWidgetKeyDown, static_cast<uint32_t>(iKey));
-    m_Platform.SetKeyHeld(editorkey::kLeftControl, false);
-    m_Platform.SetKeyHeld(editorkey::kLeftShift, false);
+    m_Platform.SetKeyHeld(qel::kKeyLeftControl, false);
+    m_Platform.SetKeyHeld(qel::kKeyLeftShift, false);
   }
   tObjectList Selection() const { return m_Scene.GetSelection(); }
 
@@ -143,7 +145,7 @@ TEST_F(SceneEditorTest, ControlAndAClickTogglesEveryObjectUnderThePointer) {
   cFramedObject* pB = Add({110.0f, 100.0f});
   cFramedObject* pC = Add({400.0f, 100.0f});
   m_Scene.SetSelection({pA, pC});
-  m_Platform.SetKeyHeld(editorkey::kLeftControl, true);
+  m_Platform.SetKeyHeld(qel::kKeyLeftControl, true);
   Click({105.0f, 100.0f});  // over A (selected) and B (not)
   EXPECT_EQ(Selection(), (tObjectList{pC, pB}));
   Click({400.0f, 100.0f});
@@ -165,8 +167,8 @@ TEST_F(SceneEditorTest, AnArmedCellPlacesAnObjectAtEveryClickUntilTheRightButton
   Click({320.0f, 220.0f});
   EXPECT_EQ(m_Scene.GetObjectCount(), 2);
   EXPECT_NE(Selection().front(), pFirst);
-  Press({500.0f, 500.0f}, kButtonRight);
-  Release(kButtonRight);
+  Press({500.0f, 500.0f}, qel::kMouseRight);
+  Release(qel::kMouseRight);
   EXPECT_EQ(m_Scene.GetArmedType(), 0);
   EXPECT_TRUE(Selection().empty());
   Click({600.0f, 200.0f});
@@ -174,10 +176,10 @@ TEST_F(SceneEditorTest, AnArmedCellPlacesAnObjectAtEveryClickUntilTheRightButton
 }
 
 TEST_F(SceneEditorTest, TheRightButtonDragsTheCamera) {
-  Press({600.0f, 400.0f}, kButtonRight);
+  Press({600.0f, 400.0f}, qel::kMouseRight);
   PointAt({590.0f, 404.0f});
   ExpectNear(m_Scene.GetCamera().GetScrollSpeed(), vec2{500.0f, -200.0f});
-  m_Scene.OnEvent(kWidgetMouseDown, kButtonLeft);  // a press stops the scroll
+  m_Scene.OnEvent(kWidgetMouseDown, qel::kMouseLeft);  // a press stops the scroll
   EXPECT_EQ(m_Scene.GetCamera().GetScrollSpeed(), (vec2{0.0f, 0.0f}));
 }
 
@@ -195,19 +197,19 @@ struct tKeyCase {
 constexpr float kTurn = 0.2617994f;
 constexpr float kQuarter = 1.5707964f;
 const tKeyCase kKeyCases[] = {
-    {"left", editorkey::kLeft, false, false, {99.0f, 100.0f}, 0.0f, {1.0f, 1.0f}, 5},
-    {"right_far", editorkey::kRight, true, false, {110.0f, 100.0f}, 0.0f, {1.0f, 1.0f}, 5},
-    {"up", editorkey::kUp, false, false, {100.0f, 101.0f}, 0.0f, {1.0f, 1.0f}, 5},
-    {"down_far", editorkey::kDown, true, false, {100.0f, 90.0f}, 0.0f, {1.0f, 1.0f}, 5},
-    {"narrower", editorkey::kLeft, false, true, {100.0f, 100.0f}, 0.0f, {0.8f, 1.0f}, 5},
-    {"wider", editorkey::kRight, false, true, {100.0f, 100.0f}, 0.0f, {1.2f, 1.0f}, 5},
-    {"taller", editorkey::kUp, false, true, {100.0f, 100.0f}, 0.0f, {1.0f, 1.2f}, 5},
-    {"lower", editorkey::kDown, false, true, {100.0f, 100.0f}, 0.0f, {1.0f, 0.8f}, 5},
-    {"turn_back", editorkey::kComma, false, false, {100.0f, 100.0f}, -kTurn, {1.0f, 1.0f}, 5},
-    {"turn_on", editorkey::kPeriod, false, false, {100.0f, 100.0f}, kTurn, {1.0f, 1.0f}, 5},
-    {"quarter", editorkey::kPeriod, true, false, {100.0f, 100.0f}, kQuarter, {1.0f, 1.0f}, 5},
-    {"mirror", editorkey::kM, false, false, {100.0f, 100.0f}, 0.0f, {-1.0f, 1.0f}, 5},
-    {"layer", editorkey::kDigit0 + 8, false, false, {100.0f, 100.0f}, 0.0f, {1.0f, 1.0f}, 8},
+    {"left", qel::kKeyLeft, false, false, {99.0f, 100.0f}, 0.0f, {1.0f, 1.0f}, 5},
+    {"right_far", qel::kKeyRight, true, false, {110.0f, 100.0f}, 0.0f, {1.0f, 1.0f}, 5},
+    {"up", qel::kKeyUp, false, false, {100.0f, 101.0f}, 0.0f, {1.0f, 1.0f}, 5},
+    {"down_far", qel::kKeyDown, true, false, {100.0f, 90.0f}, 0.0f, {1.0f, 1.0f}, 5},
+    {"narrower", qel::kKeyLeft, false, true, {100.0f, 100.0f}, 0.0f, {0.8f, 1.0f}, 5},
+    {"wider", qel::kKeyRight, false, true, {100.0f, 100.0f}, 0.0f, {1.2f, 1.0f}, 5},
+    {"taller", qel::kKeyUp, false, true, {100.0f, 100.0f}, 0.0f, {1.0f, 1.2f}, 5},
+    {"lower", qel::kKeyDown, false, true, {100.0f, 100.0f}, 0.0f, {1.0f, 0.8f}, 5},
+    {"turn_back", qel::kKeyComma, false, false, {100.0f, 100.0f}, -kTurn, {1.0f, 1.0f}, 5},
+    {"turn_on", qel::kKeyPeriod, false, false, {100.0f, 100.0f}, kTurn, {1.0f, 1.0f}, 5},
+    {"quarter", qel::kKeyPeriod, true, false, {100.0f, 100.0f}, kQuarter, {1.0f, 1.0f}, 5},
+    {"mirror", 'M', false, false, {100.0f, 100.0f}, 0.0f, {-1.0f, 1.0f}, 5},
+    {"layer", '0' + 8, false, false, {100.0f, 100.0f}, 0.0f, {1.0f, 1.0f}, 8},
     {"other", 'Z', true, true, {100.0f, 100.0f}, 0.0f, {1.0f, 1.0f}, 5},
 };
 
@@ -236,7 +238,7 @@ TEST_F(SceneEditorTest, FourMirrorsRestoreAnObject) {
   m_Scene.SetSelection({pObject});
   const std::vector<vec2> vSteps = {{-1.5f, 0.5f}, {-1.5f, -0.5f}, {1.5f, -0.5f}, {1.5f, 0.5f}};
   for (const vec2 step : vSteps) {
-    Key(editorkey::kM);
+    Key('M');
     EXPECT_EQ(pObject->GetScale(), step);
   }
 }
@@ -246,23 +248,23 @@ TEST_F(SceneEditorTest, TwoPastesAfterOneCopyLandTenAndTwentyAway) {
   cFramedObject* pB = Add({200.0f, 150.0f});
   pA->SetName("a");
   m_Scene.SetSelection({pA, pB});
-  Key(editorkey::kC, true);
+  Key('C', true);
   EXPECT_EQ(m_Scene.GetPasteOffset(), (vec2{10.0f, 10.0f}));
-  Key(editorkey::kV, true);
+  Key('V', true);
   ASSERT_EQ(Selection().size(), 2u);
   // The last selected was copied first.
   EXPECT_EQ(Selection()[0]->GetPosition(), (vec2{210.0f, 160.0f}));
   EXPECT_EQ(Selection()[1]->GetPosition(), (vec2{110.0f, 110.0f}));
   EXPECT_EQ(Selection()[1]->GetName(), "a");
-  Key(editorkey::kV, true);
+  Key('V', true);
   EXPECT_EQ(Selection()[1]->GetPosition(), (vec2{120.0f, 120.0f}));
   EXPECT_EQ(m_Scene.GetObjectCount(), 6);
   // A new copy starts the offsets again.
-  Key(editorkey::kC, true);
-  Key(editorkey::kV, true);
+  Key('C', true);
+  Key('V', true);
   EXPECT_EQ(Selection()[0]->GetPosition(), (vec2{130.0f, 130.0f}));
   // Without Control the keys paste and copy nothing.
-  Key(editorkey::kV);
+  Key('V');
   EXPECT_EQ(m_Scene.GetObjectCount(), 8);
 }
 
@@ -271,11 +273,11 @@ TEST_F(SceneEditorTest, DeleteRemovesTheSelectionAndControlASelectsWhatCanBePick
   cFramedObject* pB = Add({200.0f, 100.0f}, {40.0f, 40.0f}, 4);
   Add({300.0f, 100.0f}, {40.0f, 40.0f}, 9);
   m_Scene.SetLayerHidden(9, true);
-  Key(editorkey::kA, true);
+  Key('A', true);
   EXPECT_EQ(Selection(), (tObjectList{pA, pB}));
-  Key(editorkey::kA);  // Control is needed
+  Key('A');  // Control is needed
   EXPECT_EQ(Selection().size(), 2u);
-  Key(editorkey::kDelete);
+  Key(qel::kKeyDelete);
   EXPECT_TRUE(Selection().empty());
   m_Scene.Tick();
   EXPECT_EQ(m_Scene.GetObjectCount(), 1);
@@ -286,12 +288,12 @@ TEST_F(SceneEditorTest, NLinksTheSelectedNodesToTheFirstObjectThatIsNoNode) {
   cObject* pNode = m_Scene.CreateObject(kTypeNode, 0);
   cObject* pOtherNode = m_Scene.CreateObject(kTypeNode, 0);
   m_Scene.SetSelection({pNode, pOwner, pOtherNode});
-  Key(editorkey::kN);
+  Key('N');
   EXPECT_EQ(pOwner->GetChildren(), (tObjectList{pNode, pOtherNode}));
   EXPECT_EQ(pNode->GetGroup(), pOwner->GetId());
   // The owner alone loses its children.
   m_Scene.SetSelection({pOwner});
-  Key(editorkey::kN);
+  Key('N');
   EXPECT_TRUE(pOwner->GetChildren().empty());
 }
 
@@ -302,12 +304,12 @@ TEST_F(SceneEditorTest, FrontAndBackReorderTheLayersAndTabPlays) {
   // To the front the last selected first, so the first selected ends on top; to the back the first
   // selected first, so the last one ends at the bottom.
   m_Scene.SetSelection({pA, pB});
-  Key(editorkey::kPlus);
+  Key(qel::kKeyEquals);
   EXPECT_EQ(m_Scene.GetLayer(5), (tObjectList{pC, pB, pA}));
   m_Scene.SetSelection({pA, pB});
-  Key(editorkey::kMinus);
+  Key(qel::kKeyMinus);
   EXPECT_EQ(m_Scene.GetLayer(5), (tObjectList{pB, pA, pC}));
-  Key(editorkey::kTab);
+  Key(qel::kKeyTab);
   EXPECT_EQ(m_Scene.GetMode(), kModePlay);
 }
 
@@ -320,7 +322,7 @@ TEST_F(SceneEditorTest, EnteringTheEditorResetsItsFlagsAndThePalette) {
   EXPECT_EQ(m_Scene.GetArmedType(), 0);
   m_Scene.SendEditorCommand(0, kCommandInfo, 0);
   EXPECT_EQ(m_Scene.GetEditorFlags(), 0);
-  Key(editorkey::kD);
+  Key('D');
   EXPECT_EQ(m_Scene.GetEditorFlags(), kEditorInfo);
 }
 

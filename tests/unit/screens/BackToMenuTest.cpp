@@ -35,7 +35,7 @@ TEST_F(BackToMenuTest, BackAndEscapeLeadToTheMainMenu) {
     EXPECT_FALSE(Shown(pWindow)) << pWindow;
 
     Open(pWindow);
-    GUI().OnKeyDown(kKeyEscape);
+    GUI().OnKeyDown(qel::kKeyEscape);
     Settle();
     EXPECT_TRUE(Shown("menu")) << pWindow;
     EXPECT_FALSE(Shown(pWindow)) << pWindow;
