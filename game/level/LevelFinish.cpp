@@ -51,7 +51,7 @@ void cMagicWidget::Finish() {
   GetProfileValue("finish").SetNull();
   GetProfileValue("finish", "level").SetString(sName);
   cProfileValue passes = GetProfileValue("levels", sName, "passes");
-  passes.SetUInt(passes.AsUInt() + 1);
+  passes.SetUInt(AddCapped(passes.AsUInt(), 1));
   if (!m_bLost) {
     OnLevelDone();
     GetProfileValue("finish", "game_over").SetBool(false);

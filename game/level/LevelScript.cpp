@@ -5,17 +5,19 @@
 #include <array>
 
 #include "engine/gui/Ctrl.h"
+#include "engine/gui/FindControl.h"
 #include "engine/gui/Locale.h"
 #include "engine/platform/Game.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/resources/FileSystem.h"
 #include "engine/script/Script.h"
+#include "engine/script/ScriptLimits.h"
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
 #include "engine/util/Path.h"
 #include "game/level/MagicWidget.h"
-#include "engine/gui/FindControl.h"
-#include "game/shell/Middle.h"
 #include "game/shell/LevelSetup.h"
+#include "game/shell/Middle.h"
 
 namespace {
 constexpr const char* kDefaultMusic = "music1";
@@ -68,8 +70,18 @@ void cMagicWidget::InitLevel(const std::string& sLevelName) {
 
   std::string sWeather;
   const qel::cPath script(qel::Format("{StaticPath}/level/level%s.lua", sLevelName));
-  if (qel::cFileSystem::FileExists(script)) {
-    qel::luafile(script);
+  const bool bScript = qel::cFileSystem::FileExists(script);
+  qel::tScriptStop eStop = qel::kScriptNotStopped;
+  if (bScript) {
+    // Under limits, in the one state: a runaway script is stopped and leaves the globals as they
+    // were; the quit signals end the game at once meanwhile.
+    const qel::cQuitAtOnce quitAtOnce;
+    qel::luafile(script, qel::kLevelScriptLimits, &eStop);
+  }
+  if (eStop != qel::kScriptNotStopped) {
+    // Stopped by a limit (logged): the level plays on its defaults, as without a script.
+    setup.Reset();
+  } else if (bScript) {
     using qel::cScript;
     SetShowLevelWindow(cScript::GetBool("ShowLevelGUI", true));
     cResources stock;

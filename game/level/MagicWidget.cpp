@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/gui/Locale.h"
 #include "engine/platform/Game.h"
-#include "engine/resources/ByteStream.h"
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/resources/ByteStream.h"
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
@@ -13,8 +14,8 @@
 #include "game/objects/units/Man.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/overlays/FloatingTexts.h"
-#include "game/shell/Middle.h"
 #include "game/shell/LevelSetup.h"
+#include "game/shell/Middle.h"
 
 cMagicWidget* g_pLevel = nullptr;
 
@@ -22,6 +23,8 @@ namespace {
 constexpr const char* kSender = "cMagicWidget";
 constexpr const char* kFloatingFont = "ArialBold18";  // font of the texts that rise over the level
 constexpr int kAdvertLevels = 4;                      // the host hears level numbers up to this one
+constexpr const char* kLevelNotLoadedText = "LevelCannotBeLoaded";  // the notice of a refused start
+constexpr const char* kMapSceneName = "map";                        // where a refused start goes back to
 
 struct tTaskName {
   const char* m_pName;
@@ -68,7 +71,10 @@ cMagicWidget::~cMagicWidget() {
 }
 
 void cMagicWidget::OnFocus(qel::cGame* pGame) {
-  StartLevel();
+  if (!StartLevel()) {
+    RefuseStart();
+    return;
+  }
   SetMode(kModeLoading);
   OnPlayEvent(kEventRecount, 0);
   if (pGame) {
@@ -76,6 +82,12 @@ void cMagicWidget::OnFocus(qel::cGame* pGame) {
     const int iLevel = g_pGameApplication ? g_pGameApplication->GetLevelIndex() : 0;
     pGame->ExecCommand(qel::Format("admob=%i", std::min(iLevel + 1, kAdvertLevels)));
   }
+}
+
+void cMagicWidget::RefuseStart() {
+  if (!g_pGameApplication) return;
+  g_pGameApplication->ShowNotice(qel::GetLocaleString(kLevelNotLoadedText));
+  g_pGameApplication->SwitchWidget(kMapSceneName, kLevelSceneName);
 }
 
 void cMagicWidget::OnLostFocus() {
@@ -88,9 +100,14 @@ bool cMagicWidget::StartLevel() { return g_pGameApplication && StartLevel(g_pGam
 bool cMagicWidget::StartLevel(int iIndex) {
   if (!g_pGameApplication || iIndex < 0 || iIndex >= g_pGameApplication->GetLevelCount()) return false;
   g_pGameApplication->SetLevelIndex(iIndex);
-  if (qel::cByteReader* pBuffer = g_pGameApplication->GetLevelBuffer(iIndex)) {
-    pBuffer->SetPos(0);
-    LoadLevel(*pBuffer, qel::Format("{StaticPath}/level/level%03i.lvl", iIndex));
+  const std::string sSource = qel::Format("{StaticPath}/level/level%03i.lvl", iIndex);
+  qel::cByteReader* pBuffer = g_pGameApplication->GetLevelBuffer(iIndex);
+  if (pBuffer) LoadLevel(*pBuffer, sSource);
+  // Half a level cannot be won, or has nothing to play: it is not started at all.
+  if (!pBuffer || !IsLoadedWhole()) {
+    qel::LogWarning(kSender, "Level %s cannot be loaded: it is not started", sSource);
+    Clear();
+    return false;
   }
   Start();
   qel::PlayMusic(m_sMusic);

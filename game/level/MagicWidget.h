@@ -34,7 +34,8 @@ class cMagicWidget : public cLevelWidget {
   // Focus: the current level starts and every task is counted; losing it clears the level.
   void OnFocus(qel::cGame* pGame) override;
   void OnLostFocus() override;
-  // Loads the level of the application's current index and starts it; false for an index out of range.
+  // Loads the level of the application's current index and starts it; false for an index out of
+  // range and for a level stream that cannot be read whole (logged; the scene is left empty).
   virtual bool StartLevel();
   // The same for the level of that index, which becomes the level being played.
   virtual bool StartLevel(int iIndex);
@@ -178,6 +179,9 @@ class cMagicWidget : public cLevelWidget {
   };
 
   void ResetLevelState();
+  // A level that cannot be loaded is refused: the player is told, and is back on the map with no
+  // record of the level changed.
+  void RefuseStart();
   void LinkUnits();
   void LinkItems();
   void LinkCrowds();

@@ -103,6 +103,9 @@ class cBaseWidget : public qel::cWidget {
   // Replaces the scene's objects with those of the stream; sSource names it in the log. Answers the
   // stream's version. A damaged stream keeps the objects read before the damage.
   virtual int LoadLevel(qel::cByteReader& reader, const std::string& sSource);
+  // Whether the last LoadLevel read its stream whole: the header, every object and nothing after
+  // the last one.
+  bool IsLoadedWhole() const { return m_bLoadedWhole; }
   virtual void SaveLevel(qel::cByteWriter& writer, int iVersion);
   // The last load met damage and kept only the objects before it: such a scene is not saved back.
   bool IsLoadDamaged() const { return m_bLoadDamaged; }
@@ -385,7 +388,8 @@ class cBaseWidget : public qel::cWidget {
   // Logs the damage of the stream being loaded and marks the scene.
   void LogDamage(const std::string& sSource, size_t iPosition, const char* sWhat);
   // Reads the object entries after the header; stops at the first damaged one.
-  void ReadObjectEntries(qel::cByteReader& reader, int iVersion, const std::string& sSource);
+  // False when an entry is damaged; the entries before it stay.
+  bool ReadObjectEntries(qel::cByteReader& reader, int iVersion, const std::string& sSource);
 
   struct tPostedEvent {
     int m_iEvent = 0;
@@ -396,6 +400,7 @@ class cBaseWidget : public qel::cWidget {
   std::string m_sLevelName;
   bool m_bLoadDamaged = false;
   int m_iLastObjectId = 0;
+  bool m_bLoadedWhole = false;
   std::array<tObjectList, kSceneLayerCount> m_aLayers;
   tObjectList m_vRemoved;
   cObject* m_pHovered = nullptr;

@@ -22,6 +22,7 @@
 namespace {
 
 constexpr const char* kSender = "cMainPXWF";
+constexpr const char* kNoWorldMapText = "ErrorNoWorldMap";  // the notice of a start without a world map
 constexpr const char* kLastModeGlobal = "lastMode";
 constexpr const char* kExtraUnlockedKey = "extra_unlocked";
 constexpr int kExtraUnlocked = 1;  // the only value of the key that unlocks the extra campaign
@@ -190,9 +191,10 @@ void StartGameMode(int iMode) {
                               kCorruptedProfileCommand, nullptr);
     return;
   }
-  // Without a world map there is nothing to play yet: the menu stays.
+  // Without a world map there is nothing to play: the player is told, and the menu stays.
   if (g_pMiddle->GetCurMapBuffer()->GetSize() == 0) {
     qel::LogInfo(kSender, "No world map to play on: the menu stays");
+    g_pMiddle->ShowNotice(qel::GetLocaleString(kNoWorldMapText));
     return;
   }
   g_pMiddle->SwitchWidget("map", "menu");

@@ -13,6 +13,7 @@
 #include "game/shell/LevelFiles.h"
 #include "game/shell/LevelSetup.h"
 #include "game/shell/Profiles.h"
+#include "game/shell/SaveNotice.h"
 #include "game/shell/Settings.h"
 
 namespace qel {
@@ -27,7 +28,7 @@ class cMessageBox;
 class cScreenEffects;
 class MessageBoxAction;
 
-inline constexpr int kMiddleResourceKindCount = 3;          // resource kinds of the engine-side object
+inline constexpr int kMiddleResourceKindCount = 3;  // resource kinds of the engine-side object
 
 // The random seed of a start at that local time of day: its milliseconds at whole-second
 // resolution, computed in single precision as the game always has.
@@ -88,7 +89,7 @@ class cMiddle : public qel::cApplication, public cAppServices {
   // for the message box, which leaves the screen under it shown; the mode is kept (1 from the
   // menus, 2 from the level screens). Always true: the GUI logs a name it does not know.
   bool ShowWindow(const std::string& sName, int iMode) override;
-  // Asks every shown window but the achievement pop-up to hide.
+  // Asks every shown window but the achievement pop-up and an open notice to hide.
   void CloseWindows() override;
   // A window has left the GUI's shown list: for the message box, carries out its command by the
   // answer given.
@@ -98,6 +99,13 @@ class cMiddle : public qel::cApplication, public cAppServices {
   // which the box takes over) and shows it over the current screen. False without a message box.
   virtual bool ShowMessageBox(int iStyle, const std::string& sText, const std::string& sCommand,
                               MessageBoxAction* pAction);
+  // A message box that tells the player of a failure (an error icon and "Ok"): it stays over the
+  // screens shown while it is open, so a screen change that follows the failure does not hide it.
+  bool ShowNotice(const std::string& sText);
+  // A notice box is up and not yet closed.
+  bool IsNoticeOpen() const { return m_bNoticeOpen; }
+  // What the player was told of failed saves in this run.
+  cSaveNotice& GetSaveNotice() { return m_SaveNotice; }
   // The message box's window function, registered with its window at start-up (not owned).
   void SetMessageBoxWF(cMessageBox* pMessageBox) { m_pMessageBoxWF = pMessageBox; }
   cMessageBox* GetMessageBoxWF() const { return m_pMessageBoxWF; }
@@ -205,6 +213,8 @@ class cMiddle : public qel::cApplication, public cAppServices {
   cLevelFiles m_Levels;
   int m_iStarsGained = 0;
   cMessageBox* m_pMessageBoxWF = nullptr;
+  bool m_bNoticeOpen = false;
+  cSaveNotice m_SaveNotice;
   uint32_t m_uBackColour = kDefaultBackColour;
   qel::cTexture* m_pWidescreen = nullptr;  // owned by the texture map
   std::unique_ptr<cScreenEffects> m_pScreenEffects;

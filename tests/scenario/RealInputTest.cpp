@@ -8,44 +8,26 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/render/Render.h"
-#include "engine/resources/DataManager.h"
-#include "game/screens/ProfileSelectWF.h"
-#include "tests/scenario/support/RealWindow.h"
+#include "engine/render/VirtualScreen.h"
+#include "tests/scenario/support/ProfileFiles.h"
+#include "tests/scenario/support/RealInputFixture.h"
 #include "tests/scenario/support/RunProgram.h"
 
 namespace {
 
 using qel::test::cRealWindowGame;
 using qel::test::cTempFolder;
+using qel::test::ReadProfile;
+using qel::test::Shown;
 using qel::test::tLayoutRect;
+using qel::test::tScreenSize;
 using qel::test::tWindowPoint;
-
-constexpr const char* kMenuFocused = "cGame: Set focus to widget with name 'menu'.";
-
-std::string Shown(const std::string& sWindow) { return "cMiddle: Show window '" + sWindow + "'"; }
-
-// A profile as the game keeps it: the JSON text with its NUL, compressed, behind the file's CRC.
-bool WriteProfile(const std::string& sFile, const std::string& sJson) {
-  const std::vector<uint8_t> vData =
-      qel::cDataManager::Compress(reinterpret_cast<const uint8_t*>(sJson.c_str()), sJson.size() + 1);
-  return qel::cDataManager::WriteBuffer(vData, qel::cPath(sFile), true) == qel::kReadDone;
-}
-
-std::string ReadProfile(const std::string& sFile) {
-  std::vector<uint8_t> vData;
-  if (qel::cDataManager::ReadBuffer(&vData, qel::cPath(sFile), true) != qel::kReadDone) return {};
-  int iResult = 0;
-  const std::vector<uint8_t> vText = qel::cDataManager::Uncompress(vData.data(), vData.size(), &iResult);
-  return iResult == 0 ? std::string(vText.begin(), std::find(vText.begin(), vText.end(), uint8_t{0}))
-                      : std::string();
-}
+using qel::test::WriteProfile;
 
 // Four levels played, the fifth reached, 30 stars to spend, the shop already introduced.
 constexpr const char* kFourLevelsPlayed = R"({
@@ -58,116 +40,10 @@ constexpr const char* kFourLevelsPlayed = R"({
   }
 })";
 
-struct tScreenSize {
-  int m_iWidth;
-  int m_iHeight;
-};
-
 // 4 : 3, 5 : 4 and 16 : 10 windows: the side bars and the anchors at work.
 constexpr tScreenSize kScreenSizes[] = {{1024, 768}, {1280, 1024}, {1440, 900}};
 
-class RealInput : public ::testing::Test {
- protected:
-  // The game started on a screen of that size, past loading to the main menu (and the name prompt
-  // of a first start); the preparation sees the process before it starts.
-  cRealWindowGame& Start(tScreenSize size,
-                         const std::function<void(qel::test::cGameProcess&)>& prepare = nullptr) {
-    m_pGame = std::make_unique<cRealWindowGame>(m_Home, size.m_iWidth, size.m_iHeight);
-    if (prepare) prepare(m_pGame->Game());
-    m_sSize = std::to_string(size.m_iWidth) + "x" + std::to_string(size.m_iHeight);
-    [&] {
-      ASSERT_TRUE(m_pGame->Start()) << "no X screen or no game: " << m_Home.GetPath();
-      ASSERT_TRUE(m_pGame->WaitFor(kMenuFocused)) << m_pGame->Game().Output();
-      // The menu scene shows the main menu first, and the name prompt over it at a first start.
-      ASSERT_TRUE(m_pGame->WaitFor(Shown("menu"))) << m_pGame->Game().Output();
-    }();
-    Settle();
-    return *m_pGame;
-  }
-  // The same home once more, on a new screen.
-  cRealWindowGame& Restart(tScreenSize size) {
-    if (HasFatalFailure()) return *m_pGame;
-    m_pGame.reset();
-    ++m_iRun;
-    return Start(size);
-  }
-
-  // The step, then the line, then the screenshot named after the test, the run and the step. Once a
-  // step has failed the game is not where the later ones expect it: they are left out, and the test
-  // ends without waiting for what cannot come.
-  template <class tStep>
-  void Step(const std::string& sName, const std::string& sLine, tStep step) {
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(m_pGame->ThenWait(sLine, step)) << sName << ": no '" << sLine << "'\n"
-                                                << m_pGame->Game().Output();
-    Settle();
-    m_pGame->Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-" + sName);
-  }
-
-  // The first start's prompt: the name typed over the suggested one, the mode box ticked, OK.
-  void EnterName(const std::string& sName, const std::string& sModeBox) {
-    cRealWindowGame& game = *m_pGame;
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(game.WaitFor(Shown("profile_new"))) << game.Game().Output();
-    Settle();
-    TypeName("profile_new.lua", sName);
-    EXPECT_TRUE(game.Click("profile_new.lua", sModeBox));
-    EXPECT_TRUE(game.Hover("profile_new.lua", sModeBox));
-    Settle();
-    game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-name");
-    Step("menu", Shown("menu"), [&] { game.Click("profile_new.lua", "ok"); });
-  }
-
-  // The middle of a row of the players' list, the list scrolled to its top.
-  static tWindowPoint ListRow(cRealWindowGame& game, const std::string& sLayout, const std::string& sList, int iRow) {
-    tLayoutRect row = game.Rect(sLayout, sList);
-    row.m_fY += row.m_fHeight - static_cast<float>(iRow + 1) * kProfileRowHeight;
-    row.m_fHeight = kProfileRowHeight;
-    return qel::test::CentreInWindow(row, game.Screen().GetWidth(), game.Screen().GetHeight());
-  }
-
-  // The name typed over the one the screen suggests.
-  void TypeName(const std::string& sLayout, const std::string& sName) {
-    EXPECT_TRUE(m_pGame->Click(sLayout, "name"));
-    EXPECT_TRUE(m_pGame->Key("End"));
-    for (size_t i = 0; i < std::string("Player").size(); ++i) EXPECT_TRUE(m_pGame->Key("BackSpace"));
-    EXPECT_TRUE(m_pGame->Type(sName));
-  }
-
-  // Exit, the question, Yes: the game ends well with nothing to warn of in its log.
-  void ExitWithYes() {
-    cRealWindowGame& game = *m_pGame;
-    if (HasFatalFailure()) return;
-    Step("exit-question", Shown("messagebox"), [&] { game.Click("mainExtra.lua", "btExit"); });
-    if (HasFatalFailure()) return;
-    EXPECT_TRUE(game.DoUntil(
-        "The game's end", [&] { return !game.Game().IsRunning(); },
-        [&] { game.Click("messagebox.lua", "ok"); }))
-        << game.Game().Output();
-    EXPECT_EQ(game.Game().Wait(), 0) << game.Game().Output();
-    EXPECT_EQ(qel::test::WarningLines(game.Game().HtmlLog()), "");
-  }
-
-  // The windows fade in over half a second of game time after the line that shows them; a loaded
-  // machine draws fewer frames, so the pause is longer.
-  static void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(1500)); }
-  // The test's name as a file name: a parametrised test's slash becomes a dash.
-  static std::string TestName() {
-    std::string sName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(sName.begin(), sName.end(), '/', '-');
-    return sName;
-  }
-  std::string Settings() const { return qel::test::ReadWholeFile(m_pGame->Game().AppDir() + "/conf/settings.lua"); }
-  // The profile file of the first player's mode (0 normal, 1 multi, 2 relax).
-  std::string ProfileFile(int iMode) const {
-    return m_pGame->Game().AppDir() + "/profile/plr000/middle" + std::to_string(iMode) + ".dat";
-  }
-
-  cTempFolder m_Home;
-  std::unique_ptr<cRealWindowGame> m_pGame;
-  std::string m_sSize;
-  int m_iRun = 0;
-};
+class RealInput : public qel::test::cRealInputFixture {};
 
 class RealInputSized : public RealInput, public ::testing::WithParamInterface<tScreenSize> {};
 
@@ -257,7 +133,7 @@ TEST_F(RealInput, PlayersAreAddedAndDeleted) {
   // Ann is not the active player any more: her row, the list's first, is picked and deleted.
   EXPECT_TRUE(game.ClickAt(ListRow(game, "profile_select.lua", "lstProfile", 0)));
   Settle();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-picked");
+  Shot("picked");
   Step("question", Shown("messagebox"), [&] { game.Click("profile_select.lua", "btDelete"); });
   Step("deleted", Shown("profile_select"), [&] { game.Click("messagebox.lua", "ok"); });
   EXPECT_EQ(game.Count("cMiddle: Player 'plr000' is deleted"), 1u) << game.Game().Output();
@@ -314,11 +190,11 @@ TEST_F(RealInput, AnItemIsBoughtInTheShopOfTheMap) {
   // left end one to one; the hint tells how it went there.
   EXPECT_TRUE(game.HoverAt({184, 768 - 409 - 24}));
   Settle();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-point-hint");
+  Shot("point-hint");
   Step("shop", Shown("shop0"), [&] { game.Click("map.lua", "shop0"); });
   EXPECT_TRUE(game.Click("shop0.lua", "btBuyItem0"));
   Settle();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-bought");
+  Shot("bought");
   Step("shop-back", Shown("map"), [&] { game.Click("shop0.lua", "btResume"); });
   Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
   ExitWithYes();
@@ -336,31 +212,7 @@ TEST_F(RealInput, TheFirstLevelIsPlayedFromTheMapToItsResultsAndTheNextOneOpens)
   cRealWindowGame& game = Start(kScreenSizes[0]);
   EnterName("Ann", "normal");
   Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
-  // The first level's sign: its foot at (150, 348) on the map, which a 4 : 3 window shows one to one.
-  // A slow frame may take the two clicks apart, as it may for a player, who then double-clicks again.
-  ASSERT_TRUE(game.ThenWait("cMagicWidget: Start-Level 1", [&] {
-    game.DoubleClickAt({150, 768 - 348 - 24});
-  })) << game.Game().Output();
-  ASSERT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
-  Settle();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-level");
-  Settle();
-  EXPECT_TRUE(game.ClickAt(game.ScenePoint(565.0f, 302.0f)));  // the tree: its clearing gives wood
-  Settle();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-tree");
-  // The wood lies beyond the tree: its clicks are refused until the road is clear, and then fetched.
-  const auto end = std::chrono::steady_clock::now() + qel::test::kRealWindowTimeout;
-  while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() && std::chrono::steady_clock::now() < end) {
-    for (const float x : {800.0f, 1040.0f}) EXPECT_TRUE(game.ClickAt(game.ScenePoint(x, 384.0f)));
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-  }
-  ASSERT_TRUE(game.WaitFor("cMagicWidget: Finish-Level 1")) << game.Game().Output();
-  ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-results");
-  EXPECT_TRUE(game.Key("Return"));
-  Settle();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-settled");
-  Step("map-after", Shown("map"), [&] { game.Key("Return"); });
+  WinTheFirstLevelBackToTheMap();
   Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
   ExitWithYes();
   const std::string sPlayed = ReadProfile(ProfileFile(0));
@@ -377,8 +229,8 @@ TEST_F(RealInput, TheFirstLevelIsPlayedFromTheMapToItsResultsAndTheNextOneOpens)
 }
 
 // The game installed with a copy of the bundled data that its editors may write: every folder of the
-// data linked but "level", which is copied; started with the developer switch.
-void InstallForEditing(qel::test::cGameProcess& game, const cTempFolder& home) {
+// data linked but "level", which is copied; the binary it runs.
+std::string InstallForEditing(const cTempFolder& home) {
   namespace fs = std::filesystem;
   const std::string sInstall = home / "install";
   fs::create_directories(sInstall + "/data");
@@ -390,8 +242,7 @@ void InstallForEditing(qel::test::cGameProcess& game, const cTempFolder& home) {
     else
       fs::create_directory_symlink(entry.path(), target);
   }
-  game.SetExecutable(sInstall + "/brimwald");
-  game.SetArguments({"--developer"});
+  return sInstall + "/brimwald";
 }
 
 // A number of the dumped object line that names the field ("x=" or "y="); NaN without the line.
@@ -419,8 +270,9 @@ std::string Dump(const cTempFolder& home, const std::string& sLevel) {
 // the tag, and the level then plays to its results with its fallen tree cleared where it was moved
 // to, off the road.
 TEST_F(RealInput, TheEditorsMoveObjectsAndRoadNodesAndSaveThemAndTheLevelPlaysSo) {
-  cRealWindowGame& game =
-      Start({1366, 768}, [&](qel::test::cGameProcess& process) { InstallForEditing(process, m_Home); });
+  UseExecutable(InstallForEditing(m_Home));
+  UseArguments({"--developer"});
+  cRealWindowGame& game = Start({qel::kVirtualWidth, qel::kVirtualHeight});
   EnterName("Ann", "normal");
   const auto shot = [&](const std::string& sName) {
     Settle();

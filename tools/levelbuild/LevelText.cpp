@@ -207,6 +207,8 @@ class cTextReader {
     if (sName == "version") {
       m_iVersion = iValue;
     } else {
+      // New ids count up from it: a negative one would hand out 0, which names no object.
+      if (iValue < 0) return Fail("last_id takes a whole number of 0 or more");
       m_iLastId = iValue;
       m_bLastIdGiven = true;
     }
@@ -255,7 +257,8 @@ class cTextReader {
       case kInt:
         return ParseInt(word.m_sValue, value.i) || Fail("field '" + word.m_sKey + "' takes a whole number");
       case kFloat:
-        return ParseFloat(word.m_sValue, value.f) || Fail("field '" + word.m_sKey + "' takes a number");
+        return ParseFloat(word.m_sValue, value.f) ||
+               Fail("field '" + word.m_sKey + "' takes a finite number");
       case kText:
         if (word.m_sValue.size() > qel::kMaxStreamString)
           return Fail("field '" + word.m_sKey + "' is too long");
@@ -269,7 +272,7 @@ class cTextReader {
     if (!m_pForm || !m_pForm->m_bNodes) return Fail("a node line belongs under a road object");
     vec2 node;
     if (m_vWords.size() != 3 || !IsBareFloat(m_vWords[1], node.x) || !IsBareFloat(m_vWords[2], node.y))
-      return Fail("node takes x and y");
+      return Fail("node takes x and y, finite numbers");
     static_cast<cRoad*>(m_pObject)->AddNode(node);
     return true;
   }

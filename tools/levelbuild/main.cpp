@@ -99,7 +99,7 @@ int Dump(const std::string& sLevelFile, const std::string& sTextFile, cToolLog& 
 
   std::string sText, sError;
   if (!WriteLevelText(scene, iVersion, sText, sError)) return Fail(sError);
-  // The text must give back the file byte for byte (ids of 0 or bytes after the last object would not).
+  // The text must give back the file byte for byte (an object id of 0 would not).
   qel::cByteWriter rebuilt;
   if (!BuildStream(sText, sTextFile, rebuilt, sError)) return Fail(sError);
   if (rebuilt.GetData() != reader.GetData())

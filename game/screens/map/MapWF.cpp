@@ -14,6 +14,7 @@
 #include "game/screens/ControlName.h"
 #include "game/screens/MessageBoxWF.h"
 #include "game/screens/map/MapWidget.h"
+#include "game/shell/LevelResults.h"
 #include "game/shell/Middle.h"
 #include "game/shell/ProfileValue.h"
 #include "engine/util/MathConstants.h"
@@ -102,7 +103,7 @@ void cMapWF::Refresh(qel::cWindow* pWindow) {
     ShowHint(true, false);
     qel::PlaySoundOnce("respawn");
   } else if (bHint && !GetProfileValue("wasShopFirstTimeBuying").AsBool() &&
-             GetProfileValue("total_stars").AsInt() >= kShopHintStars) {
+             GetTotalStars() >= kShopHintStars) {
     TakeFirstTime("wasShopFirstTimeBuying");
     m_pHintText->SetText(qel::GetLocaleString("wasShopFirstTimeBuying"), 0);
     ShowHint(true, true);

@@ -165,10 +165,36 @@ void cMapWidget::UpdateZoom() {
   SetZoom(1.0f);
 }
 
+const cObject* cMapWidget::NearestPoint(const std::string& sName) const {
+  const cObject* pNearest = nullptr;
+  for (const cObject* p : GetPoints()) {
+    if (p->GetName() <= sName && (!pNearest || p->GetName() > pNearest->GetName())) pNearest = p;
+  }
+  return pNearest ? pNearest : GetFirstPoint();
+}
+
+void cMapWidget::RepairLevelNames(std::string& sMax, std::string& sCur) const {
+  const auto Repair = [&](const std::string& sKey, std::string& sName, const cObject* pTo) {
+    if (!pTo || pTo->GetName() == sName) return;
+    qel::LogWarning(kSender, "Profile value %s names no level open on the map: repaired to '%s'",
+                    qel::Format("%s '%s'", sKey, sName), pTo->GetName());
+    sName = pTo->GetName();
+    GetProfileValue(sKey).SetString(sName);
+  };
+  if (!sMax.empty() && !FindPoint(sMax)) Repair(Key("max_level"), sMax, NearestPoint(sMax));
+  if (sCur.empty() || sMax.empty()) return;
+  if (!FindPoint(sCur) || IsLevelLocked(sCur)) Repair(Key("cur_level"), sCur, FindPoint(sMax));
+}
+
+bool cMapWidget::RaisesTheHighest(const std::string& sName, const std::string& sMax) const {
+  return IsLevelBefore(sMax, sName) && !IsLevelBefore(sName, sMax) && sName > sMax;
+}
+
 void cMapWidget::Refresh() {
   std::string sMax = GetProfileValue(Key("max_level")).AsString();
   std::string sCur = GetProfileValue(Key("cur_level")).AsString();
-  const std::string sStars = qel::Format("%i", GetProfileValue("total_stars").AsInt());
+  RepairLevelNames(sMax, sCur);
+  const std::string sStars = qel::Format("%i", GetTotalStars());
   for (const char* pWindow : kStarWindows) {
     if (qel::cCtrl* pLabel = FindControl(pWindow, "text_total_stars", false)) pLabel->SetText(sStars, 0);
   }
@@ -185,7 +211,7 @@ void cMapWidget::Refresh() {
     const std::string sNext = GetNextLevelName(sLast);
     if (!sNext.empty()) {
       sCur = sNext;
-      if (IsLevelBefore(sMax, sNext)) sMax = sNext;
+      if (RaisesTheHighest(sNext, sMax)) sMax = sNext;
     }
   }
   if (!sCur.empty()) GetProfileValue(Key("cur_level")).SetString(sCur);

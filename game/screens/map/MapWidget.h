@@ -73,6 +73,17 @@ class cMapWidget : public cBaseWidget {
                     bool bFirstTime);
   void ColourDestroyedSpots();
   void NumberPoints();
+  // The level lies after the highest one reached: after it on the chain and not also before it (on
+  // a chain that loops back on itself each point lies before every other), and not below it as
+  // IsLevelLocked compares names. The highest level reached is never lowered.
+  bool RaisesTheHighest(const std::string& sName, const std::string& sMax) const;
+  // The point a stored level name that names none stands for: the one of the highest name below
+  // it (the levels it unlocks, as IsLevelLocked compares), else the first point.
+  const cObject* NearestPoint(const std::string& sName) const;
+  // A highest or current level of the profile that names no point of the map is repaired to the
+  // nearest point, logged once (the profile keeps the repair); a current level beyond the highest
+  // one becomes the highest.
+  void RepairLevelNames(std::string& sMax, std::string& sCur) const;
   void CloseDoubleClick();
   // Water on layer 1 over the whole map, a tile every 256 units.
   void FillWithWater();

@@ -51,6 +51,7 @@ TEST_F(LevelActions, LeavingWithoutTheApplicationObjectDoesNothing) {
 class LevelRestart : public ::testing::Test, public qel::test::cLevelShell, public qel::test::cLevelPlayFixture {};
 
 TEST_F(LevelRestart, RestartingStartsTheCurrentLevelAgainAndLoadsIt) {
+  PutEmptyLevel(0, "600");
   m_pLevel->SetNoOrderYet(false);
   for (int i = 0; i < 30; ++i) m_pLevel->Tick();
   ASSERT_GT(m_pLevel->GetTime(), 0.0f);

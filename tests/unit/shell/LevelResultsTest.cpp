@@ -46,6 +46,38 @@ TEST_F(LevelResultsTest, StarsAreOnlyRaised) {
   }
 }
 
+// Sums stop at the largest count the game's readers hold instead of wrapping.
+TEST_F(LevelResultsTest, TotalsStopAtTheirLimit) {
+  Results("005")["total_score"] = kMaxProfileCount - 10;
+  SaveLevelScore("005", 1000);
+  EXPECT_EQ(Results("005")["total_score"].asUInt(), kMaxProfileCount);
+  Profile()["total_stars"] = kMaxProfileCount - 1;
+  EXPECT_EQ(SaveLevelStars("006", 3), 3u);
+  EXPECT_EQ(Profile()["total_stars"].asUInt(), kMaxProfileCount);
+  EXPECT_EQ(GetTotalStars(), static_cast<int>(kMaxProfileCount));
+  struct tSum {
+    unsigned int m_uTotal, m_uAdd, m_uSum;
+  };
+  for (const tSum& sum :
+       {tSum{1, 2, 3}, tSum{kMaxProfileCount, 1, kMaxProfileCount},
+        tSum{0xFFFFFFFFu, 0xFFFFFFFFu, kMaxProfileCount}, tSum{kMaxProfileCount - 1, 1, kMaxProfileCount}})
+    EXPECT_EQ(AddCapped(sum.m_uTotal, sum.m_uAdd), sum.m_uSum) << sum.m_uTotal << " + " << sum.m_uAdd;
+}
+
+// The star count the map and the shop show and spend: a value the game could not have written
+// reads as the largest count, never as a negative or zero one.
+TEST_F(LevelResultsTest, TheStarCountIsOneNumberForEveryScreen) {
+  const std::pair<Json::Value, int> kCases[] = {
+      {Json::Value(30u), 30},
+      {Json::Value(0xFFFFFFFFu), static_cast<int>(kMaxProfileCount)},
+      {Json::Value(), 0},
+      {Json::Value("12"), 0}};
+  for (const auto& [value, iStars] : kCases) {
+    Profile()["total_stars"] = value;
+    EXPECT_EQ(GetTotalStars(), iStars) << value.toStyledString();
+  }
+}
+
 TEST_F(LevelResultsTest, TimesKeepTheLastAndTheFewestSeconds) {
   Results("003")["best_time"] = 120.0;
   SaveLevelTime("003", 95.5f);

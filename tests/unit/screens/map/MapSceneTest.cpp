@@ -99,6 +99,52 @@ TEST_F(MapSceneTest, AChainThatLoopsBackOnItselfEndsTheWalks) {
   EXPECT_EQ(Text("max_level"), "003");
 }
 
+// A highest level that is no point of the map is repaired to the point of the highest name at or
+// below it (else to the first point), and a current level that names none, or lies beyond the
+// highest, to the highest; each logged once, as the profile keeps the repair.
+TEST_F(MapSceneTest, StoredLevelsThatNameNoOpenPointAreRepaired) {
+  struct tCase {
+    const char* m_pMax;
+    const char* m_pCur;
+    const char* m_pRepairedMax;
+    const char* m_pRepairedCur;
+    int m_iLines;
+  };
+  const tCase kCases[] = {
+      {"099", "001", "004", "001", 1}, {"0", "0", "001", "001", 2},     {"002", "004", "002", "002", 1},
+      {"002", "xyz", "002", "002", 1}, {"003", "002", "003", "002", 0},
+  };
+  for (const tCase& c : kCases) {
+    SetReached(c.m_pMax, c.m_pCur);
+    m_Log.Take();
+    m_pMap->Refresh();
+    EXPECT_EQ(Text("max_level"), c.m_pRepairedMax) << c.m_pMax;
+    EXPECT_EQ(Text("cur_level"), c.m_pRepairedCur) << c.m_pCur;
+    const std::string sLog = m_Log.Take();
+    size_t iLines = 0;
+    for (size_t i = sLog.find("names no level open on the map"); i != std::string::npos;
+         i = sLog.find("names no level open on the map", i + 1))
+      ++iLines;
+    EXPECT_EQ(iLines, static_cast<size_t>(c.m_iLines)) << sLog;
+    m_pMap->Refresh();
+    EXPECT_EQ(m_Log.Take().find("names no level"), std::string::npos) << c.m_pMax;
+  }
+}
+
+// A chain that loops (a point tagged with a later one) puts every point of the loop before every
+// other: the level after the one won becomes the current one, and the highest stays.
+TEST_F(MapSceneTest, AWinOnAChainThatLoopsNeverLowersTheHighestLevel) {
+  for (const int iTagged : {0, 1}) {
+    Point(iTagged)->SetTag("004");
+    SetReached("004", "004");
+    Finish("004", false, false);
+    m_pMap->Refresh();
+    EXPECT_EQ(Text("max_level"), "004") << iTagged;
+    EXPECT_EQ(Text("cur_level"), Name(iTagged)) << iTagged;
+    Point(iTagged)->SetTag(iTagged == 0 ? "" : Name(iTagged - 1));
+  }
+}
+
 TEST_F(MapSceneTest, AFreshProfileWritesTheFirstPoint) {
   m_pMap->Refresh();
   EXPECT_EQ(Text("max_level"), "001");
