@@ -10,7 +10,9 @@
 #include "engine/platform/api/Platform.h"
 #include "engine/platform/Shell.h"
 #include "game/objects/units/Man.h"
+#include "game/objects/vehicles/Helicopter.h"
 #include "game/level/MagicWidget.h"
+#include "game/objects/transport/Plane.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/hazards/Barrier.h"
 #include "game/scene/GameObject.h"
@@ -41,7 +43,7 @@ constexpr std::array<tNeedMore, 8> kNeedMore = {{
 // The route questions ask only about units (kind 103), and every unit is a cMan.
 bool CanUnitTakeOrder(const cGameObject& unit) { return static_cast<const cMan&>(unit).CanTakeOrder(); }
 
-// Stand-in until the boats are built: cBoat::IsFree answers for a boat.
+// Each unit class answers for itself (a vehicle on its way home is never free).
 bool IsUnitFree(const cGameObject& unit) { return static_cast<const cMan&>(unit).IsFree(); }
 
 bool IsBuiltBuilding(const cGameObject& object) {
@@ -161,11 +163,12 @@ bool cMagicWidget::HasIdleUnitFor(const cGameObject* pObject) {
   if (!pObject) return false;
   const int iType = pObject->GetServiceType();
   if (iType == kTypeHelicopter) return FindInState(*this, kTypeHelicopter, kUnitInBase, true) != nullptr;
-  if (iType == kTypePlane) return FindInState(*this, kTypePlane, kUnitInBase, false) != nullptr;
+  if (iType == kTypePlane) return FindInState(*this, kTypePlane, cPlane::kPlaneAway, false) != nullptr;
   const bool bBarrier = IsBarrierTarget(pObject);
   for (cObject* pUnit : FindObjectsByKind(kTypeMan, -1)) {
     if (!pUnit->IsKindOf(iType) || !pUnit->IsKindOf(kGameObjectTypeId)) continue;
-    if (!static_cast<const cMan*>(pUnit)->IsFree()) continue;
+    // At home or standing idle; a unit walking home is not free for the single mode, even empty-handed.
+    if (pUnit->GetState() != kUnitInBase && pUnit->GetState() != kUnitIdle) continue;
     if (HasRoute(static_cast<cGameObject*>(pUnit), pObject, false, bBarrier)) return true;
   }
   return false;
@@ -185,19 +188,22 @@ void cMagicWidget::DispatchUnits() {
     if (order.m_pUnit || !order.m_pTarget) continue;
     const auto param = reinterpret_cast<tMessageParam>(&order);
     if (order.m_iUnitType == kTypeHelicopter) {
-      // Stand-in until the helicopters are built: the first one at its heliport without a passenger
-      // takes the order (cHelicopter::SetOrder).
-      if (auto* pHelicopter = static_cast<cGameObject*>(FindInState(*this, kTypeHelicopter, kUnitInBase, false))) {
+      // The first helicopter waiting on its heliport without a passenger takes the order.
+      for (cObject* pObject : FindObjectsByType(kTypeHelicopter, -1)) {
+        auto* pHelicopter = static_cast<cHelicopter*>(pObject);
+        if (!pHelicopter->IsReady()) continue;
         order.m_pUnit = pHelicopter;
-        pHelicopter->OnMessage(kMsgOrderGiven, param);
+        pHelicopter->SetOrder(&order);
+        break;
       }
       continue;
     }
     if (order.m_iUnitType == kTypePlane) {
-      // Stand-in until the plane is built: it flies over the order's target (cPlane::FlyOver).
-      if (auto* pPlane = static_cast<cGameObject*>(FindInState(*this, kTypePlane, kUnitInBase, false))) {
+      // The first plane that is away takes it and flies over the order's target.
+      if (auto* pPlane = static_cast<cPlane*>(FindInState(*this, kTypePlane, cPlane::kPlaneAway, false))) {
         order.m_pUnit = pPlane;
         pPlane->OnMessage(kMsgOrderGiven, param);
+        pPlane->FlyOver(order.m_pTarget);
       }
       continue;
     }

@@ -8,6 +8,8 @@
 #include "engine/util/Format.h"
 #include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
+#include "game/objects/transport/Plane.h"
+#include "game/objects/transport/Train.h"
 #include "game/level/TaskLines.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/buildings/BuildPlace.h"
@@ -222,8 +224,15 @@ int cMagicWidget::CountTask(const cLevelTask& task) {
       for (cObject* pPlace : FindObjectsByKind(kTypeBuildPlace, -1)) iCount += static_cast<cBuildPlace*>(pPlace)->IsBurning();
       for (cObject* pBarrier : FindObjectsByKind(kTypeBarrier, -1)) iCount += static_cast<cBarrier*>(pBarrier)->IsBurning();
       return iCount;
+    case kTaskTrainWay: {
+      const cTrain* pTrain = GetTrain();
+      return pTrain && pTrain->GetPosition().x >= pTrain->GetTrackEnd().x;
+    }
+    case kTaskPlaneAway: {
+      const cPlane* pPlane = GetPlane();
+      return pPlane && pPlane->GetGroundPoint().x > kScreenWidth;
+    }
     default:
-      // Stand-in until the train and the plane are built: the train's way and the plane's flight count 0.
       return 0;
   }
 }

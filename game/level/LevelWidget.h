@@ -19,7 +19,6 @@ class cGameObject;
 class cRoad;
 class cRoadGameData;
 
-inline constexpr const char* kLevelSceneName = "level";  // the level scene's widget name
 inline constexpr const char* kLevelWindow = "level";     // the level's window, shown when play begins
 inline constexpr int kLevelWindowRecounted = 6000;       // window message: the tasks were recounted
 inline constexpr int kLevelWindowIncome = 6001;          // window message: resources came in or lack
@@ -153,6 +152,9 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   cGameObject* GetOrderTarget(const cWorkOrder& order) const override { return order.m_pTarget; }
   // Every order that can still be cancelled is withdrawn from its target (5110), refunded and erased.
   virtual void CancelWorkOrders();
+  // An object taken off the scene takes the orders no unit has taken yet with it, refunded; a unit on
+  // its way lets go of its order by itself.
+  void RemoveObject(cObject* pObject) override;
   // Whether the order may be cancelled; the level scene sends its unit home.
   virtual bool CanCancelWorkOrder(cWorkOrder&) { return false; }
   // Gives units to the waiting orders.
@@ -195,6 +197,10 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   int GetBuildCount() const override { return 0; }
   void GameOver(const std::string&) override { FinishLevel(); }
   int GetFinishFlags() const override { return 0; }
+  int AddPulseHighlight(vec2) override { return -1; }
+  void StopPulseHighlight(int) override {}
+  void AddPlaneLanding() override {}
+  const cResources& GetTrainPrice() const override { return m_NoPrice; }
   void Respawn(cGameObject*) override {}
   bool IsBonusActive(int) const override { return false; }
   void StartBonus(int, const std::string&) override {}
@@ -265,4 +271,5 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   bool m_bHoldCandidates = false;
   mutable int m_iHeldType = -1;  // the type whose candidates the scratch lists hold; -1 none
   mutable int m_iHeldLayer = 0;
+  cResources m_NoPrice;  // what a plain level scene asks for its train
 };

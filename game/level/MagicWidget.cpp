@@ -16,6 +16,10 @@
 #include "game/scene/overlays/FloatingTexts.h"
 #include "game/shell/LevelSetup.h"
 #include "game/shell/Middle.h"
+#include "game/objects/transport/Beacon.h"
+#include "game/objects/transport/Plane.h"
+#include "game/objects/transport/Train.h"
+#include "game/objects/transport/TransportLinks.h"
 
 cMagicWidget* g_pLevel = nullptr;
 
@@ -71,12 +75,10 @@ cMagicWidget::~cMagicWidget() {
 }
 
 void cMagicWidget::OnFocus(qel::cGame* pGame) {
-  if (!StartLevel()) {
+  if (!BeginLevel()) {
     RefuseStart();
     return;
   }
-  SetMode(kModeLoading);
-  OnPlayEvent(kEventRecount, 0);
   if (pGame) {
     pGame->ExecCommand("admob=hide");
     const int iLevel = g_pGameApplication ? g_pGameApplication->GetLevelIndex() : 0;
@@ -95,16 +97,27 @@ void cMagicWidget::OnLostFocus() {
   cLevelWidget::OnLostFocus();
 }
 
+bool cMagicWidget::BeginLevel() {
+  // A level that did not start counts nothing: a level without tasks would be won at once.
+  if (!StartLevel()) return false;
+  SetMode(kModeLoading);
+  // The tasks count what the level starts with (its stock among them) before the first look at them.
+  OnPlayEvent(kEventRecount, 0);
+  return true;
+}
+
 bool cMagicWidget::StartLevel() { return g_pGameApplication && StartLevel(g_pGameApplication->GetCurLevelIndex()); }
 
 bool cMagicWidget::StartLevel(int iIndex) {
   if (!g_pGameApplication || iIndex < 0 || iIndex >= g_pGameApplication->GetLevelCount()) return false;
+  qel::cByteReader* pBuffer = g_pGameApplication->GetLevelBuffer(iIndex);
+  if (!pBuffer || pBuffer->GetSize() == 0) return false;  // no file brought this level
   g_pGameApplication->SetLevelIndex(iIndex);
   const std::string sSource = qel::Format("{StaticPath}/level/level%03i.lvl", iIndex);
-  qel::cByteReader* pBuffer = g_pGameApplication->GetLevelBuffer(iIndex);
-  if (pBuffer) LoadLevel(*pBuffer, sSource);
+  pBuffer->SetPos(0);
+  LoadLevel(*pBuffer, sSource);
   // Half a level cannot be won, or has nothing to play: it is not started at all.
-  if (!pBuffer || !IsLoadedWhole()) {
+  if (!IsLoadedWhole()) {
     qel::LogWarning(kSender, "Level %s cannot be loaded: it is not started", sSource);
     Clear();
     return false;
@@ -163,6 +176,8 @@ void cMagicWidget::ResetLevelState() {
   m_vTimedHighlights.clear();
   m_MeteorShower.Clear();
   for (cSpriteFlight& flight : m_aFlights) flight.Reset();
+  m_bFirstStep = true;
+  m_FireTimer.Reset(0.0f);
   // The building settings come back with the scene's reset only; level scripts change them.
   m_iBuildMaxUp = 0;
   m_bBuildDestroyEnabled = true;
@@ -193,6 +208,18 @@ void cMagicWidget::DrawOverlay(qel::cSpriteBatch* pBatch) {
 }
 
 bool cMagicWidget::HasDarkness() const { return GetRules().Has(kRuleDarkness); }
+
+cPlane* cMagicWidget::GetPlane() const { return static_cast<cPlane*>(FirstObjectOfType(this, kTypePlane)); }
+
+cTrain* cMagicWidget::GetTrain() const { return static_cast<cTrain*>(FirstObjectOfType(this, kTypeTrain)); }
+
+cBeacon* cMagicWidget::GetBeacon() const { return static_cast<cBeacon*>(FirstObjectOfType(this, kTypeBeacon)); }
+
+int cMagicWidget::AddPulseHighlight(vec2 point) { return m_Highlights.Add("highlight", 0, point.x, point.y); }
+
+void cMagicWidget::StopPulseHighlight(int iId) {
+  if (cHighlightPulse* pPulse = m_Highlights.Find(iId)) pPulse->m_bStopped = true;
+}
 
 // Stand-in until the night cycle is built: it is never dark.
 bool cMagicWidget::IsDark() const { return false; }

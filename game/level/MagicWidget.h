@@ -10,20 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "game/level/FireReach.h"
 #include "game/level/LevelWidget.h"
-#include "game/scene/overlays/HighlightList.h"
-#include "game/scene/particles/MeteorShower.h"
 #include "game/scene/anim/SpriteFlight.h"
 #include "game/scene/anim/Tween.h"
+#include "game/scene/overlays/HighlightList.h"
+#include "game/scene/particles/MeteorShower.h"
 
 namespace qel {
 class cSound;
 }
+class cBeacon;
+class cCrowd;
+class cPlane;
+class cTrain;
 class cGameObject;
 struct tScriptTask;
 
 inline constexpr int kBonusKindCount = 8;  // bonus kinds with a timer of their own
-inline constexpr int kFinishedBit = 1;     // of the finish flags: the level is finished, won or lost
 
 class cMagicWidget : public cLevelWidget {
  public:
@@ -34,8 +38,12 @@ class cMagicWidget : public cLevelWidget {
   // Focus: the current level starts and every task is counted; losing it clears the level.
   void OnFocus(qel::cGame* pGame) override;
   void OnLostFocus() override;
-  // Loads the level of the application's current index and starts it; false for an index out of
-  // range and for a level stream that cannot be read whole (logged; the scene is left empty).
+  // The current level as a player meets it: started from its buffer, its textures loading and every
+  // task counted. The first start and every restart go through here; false when it did not start.
+  bool BeginLevel();
+  // Loads the level of the application's current index and starts it; false for an index out of range,
+  // a level without a file (nothing changes) and a level stream that cannot be read whole (logged; the
+  // scene is left empty).
   virtual bool StartLevel();
   // The same for the level of that index, which becomes the level being played.
   virtual bool StartLevel(int iIndex);
@@ -63,6 +71,8 @@ class cMagicWidget : public cLevelWidget {
   // Asks for the textures of the sprites that objects made during play and the level icons need
   // (LevelPreload.cpp).
   virtual void PreloadSprites();
+  // The first crowd of the level, or null.
+  virtual cCrowd* GetCrowd() const;
   // The task of a script's task name; names not known add nothing.
   virtual void AddTaskByName(const tScriptTask& task);
   void UpdateFrame(float fFrameTime);
@@ -137,10 +147,30 @@ class cMagicWidget : public cLevelWidget {
   cBuildPlace* DestroyBuild(cBuild* pBuilding) override;
   int GetFadeCount() const { return static_cast<int>(m_vFades.size()); }
 
+  // The level's own rules on every step of the tick and once at its start: the start alarms and the
+  // fire spread of the level's script (LevelBehaviour.cpp).
+  virtual void UpdateLevelScript();
+  // The first fires, then a spread pass every period of running level time; deadly fire that reaches
+  // a unit on foot loses the level (LevelFire.cpp).
+  virtual void UpdateFire(float fPeriod, bool bBuildings, bool bDeadly);
+  const tween& GetFireTimer() const { return m_FireTimer; }
+  bool IsFirstStep() const { return m_bFirstStep; }
+
   // Darkness: the levels that have it (the night comes with the level's environment).
   bool HasDarkness() const override;
   bool IsDark() const override;
   bool IsUnderLight(const cGameObject* pObject) const override;
+
+  // Transport and the pulse highlights the objects ask for.
+  int AddPulseHighlight(vec2 point) override;
+  void StopPulseHighlight(int iId) override;
+  void AddPlaneLanding() override { ++m_iLandingCount; }
+  const cResources& GetTrainPrice() const override { return m_TrainPrice; }
+  int GetLandingCount() const { return m_iLandingCount; }
+  // The first plane, train and beacon of the level, or null.
+  cPlane* GetPlane() const;
+  cTrain* GetTrain() const;
+  cBeacon* GetBeacon() const;
 
   // Settings of the level's script.
   const std::string& GetMusicName() const { return m_sMusic; }
@@ -185,6 +215,8 @@ class cMagicWidget : public cLevelWidget {
   void LinkUnits();
   void LinkItems();
   void LinkCrowds();
+  void LinkHelicopters();
+  void NameBerths();
   void Finish();
   // The finish celebration's walks: the people at home to the buildings, one worker to a finish base.
   void WalkPeopleIn();
@@ -212,6 +244,9 @@ class cMagicWidget : public cLevelWidget {
   void CreateCrowd();
   void OnRoadOpened(cObject* pSender, bool bRecountAll);
   void ShowAmounts(const cResources& amounts, bool bLacking);
+  void SpreadFire(bool bBuildings, bool bDeadly);
+  // The people waiting for the helicopter near the burnable neighbours of a new fire are highlighted.
+  void HighlightPeopleNear(int iFire);
 
   // Level timer and stars.
   float m_fElapsed = 0.0f;
@@ -252,11 +287,20 @@ class cMagicWidget : public cLevelWidget {
   bool m_bBonfireFlag = true;
   int m_iNightCount = 0;
   int m_iLandingCount = 0;
+  cResources m_TrainPrice;  // set by the level's own behaviour where the player calls the train
   std::vector<tFade> m_vFades;
   cHighlightList m_Highlights;
   std::vector<tTimedHighlight> m_vTimedHighlights;
   cMeteorShower m_MeteorShower;
   std::array<cSpriteFlight, 2> m_aFlights;
+  // The level's own rules and its fire: the first step after the start, the spread period, and the
+  // scratch of a spread pass, kept so that the passes do not allocate.
+  bool m_bFirstStep = true;
+  tween m_FireTimer;
+  cFireReach m_FireReach;
+  std::vector<cObject*> m_vFireObjects;
+  std::vector<tBurnable> m_vBurnables;
+  std::vector<int> m_vNewFires;
 };
 
 extern cMagicWidget* g_pLevel;

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "game/scene/LevelRules.h"
+#include "game/scene/Resources.h"
 #include "game/scene/ScenePopups.h"
 #include "game/scene/Vec2.h"
 #include "game/scene/WorkOrder.h"
-#include "game/scene/Resources.h"
+
+inline constexpr const char* kLevelSceneName = "level";  // the level scene's widget name
 
 class cObject;
 class cGameObject;
@@ -31,6 +33,8 @@ enum tGrantedBuilding : int {
   kGrantedDogFood = 16,
   kGrantedAll = 31,
 };
+
+inline constexpr int kFinishedBit = 1;  // of the finish flags: the level is finished, won or lost
 
 class cLevelServices {
  public:
@@ -55,14 +59,16 @@ class cLevelServices {
   virtual int AttachToRoad(cGameObject* pObject) = 0;
   virtual int FindNearestNode(vec2 point) const = 0;
   virtual std::vector<int> GetRoadPoints(const cGameObject* pObject) const = 0;
-  virtual bool HasRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource, bool bTarget) const = 0;
+  virtual bool HasRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource,
+                        bool bTarget) const = 0;
   virtual std::vector<vec2> FindRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource,
                                       bool bTarget) = 0;
   virtual std::vector<vec2> FindNearestUnitRoute(cGameObject* pTarget, cGameObject** ppUnit, int iUnitType,
                                                  bool bSource, bool bTarget, const tUnitPredicate& isMatch,
                                                  int iLayer) = 0;
   virtual std::vector<vec2> FindRouteToObject(cGameObject* pObject, int iMaxHops, int iMinHops) = 0;
-  virtual std::vector<vec2> FindRouteToPoint(cGameObject* pObject, vec2 point, bool bSource, bool bTarget) = 0;
+  virtual std::vector<vec2> FindRouteToPoint(cGameObject* pObject, vec2 point, bool bSource,
+                                             bool bTarget) = 0;
   virtual void InvalidateReachability() = 0;
   virtual int CanSendUnitTo(const cGameObject* pObject) = 0;
 
@@ -75,7 +81,8 @@ class cLevelServices {
   virtual void SetNoOrderYet(bool bNoOrder) = 0;
 
   // Display.
-  virtual tPopupHandle ShowObjectText(const std::string& sText, cGameObject* pObject, float fSeconds = 0.0f) = 0;
+  virtual tPopupHandle ShowObjectText(const std::string& sText, cGameObject* pObject,
+                                      float fSeconds = 0.0f) = 0;
   virtual void DrawProgressBar(vec2 point, float fProgress) = 0;
   virtual bool HasOrderSign() const = 0;
   virtual float GetOrderSignWidth() const = 0;
@@ -111,6 +118,16 @@ class cLevelServices {
   virtual bool IsBonusActive(int iKind) const = 0;
   // Starts the kind's timer and shows it with the icon in a gauge of the level window.
   virtual void StartBonus(int iKind, const std::string& sIcon) = 0;
+
+  // The pulse highlight "highlight" at the point until it is stopped; its id.
+  virtual int AddPulseHighlight(vec2 point) = 0;
+  // The pulse with the id shows no new rings; an unknown id is ignored.
+  virtual void StopPulseHighlight(int iId) = 0;
+
+  // Transport. The plane came to a stop on the runway (counted for the finish).
+  virtual void AddPlaneLanding() = 0;
+  // What calling the train costs on this level; nothing where it comes by itself.
+  virtual const cResources& GetTrainPrice() const = 0;
 
   // The end of the level.
   virtual void GameOver(const std::string& sReasonKey) = 0;

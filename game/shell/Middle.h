@@ -172,8 +172,15 @@ class cMiddle : public qel::cApplication, public cAppServices {
   // The credits are to play before the menu once the level scene is left.
   bool IsCreditsPending() const { return m_bCreditsPending; }
   void SetCreditsPending(bool bPending) { m_bCreditsPending = bPending; }
-  // Index of the level that the profile's current level of the campaign names; 0 when none does.
+  // Index of the level buffer whose file holds the named level; -1 when no file brought it.
+  int FindLevelIndex(const std::string& sName);
+  bool HasLevel(const std::string& sName) { return FindLevelIndex(sName) >= 0; }
+  // Index of the level that the profile's current level of the campaign names: 0 while it names
+  // none yet, -1 when it names a level without a file.
   int GetCurLevelIndex();
+  // Focuses the level scene on the profile's current level, from the scene named. A level that
+  // cannot be loaded is refused with a log line, and nothing changes: no record, no scene.
+  bool PlayCurrentLevel(const std::string& sFromScene);
   // Stores the name of level i as the profile's current level of the campaign.
   void SetCurLevelIndex(int iIndex);
   // The level being played.
@@ -202,6 +209,8 @@ class cMiddle : public qel::cApplication, public cAppServices {
   // it; an index past the table shows nothing.
   void ShowAchievePopup(int iRecord, const std::string& sName);
   const char* CurLevelKey() const { return IsExtraMode() ? "extra_cur_level" : "cur_level"; }
+  // The one place where a level start is turned down.
+  void RefuseLevel(const std::string& sName, const char* pReason);
 
   bool m_bExtraMode = false;
   bool m_bGuideReturn = false;

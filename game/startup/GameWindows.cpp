@@ -6,13 +6,14 @@
 #include "game/screens/BaseWF.h"
 #include "game/screens/CreditsWF.h"
 #include "game/screens/ExtrasWF.h"
+#include "game/screens/LevelGuideWF.h"
 #include "game/screens/LevelScreensWF.h"
-#include "game/screens/map/MapWF.h"
-#include "game/screens/map/ShopWF.h"
 #include "game/screens/MenuScreensWF.h"
 #include "game/screens/MessageBoxWF.h"
 #include "game/screens/ProfileAddWF.h"
 #include "game/screens/ProfileSelectWF.h"
+#include "game/screens/map/MapWF.h"
+#include "game/screens/map/ShopWF.h"
 
 namespace {
 

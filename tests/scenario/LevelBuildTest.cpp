@@ -71,6 +71,7 @@ TEST(LevelBuild, EveryShippedLevelIsWhatItsTextBuilds) {
     const std::string sShipped = std::string(BRIMWALD_DATA) + "/" + match[2].str();
     const tRun build = RunLevelBuild(folder, "build", entry.path().string(), folder / "built.lvl");
     ASSERT_EQ(build.m_iExit, 0) << entry.path() << ": " << build.m_sStderr;
+    EXPECT_EQ(build.m_sStderr, "") << entry.path();  // nothing to tell of a sound level
     EXPECT_TRUE(ReadWholeFile(folder / "built.lvl") == ReadWholeFile(sShipped)) << sShipped;
     ++iLevels;
   }

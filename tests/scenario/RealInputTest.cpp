@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/render/VirtualScreen.h"
@@ -39,6 +41,26 @@ constexpr const char* kFourLevelsPlayed = R"({
     "603": {"stars": 3, "passes": 1, "last_time": 88.0, "best_time": 88.0, "last_score": 1500, "best_score": 1500}
   }
 })";
+
+// The levels before the given one won with three stars, and that one reached: the map opens on it.
+std::string LevelsWonUpTo(const std::vector<int>& vWon, int iReached) {
+  std::string sLevels;
+  for (int iLevel : vWon) {
+    sLevels +=
+        (sLevels.empty() ? "" : ",\n") + std::string("    \"") + std::to_string(iLevel) +
+        R"(": {"stars": 3, "passes": 1, "last_time": 60.0, "best_time": 60.0, "last_score": 5000, "best_score": 5000})";
+  }
+  const std::string sReached = std::to_string(iReached);
+  return R"({
+  "max_level": ")" +
+         sReached + R"(", "cur_level": ")" + sReached + R"(", "total_stars": )" +
+         std::to_string(3 * vWon.size()) + R"(, "shopFirstTime": true,
+  "levels": {
+)" + sLevels +
+         "\n  }\n}";
+}
+
+constexpr std::array<int, 10> kFirstChapter = {600, 601, 602, 603, 604, 605, 606, 607, 608, 609};
 
 // 4 : 3, 5 : 4 and 16 : 10 windows: the side bars and the anchors at work.
 constexpr tScreenSize kScreenSizes[] = {{1024, 768}, {1280, 1024}, {1440, 900}};
@@ -226,6 +248,83 @@ TEST_F(RealInput, TheFirstLevelIsPlayedFromTheMapToItsResultsAndTheNextOneOpens)
   ExitWithYes();
   const std::string sKept = ReadProfile(ProfileFile(0));
   EXPECT_NE(sKept.find("\"max_level\" : \"601\""), std::string::npos) << sKept;
+}
+
+// A player who has won the first chapter plays level 610 from the map: Enter on the map starts the
+// current level; the burning tree across the way down (art/levels/level610.txt) and the sick man on
+// the road are clicked, then every sick person, the tree and the wood until the results show; the
+// next level the map opens is 612.
+TEST_F(RealInput, ThePeopleInDangerAreCuredAndTheFireIsPutOutInLevel610) {
+  Start(kScreenSizes[0]);
+  EnterName("Ann", "normal");
+  ExitWithYes();
+  std::vector<int> vWon(kFirstChapter.begin(), kFirstChapter.end());
+  ASSERT_TRUE(WriteProfile(ProfileFile(0), LevelsWonUpTo(vWon, 610)));
+  cRealWindowGame& game = Restart(kScreenSizes[0]);
+  Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+  Step("level", "cMagicWidget: Start-Level 11", [&] { game.Key("Return"); });
+  EXPECT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
+  Settle();
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(960.0f, 226.0f)));  // the fire: the firefighter sets off
+  Settle();
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(1060.0f, 302.0f)));  // the sick man on the road: the medic
+  Settle();
+  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-crew-out");
+  const std::vector<std::pair<float, float>> vTargets = {{600.0f, 502.0f},  {960.0f, 226.0f},
+                                                         {960.0f, 102.0f},  {1160.0f, 366.0f},
+                                                         {1100.0f, 246.0f}, {1060.0f, 302.0f}};
+  const auto end = std::chrono::steady_clock::now() + qel::test::kRealWindowTimeout;
+  while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() &&
+         std::chrono::steady_clock::now() < end) {
+    for (const auto& [x, y] : vTargets) EXPECT_TRUE(game.ClickAt(game.ScenePoint(x, y)));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+  }
+  ASSERT_TRUE(game.WaitFor("cMagicWidget: Finish-Level 11")) << game.Game().Output();
+  ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
+  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-results");
+  EXPECT_TRUE(game.Key("Return"));
+  Settle();
+  Step("map-after", Shown("map"), [&] { game.Key("Return"); });
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  ExitWithYes();
+  const std::string sPlayed = ReadProfile(ProfileFile(0));
+  EXPECT_NE(sPlayed.find("\"max_level\" : \"612\""), std::string::npos) << sPlayed;
+}
+
+// Fire that reaches someone loses a level: in level 613 the player only sends the worker to a tree
+// far from the camp, and the fire beside the sick campers spreads to them (art/levels/level613.txt).
+// The game-over screen shows; its Restart button starts the level again, the level is lost once
+// more, and its map button leads to the map, where the lost level is still the one to play.
+TEST_F(RealInput, ALevelLostToFireEndsOnTheGameOverScreenWhoseButtonsWork) {
+  Start(kScreenSizes[0]);
+  EnterName("Ann", "normal");
+  ExitWithYes();
+  std::vector<int> vWon(kFirstChapter.begin(), kFirstChapter.end());
+  vWon.push_back(610);
+  vWon.push_back(612);
+  ASSERT_TRUE(WriteProfile(ProfileFile(0), LevelsWonUpTo(vWon, 613)));
+  cRealWindowGame& game = Restart(kScreenSizes[0]);
+  Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+  for (int iRun = 0; iRun < 2; ++iRun) {
+    const std::string sRun = std::to_string(iRun);
+    if (iRun == 0) {
+      Step("level", "cMagicWidget: Start-Level 14", [&] { game.Key("Return"); });
+    } else {
+      Step("restart", "cMagicWidget: Start-Level 14", [&] { game.Click("game_over.lua", "restart"); });
+    }
+    Settle();
+    // The first order starts the clock, and with it the fire.
+    EXPECT_TRUE(game.ClickAt(game.ScenePoint(1000.0f, 206.0f)));
+    ASSERT_TRUE(game.WaitForMore(Shown("game_over"), static_cast<size_t>(iRun))) << game.Game().Output();
+    Settle();
+    game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-game-over-" + sRun);
+  }
+  Step("map-after", Shown("map"), [&] { game.Click("game_over.lua", "map"); });
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  ExitWithYes();
+  const std::string sPlayed = ReadProfile(ProfileFile(0));
+  EXPECT_NE(sPlayed.find("\"max_level\" : \"613\""), std::string::npos) << sPlayed;
+  EXPECT_EQ(sPlayed.find("\"614\""), std::string::npos) << "a lost level opened the next one: " << sPlayed;
 }
 
 // The game installed with a copy of the bundled data that its editors may write: every folder of the

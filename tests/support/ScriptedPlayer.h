@@ -1,8 +1,11 @@
 #pragma once
 // A simple scripted player of a level: on each look it places an order on every object whose work
 // advances the level's tasks and that it can pay for (the standing barriers, the items lying there,
-// the ruins, and on the empty build places the buildings of the tasks' products, chosen as the build
-// menu chooses them), and otherwise waits. It counts the orders it placed.
+// the ruins and the unbuilt bases, the fires, the people waiting for help, and on the empty build
+// places the buildings of the tasks' products, chosen as the build menu chooses them), and otherwise
+// waits. It keeps its crew away from fire: no order sends a unit to work beside a burning object,
+// except a firefighter to the fire itself. It counts the orders it placed.
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -14,6 +17,9 @@
 #include "game/objects/buildings/BuildPlace.h"
 #include "game/objects/hazards/Barrier.h"
 #include "game/objects/items/Item.h"
+#include "game/objects/transport/MedicPlacePlane.h"
+#include "game/objects/units/Base.h"
+#include "game/objects/units/Man.h"
 
 namespace qel::test {
 
@@ -29,7 +35,8 @@ class cScriptedPlayer {
       auto* pTarget = static_cast<cGameObject*>(pObject);
       const bool bPlace = pObject->GetType() == kTypeBuildPlace;
       if (bPlace) ++iPlace;
-      if (!IsWorthAnOrder(pObject) || HasOrder(pTarget) || pTarget->CanSendUnit() != kSendOk) continue;
+      if (!IsWorthAnOrder(pObject) || HasOrder(pTarget) || IsNearFire(*pTarget)) continue;
+      if (pTarget->CanSendUnit() != kSendOk) continue;
       if (bPlace) {
         if (!vWanted.empty())
           m_iOrders += Build(static_cast<cBuildPlace*>(pTarget), vWanted[(iPlace - 1) % vWanted.size()]);
@@ -89,21 +96,66 @@ class cScriptedPlayer {
   }
 
   // Whether an order on the object advances the level: a standing barrier, an item lying there, a
-  // ruin to build up, an empty build place.
+  // ruin or a base to build up, an empty build place, a fire, a person waiting for help.
   static bool IsWorthAnOrder(const cObject* pObject) {
+    if (pObject->IsKindOf(kTypeMan)) return static_cast<const cMan*>(pObject)->GetServiceType() != 0;
+    if (pObject->IsKindOf(kTypeBaseKind)) return !static_cast<const cBuild*>(pObject)->IsBuilt();
     switch (pObject->GetType()) {
       case kTypeBarrier:
         return pObject->GetState() != kBarrierCleared;
       case kTypeItem:
         return static_cast<const cItem*>(pObject)->IsPresent();
       case kTypeBuild:
-        return !static_cast<const cBuild*>(pObject)->IsBuilt();
+        return !static_cast<const cBuild*>(pObject)->IsBuilt() ||
+               static_cast<const cBuild*>(pObject)->IsBurning();
       case kTypeBuildPlace:
-        return !static_cast<const cBuildPlace*>(pObject)->HasBuilding();
+        return !static_cast<const cBuildPlace*>(pObject)->HasBuilding() ||
+               static_cast<const cBuildPlace*>(pObject)->IsBurning();
+      case kTypeRailwayStation:
+        return !static_cast<const cBuild*>(pObject)->IsBuilt();
+      case kTypePlaneDeliveryPlace: {
+        // A delivery is worth its price while one of its crates is gone.
+        const std::vector<cItem*>& vItems = static_cast<const cBuild*>(pObject)->GetItems();
+        return std::any_of(vItems.begin(), vItems.end(),
+                           [](const cItem* pItem) { return !pItem->IsPresent(); });
+      }
+      case kTypeMedicPlacePlane: {
+        // The medicine is ordered once the alarm sounds.
+        const auto* pPlace = static_cast<const cMedicPlacePlane*>(pObject);
+        return !pPlace->IsSettled() && pPlace->HasAlarm();
+      }
       default:
         return false;
     }
   }
+
+  static bool IsBurning(const cObject& object) {
+    switch (object.GetType()) {
+      case kTypeBarrier:
+        return static_cast<const cBarrier&>(object).IsBurning();
+      case kTypeBuild:
+        return static_cast<const cBuild&>(object).IsBurning();
+      case kTypeBuildPlace:
+        return static_cast<const cBuildPlace&>(object).IsBurning();
+      default:
+        return false;
+    }
+  }
+
+  // Whether an order would send someone to work beside a fire: the object does not burn itself and
+  // some burning object lies within the safe distance of it.
+  bool IsNearFire(const cGameObject& target) const {
+    if (IsBurning(target)) return false;
+    for (const cObject* pObject :
+         m_Level.FindObjectsByTypes({kTypeBarrier, kTypeBuild, kTypeBuildPlace}, -1)) {
+      if (pObject != &target && IsBurning(*pObject) &&
+          (pObject->GetPosition() - target.GetPosition()).Length() < kSafeDistance)
+        return true;
+    }
+    return false;
+  }
+
+  static constexpr float kSafeDistance = 200.0f;  // pixels from a fire within which nobody is sent
 
   // The build menu's choice on the place: the building under construction, its products named, and
   // its paid order.

@@ -11,10 +11,11 @@
 #include "engine/resources/ByteStream.h"
 #include "engine/util/Format.h"
 #include "game/objects/LevelObjects.h"
+#include "game/objects/ObjectTypes.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/GameObject.h"
-#include "game/scene/overlays/Highlight.h"
 #include "game/scene/Object.h"
+#include "game/scene/overlays/Highlight.h"
 #include "game/scene/road/Road.h"
 #include "game/screens/map/MapObjectTypes.h"
 #include "game/screens/map/MapWidget.h"
@@ -73,7 +74,8 @@ constexpr tRecordForm kRoadForm{kRoadFields, true};
 // The classes whose record is the plain one.
 constexpr int kPlainTypes[] = {kTypeObject,         kTypeDecor,       kTypeNode,       kTypeBack,
                                kTypeParticlesDecor, kTypeComicsFrame, kTypeComicsText, kTypeHighlight,
-                               kTypeMapPoint,       kTypeMapPath,     kTypeMapDestr,   kTypeMapWater};
+                               kTypeMapPoint,       kTypeMapPath,     kTypeMapDestr,   kTypeMapWater,
+                               kTypeCrowd,          kTypeTrain};
 constexpr const char* kMapLevels[] = {"map", "mapExtra"};
 constexpr const char* kSceneName = "levelbuild";  // name of the scene the tool builds the levels in
 

@@ -37,6 +37,7 @@
 #include "engine/resources/DataManager.h"
 #include "engine/util/Log.h"
 #include "game/scene/BaseWidget.h"
+#include "game/scene/SpriteAreas.h"
 #include "tools/levelbuild/LevelText.h"
 
 namespace levelbuild {
@@ -52,8 +53,10 @@ class cToolLog : public qel::cLog {
   cToolLog() : qel::cLog(qel::kVirtualWidth, qel::kVirtualHeight) {}
   void Message(const char* pSender, const char* pColour, const char* pFormat, const qel::cFormatArg& a1,
                const qel::cFormatArg& a2) override {
-    // Only the level stream's reader tells of damage: a sprite or preset the tool has not loaded is
-    // no fault of the file.
+    // The tool loads no sprites: the objects' look-ups of their areas are no news, and not shown.
+    if (std::strcmp(pSender, kLookUpWarningSender) == 0) return;
+    // Only the level stream's reader tells of damage: a preset the tool has not loaded is no fault of
+    // the file.
     if (std::strcmp(pColour, qel::kLogInfo) != 0 && std::strcmp(pSender, kStreamSender) == 0) ++m_iProblems;
     qel::cLog::Message(pSender, pColour, pFormat, a1, a2);
   }

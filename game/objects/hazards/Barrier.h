@@ -12,7 +12,7 @@
 #include "game/scene/GameObject.h"
 #include "game/scene/anim/SpriteAnimList.h"
 
-inline constexpr int kRecountFires = 1000;  // the recount event's value for fire tasks
+inline constexpr int kRecountFires = kTaskFires;  // the recount event's value for fire tasks
 
 enum tBarrierState : int {
   kBarrierStanding = 0,  // blocks the road nodes under it

@@ -49,6 +49,8 @@ void cBarrier::Update() {
 void cBarrier::UpdateEffects() {
   for (int iSlot = 0; iSlot < 2; ++iSlot) {
     cEffect& effect = m_aEffects[static_cast<size_t>(iSlot)];
+    // A slot whose flames are out and gone has nothing to move: most trees stand unburnt.
+    if (effect.IsIdle()) continue;
     effect.SetPosition(GetDrawPosition() + GetFlameOffset(iSlot));
     effect.Update(kFixedStep);
   }

@@ -183,7 +183,9 @@ int cItem::GetServiceType() const {
 
 int cItem::UpdateTimer(float fSeconds) {
   if (!IsLoad()) {
+    // Collected at once: the unit's place is free for the next batch the owner puts out.
     m_bPresent = false;
+    EndWork();
     return kTimerIdle;
   }
   const int iResult = cGameObject::UpdateTimer(fSeconds);

@@ -47,6 +47,7 @@ cMan::cMan(cBaseWidget* pScene) : cGameObject(pScene) {
   SetLayer(kUnitLayer);
   m_Carried = cResources();
   m_vTrail.reserve(kTrailRoom);
+  SetDirectionCount(kDirectionCount);
   m_fBobPhase = DrawAppFraction() * qel::kFullTurn;
   m_fExclamationTimer = DrawAppFraction() * kExclamationPeriod;
 }
@@ -180,6 +181,15 @@ bool cMan::WalkStep(float fSpeed) {
 }
 
 void cMan::Process() {
+  if ((GetState() == kUnitToTarget || GetState() == kUnitWorking) && HasLostTarget()) {
+    AbandonOrder();
+    if (m_iBaseType != 0) {
+      GoToBase();
+    } else {
+      SetState(kUnitIdle);
+    }
+    return;
+  }
   switch (GetState()) {
     case kUnitToTarget:
     case kUnitToBase:
@@ -210,6 +220,21 @@ void cMan::Process() {
 void cMan::DropOrder() {
   if (m_pOrder && g_pLevelServices) g_pLevelServices->RemoveWorkOrder(*m_pOrder);
   m_pOrder = nullptr;
+}
+
+void cMan::AbandonOrder() {
+  if (!m_pOrder) return;
+  if (cGameObject* pTarget = GetTarget())
+    pTarget->OnMessage(kMsgOrderWithdrawn, reinterpret_cast<tMessageParam>(m_pOrder));
+  DropOrder();
+}
+
+bool cMan::HasLostTarget() const {
+  const cGameObject* pTarget = GetTarget();
+  if (!pTarget) return false;
+  if (pTarget->GetState() == kStateRemoved) return true;
+  // Someone else brought the person to safety while this unit was on its way.
+  return GetState() == kUnitToTarget && pTarget->IsKindOf(kTypeMan) && pTarget->GetServiceType() != GetType();
 }
 
 void cMan::ProcessWork() {

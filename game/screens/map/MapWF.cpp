@@ -65,7 +65,7 @@ void PlaceArrow(qel::cCtrl* pArrow, const cMapWF::tArrow& arrow) {
 void OnClicked(const qel::cWindow* pWindow, uint32_t uControl) {
   if (!g_pMiddle) return;
   if (IsControl(pWindow, uControl, "play"))
-    g_pMiddle->SwitchWidget("level", kMapWidgetName);
+    g_pMiddle->PlayCurrentLevel(kMapWidgetName);
   else if (IsControl(pWindow, uControl, "back"))
     g_pMiddle->SwitchWidget("menu", kMapWidgetName);
   else if (IsControl(pWindow, uControl, "shop0"))

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/FindControl.h"
@@ -40,6 +41,8 @@ const char* MapSource() {
   return IsExtra() ? "{StaticPath}/level/mapExtra.lvl" : "{StaticPath}/level/map.lvl";
 }
 qel::cByteReader* MapBuffer() { return g_pMiddle ? g_pMiddle->GetCurMapBuffer() : nullptr; }
+// A point whose level no file brought stays locked whatever the profile says.
+bool HasLevelFile(const std::string& sName) { return g_pMiddle && g_pMiddle->HasLevel(sName); }
 
 // The point's state when it is the highest level reached or one before it.
 int StateOnChain(const std::string& sName, const std::string& sMax, const std::string& sLast,
@@ -209,7 +212,7 @@ void cMapWidget::Refresh() {
     if (const cObject* pFirst = GetFirstPoint()) sMax = sCur = pFirst->GetName();
   } else if (!sLast.empty() && !bGameOver) {
     const std::string sNext = GetNextLevelName(sLast);
-    if (!sNext.empty()) {
+    if (HasLevelFile(sNext)) {
       sCur = sNext;
       if (RaisesTheHighest(sNext, sMax)) sMax = sNext;
     }
@@ -236,6 +239,7 @@ void cMapWidget::ColourPoints(const std::string& sMax, const std::string& sCur, 
   int iSteps = GetObjectCount();
   for (cObject* p = FindPoint(sMax); p && iSteps-- >= 0; p = GetPrevPoint(p)) {
     const std::string& sName = p->GetName();
+    if (!HasLevelFile(sName)) continue;  // locked above, and nothing of it is asked of the profile
     p->SetState(StateOnChain(sName, sMax, sLast, bFirstTime));
     auto* pPoint = dynamic_cast<cMapPoint*>(p);
     if (!pPoint) continue;  // the tag named some other object: it keeps its own look

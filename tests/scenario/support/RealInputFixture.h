@@ -31,14 +31,14 @@ inline constexpr tScreenSize k4To3Screen{1024, 768};  // shows the world map's l
 class cRealInputFixture : public ::testing::Test {
  protected:
   // The game started on a screen of that size, past loading to the main menu (and the name prompt
-  // of a first start).
-  cRealWindowGame& Start(tScreenSize size) {
+  // of a first start), with the extra variables of its environment ("NAME=value").
+  cRealWindowGame& Start(tScreenSize size, const std::vector<std::string>& vExtra = {}) {
     m_pGame = std::make_unique<cRealWindowGame>(m_Home, size.m_iWidth, size.m_iHeight);
     if (!m_sExecutable.empty()) m_pGame->Game().SetExecutable(m_sExecutable);
     if (!m_vArguments.empty()) m_pGame->Game().SetArguments(m_vArguments);
     m_sSize = std::to_string(size.m_iWidth) + "x" + std::to_string(size.m_iHeight);
     [&] {
-      ASSERT_TRUE(m_pGame->Start()) << "no X screen or no game: " << m_Home.GetPath();
+      ASSERT_TRUE(m_pGame->Start(vExtra)) << "no X screen or no game: " << m_Home.GetPath();
       ASSERT_TRUE(m_pGame->WaitFor(kMenuFocused)) << m_pGame->Game().Output();
       // The menu scene shows the main menu first, and the name prompt over it at a first start.
       ASSERT_TRUE(m_pGame->WaitFor(Shown("menu"))) << m_pGame->Game().Output();
@@ -152,20 +152,24 @@ class cRealInputFixture : public ::testing::Test {
     Step("map-after", Shown("map"), [&] { m_pGame->Key("Return"); });
   }
 
-  // Exit, the question, Yes: the game ends well, with nothing to warn of in its log unless the
-  // test brought the trouble.
-  void ExitWithYes(bool bWarningsExpected = false) {
+  // Exit, the question, Yes: the game ends well. The warning lines of its log.
+  std::string Exit() {
     cRealWindowGame& game = *m_pGame;
-    if (HasFatalFailure()) return;
+    if (HasFatalFailure()) return {};
     Step("exit-question", Shown("messagebox"), [&] { game.Click("mainExtra.lua", "btExit"); });
-    if (HasFatalFailure()) return;
+    if (HasFatalFailure()) return {};
     EXPECT_TRUE(game.DoUntil(
         "The game's end", [&] { return !game.Game().IsRunning(); },
         [&] { game.Click("messagebox.lua", "ok"); }))
         << game.Game().Output();
     EXPECT_EQ(game.Game().Wait(), 0) << game.Game().Output();
+    return WarningLines(game.Game().HtmlLog());
+  }
+  // The same with nothing to warn of in the log unless the test brought the trouble.
+  void ExitWithYes(bool bWarningsExpected = false) {
+    const std::string sWarnings = Exit();
     if (!bWarningsExpected) {
-      EXPECT_EQ(WarningLines(game.Game().HtmlLog()), "");
+      EXPECT_EQ(sWarnings, "");
     }
   }
 

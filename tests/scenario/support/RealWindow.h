@@ -138,10 +138,11 @@ class cRealWindowGame {
   cRealWindowGame(const cTempFolder& home, int iWidth, int iHeight)
       : m_Home(home), m_Screen(iWidth, iHeight, home / "xvfb.txt"), m_Game(home) {}
 
-  // Starts the game on the screen.
-  bool Start() {
-    return !m_Screen.GetDisplay().empty() &&
-           m_Game.Start({"DISPLAY=" + m_Screen.GetDisplay(), "SDL_VIDEODRIVER=x11"});
+  // Starts the game on the screen, with the extra variables ("NAME=value").
+  bool Start(const std::vector<std::string>& vExtra = {}) {
+    std::vector<std::string> vVars = {"DISPLAY=" + m_Screen.GetDisplay(), "SDL_VIDEODRIVER=x11"};
+    vVars.insert(vVars.end(), vExtra.begin(), vExtra.end());
+    return !m_Screen.GetDisplay().empty() && m_Game.Start(vVars);
   }
   cGameProcess& Game() { return m_Game; }
   const cXScreen& Screen() const { return m_Screen; }
@@ -257,6 +258,14 @@ class cRealWindowGame {
                                  std::filesystem::copy_options::overwrite_existing, error);
     }
     return sFile;
+  }
+
+  // The whole screen as rows of 8-bit RGB pixels from the top; empty when it cannot be taken.
+  std::vector<uint8_t> ScreenPixels() {
+    const std::string sFile = m_Home / "screen.rgb";
+    if (!X({"import", "-window", "root", "-depth", "8", "rgb:" + sFile})) return {};
+    const std::string sPixels = ReadWholeFile(sFile);
+    return {sPixels.begin(), sPixels.end()};
   }
 
   // The rightmost light pixel (every channel above 200) of the screen's row through the point left

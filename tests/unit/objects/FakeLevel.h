@@ -108,7 +108,15 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
     return vPoints;
   }
   std::vector<vec2> FindRouteToObject(cGameObject*, int, int) override { return {}; }
-  std::vector<vec2> FindRouteToPoint(cGameObject*, vec2, bool, bool) override { return {}; }
+  // The road from the object to the node nearest to the point, then the point.
+  std::vector<vec2> FindRouteToPoint(cGameObject* pObject, vec2 point, bool bSource, bool bTarget) override {
+    std::vector<vec2> vPoints;
+    const std::vector<int> vFrom = pObject->GetRoadNodes(), vTo = {m_Road.FindNearestNode(point)};
+    if (m_Road.FindRoute(vPoints, vFrom, vTo, Flags(bSource, bTarget)) < 0) return {};
+    vPoints.insert(vPoints.begin(), pObject->GetPosition());
+    vPoints.push_back(point);
+    return vPoints;
+  }
   std::vector<int> GetRoadPoints(const cGameObject* pObject) const override {
     std::vector<int> vNodes;
     m_Road.FindObjectNodes(vNodes, pObject->GetFrameRect());
@@ -162,7 +170,9 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   }
   const cResources& GetStock() const override { return m_Stock; }
 
-  bool IsBonusActive(int iKind) const override { return m_bPeopleBonus && iKind == 0; }
+  bool IsBonusActive(int iKind) const override {
+    return (m_bPeopleBonus && iKind == 0) || (iKind >= 0 && (m_iBonusMask & (1 << iKind)) != 0);
+  }
   cBuild* BuildOnPlace(cBuildPlace*, const std::string&) override { return nullptr; }
   cBuildPlace* DestroyBuild(cBuild* pBuilding) override {
     m_vDestroyed.push_back(pBuilding);
@@ -173,7 +183,7 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
     if (pObject->IsKindOf(kTypeItem)) static_cast<cItem*>(pObject)->SetPresent(true);
   }
   void StartBonus(int iKind, const std::string&) override { m_vBonusesStarted.push_back(iKind); }
-  const std::string& GetLevelName() const override { return cBaseWidget::GetLevelName(); }
+  const std::string& GetLevelName() const override { return m_sLevel.empty() ? cBaseWidget::GetLevelName() : m_sLevel; }
   // The rules room's answers for the name the test gave.
   const cLevelRules& GetRules() const override {
     m_Rules = MakeLevelRules(GetLevelName());
@@ -189,6 +199,12 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   int GetLiveBarrierCount() const override { return m_iLiveBarriers; }
   void AddLiveBarriers(int iDelta) override { m_iLiveBarriers = std::max(m_iLiveBarriers + iDelta, 0); }
   void GameOver(const std::string& sReasonKey) override { m_sGameOver = sReasonKey; }
+  int AddPulseHighlight(vec2) override { m_vPulses.push_back(true); return static_cast<int>(m_vPulses.size()) - 1; }
+  void StopPulseHighlight(int iId) override {
+    if (iId >= 0 && iId < static_cast<int>(m_vPulses.size())) m_vPulses[static_cast<size_t>(iId)] = false;
+  }
+  void AddPlaneLanding() override { ++m_iLandings; }
+  const cResources& GetTrainPrice() const override { return m_TrainPrice; }
   void ClearBonfireFlag() override {}
   void ClearNoBoatFlag() override {}
 
@@ -208,7 +224,12 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
 
   cResources m_Stock;
   int m_iIncomes = 0;
+  std::vector<bool> m_vPulses;  // true while the pulse runs
+  int m_iLandings = 0;
+  cResources m_TrainPrice;
   bool m_bPeopleBonus = false;
+  int m_iBonusMask = 0;  // the timed bonuses running, one bit by kind
+  std::string m_sLevel;  // the level's name for its rules; empty: the scene's
   std::vector<int> m_vBonusesStarted;
   std::vector<cGameObject*> m_vRespawned;
   std::vector<cBuild*> m_vDestroyed;
@@ -294,6 +315,23 @@ class cObjectLevelTest : public ::testing::Test {
     pObject->SetPosition(position.x, position.y);
     m_Level.AddObject(pObject, 0);
     return pObject;
+  }
+  // A new unit of the class set up with an empty kind and standing on the road.
+  template <typename tUnit>
+  tUnit* AddUnit(vec2 position) {
+    tUnit* pUnit = Add<tUnit>(position);
+    pUnit->SetKind("");
+    m_Level.AttachToRoad(pUnit);
+    return pUnit;
+  }
+  // A built base of the class at the position, on the road.
+  template <typename tBase>
+  tBase* AddBase(vec2 position) {
+    tBase* pBase = Add<tBase>(position);
+    pBase->SetKind("");
+    pBase->SetLevel(0);
+    m_Level.AttachToRoad(pBase);
+    return pBase;
   }
 
   cObjectSprites m_Sprites;

@@ -1,10 +1,12 @@
 // The bonus content, whose content comes later, from its bundled layout: its Back button and Escape
-// lead back to the main menu.
+// lead back to the main menu, and it shows no button that does nothing.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "engine/gui/ButtonSysCtrl.h"
+#include "engine/gui/Window.h"
 #include "game/screens/ClickControl.h"
 #include "game/screens/ExtrasWF.h"
 #include "tests/unit/screens/ScreensFixture.h"
@@ -42,9 +44,21 @@ TEST_F(BackToMenuTest, BackAndEscapeLeadToTheMainMenu) {
   }
 }
 
-TEST_F(BackToMenuTest, OtherButtonsAndKeysStayOnTheScreen) {
+// Until the bonus content's pages are written, Back is the one button the screen shows.
+TEST_F(BackToMenuTest, TheOnlyButtonShownIsBack) {
   Open("extraContent");
-  ClickControl(Window("extraContent"), "guide");
+  const qel::cWindow* pWindow = Window("extraContent");
+  std::string sButtons;
+  for (int i = 0; i < pWindow->GetControlCount(); ++i) {
+    const qel::cCtrl* pCtrl = pWindow->GetControl(i);
+    if (dynamic_cast<const qel::cButtonSysCtrl*>(pCtrl) && pCtrl->IsReachable())
+      sButtons += pCtrl->GetName() + " ";
+  }
+  EXPECT_EQ(sButtons, "back ");
+}
+
+TEST_F(BackToMenuTest, OtherKeysStayOnTheScreen) {
+  Open("extraContent");
   GUI().OnKeyDown('A');
   Settle();
   EXPECT_TRUE(Shown("extraContent"));

@@ -132,7 +132,7 @@ TEST_F(LevelResultsTest, TheCurrentLevelIsFoundByName) {
   Profile()["cur_level"] = "013";
   EXPECT_EQ(m_Garden.GetCurLevelIndex(), 12);
   Profile()["cur_level"] = "999";
-  EXPECT_EQ(m_Garden.GetCurLevelIndex(), 0);
+  EXPECT_EQ(m_Garden.GetCurLevelIndex(), -1);  // named, but no file brought it
 
   m_Garden.SetCurLevelIndex(20);
   EXPECT_EQ(Profile()["cur_level"].asString(), "021");
@@ -143,6 +143,21 @@ TEST_F(LevelResultsTest, TheCurrentLevelIsFoundByName) {
   m_Garden.SetCurLevelIndex(12);
   EXPECT_EQ(Profile()["extra_cur_level"].asString(), "013");
   EXPECT_EQ(m_Garden.GetCurLevelIndex(), 12);
+}
+
+// A current level without a file is not started: one line says so, and the profile stays as it was.
+TEST_F(LevelResultsTest, AStartOfALevelWithoutAFileIsRefusedAndChangesNothing) {
+  m_Garden.GetLevelBuffer(0)->GetData() = ToBytes(LevelStream("600"));
+  Profile()["cur_level"] = "610";
+  Results("600")["best_time"] = 95.0;
+  const Json::Value before = Profile();
+  m_Log.Take();
+  EXPECT_FALSE(m_Garden.PlayCurrentLevel("map"));
+  EXPECT_EQ(LinesOf(m_Log.Take(), "cMiddle"), "cMiddle: Level '610' is not started: it has no level file\n");
+  EXPECT_EQ(Profile(), before);
+  Profile()["cur_level"] = "600";
+  EXPECT_TRUE(m_Garden.PlayCurrentLevel("map"));
+  EXPECT_EQ(LinesOf(m_Log.Take(), "cMiddle"), "");
 }
 
 }  // namespace
