@@ -13,6 +13,7 @@
 #include "game/objects/buildings/BuildPlace.h"
 #include "game/objects/hazards/Barrier.h"
 #include "game/objects/items/Item.h"
+#include "game/objects/people/Crowd.h"
 #include "game/scene/SceneEditor.h"
 #include "game/scene/SpriteAreas.h"
 #include "game/scene/road/Road.h"
@@ -169,11 +170,23 @@ void cMagicWidget::BindPlacedItem(cObject* pObject) {
   }
 }
 
-// Crowds come with their class: until the factory makes one, "crowd" places nothing.
+// A new crowd of its own group whose area runs through the selected nodes.
 void cMagicWidget::CreateCrowd() {
-  cObject* pCrowd = CreateObject(kTypeCrowd, 0);
+  auto* pCrowd = dynamic_cast<cCrowd*>(CreateObject(kTypeCrowd, 0));
   if (!pCrowd) return;
   pCrowd->SetGroup(pCrowd->GetId());
+  for (cObject* pObject : GetSelection())
+    if (pObject->IsKindOf(kTypeNode)) pCrowd->Bind(pObject);
 }
 
-void cMagicWidget::BindPlacedNode(cObject*) {}
+// A node placed inside crowd areas becomes the centre of each; its group is the last one's.
+void cMagicWidget::BindPlacedNode(cObject* pNode) {
+  const vec2 point = pNode->GetDrawPosition();
+  for (cObject* pObject : FindObjectsByType(kTypeCrowd, -1)) {
+    auto* pCrowd = static_cast<cCrowd*>(pObject);
+    if (!pCrowd->IsInArea(point)) continue;
+    pNode->SetTag(cCrowd::kCentreTag);
+    pNode->SetGroup(pCrowd->GetGroup());
+    pCrowd->SetCentre(pNode);
+  }
+}

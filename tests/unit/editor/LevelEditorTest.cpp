@@ -5,12 +5,14 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/resources/ByteStream.h"
 #include "engine/util/Format.h"
 #include "game/objects/ObjectTypes.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/items/Item.h"
+#include "game/objects/people/Crowd.h"
 #include "game/scene/road/Road.h"
 #include "tests/unit/editor/EditorGameFixture.h"
 
@@ -19,13 +21,21 @@ namespace {
 
 using qel::test::ReadWholeFile;
 
-constexpr int kShippedLevels = 10;  // level000.lvl .. level009.lvl
+constexpr int kFirstChapterLevels = 10;  // level000.lvl .. level009.lvl
 
 std::string LevelName(int iIndex) { return qel::FormatString("level%03i.lvl", iIndex); }
 
 class LevelEditor : public EditorGameFixture {
  protected:
   std::string File(int iIndex) const { return ReadWholeFile(m_Data.LevelFile(LevelName(iIndex))); }
+  bool HasFile(int iIndex) const { return fs::exists(m_Data.LevelFile(LevelName(iIndex))); }
+  // The places of the level list whose level ships with a file, and those that have none.
+  std::vector<int> Places(bool bShipped) const {
+    std::vector<int> vPlaces;
+    for (int i = 0; i < m_Garden.GetLevelCount(); ++i)
+      if (HasFile(i) == bShipped) vPlaces.push_back(i);
+    return vPlaces;
+  }
   cMagicWidget& Level() const { return *g_pLevel; }
 };
 
@@ -90,24 +100,28 @@ TEST_F(LevelEditor, APaletteOffersOnlyTheTypesTheFactoryMakes) {
 }
 
 TEST_F(LevelEditor, SavingWritesEveryLevelAtVersion301AndTwiceTheSameBytes) {
+  const std::vector<int> vShipped = Places(true);
+  const std::vector<int> vEmpty = Places(false);
+  ASSERT_FALSE(vShipped.empty());
+  ASSERT_FALSE(vEmpty.empty());
   EditLevel(0);
   Level().SendEditorCommand(0, kCommandSave, 2);
-  for (int i = 0; i < kShippedLevels; ++i) {
+  for (int i : vShipped) {
     const std::string sFile = File(i);
     qel::cByteReader reader(std::vector<uint8_t>(sFile.begin(), sFile.end()));
     EXPECT_EQ(reader.ReadInt32(), kGardenLevelVersion) << LevelName(i);
   }
   // The places without a level get no file.
-  EXPECT_FALSE(fs::exists(m_Data.LevelFile(LevelName(kShippedLevels))));
+  for (int i : vEmpty) EXPECT_FALSE(HasFile(i)) << LevelName(i);
   const std::string sFirst = File(0);
   Key('S', true);
   EXPECT_EQ(File(0), sFirst);
   EXPECT_EQ(Warnings(), "");
 }
 
-// Every shipped level opened in the editor and saved unchanged dumps to the text it had.
+// Every level of the first chapter opened in the editor and saved unchanged dumps to the text it had.
 TEST_F(LevelEditor, ALevelSavedUnchangedDumpsToTheSameText) {
-  for (int i = 0; i < kShippedLevels; ++i) {
+  for (int i = 0; i < kFirstChapterLevels; ++i) {
     const std::string sBefore = DumpText(File(i));
     EditLevel(i);
     Level().SendEditorCommand(0, kCommandSave, 2);
@@ -194,6 +208,51 @@ TEST_F(LevelEditor, AnItemPlacedOnABuildingIsProducedByIt) {
   // Beside every building the item stays unbound.
   Click({1300.0f, 700.0f});
   EXPECT_EQ(Level().GetSelection().front()->GetGroup(), 0);
+}
+
+// "crowd" makes a crowd of its own group through the selected nodes; a node placed inside two crowd
+// areas becomes the centre of both and takes the group of the last one; one placed outside stays
+// a plain node.
+TEST_F(LevelEditor, ANodeInsideTwoCrowdAreasIsTheCentreOfBoth) {
+  EditLevel(0);
+  Level().SetLayerFrozen(1, true);  // the ground
+  const auto crowd = [&](float fLeft, float fRight) {
+    tObjectList vCorners;
+    for (const vec2 corner :
+         {vec2{fLeft, 200.0f}, vec2{fRight, 200.0f}, vec2{fRight, 400.0f}, vec2{fLeft, 400.0f}}) {
+      cObject* pNode = Level().CreateObject(kTypeNode, 0);
+      pNode->SetPosition(corner.x, corner.y);
+      vCorners.push_back(pNode);
+    }
+    Level().SetSelection(vCorners);
+    Level().SendEditorCommand(0, "crowd", 0);
+    const tObjectList vCrowds = Level().FindObjectsByType(kTypeCrowd, -1);
+    auto* pCrowd = vCrowds.empty() ? nullptr : dynamic_cast<cCrowd*>(vCrowds.back());
+    EXPECT_NE(pCrowd, nullptr);
+    if (!pCrowd) return pCrowd;
+    EXPECT_EQ(pCrowd->GetGroup(), pCrowd->GetId());
+    EXPECT_EQ(pCrowd->GetCorners(), std::vector<cObject*>(vCorners.begin(), vCorners.end()));
+    for (cObject* pCorner : vCorners) EXPECT_EQ(pCorner->GetTag(), cCrowd::kBoundTag);
+    return pCrowd;
+  };
+  cCrowd* pFirst = crowd(300.0f, 700.0f);
+  cCrowd* pSecond = crowd(500.0f, 900.0f);
+  ASSERT_NE(pFirst, nullptr);
+  ASSERT_NE(pSecond, nullptr);
+  Level().SendEditorCommand(kTypeNode, "", 0);
+  Click({600.0f, 300.0f});
+  ASSERT_EQ(Level().GetSelection().size(), 1u);
+  cObject* pCentre = Level().GetSelection().back();
+  ASSERT_TRUE(pCentre->IsKindOf(kTypeNode));
+  EXPECT_EQ(pCentre->GetTag(), cCrowd::kCentreTag);
+  EXPECT_EQ(pCentre->GetGroup(), pSecond->GetGroup());
+  EXPECT_EQ(pFirst->GetCentre(), pCentre);
+  EXPECT_EQ(pSecond->GetCentre(), pCentre);
+  Click({1100.0f, 600.0f});
+  cObject* pOutside = Level().GetSelection().back();
+  ASSERT_NE(pOutside, pCentre);
+  EXPECT_EQ(pOutside->GetTag(), "");
+  EXPECT_EQ(pSecond->GetCentre(), pCentre);
 }
 
 TEST_F(LevelEditor, TheKeysOfTheLevelEditor) {

@@ -1,10 +1,12 @@
 // The saves of the world map's and the menu scene's editors, and what a save does when it cannot be
-// whole: a level that did not load whole is not written over, a file that cannot be written is
+// whole: a damaged level is refused and not written over, a file that cannot be written is
 // reported in the log and on screen, and every other file is still written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "game/objects/ObjectTypes.h"
 #include "game/scene/Object.h"
@@ -80,23 +82,28 @@ TEST_F(SceneSaves, AFileThatCannotBeWrittenIsShownAndTheOthersAreWritten) {
   EXPECT_EQ(File("level003.lvl"), sThird);
 }
 
-// A level whose stream broke off loads its first part only: saving it would throw the rest away.
-TEST_F(SceneSaves, ALevelThatDidNotLoadWholeIsNotSavedOver) {
+// A level whose stream broke off is refused before it opens, in play and in the editor alike; a save
+// from another level leaves its buffer and its file as they were.
+TEST_F(SceneSaves, ADamagedLevelIsRefusedAndASaveLeavesItAsItWas) {
+  // The file broken off as the game read it: its buffer holds the same bytes.
   qel::cByteReader* pBuffer = m_Garden.GetLevelBuffer(5);
   pBuffer->GetData().resize(pBuffer->GetSize() / 2);
   const std::vector<uint8_t> vKept = pBuffer->GetData();
-  EditLevel(5);
+  const std::string sFile(vKept.begin(), vKept.end());
+  std::ofstream(m_Data.LevelFile("level005.lvl"), std::ios::binary | std::ios::trunc) << sFile;
+  m_Garden.SetCurLevelIndex(5);
+  m_Garden.SwitchWidget(kLevelSceneName, "menu");
+  Step(kSettleFrames);
+  EXPECT_NE(g_pLevel->GetMode(), kModeEditor);
+  EXPECT_TRUE(Shown("map"));
+  m_Garden.CloseWindows();
+  Step(kSettleFrames);
+  EditLevel(0);
   ASSERT_EQ(g_pLevel->GetMode(), kModeEditor);
-  EXPECT_TRUE(g_pLevel->IsLoadDamaged());
   g_pLevel->SendEditorCommand(0, kCommandSave, 2);
   Step();
   EXPECT_EQ(pBuffer->GetData(), vKept);
-  EXPECT_EQ(File("level005.lvl"), std::string(vKept.begin(), vKept.end()));
-  EXPECT_TRUE(Shown("messagebox"));
-  EXPECT_NE(Warnings().find("did not load whole"), std::string::npos);
-  // Leaving the editor, which saves into the buffer, keeps it too.
-  Key(qel::kKeyTab);
-  EXPECT_EQ(pBuffer->GetData(), vKept);
+  EXPECT_EQ(File("level005.lvl"), sFile);
 }
 
 }  // namespace
