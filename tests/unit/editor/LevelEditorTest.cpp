@@ -21,8 +21,6 @@ namespace {
 
 using qel::test::ReadWholeFile;
 
-constexpr int kFirstChapterLevels = 10;  // level000.lvl .. level009.lvl
-
 std::string LevelName(int iIndex) { return qel::FormatString("level%03i.lvl", iIndex); }
 
 class LevelEditor : public EditorGameFixture {
@@ -119,9 +117,9 @@ TEST_F(LevelEditor, SavingWritesEveryLevelAtVersion301AndTwiceTheSameBytes) {
   EXPECT_EQ(Warnings(), "");
 }
 
-// Every level of the first chapter opened in the editor and saved unchanged dumps to the text it had.
+// Every shipped level opened in the editor and saved unchanged dumps to the text it had.
 TEST_F(LevelEditor, ALevelSavedUnchangedDumpsToTheSameText) {
-  for (int i = 0; i < kFirstChapterLevels; ++i) {
+  for (int i : Places(true)) {
     const std::string sBefore = DumpText(File(i));
     EditLevel(i);
     Level().SendEditorCommand(0, kCommandSave, 2);
