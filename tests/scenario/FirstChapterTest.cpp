@@ -79,12 +79,12 @@ TEST_F(RealInputFirstChapter, APointWithoutALevelFileStaysLockedAndItsStartIsRef
   EXPECT_NE(sPlayed.find("\"max_level\" : \"609\""), std::string::npos) << sPlayed;
 
   WriteProfile(ProfileFile(0),
-               std::string(R"({"max_level": "610", "cur_level": "610", )") + kChapterResults + "}");
+               std::string(R"({"max_level": "611", "cur_level": "611", )") + kChapterResults + "}");
   const Json::Value before = LevelRecords(ReadProfile(ProfileFile(0)));
   ASSERT_EQ(before.size(), 10u);
   cRealWindowGame& again = Restart(k4To3Screen);
   Step("old-map", Shown("map"), [&] { again.Click("mainExtra.lua", "btStartNormal"); });
-  Step("refused", "cMiddle: Level '610' is not started: it has no level file", [&] { again.Key("Return"); });
+  Step("refused", "cMiddle: Level '611' is not started: it has no level file", [&] { again.Key("Return"); });
   EXPECT_EQ(again.Count("cMagicWidget: Start-Level"), 0u) << again.Game().Output();
   Step("old-menu", Shown("menu"), [&] { again.Click("map.lua", "back"); });
   // The refusal is the log's one warning.

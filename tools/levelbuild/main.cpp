@@ -35,6 +35,7 @@
 #include "engine/render/Render.h"
 #include "engine/resources/ByteStream.h"
 #include "engine/resources/DataManager.h"
+#include "engine/sound/Sound.h"
 #include "engine/util/Log.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/SpriteAreas.h"
@@ -55,6 +56,8 @@ class cToolLog : public qel::cLog {
                const qel::cFormatArg& a2) override {
     // The tool loads no sprites: the objects' look-ups of their areas are no news, and not shown.
     if (std::strcmp(pSender, kLookUpWarningSender) == 0) return;
+    // Nor sounds: an object that makes its sound when it is made finds none.
+    if (std::strcmp(pSender, qel::kSoundSender) == 0) return;
     // Only the level stream's reader tells of damage: a preset the tool has not loaded is no fault of
     // the file.
     if (std::strcmp(pColour, qel::kLogInfo) != 0 && std::strcmp(pSender, kStreamSender) == 0) ++m_iProblems;
