@@ -1,5 +1,6 @@
 #include "game/shell/LevelFiles.h"
 
+#include <charconv>
 #include <utility>
 
 #include "engine/resources/DataManager.h"
@@ -125,6 +126,19 @@ std::string cLevelFiles::GetLevelName(int iIndex) {
   std::string sName = pLevel->ReadString();
   pLevel->SetPos(0);
   return sName;
+}
+
+int cLevelFiles::FindLevel(const std::string& sName) {
+  if (sName.empty()) return -1;  // an empty buffer's empty name is no level
+  for (int i = 0; i < GetLevelCount(); ++i)
+    if (GetLevelName(i) == sName) return i;
+  int iNumber = 0;
+  const char* pEnd = sName.data() + sName.size();
+  const auto [pAt, error] = std::from_chars(sName.data(), pEnd, iNumber);
+  if (error != std::errc() || pAt != pEnd) return -1;
+  const int iIndex = iNumber - kFirstLevelNumber;
+  const qel::cByteReader* pLevel = GetLevel(iIndex);
+  return pLevel && !pLevel->GetData().empty() ? iIndex : -1;
 }
 
 qel::cByteReader* cLevelFiles::GetLevel(int iIndex) {

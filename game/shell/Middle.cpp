@@ -173,12 +173,7 @@ int cMiddle::Random(int iMin, int iMax) {
   return static_cast<int>(iMin + DrawRandom15(m_uRandomSeed) % iRange);
 }
 
-int cMiddle::FindLevelIndex(const std::string& sName) {
-  if (sName.empty()) return -1;  // an empty buffer's empty name is no level
-  for (int i = 0; i < GetLevelCount(); ++i)
-    if (GetLevelName(i) == sName) return i;
-  return -1;
-}
+int cMiddle::FindLevelIndex(const std::string& sName) { return m_Levels.FindLevel(sName); }
 
 int cMiddle::GetCurLevelIndex() {
   GetProfileValue("cur_level");  // looked up in both campaigns, so the key exists afterwards

@@ -172,7 +172,8 @@ class cMiddle : public qel::cApplication, public cAppServices {
   // The credits are to play before the menu once the level scene is left.
   bool IsCreditsPending() const { return m_bCreditsPending; }
   void SetCreditsPending(bool bPending) { m_bCreditsPending = bPending; }
-  // Index of the level buffer whose file holds the named level; -1 when no file brought it.
+  // Index of the level buffer whose file holds the named level (cLevelFiles::FindLevel); -1 when no
+  // file brought it.
   int FindLevelIndex(const std::string& sName);
   bool HasLevel(const std::string& sName) { return FindLevelIndex(sName) >= 0; }
   // Index of the level that the profile's current level of the campaign names: 0 while it names

@@ -3,13 +3,13 @@
 // and the current level of each campaign.
 #include <string>
 
+#include "game/scene/BaseWidget.h"
 #include "game/shell/Middle.h"
 
 class cMenuWidget;
 
 inline constexpr int kGardenLevelCount = 70;        // level buffers of both campaigns
 inline constexpr int kGardenMaxLevelIndex = 100;    // kept for the level editor; nothing reads it
-inline constexpr int kGardenLevelVersion = 301;     // version at the head of the level streams saved
 inline constexpr int kGardenResourceKindCount = 5;  // food, wood, money, gas, bone
 
 class cGarden : public cMiddle {
@@ -27,7 +27,7 @@ class cGarden : public cMiddle {
   int GetResourceKindCount() const override { return kGardenResourceKindCount; }
   int GetLevelCount() const override { return kGardenLevelCount; }
   int GetMaxLevelIndex() const override { return kGardenMaxLevelIndex; }
-  int GetLevelVersion() const override { return kGardenLevelVersion; }
+  int GetLevelVersion() const override { return kLevelVersion; }
 
   void SwitchWidget(const std::string& sNew, const std::string& sOld) override;
 

@@ -59,16 +59,15 @@ class RealInputFirstChapter : public qel::test::cRealInputFixture {
   }
 };
 
-// The chapter's last level won: the point after it has no level file yet, so it stays locked, the
-// current level stays the one won, and Enter on the map plays that one again (level 10), not the
-// first. A profile that an older game moved onto that point has its start refused with one line,
-// and the records stay as they were.
+// The chapter's last level won: the point after it opens and Enter on the map plays its own level
+// (level 11), not the first. Point 611 has no level file: a profile that an older game moved onto
+// it has its start refused with one line, and the records stay as they were.
 TEST_F(RealInputFirstChapter, APointWithoutALevelFileStaysLockedAndItsStartIsRefused) {
   cRealWindowGame& game = StartWithProfile(
       std::string(R"({"max_level": "609", "cur_level": "609", )") +
       R"("finish": {"level": "609", "game_over": false, "first_time": true}, )" + kChapterResults + "}");
   Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
-  Step("level", "cMagicWidget: Start-Level 10", [&] { game.Key("Return"); });
+  Step("level", "cMagicWidget: Start-Level 11", [&] { game.Key("Return"); });
   EXPECT_EQ(game.Count("cMagicWidget: Start-Level 1\n"), 0u) << game.Game().Output();
   Step("pause", Shown("escape"), [&] { game.Key("Escape"); });
   Step("end-question", Shown("messagebox"), [&] { game.Click("escapeExtra.lua", "btEnd"); });
@@ -76,7 +75,7 @@ TEST_F(RealInputFirstChapter, APointWithoutALevelFileStaysLockedAndItsStartIsRef
   Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
   ExitWithYes();
   const std::string sPlayed = ReadProfile(ProfileFile(0));
-  EXPECT_NE(sPlayed.find("\"max_level\" : \"609\""), std::string::npos) << sPlayed;
+  EXPECT_NE(sPlayed.find("\"max_level\" : \"610\""), std::string::npos) << sPlayed;
 
   WriteProfile(ProfileFile(0),
                std::string(R"({"max_level": "611", "cur_level": "611", )") + kChapterResults + "}");
@@ -91,7 +90,10 @@ TEST_F(RealInputFirstChapter, APointWithoutALevelFileStaysLockedAndItsStartIsRef
   const std::string sWarnings = Exit();
   EXPECT_NE(sWarnings.find("is not started: it has no level file"), std::string::npos) << sWarnings;
   EXPECT_EQ(std::count(sWarnings.begin(), sWarnings.end(), '\n'), 1) << sWarnings;
-  EXPECT_EQ(LevelRecords(ReadProfile(ProfileFile(0))), before);
+  // The open point 610 may gain its empty look-up; no record played before changes, 611 gets none.
+  const Json::Value after = LevelRecords(ReadProfile(ProfileFile(0)));
+  for (const std::string& sLevel : before.getMemberNames()) EXPECT_EQ(after[sLevel], before[sLevel]) << sLevel;
+  EXPECT_FALSE(after.isMember("611")) << after;
 }
 
 // The pause menu's strategy guide holds the level still while it is up; its Back button returns to

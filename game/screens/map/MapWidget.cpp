@@ -41,7 +41,9 @@ const char* MapSource() {
   return IsExtra() ? "{StaticPath}/level/mapExtra.lvl" : "{StaticPath}/level/map.lvl";
 }
 qel::cByteReader* MapBuffer() { return g_pMiddle ? g_pMiddle->GetCurMapBuffer() : nullptr; }
-// A point whose level no file brought stays locked whatever the profile says.
+// A point whose level no file brought stays locked whatever the profile says: it would be won at its
+// first recount, having no task. A file that came but is damaged leaves the point open, and its
+// start is refused with a notice.
 bool HasLevelFile(const std::string& sName) { return g_pMiddle && g_pMiddle->HasLevel(sName); }
 
 // The point's state when it is the highest level reached or one before it.

@@ -170,6 +170,22 @@ TEST_F(LevelFilesTest, AnUnreadableLevelFileIsNeverWrittenOver) {
   EXPECT_EQ(ReadWholeFile(Level("level005.lvl")), LevelStream("105"));
 }
 
+// A level is found by the name at the head of its file; a file whose head is damaged by the number
+// of its name, so that its start is refused as damaged; a name that no file brought is not found.
+TEST_F(LevelFilesTest, ALevelIsFoundByItsNameOrByTheNumberOfItsDamagedFile) {
+  WriteLevel("level000.lvl", LevelStream("600"));
+  WriteLevel("level001.lvl", LevelStream("612"));  // moved by the editor: its name decides
+  WriteLevel("level003.lvl", std::string(40, '\0'));  // zeroed: no name to read
+  WriteLevel("level012.lvl", LevelStream("601"));
+  Start();
+  const struct {
+    const char* m_pName;
+    int m_iIndex;
+  } kCases[] = {{"600", 0}, {"612", 1}, {"601", 12}, {"603", 3}, {"602", -1}, {"604", -1},
+                {"", -1},   {"599", -1}, {"6O3", -1}, {"603 ", -1}, {"700", -1}};
+  for (const auto& c : kCases) EXPECT_EQ(m_Garden.FindLevelIndex(c.m_pName), c.m_iIndex) << c.m_pName;
+}
+
 TEST_F(LevelFilesTest, AFailedWriteIsReported) {
   Start();
   m_Garden.GetMenuBuffer()->GetData() = ToBytes(LevelStream("menu"));
