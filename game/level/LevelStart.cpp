@@ -186,8 +186,8 @@ void cMagicWidget::LinkCrowds() {
     return pCrowd;
   };
   for (cObject* pNode : FindObjectsByType(kTypeNode, -1)) {
-    const bool bBound = pNode->GetTag() == "crowd_bound";
-    if (!bBound && pNode->GetTag() != "crowd_center") continue;
+    const bool bBound = pNode->GetTag() == cCrowd::kBoundTag;
+    if (!bBound && pNode->GetTag() != cCrowd::kCentreTag) continue;
     cCrowd* pCrowd = crowdOfGroup(pNode->GetGroup());
     if (!pCrowd) continue;
     if (bBound) {

@@ -107,6 +107,7 @@ void cLevelWidget::UpdateLoading() {
   if (m_bReturnToEditor && GetLoadingPercent() >= 100) {
     m_bReturnToEditor = false;
     SetMode(kModeEditor);
+    SendEditorCommand(0, "level", 0);  // the level palette again
     return;
   }
   cBaseWidget::UpdateLoading();

@@ -63,6 +63,22 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   int OnLeavePlay() override;
   // In the editor, or about to return to it.
   bool IsEditorMode() const override;
+
+  // Road editing (RoadEditing.cpp): while it is on, the mouse and keys of the editor act on the road's
+  // nodes instead of on objects.
+  void DrawEditor(qel::cSpriteBatch* pBatch) override;
+  // The base's command bar, then "_road" as its fifth cell.
+  void CreateEditorPanels() override;
+  void OnEditorKey(int iKey) override;
+  void OnEditorMouseDown(int iButton) override;
+  void OnEditorMouseUp(int iButton) override;
+  void OnEditorMouseMove(vec2 cursor) override;
+  int OnEditorCommand(int iType, const std::string& sCommand, int iIndex) override;
+  // On only while the level has its road and the flag is set.
+  virtual bool IsRoadEditing() const;
+  // Both selections emptied, the flag set or cleared and the command bar's cell shown with it.
+  virtual void SetRoadEditing(bool bOn);
+  const std::vector<int>& GetNodeSelection() const { return m_vNodeSelection; }
   const std::string& GetLevelName() const override { return cBaseWidget::GetLevelName(); }
   const cLevelRules& GetRules() const override { return m_Rules; }
 
@@ -238,6 +254,8 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   cSpriteAnimList m_SpriteEffects;
   int m_iGameMode = kLevelModeOther;
   bool m_bReturnToEditor = false;
+  std::vector<int> m_vNodeSelection;   // road nodes selected in road editing
+  std::vector<vec2> m_vRoadClipboard;  // positions of the copied nodes, moved on by each paste
   cResources m_Stock;
   cLevelRules m_Rules;
   std::list<cWorkOrder> m_lWorkOrders;  // a list: targets and units keep pointers to their orders

@@ -133,16 +133,15 @@ bool cMagicWidget::StartLevel(int iIndex) {
   return true;
 }
 
-void cMagicWidget::SaveCurrentLevel() {
-  if (!g_pGameApplication) return;
+bool cMagicWidget::SaveCurrentLevel() {
+  if (!g_pGameApplication) return false;
   const int iIndex = g_pGameApplication->GetLevelIndex();
   qel::cByteReader* pBuffer =
       iIndex < g_pGameApplication->GetLevelCount() ? g_pGameApplication->GetLevelBuffer(iIndex) : nullptr;
-  if (!pBuffer) return;
-  qel::cByteWriter writer;
-  SaveLevel(writer, kLevelVersion);
-  pBuffer->GetData() = writer.GetData();
-  pBuffer->SetPos(0);
+  if (!pBuffer) return false;
+  // An empty place stays empty until its level is given a name.
+  if (pBuffer->GetSize() == 0 && GetLevelName().empty()) return false;
+  return SaveEditedScene(*pBuffer);
 }
 
 void cMagicWidget::AddObject(cObject* pObject, int iId) {

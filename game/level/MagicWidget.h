@@ -51,8 +51,16 @@ class cMagicWidget : public cLevelWidget {
   virtual bool StartLevel();
   // The same for the level of that index, which becomes the level being played.
   virtual bool StartLevel(int iIndex);
-  // Writes the scene into the current level's buffer.
-  virtual void SaveCurrentLevel();
+  // Writes the scene into the current level's buffer; false (and logged) when it was not written: a
+  // level whose stream was damaged when it loaded, or an empty place that was never given a name.
+  virtual bool SaveCurrentLevel();
+
+  // The level editor (LevelEditor.cpp, LevelPalettes.cpp): the palettes of every kind of level object,
+  // browsing, reordering and saving the levels, and the fix-ups of freshly placed objects.
+  void DrawEditor(qel::cSpriteBatch* pBatch) override;
+  void OnEditorKey(int iKey) override;
+  void OnEditorMouseDown(int iButton) override;
+  int OnEditorCommand(int iType, const std::string& sCommand, int iIndex) override;
 
   // The factory of the game's object types; ids without a class yet make nothing.
   cObject* CreateObject(int iType, int iId) override;
@@ -266,6 +274,20 @@ class cMagicWidget : public cLevelWidget {
   void ShowBonusEffect(int iKind, bool bOn);
   void UpdateHighlights();
   void RunDeveloperKey(int iKey);
+  // The editor's level commands; false for a command that is not one of them.
+  bool RunLevelCommand(const std::string& sCommand);
+  // Saves the level, then restarts the scene on the level of that index in loading mode, which
+  // returns to the editor.
+  void BrowseLevel(int iIndex);
+  // Every level into its buffer and its file; a failure is shown in a message box.
+  void SaveLevelFiles();
+  // A decoration of the sprite's animation on layer 0, tiled over the whole scene.
+  void GenerateWater(const std::string& sSprite);
+  // The placed item goes to the building, station, build place or delivery place under it; the
+  // placed node becomes the centre of every crowd around it.
+  void BindPlacedItem(cObject* pItem);
+  void BindPlacedNode(cObject* pNode);
+  void CreateCrowd();
   void OnRoadOpened(cObject* pSender, bool bRecountAll);
   void ShowAmounts(const cResources& amounts, bool bLacking);
   void SpreadFire(bool bBuildings, bool bDeadly);

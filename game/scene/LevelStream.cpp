@@ -14,14 +14,17 @@ constexpr float kNarrowScreenShift = 171.0f;  // units the older layouts move ri
 constexpr size_t kMinEntryBytes = 4 + 4 + 4 + 4;
 constexpr size_t kEntryHeadBytes = 8;  // type id and object id
 
-void LogDamage(const std::string& sSource, size_t iPosition, const char* sWhat) {
+}  // namespace
+
+void cBaseWidget::LogDamage(const std::string& sSource, size_t iPosition, const char* sWhat) {
+  m_bLoadDamaged = true;
   const std::string sWhere = qel::Format("%s at byte %i", sSource, static_cast<int>(iPosition));
   qel::LogWarning(kSender, "Level stream %s is damaged: %s", sWhere, sWhat);
 }
-}  // namespace
 
 int cBaseWidget::LoadLevel(qel::cByteReader& reader, const std::string& sSource) {
   Clear();
+  m_bLoadDamaged = false;
   reader.SetPos(0);
   reader.ResetReadPastEnd();
   const int iVersion = reader.ReadInt32();

@@ -22,8 +22,9 @@ class cLevelFiles {
   // but cannot be read is logged and kept from being written over.
   void Load();
 
-  // Writes each level buffer to its file (an empty buffer gives an empty file); false when one was
-  // not written.
+  // Writes each level buffer to its file through a temporary file; an empty buffer writes none, and
+  // the file of a place whose level moved away is removed once all others were written. False (and
+  // logged) when one was not written.
   bool SaveLevels();
   bool SaveMap(bool bExtraMode);
   bool SaveMenu();

@@ -66,6 +66,10 @@ class cMiddle : public qel::cApplication, public cAppServices {
   // The screen weather and sparkles every scene draws, updates and clears; never null.
   cScreenEffects* GetScreenEffects() const override { return m_pScreenEffects.get(); }
 
+  // The text centred on the screen point in the font "system9"; its colour codes change the colour,
+  // which starts white. Drawn through the engine core's sprite batch at once.
+  void DrawSystemText(const std::string& sText, float x, float y) override;
+
   // Players, forwarded to the profiles (see Profiles.h). LogonPlayer loads the profile of the
   // engine core's last mode.
   virtual bool SaveProfiles();
@@ -137,7 +141,9 @@ class cMiddle : public qel::cApplication, public cAppServices {
   virtual bool LoadLevels();
   virtual bool SaveLevels() { return m_Levels.SaveLevels(); }
   virtual bool SaveMapFile() { return m_Levels.SaveMap(m_bExtraMode); }
-  virtual bool SaveMenuFile() { return m_Levels.SaveMenu(); }
+  bool SaveMenuFile() override { return m_Levels.SaveMenu(); }
+  // Logs the failure and shows it in the message box.
+  void ShowEditorSaveFailure() override;
   virtual bool SaveComicsFile() { return m_Levels.SaveComics(); }
   virtual int MoveLevelUp(int iIndex) { return m_Levels.MoveLevelUp(iIndex); }
   virtual int MoveLevelDown(int iIndex) { return m_Levels.MoveLevelDown(iIndex); }

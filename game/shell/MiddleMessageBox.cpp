@@ -127,3 +127,9 @@ void cMiddle::OnWindowRemoved(const std::string& sName) {
       qel::g_pGame->ExecCommand("exit");
   }
 }
+
+void cMiddle::ShowEditorSaveFailure() {
+  qel::LogError(kSender, "The editor's save did not write every file");
+  ShowMessageBox(kBoxIconError | kBoxButtonOk, qel::GetLocaleString("EditorSaveFailed"), std::string(),
+                 nullptr);
+}

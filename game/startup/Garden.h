@@ -33,14 +33,22 @@ class cGarden : public cMiddle {
 
   cMenuWidget* GetMenuWidget() const { return m_pMenuWidget; }
 
+  // The command line's "--developer": the developer switch is set once the start-up scripts ran
+  // (they clear it), which opens the level editor (Tab) and the developer keys.
+  static void SetDeveloperRequested(bool bRequested) { s_bDeveloperRequested = bRequested; }
+  static bool IsDeveloperRequested() { return s_bDeveloperRequested; }
+
  private:
   void RegisterWindows();
   void CreateScenes();
 
   cMenuWidget* m_pMenuWidget = nullptr;  // owned by the engine core
+  static inline bool s_bDeveloperRequested = false;
 };
 
 extern cGarden* g_pGarden;
 
 // What the shell calls to make the application object.
 qel::cApplication* CreateGarden();
+
+inline constexpr const char* kDeveloperOption = "--developer";  // the command line's developer switch

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -16,6 +18,7 @@
 #include "engine/render/VirtualScreen.h"
 #include "tests/scenario/support/ProfileFiles.h"
 #include "tests/scenario/support/RealInputFixture.h"
+#include "tests/scenario/support/RunProgram.h"
 
 namespace {
 
@@ -429,6 +432,156 @@ TEST_F(RealInput, ALevelLostToFireEndsOnTheGameOverScreenWhoseButtonsWork) {
   const std::string sPlayed = ReadProfile(ProfileFile(0));
   EXPECT_NE(sPlayed.find("\"max_level\" : \"613\""), std::string::npos) << sPlayed;
   EXPECT_EQ(sPlayed.find("\"614\""), std::string::npos) << "a lost level opened the next one: " << sPlayed;
+}
+
+// The game installed with a copy of the bundled data that its editors may write: every folder of the
+// data linked but "level", which is copied; the binary it runs.
+std::string InstallForEditing(const cTempFolder& home) {
+  namespace fs = std::filesystem;
+  const std::string sInstall = home / "install";
+  fs::create_directories(sInstall + "/data");
+  fs::copy_file(BRIMWALD_EXE, sInstall + "/brimwald");
+  for (const auto& entry : fs::directory_iterator(BRIMWALD_DATA)) {
+    const fs::path target = fs::path(sInstall + "/data") / entry.path().filename();
+    if (entry.path().filename() == "level")
+      fs::copy(entry.path(), target, fs::copy_options::recursive);
+    else
+      fs::create_directory_symlink(entry.path(), target);
+  }
+  return sInstall + "/brimwald";
+}
+
+// A number of the dumped object line that names the field ("x=" or "y="); NaN without the line.
+float FieldOf(const std::string& sText, const std::string& sLine, const std::string& sField) {
+  const size_t iLine = sText.find(sLine);
+  if (iLine == std::string::npos) return std::nanf("");
+  const size_t iEnd = sText.find('\n', iLine);
+  const size_t iField = sText.find(" " + sField, iLine);
+  if (iField == std::string::npos || iField > iEnd) return std::nanf("");
+  return std::stof(sText.substr(iField + 1 + sField.size()));
+}
+
+// The text of a level file as levelbuild gives it.
+std::string Dump(const cTempFolder& home, const std::string& sLevel) {
+  const std::string sText = home / "dump.txt";
+  const std::string sFile = home / ("install/data/level/" + sLevel);
+  EXPECT_EQ(qel::test::RunProgram({LEVELBUILD_EXE, "dump", sFile, sText}), 0) << sFile;
+  return qel::test::ReadWholeFile(sText);
+}
+
+// The level editor as a level designer uses it, started with "--developer": the menu scene, the world
+// map and the first level each opened in the editor with Tab, an object dragged with the pointer (the
+// layers under it frozen first), a road node dragged in road editing, saved with Ctrl+S and left with
+// Tab, and the level's moved object tagged in the object window; the files hold the new places and
+// the tag, and the level then plays to its results with its fallen tree cleared where it was moved
+// to, off the road.
+TEST_F(RealInput, TheEditorsMoveObjectsAndRoadNodesAndSaveThemAndTheLevelPlaysSo) {
+  UseExecutable(InstallForEditing(m_Home));
+  UseArguments({"--developer"});
+  cRealWindowGame& game = Start({qel::kVirtualWidth, qel::kVirtualHeight});
+  EnterName("Ann", "normal");
+  const auto shot = [&](const std::string& sName) {
+    Settle();
+    game.Shot(TestName() + "-" + sName);
+  };
+  const auto save = [&] {
+    EXPECT_TRUE(game.X({"xdotool", "keydown", "Control_L"}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(game.Key("s"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(game.X({"xdotool", "keyup", "Control_L"}));
+    Settle();
+  };
+  const auto freeze = [&](const std::string& sScene, std::initializer_list<int> layers) {
+    EXPECT_TRUE(game.Key("f"));
+    shot(sScene + "-freeze");
+    for (int i : layers) EXPECT_TRUE(game.Click("freeze.lua", "freeze" + std::to_string(i)));
+    shot(sScene + "-frozen");
+    EXPECT_TRUE(game.Click("freeze.lua", "close"));
+    Settle();
+  };
+
+  // The menu scene: the station dragged 50 to the right over the frozen sky and far hills.
+  EXPECT_TRUE(game.HoverAt(game.ScenePoint(683.0f, 420.0f)));
+  EXPECT_TRUE(game.Key("Tab"));
+  shot("menu-editor");
+  freeze("menu", {0, 1, 2, 3});
+  EXPECT_TRUE(game.Drag(game.ScenePoint(430.0f, 260.0f), game.ScenePoint(480.0f, 260.0f)));
+  shot("menu-moved");
+  save();
+  Step("menu-played", Shown("menu"), [&] { game.Key("Tab"); });
+  const std::string sMenu = Dump(m_Home, "menu.lvl");
+  EXPECT_NEAR(FieldOf(sMenu, "name=\"station\"", "x="), 480.0f, 1.0f) << sMenu;
+
+  // The world map: the second level's point dragged 30 to the right.
+  Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+  EXPECT_TRUE(game.HoverAt(game.ScenePoint(683.0f, 600.0f)));
+  EXPECT_TRUE(game.Key("Tab"));
+  shot("map-editor");
+  EXPECT_TRUE(game.Drag(game.ScenePoint(184.0f, 433.0f), game.ScenePoint(214.0f, 433.0f)));
+  shot("map-moved");
+  save();
+  Step("map-played", Shown("map"), [&] { game.Key("Tab"); });
+  const std::string sMap = Dump(m_Home, "map.lvl");
+  EXPECT_NEAR(FieldOf(sMap, "name=\"601\"", "x="), 214.0f, 1.0f) << sMap.substr(0, 2000);
+
+  // The first level: the tree dragged off the road, a road node moved, saved, played.
+  for (int iTry = 0; iTry < 3 && game.Count("cMagicWidget: Start-Level 1") == 0; ++iTry) {
+    EXPECT_TRUE(game.DoubleClickAt(game.ScenePoint(150.0f, 348.0f + 24.0f)));
+    for (int i = 0; i < 100 && game.Count("cMagicWidget: Start-Level 1") == 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
+  Settle();
+  EXPECT_TRUE(game.HoverAt(game.ScenePoint(683.0f, 600.0f)));
+  EXPECT_TRUE(
+      game.ThenWait("cMagicWidget: Start-Level 1", [&] { game.Key("Tab"); }));  // restarted in the editor
+  shot("level-editor");
+  freeze("level", {1});
+  EXPECT_TRUE(game.Drag(game.ScenePoint(565.0f, 302.0f), game.ScenePoint(565.0f, 222.0f)));
+  // The dragged tree is still selected: the object window gives it a tag; the name window is only
+  // looked at.
+  EXPECT_TRUE(game.Key("o"));
+  shot("level-object");
+  EXPECT_TRUE(game.Key("Tab"));
+  EXPECT_TRUE(game.Type("moved"));
+  shot("level-object-typed");
+  EXPECT_TRUE(game.Key("Return"));
+  Settle();
+  EXPECT_TRUE(game.Key("l"));
+  shot("level-name");
+  EXPECT_TRUE(game.Key("Escape"));
+  Settle();
+  const tLayoutRect bar = game.Rect("editor.lua", "first");
+  EXPECT_TRUE(game.ClickAt(
+      qel::test::CentreInWindow({bar.m_fX + 4 * bar.m_fHeight, bar.m_fY, bar.m_fHeight, bar.m_fHeight, 0},
+                                game.Screen().GetWidth(), game.Screen().GetHeight())));
+  // Within the link distance of its neighbours, so that the road still leads to the far wood.
+  EXPECT_TRUE(game.Drag(game.ScenePoint(880.0f, 300.0f), game.ScenePoint(880.0f, 320.0f)));
+  shot("level-moved");
+  EXPECT_TRUE(game.Key("Escape"));  // road editing off: the keys of the editor act again
+  save();
+  const std::string sLevel = Dump(m_Home, "level000.lvl");
+  EXPECT_NEAR(FieldOf(sLevel, "object 102 59 ", "y="), 220.0f, 1.0f) << sLevel;
+  EXPECT_NE(sLevel.find("tag=\"moved\""), std::string::npos) << sLevel;
+  EXPECT_NE(sLevel.find("node 880 32"), std::string::npos) << sLevel;
+  EXPECT_TRUE(game.ThenWait("cMagicWidget: Start-Level 1", [&] { game.Key("Tab"); }));
+  shot("level-played");
+  // The tree is cleared where it lies now, and nothing blocks the road to the wood any more.
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(565.0f, 222.0f)));
+  const auto end = std::chrono::steady_clock::now() + qel::test::kRealWindowTimeout;
+  while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() &&
+         std::chrono::steady_clock::now() < end) {
+    for (const float x : {800.0f, 1040.0f}) EXPECT_TRUE(game.ClickAt(game.ScenePoint(x, 384.0f)));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+  }
+  ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
+  shot("results");
+  EXPECT_TRUE(game.Key("Return"));
+  Settle();
+  Step("map-after", Shown("map"), [&] { game.Key("Return"); });
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  ExitWithYes();
 }
 
 }  // namespace

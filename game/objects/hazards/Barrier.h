@@ -73,6 +73,8 @@ class cBarrier : public cGameObject {
   float GetShade() const { return m_fShade; }
   // Where the flames of the effect slot sit while burning, from the draw position.
   vec2 GetFlameOffset(int iSlot) const;
+  // The emitters of both effects stop, as for a new effect (the editor's key B).
+  virtual void StopEffects();
 
  private:
   // One row of the kind table.

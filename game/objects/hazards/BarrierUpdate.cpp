@@ -27,6 +27,10 @@ vec2 cBarrier::GetFlameOffset(int iSlot) const {
   return {frame.w > kLargeFrame ? fSide : 0.0f, frame.h > kLargeFrame ? fSide : 0.0f};
 }
 
+void cBarrier::StopEffects() {
+  for (cEffect& effect : m_aEffects) effect.Stop();
+}
+
 void cBarrier::PrepareEffects() {
   for (cEffect& effect : m_aEffects) effect.SetPosition(GetDrawPosition());
   for (float fTime = 0.0f; fTime < kPrepareTime; fTime += kFixedStep) {

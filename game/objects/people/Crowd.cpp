@@ -60,7 +60,7 @@ bool cCrowd::IsKindOf(int iType) const { return iType == kTypeCrowd || cObject::
 
 void cCrowd::Bind(cObject* pObject) {
   if (!pObject) return;
-  pObject->SetTag("crowd_bound");
+  pObject->SetTag(kBoundTag);
   pObject->SetGroup(GetGroup());
   m_vCorners.push_back(pObject);
   pObject->SetName(qel::Format("%i", static_cast<int>(m_vCorners.size()) - 1));

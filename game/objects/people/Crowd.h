@@ -25,6 +25,8 @@ class cCrowd : public cObject {
   static constexpr int kSpacingMoves = 10;  // step-aside moves after each arrival
   static constexpr std::uint32_t kOutlineColour = 0xFF8080FF;
   static constexpr std::uint32_t kCentreColour = 0xFF808000;
+  static constexpr const char* kBoundTag = "crowd_bound";    // the tag of a corner node
+  static constexpr const char* kCentreTag = "crowd_center";  // the tag of the centre node
 
   explicit cCrowd(cBaseWidget* pScene);
 

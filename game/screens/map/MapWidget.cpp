@@ -68,6 +68,11 @@ cMapWidget::cMapWidget() : cBaseWidget(kMapWidgetName) {
   SetSceneSize(kMapWidth, kMapHeight);
   SetEdgeMargins(kEdgeMargin, kEdgeMargin, 0.0f, 0.0f);
   UpdateZoom();
+  // The editor picks the level points and what lies over them; the ground and the sky stay put.
+  for (int i = 0; i < kSceneLayerCount; ++i) {
+    SetLayerFrozen(i, i < kUnitLayer);
+    SetLayerHidden(i, i > kUnitLayer);
+  }
 }
 
 cMapWidget::~cMapWidget() {

@@ -60,6 +60,8 @@ class cMapWidget : public cBaseWidget {
   int OnLeavePlay() override;
   int OnObjectClick(cObject* pObject) override;
   int OnEditorEvent(int iEvent, tMessageParam param) override;
+  // The map's palette, its water and its save (MapEditor.cpp).
+  int OnEditorCommand(int iType, const std::string& sCommand, int iIndex) override;
 
   cSpriteFlight& GetStarFlight() { return m_StarFlight; }
   float GetDoubleClickTime() const { return m_fDoubleClick; }
@@ -83,6 +85,10 @@ class cMapWidget : public cBaseWidget {
   // one becomes the highest.
   void RepairLevelNames(std::string& sMax, std::string& sCur) const;
   void CloseDoubleClick();
+  // Water on layer 1 over the whole map, a tile every 256 units.
+  void FillWithWater();
+  // The map into the campaign's map buffer and its file; a failure is shown.
+  void SaveMapFile();
 
   cSpriteFlight m_StarFlight;
   float m_fDoubleClick = 0.0f;        // seconds left for a second click

@@ -35,6 +35,7 @@ class cRealInputFixture : public ::testing::Test {
   cRealWindowGame& Start(tScreenSize size, const std::vector<std::string>& vExtra = {}) {
     m_pGame = std::make_unique<cRealWindowGame>(m_Home, size.m_iWidth, size.m_iHeight);
     if (!m_sExecutable.empty()) m_pGame->Game().SetExecutable(m_sExecutable);
+    if (!m_vArguments.empty()) m_pGame->Game().SetArguments(m_vArguments);
     m_sSize = std::to_string(size.m_iWidth) + "x" + std::to_string(size.m_iHeight);
     [&] {
       ASSERT_TRUE(m_pGame->Start(vExtra)) << "no X screen or no game: " << m_Home.GetPath();
@@ -54,6 +55,8 @@ class cRealInputFixture : public ::testing::Test {
   }
   // Later starts run this copy of the game (see GameCopy.h).
   void UseExecutable(const std::string& sPath) { m_sExecutable = sPath; }
+  // Later starts give the game these command-line arguments.
+  void UseArguments(const std::vector<std::string>& vArguments) { m_vArguments = vArguments; }
 
   // The step, then the line, then the screenshot named after the test, the run and the step. Once a
   // step has failed the game is not where the later ones expect it: they are left out, and the test
@@ -192,6 +195,7 @@ class cRealInputFixture : public ::testing::Test {
   std::unique_ptr<cRealWindowGame> m_pGame;
   std::string m_sSize;
   std::string m_sExecutable;
+  std::vector<std::string> m_vArguments;
   int m_iRun = 0;
 };
 

@@ -62,12 +62,14 @@ const std::set<std::string> kOtherNumberedNames = {
     "star%i",
     "line%i",
     "bonus%i",
-    "btBuyItem%i",  // controls of the layouts
+    "btBuyItem%i",
+    "freeze%i",
+    "hide%i",  // controls of the layouts
     "bonus_item_coeff%i",
     "bonus_group_coeff%i",  // the shop's coefficients, globals of the script
     "loading_image%i",
     "_background%i",
-    "_%i",  // textures read up to the first one missing
+    "_%i",            // textures read up to the first one missing
     "node_person%i",  // a person's way points, read up to the first one missing
     "rescuedog_run%i",
     "rescuedog%i",  // the rescue dog comes with the service units
@@ -77,6 +79,16 @@ const std::set<std::string> kOtherNumberedNames = {
     "nostickericon%i",
     "persicon%i",
     "persimage%i",  // the bonus content
+    "decor_barrier%i",
+    "decor_marsh%i",
+    "goaf_%i",
+    "swarm%i",
+    "sticker_%i",  // the level editor's palette cells, whose art comes with the objects
+    "map_bridge%i",
+    "map_cloud%i",
+    "map_tree%i",  // the map editor's
+    "menu_layer%i",
+    "menu_man%i",  // the menu scene editor's
 };
 
 // Names whose data comes with the work on the world map and the achievements.
