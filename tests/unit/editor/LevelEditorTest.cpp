@@ -107,7 +107,7 @@ TEST_F(LevelEditor, SavingWritesEveryLevelAtVersion301AndTwiceTheSameBytes) {
   for (int i : vShipped) {
     const std::string sFile = File(i);
     qel::cByteReader reader(std::vector<uint8_t>(sFile.begin(), sFile.end()));
-    EXPECT_EQ(reader.ReadInt32(), kGardenLevelVersion) << LevelName(i);
+    EXPECT_EQ(reader.ReadInt32(), kLevelVersion) << LevelName(i);
   }
   // The places without a level get no file.
   for (int i : vEmpty) EXPECT_FALSE(HasFile(i)) << LevelName(i);
