@@ -4,17 +4,25 @@
 # fuzz targets (clang, libFuzzer) for a short bounded time each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Each phase's start, in seconds since the script began, so that a slow phase shows in the log.
+phase() { echo "== $1 (at ${SECONDS} s)"; }
+
+phase setup
 tools/setup.sh
 jobs=$(nproc)
 
+phase ci
 cmake --preset ci
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
 
+phase asan
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
+phase fuzz
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
 tools/run-fuzzers.sh build/fuzz "${FUZZ_SECONDS:-20}"
+phase done
