@@ -34,6 +34,9 @@ enum tLevelRule : int {
   kRuleGeneratorAtNight,  // a stopped generator is switched on only at night
   kRuleMeteorShowers,     // meteor showers fall on the level's meteor points while the clock runs
   kRuleEarthquakes,       // the ground shakes now and then while the clock runs
+  // People come from the spawn source to the crowd while the clock runs, and the stock's gas calls
+  // the train that takes them away.
+  kRuleTrainEvacuation,
   kLevelRuleCount
 };
 

@@ -44,6 +44,7 @@ inline constexpr std::string_view kLevel636 = "636";
 inline constexpr std::string_view kLevel640 = "640";
 inline constexpr std::string_view kLevel642 = "642";
 inline constexpr std::string_view kLevel644 = "644";
+inline constexpr std::string_view kLevel646 = "646";
 inline constexpr std::string_view kLevel647 = "647";
 inline constexpr std::string_view kLevel649 = "649";
 inline constexpr std::string_view kLevel655 = "655";
