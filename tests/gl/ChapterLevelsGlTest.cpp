@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Hazards, GlChapterLevel,
 // The planes and the trains: the plane over the drop zone, the medicine's alarm, the train on its way,
 // the people boarding the train at the halt.
 INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, GlChapterLevel,
-                         ::testing::Values(tShot{41, 750}, tShot{42, 420}, tShot{45, 400}, tShot{46, 1590}),
+                         ::testing::Values(tShot{41, 750}, tShot{42, 420}, tShot{43, 600}, tShot{45, 400},
+                                           tShot{46, 1590}),
                          LevelName);
 
 }  // namespace
