@@ -398,13 +398,20 @@ TEST_F(RealInput, ThePeopleInDangerAreCuredAndTheFireIsPutOutInLevel610) {
   EXPECT_NE(sPlayed.find("\"max_level\" : \"612\""), std::string::npos) << sPlayed;
 }
 
-// The evacuation by train of art/levels/level646.txt played from the map: the rock and the fallen
-// trees on the side ways and the gas behind them are clicked until the results show. The gas in stock
-// calls the train, the people of the village gather on the platform and board it at the halt; the
-// next level the map opens is 647.
+// The evacuation by train of art/levels/level646.txt played from the map (Enter starts the current
+// level): the rock and the fallen trees on the side ways and the gas behind them are clicked until the
+// results show. The gas in stock calls the train, the people of the village gather on the platform
+// and board it at the halt; the next level the map opens is 647.
 TEST_F(RealInput, TheTrainTakesThePeopleOfTheCrowdAwayInLevel646) {
-  cRealWindowGame& game = StartAtLevel(kScreenSizes[0], "646", 381.0f, 47);  // its sign on the map
-  if (HasFatalFailure()) return;
+  Start(kScreenSizes[0]);
+  EnterName("Ann", "normal");
+  ExitWithYes();
+  ASSERT_TRUE(WriteProfile(ProfileFile(0), ReachedLevel("646")));
+  cRealWindowGame& game = Restart(kScreenSizes[0]);
+  Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+  Step("level", "cMagicWidget: Start-Level 47", [&] { game.Key("Return"); });
+  ASSERT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
+  Settle();
   const std::vector<std::pair<float, float>> vTargets = {{360.0f, 300.0f}, {480.0f, 140.0f}, {800.0f, 140.0f},
                                                          {392.0f, 440.0f}, {520.0f, 72.0f},  {840.0f, 72.0f},
                                                          {760.0f, 60.0f}};

@@ -46,6 +46,7 @@ inline constexpr std::string_view kLevel642 = "642";
 inline constexpr std::string_view kLevel644 = "644";
 inline constexpr std::string_view kLevel646 = "646";
 inline constexpr std::string_view kLevel647 = "647";
+inline constexpr std::string_view kLevel648 = "648";
 inline constexpr std::string_view kLevel649 = "649";
 inline constexpr std::string_view kLevel655 = "655";
 inline constexpr std::string_view kLevel659 = "659";

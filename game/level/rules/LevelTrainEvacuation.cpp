@@ -54,6 +54,7 @@ void cMagicWidget::SpawnEvacuee() {
   if (!pPerson) return;
   pPerson->SetPositionV(m_pSpawnSource->GetPosition());
   pPerson->SetKind(kEvacuee);
+  pPerson->SetBaseType(0);  // no home to go back to: the person waits in the crowd
   pPerson->SetRoadNodes(pPerson->GetRoadNodes());  // a new unit stands on no node until it is told
   const cObject* pCentre = m_pEvacuationCrowd->GetCentre();
   const std::vector<vec2> vRoute =

@@ -40,6 +40,7 @@ constexpr auto kRuleRows = std::to_array<tRuleRow>({
     {kLevel640, kRuleMeteorsKindle},
     {kLevel640, kRuleAdditiveSprites},
     {kLevel646, kRuleTrainEvacuation},
+    {kLevel648, kRuleTrainEvacuation},
     {kLevel649, kRulePersonsCountByTag},
     {kLevel649, kRuleUnlocksExtras},
     {kLevel649, kRuleGeneratorAtNight},
@@ -68,6 +69,7 @@ constexpr auto kEvacuationRows = std::to_array<tEvacuationRow>({
     {kLevel408, 408},
     {kLevel617, 617},
     {kLevel646, 646},
+    {kLevel648, 648},
     {kLevel659, 617},
 });
 constexpr std::uint32_t kGreyDust = 0xFF505050u;  // the dust of the off-road vehicle, ARGB
