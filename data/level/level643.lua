@@ -3,7 +3,7 @@
 -- Every setting is given: the globals stay in the one Lua state from one level to the next.
 start_food = 40
 start_wood = 0
-start_money = 500
+start_money = 800
 start_gas = 200
 start_bone = 0
 max_time = 75
