@@ -362,7 +362,7 @@ class cMagicWidget : public cLevelWidget {
   cEffectList m_TrembleSmoke;
   tween m_DisasterTimer;  // the named levels' earthquakes and showers
   // The evacuation by train: the spawn source, the crowd and the time to the next person.
-  cObject* m_pSpawnSource = nullptr;   // owned by the layers
+  cObject* m_pSpawnSource = nullptr;     // owned by the layers
   cCrowd* m_pEvacuationCrowd = nullptr;  // owned by the layers
   tween m_SpawnTimer;
   // The level's own rules and its fire: the first step after the start, the spread period, and the

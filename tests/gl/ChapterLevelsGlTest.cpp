@@ -76,8 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Hazards, GlChapterLevel,
 // the people boarding the train at the halt.
 INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, GlChapterLevel,
                          ::testing::Values(tShot{41, 750}, tShot{42, 420}, tShot{43, 600}, tShot{45, 400},
-                                           tShot{46, 1590}, tShot{47, 650},
-                                           tShot{48, 1200}),
+                                           tShot{46, 1590}, tShot{47, 650}, tShot{48, 1200}),
                          LevelName);
 
 }  // namespace

@@ -54,8 +54,9 @@ void cMagicWidget::SpawnEvacuee() {
   if (!pPerson) return;
   pPerson->SetPositionV(m_pSpawnSource->GetPosition());
   pPerson->SetKind(kEvacuee);
-  pPerson->SetBaseType(0);  // no home to go back to: the person waits in the crowd
-  pPerson->SetRoadNodes(pPerson->GetRoadNodes());  // a new unit stands on no node until it is told
+  // No home to go back to: the person waits in the crowd. A new unit stands on no node until told.
+  pPerson->SetBaseType(0);
+  pPerson->SetRoadNodes(pPerson->GetRoadNodes());
   const cObject* pCentre = m_pEvacuationCrowd->GetCentre();
   const std::vector<vec2> vRoute =
       FindRouteToPoint(pPerson, pCentre ? pCentre->GetPosition() : pPerson->GetPosition(), true, false);
