@@ -1,10 +1,10 @@
--- Water on the level's ground. Rivers, lakes and coasts are laid like the dirt road, in three passes
--- over the same water nodes (about 40 units apart), so that the patches join without seams: first
--- "water_bank", the sand of the shore, under every node, then "water_shallow", the light water along
--- it, then "water_deep", the open water with its ripples (an "anim=" decoration). Scaled patches make
--- wide lakes and the sea. "water0" (the sea), "water1" (river blue) and "water2" (shallows): tiles that
--- repeat over the whole level, laid by the editor's water buttons. "water_bridge": a wooden road bridge
--- lying east to west, turned with the decoration's angle.
+-- Water on the level's ground. Rivers, lakes and coasts are laid like the dirt road, in three passes over the
+-- same water nodes (about 40 units apart), so that the patches join without seams: first "water_bank", the
+-- sand of the shore, under every node, then "water_shallow", the light water along it, then "water_deep", the
+-- open water with its ripples. Each is an "anim=" decoration, which takes the decoration's scale and angle:
+-- scaled patches make wide lakes and the sea. "water0" (the sea), "water1" (river blue) and "water2"
+-- (shallows): tiles that repeat over the whole level, laid by the editor's water buttons. "water_bridge": a
+-- wooden road bridge lying east to west, turned with the decoration's angle.
 return {
   name = "water",
   folder = "texture/props",
