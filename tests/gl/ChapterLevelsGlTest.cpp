@@ -73,6 +73,10 @@ INSTANTIATE_TEST_SUITE_P(Hazards, GlChapterLevel,
                                            tShot{26, 1090}, tShot{27, 1700}, tShot{28, 520}, tShot{29, 1100},
                                            tShot{30, 300}),
                          LevelName);
+// The boats, the helicopter, the rescue dog and the off-road vehicle out on their first trips.
+INSTANTIATE_TEST_SUITE_P(BoatsAndRescue, GlChapterLevel,
+                         ::testing::Values(tShot{32, 900}, tShot{33, 300}, tShot{34, 300}, tShot{35, 900}),
+                         LevelName);
 // The planes and the trains: the plane over the drop zone, the medicine's alarm, the train on its way,
 // the people boarding the train at the halt.
 INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, GlChapterLevel,

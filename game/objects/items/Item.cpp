@@ -120,7 +120,10 @@ void cItem::Update() {
     m_Spark.m_Anim.SetMode(cFrameAnim::kOnce, true);
   }
   m_Spark.m_Anim.Update(kFixedStep);
-  if (m_bBoatItem && !m_bFish) {
+  // A floating load rocks in play only: in the editor it keeps the angle it was placed at, which is
+  // the angle the level saves.
+  const cBaseWidget* pScene = GetScene();
+  if (m_bBoatItem && !m_bFish && !(pScene && pScene->IsEditorMode())) {
     m_fBobPhase += kFixedStep;
     if (m_fBobPhase >= qel::kFullTurn) m_fBobPhase = 0.0f;
     SetAngle(std::cos(4.0f * m_fBobPhase) * kBobTilt);

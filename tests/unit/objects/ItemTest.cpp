@@ -109,6 +109,15 @@ TEST_F(ItemTest, TheWoodLoadRocksWithinItsTiltAndTheFishDoesNot) {
   EXPECT_EQ(pFish->GetAngle(), 0.0f);
 }
 
+// In the editor a floating load keeps the angle it was placed at, so that a level saved there keeps it.
+TEST_F(ItemTest, TheWoodLoadKeepsItsPlacedAngleInTheEditor) {
+  cItem* pWood = AddItem("boat_wood");
+  pWood->SetAngle(0.5f);
+  m_Level.SetMode(kModeEditor);
+  for (int i = 0; i < 30; ++i) pWood->Update();
+  EXPECT_EQ(pWood->GetAngle(), 0.5f);
+}
+
 TEST_F(ItemTest, TheGlintComesBackEveryTenToFifteenSeconds) {
   cItem* pItem = AddItem("food1");
   for (int iGlint = 0; iGlint < 3; ++iGlint) {
