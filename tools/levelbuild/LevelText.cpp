@@ -75,7 +75,7 @@ constexpr tRecordForm kRoadForm{kRoadFields, true};
 constexpr int kPlainTypes[] = {kTypeObject,         kTypeDecor,       kTypeNode,       kTypeBack,
                                kTypeParticlesDecor, kTypeComicsFrame, kTypeComicsText, kTypeHighlight,
                                kTypeMapPoint,       kTypeMapPath,     kTypeMapDestr,   kTypeMapWater,
-                               kTypeCrowd,          kTypeTrain};
+                               kTypeCrowd,          kTypeTrain,       kTypeDirtyWater, kTypeTrigger};
 constexpr const char* kMapLevels[] = {"map", "mapExtra"};
 constexpr const char* kSceneName = "levelbuild";  // name of the scene the tool builds the levels in
 
