@@ -116,14 +116,14 @@ addBoundInfoExNodes(area, {{x = -27, y = -15}, {x = 27, y = -15}, {x = 27, y = 1
 
 area = createTextureInfoEx("item_spark")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.9765625, v = 0.12109375, cu = 0.0078125, cv = 0.0078125, dx = 2, dy = 2, w = 4, h = 4},
-  {u = 0.9375, v = 0.11328125, cu = 0.015625, cv = 0.015625, dx = 4, dy = 4, w = 8, h = 8},
+  {u = 0.890625, v = 0.12109375, cu = 0.0078125, cv = 0.0078125, dx = 2, dy = 2, w = 4, h = 4},
+  {u = 0.8515625, v = 0.11328125, cu = 0.015625, cv = 0.015625, dx = 4, dy = 4, w = 8, h = 8},
   {u = 0.78125, v = 0.09765625, cu = 0.03125, cv = 0.03125, dx = 8, dy = 8, w = 16, h = 16},
   {u = 0.46875, v = 0.0859375, cu = 0.04296875, cv = 0.04296875, dx = 11, dy = 11, w = 22, h = 22},
   {u = 0.515625, v = 0.0859375, cu = 0.04296875, cv = 0.04296875, dx = 11, dy = 11, w = 22, h = 22},
   {u = 0.5625, v = 0.0859375, cu = 0.04296875, cv = 0.04296875, dx = 11, dy = 11, w = 22, h = 22},
   {u = 0.81640625, v = 0.09765625, cu = 0.03125, cv = 0.03125, dx = 8, dy = 8, w = 16, h = 16},
-  {u = 0.95703125, v = 0.11328125, cu = 0.015625, cv = 0.015625, dx = 4, dy = 4, w = 8, h = 8},
+  {u = 0.87109375, v = 0.11328125, cu = 0.015625, cv = 0.015625, dx = 4, dy = 4, w = 8, h = 8},
 }, 12)
 
 area = createTextureInfoEx("icon_repair")
@@ -492,21 +492,6 @@ addTextureInfoExNodes(area, texture, {
   {u = 0.00390625, v = 0.1328125, cu = 0.0625, cv = 0.05859375, dx = 15, dy = 15, w = 32, h = 30},
 }, 8)
 addBoundInfoExNodes(area, {{x = -17, y = -17}, {x = 18, y = -17}, {x = 18, y = 17}, {x = -17, y = 17}})
-
-area = createTextureInfoEx("part_bonus0")
-addTextureInfoExNodes(area, texture, {
-  {u = 0.8515625, v = 0.09765625, cu = 0.03125, cv = 0.03125, dx = 8, dy = 8, w = 16, h = 16},
-}, 0)
-
-area = createTextureInfoEx("part_bonus1")
-addTextureInfoExNodes(area, texture, {
-  {u = 0.9140625, v = 0.109375, cu = 0.01953125, cv = 0.01953125, dx = 5, dy = 5, w = 10, h = 10},
-}, 0)
-
-area = createTextureInfoEx("part_bonus2")
-addTextureInfoExNodes(area, texture, {
-  {u = 0.88671875, v = 0.10546875, cu = 0.0234375, cv = 0.0234375, dx = 6, dy = 6, w = 12, h = 12},
-}, 0)
 
 area = createTextureInfoEx("icon_marauder")
 addTextureInfoExNodes(area, texture, {
