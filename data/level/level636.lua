@@ -16,6 +16,6 @@ DogFoodGranted = false
 ambient_music = "music1"
 start_weather = ""
 ShowLevelGUI = true
-SetNightParams(40, 25)
+SetNightParams(20, 25)
 AddTask("TaskFood", 200)
 AddTask("TaskMoney", 80)
