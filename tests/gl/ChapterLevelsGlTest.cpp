@@ -72,6 +72,10 @@ INSTANTIATE_TEST_SUITE_P(Hazards, GlChapterLevel,
                          ::testing::Values(tShot{20, 600}, tShot{21, 450}, tShot{25, 900}, tShot{26, 1090},
                                            tShot{27, 1700}, tShot{29, 1100}, tShot{30, 300}),
                          LevelName);
+// The boats, the helicopter, the rescue dog and the off-road vehicle out on their first trips.
+INSTANTIATE_TEST_SUITE_P(BoatsAndRescue, GlChapterLevel,
+                         ::testing::Values(tShot{32, 900}, tShot{33, 300}, tShot{34, 300}, tShot{35, 900}),
+                         LevelName);
 // The planes and the trains: the plane over the drop zone, the medicine's alarm, the train on its way.
 INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, GlChapterLevel,
                          ::testing::Values(tShot{41, 750}, tShot{42, 420}, tShot{45, 400}), LevelName);

@@ -98,6 +98,17 @@ class RealInput : public qel::test::cRealInputFixture {
   static bool Within(std::chrono::milliseconds bound, tCondition condition) {
     return qel::test::WaitUntil(condition, qel::test::Patience(bound), kScreenLookPeriod);
   }
+  // Clicks every target in turn, a round every two seconds, until the level's results show (or the
+  // game ends, or the bound passes).
+  static void ClickUntilTheResults(cRealWindowGame& game,
+                                   const std::vector<std::pair<float, float>>& vTargets) {
+    const auto end = std::chrono::steady_clock::now() + qel::test::kRealWindowTimeout;
+    while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() &&
+           std::chrono::steady_clock::now() < end) {
+      for (const auto& [x, y] : vTargets) EXPECT_TRUE(game.ClickAt(game.ScenePoint(x, y)));
+      std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+  }
   // The yellow pin of a queued order over the object at the scene point.
   bool HasOrderSign(float x, float y) {
     return m_pGame->CountPixels(m_pGame->ScenePoint(x, y + 40.0f), 40,
@@ -380,12 +391,7 @@ TEST_F(RealInput, ThePeopleInDangerAreCuredAndTheFireIsPutOutInLevel610) {
   const std::vector<std::pair<float, float>> vTargets = {{600.0f, 502.0f},  {960.0f, 226.0f},
                                                          {960.0f, 102.0f},  {1160.0f, 366.0f},
                                                          {1100.0f, 246.0f}, {1060.0f, 302.0f}};
-  const auto end = std::chrono::steady_clock::now() + qel::test::kRealWindowTimeout;
-  while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() &&
-         std::chrono::steady_clock::now() < end) {
-    for (const auto& [x, y] : vTargets) EXPECT_TRUE(game.ClickAt(game.ScenePoint(x, y)));
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-  }
+  ClickUntilTheResults(game, vTargets);
   ASSERT_TRUE(game.WaitFor("cMagicWidget: Finish-Level 11")) << game.Game().Output();
   ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
   game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-results");
@@ -396,6 +402,42 @@ TEST_F(RealInput, ThePeopleInDangerAreCuredAndTheFireIsPutOutInLevel610) {
   ExitWithYes();
   const std::string sPlayed = ReadProfile(ProfileFile(0));
   EXPECT_NE(sPlayed.find("\"max_level\" : \"612\""), std::string::npos) << sPlayed;
+}
+
+// The harbour of level 632 (art/levels/level632.txt) played from the map: Enter starts the current
+// level; the seaport to build, the wood, the gas, the tree and the boulder, the logs and the people
+// out at sea (the boats) and the keeper on the eastern point (the helicopter) are clicked until the
+// results show; the next level the map opens is 633. (A 16 : 10 window: a 4 : 3 one leaves the point
+// and the eastern shore beyond its sides.)
+TEST_F(RealInput, TheHarbourIsPlayedWithItsBoatsAndItsHelicopterFromTheMapToItsResults) {
+  Start(kScreenSizes[2]);
+  EnterName("Ann", "normal");
+  ExitWithYes();
+  ASSERT_TRUE(WriteProfile(ProfileFile(0), ReachedLevel("632")));
+  cRealWindowGame& game = Restart(kScreenSizes[2]);
+  Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+  Step("level", "cMagicWidget: Start-Level 33", [&] { game.Key("Return"); });
+  EXPECT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
+  Settle();
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(640.0f, 340.0f)));   // the seaport: a worker builds it
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(1180.0f, 290.0f)));  // the keeper: the helicopter takes off
+  Settle();
+  game.Shot(TestName() + "-take-off");
+  const std::vector<std::pair<float, float>> vTargets = {
+      {360.0f, 350.0f},  {160.0f, 450.0f},  {520.0f, 570.0f},  {1000.0f, 440.0f}, {880.0f, 510.0f},
+      {1240.0f, 440.0f}, {1240.0f, 350.0f}, {1120.0f, 350.0f}, {640.0f, 340.0f},  {240.0f, 150.0f},
+      {470.0f, 90.0f},   {820.0f, 130.0f},  {1000.0f, 250.0f}, {1250.0f, 250.0f}, {1180.0f, 290.0f}};
+  ClickUntilTheResults(game, vTargets);
+  ASSERT_TRUE(game.WaitFor("cMagicWidget: Finish-Level 33")) << game.Game().Output();
+  ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
+  game.Shot(TestName() + "-results");
+  EXPECT_TRUE(game.Key("Return"));
+  Settle();
+  Step("map-after", Shown("map"), [&] { game.Key("Return"); });
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  ExitWithYes();
+  const std::string sPlayed = ReadProfile(ProfileFile(0));
+  EXPECT_NE(sPlayed.find("\"max_level\" : \"633\""), std::string::npos) << sPlayed;
 }
 
 // Fire that reaches someone loses a level: in level 613 the player only sends the worker to a tree

@@ -1,14 +1,14 @@
 #pragma once
 // A simple scripted player of a level: on each look it places an order on every object whose work
 // advances the level's tasks and that it can pay for (the standing barriers, the items lying there,
-// the ruins and the unbuilt bases, the fires, the people waiting for help, the lost animals, the
-// machines with floods or swarms still to clear, the bonfires whose people grow cold, the open gas
-// taps, the bonuses and stickers lying there and, on a dark night, the lamps that light some work;
-// and on the empty build places the buildings of the tasks' products, chosen as the build menu
-// chooses them), and otherwise waits. It lets a bonfire burn down once it keeps no one warm or is
-// warm enough, a lamp once it lights no more work. It keeps its crew away from fire: no order sends
-// a unit to work beside a burning object, except a firefighter to the fire itself. It counts the
-// orders it placed.
+// the ruins and the unbuilt bases and heliports, the rubble sites still to search, the fires, the
+// people waiting for help, the lost animals, the machines with floods or swarms still to clear, the
+// bonfires whose people grow cold, the open gas taps, the bonuses and stickers lying there and, on a
+// dark night, the lamps that light some work; and on the empty build places the buildings of the
+// tasks' products, chosen as the build menu chooses them), and otherwise waits. It lets a bonfire
+// burn down once it keeps no one warm or is warm enough, a lamp once it lights no more work. It keeps
+// its crew away from fire: no order sends a unit to work beside a burning object, except a
+// firefighter to the fire itself. It counts the orders it placed.
 #include <algorithm>
 #include <array>
 #include <map>
@@ -166,6 +166,8 @@ class cScriptedPlayer {
         return !static_cast<const cBuildPlace*>(pObject)->HasBuilding() ||
                static_cast<const cBuildPlace*>(pObject)->IsBurning();
       case kTypeRailwayStation:
+      case kTypeHeliport:
+      case kTypeGoaf:
         return !static_cast<const cBuild*>(pObject)->IsBuilt();
       case kTypePlaneDeliveryPlace: {
         // A delivery is worth its price while one of its crates is gone.

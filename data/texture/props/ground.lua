@@ -16,3 +16,8 @@ area = createTextureInfoEx("road_dirt")
 addTextureInfoExNodes(area, texture, {
   {u = 0.7216796875, v = 0.953125, cu = 0.0224609375, cv = 0.044921875, dx = 23, dy = 23, w = 46, h = 46},
 }, 0)
+
+area = createTextureInfoEx("road_track")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.7451171875, v = 0.966796875, cu = 0.0224609375, cv = 0.03125, dx = 23, dy = 16, w = 46, h = 32},
+}, 0)
