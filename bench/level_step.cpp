@@ -9,7 +9,9 @@
 // the people, firefighters and trees, and its step should cost about twice as much.
 // Then the busiest level of the hazards from the bundled data, with its workers at the scripted
 // player's orders, by day and at night in the rain under a meteor shower: a step should stay under
-// half a millisecond.
+// half a millisecond. And the busiest level of the crane and the taps with 10 vehicles and 2 boats
+// driving its road and 3 helicopters in the air over it, at the scripted player's orders: a step
+// should stay under half a millisecond too.
 // And the busiest level of the transport, the evacuation by train, with its train made eight cars
 // long and running, two planes in the air and 60 people walking or gathering: a step should stay
 // under half a millisecond too.
@@ -37,6 +39,9 @@
 #include "game/objects/transport/Train.h"
 #include "game/objects/units/Firefighter.h"
 #include "game/objects/units/Worker.h"
+#include "game/objects/vehicles/Boat.h"
+#include "game/objects/vehicles/Helicopter.h"
+#include "game/objects/vehicles/Offroad.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/SpriteAreas.h"
 #include "game/scene/anim/FrameAnim.h"
@@ -379,6 +384,85 @@ void BM_TransportLevelStep(benchmark::State& state) {
   state.counters["cars"] = static_cast<double>(pTrain->GetCars().size());
 }
 BENCHMARK(BM_TransportLevelStep)->Unit(benchmark::kMicrosecond);
+
+constexpr int kVehicleLevel = 39;  // "639": the crane's bridge, the taps and their clouds
+constexpr int kVehicles = 10;
+constexpr int kBoats = 2;
+constexpr int kHelicopters = 3;
+constexpr float kRoadY = 360.0f;  // the level's main road, west to east
+constexpr float kRoadWest = 160.0f;
+constexpr float kRoadEast = 1240.0f;
+constexpr float kVehicleGap = 40.0f;  // units between the vehicles at the start
+
+// The vehicles and boats drive the main road end to end and back, sent again at the end of each
+// run; the helicopters fly off the scene from its middle and start again once they have landed.
+class cVehicleTraffic {
+ public:
+  explicit cVehicleTraffic(cMagicWidget& level) : m_Level(level) {
+    for (int i = 0; i < kVehicles + kBoats; ++i) {
+      cObject* pObject = level.CreateObject(i < kVehicles ? kTypeOffroad : kTypeBoat, 0);
+      auto* pVehicle = static_cast<cMan*>(pObject);
+      pVehicle->SetKind("");
+      pVehicle->SetPosition(kRoadWest + kVehicleGap * static_cast<float>(i), kRoadY);
+      level.AttachToRoad(pVehicle);
+      m_vDrivers.push_back(pVehicle);
+      Drive(pVehicle);
+    }
+    for (int i = 0; i < kHelicopters; ++i) {
+      auto* pHelicopter = static_cast<cHelicopter*>(level.CreateObject(kTypeHelicopter, 0));
+      pHelicopter->SetKind("");
+      m_vHelicopters.push_back(pHelicopter);
+      Launch(pHelicopter);
+    }
+  }
+  // Those at the end of their run set off again.
+  void Resend() {
+    for (cMan* pVehicle : m_vDrivers)
+      if (pVehicle->GetState() != kUnitToBase) Drive(pVehicle);
+    for (cHelicopter* pHelicopter : m_vHelicopters)
+      if (pHelicopter->GetState() == kHeliIdle) Launch(pHelicopter);
+  }
+  // The helicopters off the ground: taking off, flying or landing.
+  int CountAirborne() const {
+    int iCount = 0;
+    for (const cHelicopter* pHelicopter : m_vHelicopters) iCount += pHelicopter->GetHeight() > 0.0f;
+    return iCount;
+  }
+
+ private:
+  static void Drive(cMan* pVehicle) {
+    const vec2 at = pVehicle->GetPosition();
+    pVehicle->SetPath({at, {kRoadEast, kRoadY}, {kRoadWest, kRoadY}, at});
+    pVehicle->SetState(kUnitToBase);
+  }
+  void Launch(cHelicopter* pHelicopter) {
+    const vec2 middle = m_Level.GetCamera().GetSceneSize() * 0.5f;
+    pHelicopter->SetPosition(middle.x, middle.y);
+    pHelicopter->FlyOffScene();
+  }
+
+  cMagicWidget& m_Level;
+  std::vector<cMan*> m_vDrivers;
+  std::vector<cHelicopter*> m_vHelicopters;
+};
+
+void BM_VehicleLevelStep(benchmark::State& state) {
+  cBundledLevel level(kVehicleLevel);
+  cVehicleTraffic traffic(*g_pLevel);
+  int iFlying = 0, iSteps = 0;
+  for (auto _ : state) {
+    g_pLevel->Tick();
+    state.PauseTiming();
+    level.PlaceOrders();
+    traffic.Resend();
+    iFlying += traffic.CountAirborne();
+    ++iSteps;
+    state.ResumeTiming();
+  }
+  state.counters["vehicles"] = static_cast<double>(g_pLevel->FindObjectsByKind(kTypeMan, -1).size());
+  state.counters["airborne"] = iSteps > 0 ? static_cast<double>(iFlying) / iSteps : 0.0;
+}
+BENCHMARK(BM_VehicleLevelStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

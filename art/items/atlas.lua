@@ -4,8 +4,8 @@
 -- "gas_big", "boneres", "boneres_big"; "boat_wood" (logs adrift, 8 frames); the fish for a boat, 8 frames each:
 -- "boat_fish_idle", "boat_fish_action0" (a fish leaping), "boat_fish_action1" (a splash); "item_spark" (the glint).
 -- Bonuses (8 frames, a slow pulse): "bonus_fast_people", "bonus_fast_helicopter", "bonus_fast_boat",
--- "bonus_fast_food", "bonus_fast_wood", "bonus_fast_money", "bonus_fast_offroader"; their sparkles
--- "part_bonus0", "part_bonus1", "part_bonus2".
+-- "bonus_fast_food", "bonus_fast_wood", "bonus_fast_money", "bonus_fast_offroader"; their glow layers are
+-- textures of their own (art/particles/part_bonus0..2). Stickers (8 frames, the same pulse): "sticker_0".."sticker_19".
 -- Icons: "icon_marauder", "icon_star", "icon_head", "icon_firefighter", "icon_medic", "icon_police", "icon_man",
 -- "icon_dog", "icon_error"; "icon_repair" (frame 0 greyed, frame 1 ready); "icon_exclamation" (6 frames).
 local sprites = {
@@ -50,9 +50,10 @@ for _, name in ipairs({"bonus_fast_people", "bonus_fast_helicopter", "bonus_fast
   sprites[#sprites + 1] = {area = name, svg = "bonus.svg", anchor = {x = 20, y = 18}, frames = 8, fps = 8, hit = "box",
                            parts = {{id = "medal_" .. name, pivot = {x = 20, y = 18}, pulse = 0.05}}}
 end
--- The bonus sparkles "part_bonus0" to "part_bonus2".
-for i, part in ipairs({"star", "dot", "cross"}) do
-  sprites[#sprites + 1] = {area = "part_bonus" .. (i - 1), svg = "part_bonus.svg", anchor = {x = 8, y = 8}, parts = {{id = part}}}
+-- The stickers "sticker_0" to "sticker_19" for the album, lying on a level like the bonuses.
+for i = 0, 19 do
+  sprites[#sprites + 1] = {area = "sticker_" .. i, svg = "sticker.svg", anchor = {x = 20, y = 18}, frames = 8, fps = 8,
+                           hit = "box", parts = {{id = "sticker_" .. i, pivot = {x = 20, y = 18}, pulse = 0.05}}}
 end
 -- The still icons, each the group of its name in icons.svg.
 for _, name in ipairs({"icon_marauder", "icon_star", "icon_head", "icon_firefighter", "icon_medic", "icon_police", "icon_man", "icon_dog", "icon_error"}) do

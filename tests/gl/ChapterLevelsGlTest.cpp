@@ -83,6 +83,10 @@ INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, GlChapterLevel,
                          ::testing::Values(tShot{41, 750}, tShot{42, 420}, tShot{43, 600}, tShot{45, 400},
                                            tShot{46, 1590}, tShot{47, 650}, tShot{48, 1200}),
                          LevelName);
+// The crane's bridges, the gas taps and the off-road vehicle: the crane at work, the clouds, the loads.
+INSTANTIATE_TEST_SUITE_P(CraneAndTaps, GlChapterLevel,
+                         ::testing::Values(tShot{36, 900}, tShot{37, 300}, tShot{38, 600}, tShot{39, 450}),
+                         LevelName);
 
 }  // namespace
 }  // namespace qel::test

@@ -23,10 +23,12 @@ class GlLevelObjectsFixture : public GlAtlasFixture {
   static constexpr uint32_t kGrass = 0xFF5E8A4A;
 
   void SetUp() override {
-    StartWithAtlases(kSceneWidth, kSceneHeight,
-                     {"texture/units/crew", "texture/props/buildings", "texture/props/bases",
-                      "texture/props/barriers", "texture/gui/items", "texture/gui/level_signs",
-                      "texture/particles/part_flame", "texture/particles/part_smoke"});
+    StartWithAtlases(
+        kSceneWidth, kSceneHeight,
+        {"texture/units/crew", "texture/props/buildings", "texture/props/bases", "texture/props/barriers",
+         "texture/gui/items", "texture/gui/level_signs", "texture/particles/part_flame",
+         "texture/particles/part_smoke", "texture/particles/part_bonus0", "texture/particles/part_bonus1",
+         "texture/particles/part_bonus2"});
     m_sSavedStaticPath = g_sStaticPath;
     g_sStaticPath = BRIMWALD_DATA;
     RegisterParticlesLua();

@@ -1,13 +1,14 @@
 #pragma once
-// A simple scripted player of a level: on each look it places an order on every object whose work advances
-// the level's tasks and that it can pay for (the standing barriers, the items lying there, the ruins and the
-// unbuilt bases and heliports, the rubble sites still to search, the fires, the people waiting for help, the
-// lost animals, the machines with floods or swarms still to clear, the bonfires whose people grow cold and,
-// on a dark night, the lamps that light some work; and on the empty build places the buildings of the tasks'
-// products, chosen as the build menu chooses them), and otherwise waits. It lets a bonfire burn down once it
-// keeps no one warm or is warm enough, a lamp once it lights no more work. It keeps its crew away from fire:
-// no order sends a unit to work beside a burning object, except a firefighter to the fire itself. It counts
-// the orders it placed.
+// A simple scripted player of a level: on each look it places an order on every object whose work
+// advances the level's tasks and that it can pay for (the standing barriers, the items lying there,
+// the ruins and the unbuilt bases and heliports, the rubble sites still to search, the fires, the
+// people waiting for help, the lost animals, the machines with floods or swarms still to clear, the
+// bonfires whose people grow cold, the open gas taps, the bonuses and stickers lying there and, on a
+// dark night, the lamps that light some work; and on the empty build places the buildings of the
+// tasks' products, chosen as the build menu chooses them), and otherwise waits. It lets a bonfire
+// burn down once it keeps no one warm or is warm enough, a lamp once it lights no more work. It keeps
+// its crew away from fire: no order sends a unit to work beside a burning object, except a
+// firefighter to the fire itself. It counts the orders it placed.
 #include <algorithm>
 #include <array>
 #include <map>
@@ -21,8 +22,10 @@
 #include "game/objects/buildings/BuildPlace.h"
 #include "game/objects/hazards/Barrier.h"
 #include "game/objects/hazards/Bonfire.h"
+#include "game/objects/items/Bonus.h"
 #include "game/objects/items/Item.h"
 #include "game/objects/machines/Generator.h"
+#include "game/objects/places/Tap.h"
 #include "game/objects/transport/MedicPlacePlane.h"
 #include "game/objects/units/Base.h"
 #include "game/objects/units/Man.h"
@@ -132,7 +135,7 @@ class cScriptedPlayer {
   // Whether an order on the object advances the level: a standing barrier, an item lying there, a
   // ruin or a base to build up, an empty build place, a fire, a person waiting for help, a raider in
   // sight or a building it holds, a lost animal, a machine with work left, a bonfire that keeps
-  // waiting people warm or a lamp at night.
+  // waiting people warm, an open tap, a bonus lying there or a lamp at night.
   bool IsWorthAnOrder(const cObject* pObject) const {
     if (pObject->IsKindOf(kTypeMarauder) || pObject->IsKindOf(kTypeSnake))
       return pObject->GetState() == kRaiderOnRoad || pObject->GetState() == kRaiderCreeping;
@@ -155,6 +158,10 @@ class cScriptedPlayer {
         return pObject->GetState() != kBarrierCleared;
       case kTypeItem:
         return static_cast<const cItem*>(pObject)->IsPresent();
+      case kTypeBonus:
+        return static_cast<const cBonus*>(pObject)->IsPresent();
+      case kTypeTap:
+        return pObject->GetState() == kTapOpen;
       case kTypeBuild: {
         const auto* pBuilding = static_cast<const cBuild*>(pObject);
         return !pBuilding->IsBuilt() || pBuilding->IsBurning() || pBuilding->HasOccupant();

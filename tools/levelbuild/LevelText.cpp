@@ -72,10 +72,10 @@ constexpr tRecordForm kFlyDecorForm{kFlyDecorFields, false};
 constexpr tRecordForm kRoadForm{kRoadFields, true};
 
 // The classes whose record is the plain one.
-constexpr int kPlainTypes[] = {kTypeObject,         kTypeDecor,       kTypeNode,       kTypeBack,
-                               kTypeParticlesDecor, kTypeComicsFrame, kTypeComicsText, kTypeHighlight,
-                               kTypeMapPoint,       kTypeMapPath,     kTypeMapDestr,   kTypeMapWater,
-                               kTypeCrowd,          kTypeTrain,       kTypeHelicopter, kTypeTrigger};
+constexpr int kPlainTypes[] = {
+    kTypeObject,     kTypeDecor,     kTypeNode,       kTypeBack,       kTypeParticlesDecor, kTypeComicsFrame,
+    kTypeComicsText, kTypeHighlight, kTypeMapPoint,   kTypeMapPath,    kTypeMapDestr,       kTypeMapWater,
+    kTypeCrowd,      kTypeTrain,     kTypeHelicopter, kTypeDirtyWater, kTypeTrigger};
 constexpr const char* kMapLevels[] = {"map", "mapExtra"};
 constexpr const char* kSceneName = "levelbuild";  // name of the scene the tool builds the levels in
 

@@ -1,12 +1,13 @@
 #include "game/objects/items/Bonus.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
-#include <cmath>
-
 #include "engine/gui/Locale.h"
+#include "engine/render/Device.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/render/Texture.h"
 #include "engine/util/MathConstants.h"
 #include "game/objects/ObjectFeedback.h"
 #include "game/objects/ObjectHints.h"
@@ -30,13 +31,14 @@ constexpr std::array<tBonusKind, 7> kBonusKinds{{
     {"bonus_fast_money", "bonus_fast_money", kBonusFastMoney},
     {"bonus_fast_offroad", "bonus_fast_offroader", kBonusFastOffroad},
 }};
-constexpr std::array<const char*, 4> kParticleSprites{"part_bonus0", "part_bonus0", "part_bonus1", "part_bonus2"};
+constexpr std::array<const char*, 4> kParticleSprites{"part_bonus0", "part_bonus0", "part_bonus1",
+                                                      "part_bonus2"};
 constexpr const char* kLife = "life";
 constexpr float kGlowTurn = 0.2f * kFixedStep;  // radians a step
 constexpr vec2 kGlowSize{120.0f, 70.0f};
 
 struct tGlowLayer {
-  float m_fTurns;  // of the phase
+  float m_fTurns;      // of the phase
   uint32_t m_uColour;  // ARGB
 };
 constexpr std::array<tGlowLayer, 4> kGlowLayers{{
@@ -68,8 +70,14 @@ void cBonus::SetKind(const std::string& sKind) {
     m_iBonusKind = kBonusSticker;
     AddSprite(kLife, sKind);
   }
-  for (size_t i = 0; i < kParticleSprites.size(); ++i)
+  for (size_t i = 0; i < kParticleSprites.size(); ++i) {
+    // Each glow layer is a texture of its own, drawn whole and turned by its coordinates: the level
+    // loads it, and it is sampled without repeating beyond its edges.
+    if (GetScene()) GetScene()->RequestSprite(kParticleSprites[i]);
     m_aParticleSprites[i] = GetSpriteAreas().GetSpriteInfoEx(kParticleSprites[i], false);
+    if (m_aParticleSprites[i].m_pTexture)
+      m_aParticleSprites[i].m_pTexture->SetAddressMode(qel::kAddressClamp);
+  }
   SetAnimation(kLife, cFrameAnim::kLoop);
 }
 
