@@ -75,6 +75,11 @@ INSTANTIATE_TEST_SUITE_P(Hazards, GlChapterLevel,
 // The planes and the trains: the plane over the drop zone, the medicine's alarm, the train on its way.
 INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, GlChapterLevel,
                          ::testing::Values(tShot{41, 750}, tShot{42, 420}, tShot{45, 400}), LevelName);
+// The bonus levels: the police on their way to the marauders, the dog after the snakes, the night
+// over the frozen pass, the train and the fire by the line.
+INSTANTIATE_TEST_SUITE_P(Bonus, GlChapterLevel,
+                         ::testing::Values(tShot{50, 300}, tShot{51, 240}, tShot{52, 720}, tShot{53, 600}),
+                         LevelName);
 
 }  // namespace
 }  // namespace qel::test

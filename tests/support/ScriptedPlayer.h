@@ -1,13 +1,14 @@
 #pragma once
 // A simple scripted player of a level: on each look it places an order on every object whose work
 // advances the level's tasks and that it can pay for (the standing barriers, the items lying there,
-// the ruins and the unbuilt bases, the fires, the people waiting for help, the lost animals, the
-// machines with floods or swarms still to clear, the bonfires whose people grow cold and, on a dark
-// night, the lamps that light some work; and on the empty build places the buildings of the tasks'
-// products, chosen as the build menu chooses them), and otherwise waits. It lets a bonfire burn down
-// once it keeps no one warm or is warm enough, a lamp once it lights no more work. It keeps its crew
-// away from fire: no order sends a unit to work beside a burning object, except a firefighter to the
-// fire itself. It counts the orders it placed.
+// the ruins and the unbuilt bases, the fires, the buildings marauders hold, the raiders on the roads
+// or on their way to a building, the people waiting for help, the lost animals, the machines with
+// floods or swarms still to clear, the bonfires whose people grow cold and, on a dark night, the lamps
+// that light some work; and on the empty build places the buildings of the tasks' products, chosen as
+// the build menu chooses them), and otherwise waits. It lets a bonfire burn down once it keeps no one
+// warm or is warm enough, a lamp once it lights no more work. It keeps its crew away from fire: no
+// order sends a unit to work beside a burning object, except a firefighter to the fire itself. It
+// counts the orders it placed.
 #include <algorithm>
 #include <array>
 #include <map>
@@ -26,6 +27,7 @@
 #include "game/objects/transport/MedicPlacePlane.h"
 #include "game/objects/units/Base.h"
 #include "game/objects/units/Man.h"
+#include "game/objects/units/Raider.h"
 
 namespace qel::test {
 
@@ -129,9 +131,14 @@ class cScriptedPlayer {
   }
 
   // Whether an order on the object advances the level: a standing barrier, an item lying there, a
-  // ruin or a base to build up, an empty build place, a fire, a person waiting for help, a lost animal,
-  // a machine with work left, a bonfire that keeps waiting people warm or a lamp at night.
+  // ruin or a base to build up, an empty build place, a fire, a building a marauder holds, a raider
+  // the player can click, a person waiting for help, a lost animal, a machine with work left, a bonfire
+  // that keeps waiting people warm or a lamp at night.
   bool IsWorthAnOrder(const cObject* pObject) const {
+    if (pObject->IsKindOf(kTypeMarauder) || pObject->IsKindOf(kTypeSnake)) {
+      // A raider can be clicked only on the road or on its way to a building, not in its den.
+      return pObject->GetState() == kRaiderOnRoad || pObject->GetState() == kRaiderCreeping;
+    }
     if (pObject->IsKindOf(kTypeMan)) return static_cast<const cMan*>(pObject)->GetServiceType() != 0;
     if (pObject->IsKindOf(kTypeBaseKind)) return !static_cast<const cBuild*>(pObject)->IsBuilt();
     switch (pObject->GetType()) {
@@ -153,7 +160,8 @@ class cScriptedPlayer {
         return static_cast<const cItem*>(pObject)->IsPresent();
       case kTypeBuild:
         return !static_cast<const cBuild*>(pObject)->IsBuilt() ||
-               static_cast<const cBuild*>(pObject)->IsBurning();
+               static_cast<const cBuild*>(pObject)->IsBurning() ||
+               static_cast<const cBuild*>(pObject)->HasOccupant();
       case kTypeBuildPlace:
         return !static_cast<const cBuildPlace*>(pObject)->HasBuilding() ||
                static_cast<const cBuildPlace*>(pObject)->IsBurning();
