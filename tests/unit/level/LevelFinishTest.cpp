@@ -158,7 +158,10 @@ TEST_P(LevelResultsRuleTest, TheResultsOfAWinUnlockTheBonusCampaignOrLeadToTheCr
 INSTANTIATE_TEST_SUITE_P(Levels, LevelResultsRuleTest,
                          testing::Values(tResultsCase{"649", true, false}, tResultsCase{"669", false, true},
                                          tResultsCase{"648", false, false}, tResultsCase{"650", false, false},
-                                         tResultsCase{"668", false, false}));
+                                         tResultsCase{"668", false, false}),
+                         [](const testing::TestParamInfo<tResultsCase>& test) {
+                           return "Level" + std::string(test.param.m_pLevel);
+                         });
 
 // A lost last story level opens no results and leaves the bonus campaign locked.
 TEST_F(LevelFinishTest, ALossOfTheLastStoryLevelLeavesTheBonusCampaignLocked) {
