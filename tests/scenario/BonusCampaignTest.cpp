@@ -23,9 +23,9 @@ constexpr const char* kStoryFinished = R"({
   "levels": {"649": {"stars": 3, "passes": 1, "last_time": 60.0, "best_time": 60.0}}
 })";
 
-class BonusCampaign : public qel::test::cRealInputFixture {};
+class RealInputBonusCampaign : public qel::test::cRealInputFixture {};
 
-TEST_F(BonusCampaign, TheBonusButtonOpensTheBonusMapWhoseFirstLevelIsPlayed) {
+TEST_F(RealInputBonusCampaign, TheBonusButtonOpensTheBonusMapWhoseFirstLevelIsPlayed) {
   Start(kScreen);
   EnterName("Ann", "normal");
   ExitWithYes();
