@@ -1,14 +1,13 @@
 #pragma once
 // A simple scripted player of a level: on each look it places an order on every object whose work
 // advances the level's tasks and that it can pay for (the standing barriers, the items lying there,
-// the ruins and the unbuilt bases, the fires, the buildings marauders hold, the raiders on the roads
-// or on their way to a building, the people waiting for help, the lost animals, the machines with
-// floods or swarms still to clear, the bonfires whose people grow cold and, on a dark night, the lamps
-// that light some work; and on the empty build places the buildings of the tasks' products, chosen as
-// the build menu chooses them), and otherwise waits. It lets a bonfire burn down once it keeps no one
-// warm or is warm enough, a lamp once it lights no more work. It keeps its crew away from fire: no
-// order sends a unit to work beside a burning object, except a firefighter to the fire itself. It
-// counts the orders it placed.
+// the ruins and the unbuilt bases, the fires, the people waiting for help, the lost animals, the
+// machines with floods or swarms still to clear, the bonfires whose people grow cold and, on a dark
+// night, the lamps that light some work; and on the empty build places the buildings of the tasks'
+// products, chosen as the build menu chooses them), and otherwise waits. It lets a bonfire burn down
+// once it keeps no one warm or is warm enough, a lamp once it lights no more work. It keeps its crew
+// away from fire: no order sends a unit to work beside a burning object, except a firefighter to the
+// fire itself. It counts the orders it placed.
 #include <algorithm>
 #include <array>
 #include <map>
@@ -131,14 +130,12 @@ class cScriptedPlayer {
   }
 
   // Whether an order on the object advances the level: a standing barrier, an item lying there, a
-  // ruin or a base to build up, an empty build place, a fire, a building a marauder holds, a raider
-  // the player can click, a person waiting for help, a lost animal, a machine with work left, a bonfire
-  // that keeps waiting people warm or a lamp at night.
+  // ruin or a base to build up, an empty build place, a fire, a person waiting for help, a raider in
+  // sight or a building it holds, a lost animal, a machine with work left, a bonfire that keeps
+  // waiting people warm or a lamp at night.
   bool IsWorthAnOrder(const cObject* pObject) const {
-    if (pObject->IsKindOf(kTypeMarauder) || pObject->IsKindOf(kTypeSnake)) {
-      // A raider can be clicked only on the road or on its way to a building, not in its den.
+    if (pObject->IsKindOf(kTypeMarauder) || pObject->IsKindOf(kTypeSnake))
       return pObject->GetState() == kRaiderOnRoad || pObject->GetState() == kRaiderCreeping;
-    }
     if (pObject->IsKindOf(kTypeMan)) return static_cast<const cMan*>(pObject)->GetServiceType() != 0;
     if (pObject->IsKindOf(kTypeBaseKind)) return !static_cast<const cBuild*>(pObject)->IsBuilt();
     switch (pObject->GetType()) {
@@ -158,10 +155,10 @@ class cScriptedPlayer {
         return pObject->GetState() != kBarrierCleared;
       case kTypeItem:
         return static_cast<const cItem*>(pObject)->IsPresent();
-      case kTypeBuild:
-        return !static_cast<const cBuild*>(pObject)->IsBuilt() ||
-               static_cast<const cBuild*>(pObject)->IsBurning() ||
-               static_cast<const cBuild*>(pObject)->HasOccupant();
+      case kTypeBuild: {
+        const auto* pBuilding = static_cast<const cBuild*>(pObject);
+        return !pBuilding->IsBuilt() || pBuilding->IsBurning() || pBuilding->HasOccupant();
+      }
       case kTypeBuildPlace:
         return !static_cast<const cBuildPlace*>(pObject)->HasBuilding() ||
                static_cast<const cBuildPlace*>(pObject)->IsBurning();
