@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/gui/Locale.h"
+#include "game/shell/Player.h"
 #include "game/shell/ProfileValue.h"
 #include "tests/unit/level/LevelPlayFixture.h"
 
@@ -124,6 +125,51 @@ TEST_F(LevelFinishTest, TheClockWaitsForTheFirstPaidOrder) {
   m_pLevel->AddWorkOrder(AddTarget(0, kTypeWorker), 1, kTypeWorker);
   for (int i = 0; i < 30; ++i) m_pLevel->Tick();
   EXPECT_NEAR(m_pLevel->GetTime(), 1.0f, 0.001f);
+}
+
+struct tResultsCase {
+  const char* m_pLevel;
+  bool m_bUnlocks;  // the bonus campaign is unlocked, and the profile saved, before the results
+  bool m_bCredits;  // the results lead on to the credits
+};
+
+class LevelResultsRuleTest : public LevelFinishTest, public ::testing::WithParamInterface<tResultsCase> {};
+
+// Only the last story level unlocks the bonus campaign, and only the last bonus level leads to the
+// credits; every other win clears a credits request left over from before.
+TEST_P(LevelResultsRuleTest, TheResultsOfAWinUnlockTheBonusCampaignOrLeadToTheCredits) {
+  const tResultsCase& c = GetParam();
+  m_Garden.SetCreditsPending(!c.m_bCredits);
+  GetProfileValue("extra_unlocked").SetString("damaged");
+  m_pLevel->InitLevel(c.m_pLevel);
+  m_pLevel->SetNoAutoFinish(true);
+  Finish();
+  ASSERT_GT(StepsToResults(6.0f), 0);
+  EXPECT_EQ(m_Garden.IsCreditsPending(), c.m_bCredits);
+  EXPECT_EQ(GetProfileValue("extra_unlocked").AsInt(), c.m_bUnlocks ? 1 : 0);
+  // What the menu reads after the game restarts: the profile as saved.
+  cPlayer* pActive = m_Garden.GetProfiles().GetActivePlayer();
+  ASSERT_NE(pActive, nullptr);
+  cPlayer saved(&m_Garden.GetProfiles(), pActive->GetId());
+  saved.Load(pActive->GetGameMode());
+  EXPECT_EQ(saved.GetProfile()["extra_unlocked"] == Json::Value(1), c.m_bUnlocks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelResultsRuleTest,
+                         testing::Values(tResultsCase{"649", true, false}, tResultsCase{"669", false, true},
+                                         tResultsCase{"648", false, false}, tResultsCase{"650", false, false},
+                                         tResultsCase{"668", false, false}),
+                         [](const testing::TestParamInfo<tResultsCase>& test) {
+                           return "Level" + std::string(test.param.m_pLevel);
+                         });
+
+// A lost last story level opens no results and leaves the bonus campaign locked.
+TEST_F(LevelFinishTest, ALossOfTheLastStoryLevelLeavesTheBonusCampaignLocked) {
+  m_pLevel->InitLevel("649");
+  m_pLevel->GameOver("GameOver_PeopleFreezed");
+  m_pLevel->Tick();
+  EXPECT_EQ(StepsToResults(6.0f), -1);
+  EXPECT_TRUE(GetProfileValue("extra_unlocked").IsEmpty());
 }
 
 struct tAchievementCase {

@@ -120,7 +120,8 @@ TEST_F(MainMenuTest, StartButtonsStartTheirModeWithoutPuttingItInView) {
 TEST_F(MainMenuTest, WithoutAWorldMapTheStartButtonsStayOnTheMenu) {
   qel::SetLocaleString("ErrorNoWorldMap", "No map");
   Open();
-  for (const char* pButton : {"btStartNormal", "btStartMulti", "btStartRelax", "btStartPlay", "btStartPlayExtra"}) {
+  for (const char* pButton :
+       {"btStartNormal", "btStartMulti", "btStartRelax", "btStartPlay", "btStartPlayExtra"}) {
     (*m_pLog)->m_vLines.clear();
     Click("main", pButton);
     EXPECT_EQ(Focused(), "scene") << pButton;
@@ -179,7 +180,15 @@ TEST_F(MainMenuTest, OnlyAnExtraUnlockedOfOneUnlocksTheExtraCampaign) {
                          {Json::Value(1), true},
                          {Json::Value(true), true},
                          {Json::Value(2), false},
-                         {Json::Value(0), false}};
+                         {Json::Value(0), false},
+                         // Damaged values read as no unlock; a number stored as a float counts by its whole part.
+                         {Json::Value("1"), false},
+                         {Json::Value("damaged"), false},
+                         {Json::Value(-1), false},
+                         {Json::Value(1.0), true},
+                         {Json::Value(1.5), true},  // read as a whole number, as every integer is
+                         {Json::Value(Json::arrayValue), false},
+                         {Json::Value(Json::objectValue), false}};
   Open();
   for (const tCase& test : cases) {
     m_pPlayer->Load(1);
