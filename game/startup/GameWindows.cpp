@@ -5,14 +5,17 @@
 #include "game/screens/AchieveWF.h"
 #include "game/screens/BaseWF.h"
 #include "game/screens/CreditsWF.h"
-#include "game/screens/ExtrasWF.h"
 #include "game/screens/LevelScreensWF.h"
-#include "game/screens/map/MapWF.h"
-#include "game/screens/map/ShopWF.h"
 #include "game/screens/MenuScreensWF.h"
 #include "game/screens/MessageBoxWF.h"
 #include "game/screens/ProfileAddWF.h"
 #include "game/screens/ProfileSelectWF.h"
+#include "game/screens/extras/ExtraContentWF.h"
+#include "game/screens/extras/ImagePreviewWF.h"
+#include "game/screens/extras/LevelGuideWF.h"
+#include "game/screens/extras/PersGuideWF.h"
+#include "game/screens/map/MapWF.h"
+#include "game/screens/map/ShopWF.h"
 
 namespace {
 
