@@ -7,7 +7,7 @@ constexpr uint32_t kWhite = 0xFFFFFFFF;  // ARGB
 }  // namespace
 
 cSmoothListImageCtrl::cSmoothListImageCtrl(int iMargin, const std::string& sSprite)
-    : m_fMargin(static_cast<float>(iMargin)) {
+    : m_fMargin(static_cast<float>(iMargin)), m_sSprite(sSprite) {
   if (!sSprite.empty()) m_Picture.Set(sSprite, cFrameAnim::kLoop, true);
   const tSpriteInfoEx& info = m_Picture.m_Info;
   const float fFrame = info.m_iFrameCount > 0 && info.m_pSizes ? info.m_pSizes[0].y : 0.0f;

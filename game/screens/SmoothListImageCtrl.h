@@ -12,8 +12,10 @@ class cSmoothListImageCtrl : public cSmoothListItemCtrl {
 
   void Draw(qel::cSpriteBatch& batch) const override;
   void Update(float fSeconds) override { m_Picture.m_Anim.Update(fSeconds); }
+  const std::string& GetSprite() const { return m_sSprite; }
 
  protected:
   cAnimSprite m_Picture;
   float m_fMargin;
+  std::string m_sSprite;
 };

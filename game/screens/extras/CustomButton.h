@@ -22,6 +22,8 @@ class CustomButton {
     m_fX = x;
     m_fY = y;
   }
+  float GetX() const { return m_fX; }
+  float GetY() const { return m_fY; }
   void SetVisible(bool bVisible) { m_bVisible = bVisible; }
   bool IsVisible() const { return m_bVisible; }
   int GetId() const { return m_iId; }
