@@ -9,6 +9,7 @@
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
 #include "engine/util/Path.h"
+#include "engine/util/PathValues.h"
 #include "game/screens/extras/ExtrasFiles.h"
 #include "game/screens/extras/ExtrasState.h"
 #include "game/shell/MessageBoxStyle.h"
@@ -46,6 +47,29 @@ std::string NameLine(const std::string& sKey, const std::vector<std::string>& vN
   return sLine;
 }
 
+bool FitsLine(const std::string& sLine) {
+  const qel::cFont* pFont = qel::cFont::Find(kLineFont);
+  return !pFont || qel::cFont::GetTextRect(pFont, sLine, true).m_fWidth <= kLineWidth;
+}
+
+// The folder with " / " between its names; one too long for the line starts at the home as "~", and
+// one still too long loses its first names.
+std::string FolderLine(const std::string& sFolder) {
+  const auto shown = [](const std::string& sPath) { return ReplaceAll(ReplaceAll(sPath, "\\", " / "), "/", " / "); };
+  std::string sLine = shown(sFolder);
+  const std::string& sHome = qel::g_sUserPath;
+  if (!FitsLine(sLine) && !sHome.empty() && sFolder.rfind(sHome + "/", 0) == 0)
+    sLine = "~" + shown(sFolder.substr(sHome.size()));
+  while (!FitsLine(sLine)) {
+    // The first name after the lead goes; the last one always stays.
+    const size_t iFirst = sLine.find(" / ", 1);
+    const size_t iNext = iFirst == std::string::npos ? std::string::npos : sLine.find(" / ", iFirst + 3);
+    if (iNext == std::string::npos) break;
+    sLine = "..." + sLine.substr(iNext);
+  }
+  return sLine;
+}
+
 }  // namespace
 
 tDownloadReport DownloadExtras(tDownloadKind eKind, const std::vector<int>& vNumbers) {
@@ -71,8 +95,7 @@ tDownloadReport DownloadExtras(tDownloadKind eKind, const std::vector<int>& vNum
 }
 
 std::string DownloadMessage(const tDownloadReport& report) {
-  std::string sMessage = qel::GetLocaleString("ExtraFileSavedMsg") + "\n" +
-                         ReplaceAll(ReplaceAll(report.m_sFolder, "\\", " / "), "/", " / ");
+  std::string sMessage = qel::GetLocaleString("ExtraFileSavedMsg") + "\n" + FolderLine(report.m_sFolder);
   if (!report.m_vWritten.empty()) sMessage += "\n" + NameLine("ExtraFilesWritten", report.m_vWritten);
   if (!report.m_vFailed.empty()) sMessage += "\n" + NameLine("ExtraFilesFailed", report.m_vFailed);
   return sMessage;

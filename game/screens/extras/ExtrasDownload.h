@@ -17,8 +17,8 @@ struct tDownloadReport {
 // Makes the folder when it is not there and copies the files of the numbers in order.
 tDownloadReport DownloadExtras(tDownloadKind eKind, const std::vector<int>& vNumbers);
 // "ExtraFileSavedMsg", the folder with " / " between its names, then the copies written and those
-// that failed, each list on a line of the message box (shortened to its first and last name when
-// the line cannot hold it).
+// that failed, each on a line of the message box: a folder too long for its line starts at the home
+// ("~") or loses its first names, a list too long shows its first and last name.
 std::string DownloadMessage(const tDownloadReport& report);
 // The message box style: an information when every copy was written, else a warning; an Ok button.
 int DownloadMessageStyle(const tDownloadReport& report);

@@ -2,6 +2,7 @@
 
 #include "engine/render/Font.h"
 #include "engine/sound/Sound.h"
+#include "engine/util/Log.h"
 #include "game/screens/extras/ExtrasFiles.h"
 #include "game/screens/extras/ExtrasState.h"
 #include "game/screens/extras/ItemText.h"
@@ -81,6 +82,7 @@ void cSoundTrackItemCtrl::Act(int iPart) {
     g_pPlayingTrackItem = this;
     const std::string sSample = SoundtrackName(GetNumber());
     LoadSoundtrack(sSample);
+    qel::LogInfo("cSoundTrackItemCtrl", "Play '%s'", sSample);
     g_pTrackSound = qel::PlayLoopedSound(sSample);
   } else if (iPart == kPartPause) {
     StopPlayback(this);

@@ -41,12 +41,6 @@ class ExtrasDownloadTest : public ExtrasFixture {
     return pTexture ? pTexture->GetName() : std::string();
   }
   std::filesystem::path Downloads() const { return m_Folder / "Documents/Brimwald_Downloads"; }
-  // The folder as the message writes it, each slash between blanks.
-  std::string Shown(const std::filesystem::path& folder) const {
-    std::string sShown;
-    for (const char c : folder.string()) sShown += c == '/' ? std::string(" / ") : std::string(1, c);
-    return sShown;
-  }
   // Scrolled into view, as the player scrolls to it, and ticked.
   void TickArt(int iArt) {
     List("extraContent").EnsureVisible(iArt);
@@ -78,8 +72,14 @@ TEST_F(ExtrasDownloadTest, ArtPicturesTwoAndFiveGoIntoTheArtFolderMadeForThem) {
   EXPECT_EQ(info.st_mode & 0777, 0666 & ~uMask);
 
   ASSERT_TRUE(GUI().IsWindowShown("messagebox"));
-  EXPECT_EQ(BoxText(), qel::GetLocaleString("ExtraFileSavedMsg") + "\n" + Shown(Downloads() / "ART") + "\n" +
-                           qel::GetLocaleString("ExtraFilesWritten") + " Brimwald_Art_2.jpg, Brimwald_Art_5.jpg\n\n");
+  // The folder as far as its line holds it (the test's folder is long), each slash between blanks.
+  const std::string sText = BoxText();
+  const std::string sFolder = " / Documents / Brimwald_Downloads / ART\n";
+  EXPECT_EQ(sText.substr(0, sText.find('\n') + 1), qel::GetLocaleString("ExtraFileSavedMsg") + "\n");
+  EXPECT_NE(sText.find(sFolder + qel::GetLocaleString("ExtraFilesWritten") +
+                       " Brimwald_Art_2.jpg, Brimwald_Art_5.jpg\n\n"),
+            std::string::npos)
+      << sText;
   EXPECT_EQ(BoxIcon(), "icon_info");
   EXPECT_EQ(g_ExtraSelection, (std::vector<int>{2, 5}));  // the selection stays after a download
 }
@@ -140,6 +140,22 @@ TEST_F(ExtrasDownloadTest, AFolderThatCannotBeUsedWritesNothingAndSaysSo) {
     EXPECT_EQ(report.m_vFailed, std::vector<std::string>{"Brimwald_soundtrack1.ogg"});
     EXPECT_EQ(ReadWholeFile(Downloads() / "Music/Brimwald_soundtrack1.ogg"), "kept");
   }
+}
+
+TEST_F(ExtrasDownloadTest, AFolderTooLongForItsLineIsShownFromTheHome) {
+  const std::string sSavedHome = qel::g_sUserPath;
+  qel::g_sUserPath = m_Folder / "a_rather_long_name_for_a_home_folder";
+  qel::g_sMyDocuments = qel::g_sUserPath + "/Documents";
+  const tDownloadReport report = DownloadExtras(tDownloadKind::kArt, {0});
+  const std::string sMessage = DownloadMessage(report);
+  qel::g_sUserPath = sSavedHome;
+  EXPECT_NE(sMessage.find("\n~ / Documents / Brimwald_Downloads / ART\n"), std::string::npos) << sMessage;
+  // A documents folder elsewhere loses its first names instead.
+  const std::string sDeep = std::string(m_Folder / "one") + "/two/three/four/five/six/seven/eight";
+  const tDownloadReport deep{sDeep, {"Brimwald_Art_0.jpg"}, {}};
+  const std::string sDeepMessage = DownloadMessage(deep);
+  EXPECT_NE(sDeepMessage.find("\n... / "), std::string::npos) << sDeepMessage;
+  EXPECT_NE(sDeepMessage.find(" / eight\n"), std::string::npos) << sDeepMessage;
 }
 
 TEST_F(ExtrasDownloadTest, ALongListOfFilesIsShortenedToFitItsLine) {
