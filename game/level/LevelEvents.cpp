@@ -184,14 +184,14 @@ int cMagicWidget::CountTask(const cLevelTask& task) {
       }
       return iCount;
     case kTypeMan: {
-      const std::string& sLevel = GetLevelName();
+      const cLevelRules& rules = GetRules();
       for (cObject* pUnit : FindObjectsByKind(kTypeMan, -1)) {
         if (pUnit->IsKindOf(kTypeBoat) || pUnit->IsKindOf(kTypeMarauder) || pUnit->IsKindOf(kTypeSnake) ||
             pUnit->IsKindOf(kTypeOffroad) || pUnit->IsKindOf(kTypeRescueDog))
           continue;
         if (pUnit->IsKindOf(kTypePerson)) {
-          if (sLevel == "617" || sLevel == "659") continue;
-          if ((sLevel == "649" || sLevel == "661") && pUnit->GetTag() != "sick" && pUnit->GetTag() != "heli")
+          if (rules.Has(kRulePersonsNeverCount)) continue;
+          if (rules.Has(kRulePersonsCountByTag) && pUnit->GetTag() != "sick" && pUnit->GetTag() != "heli")
             continue;
         }
         const bool bMedicAtHome = pUnit->IsKindOf(kTypeMedic) && pUnit->GetState() == kUnitInBase;

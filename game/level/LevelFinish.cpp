@@ -9,6 +9,7 @@
 #include "engine/util/Log.h"
 #include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
+#include "game/level/rules/LevelAchievements.h"
 #include "engine/gui/FindControl.h"
 #include "game/shell/Middle.h"
 #include "game/shell/LevelResults.h"
@@ -46,7 +47,7 @@ void cMagicWidget::Finish() {
   if (GetInputFlags() & kInputHeld) return;
   SetInputFlags(GetInputFlags() | kDialogueBits);
   const std::string& sName = GetLevelName();
-  if (sName == "311" && !m_bFinalDialogue) {
+  if (GetRules().Has(kRuleFinalDialogue) && !m_bFinalDialogue) {
     m_bFinalDialogue = true;
     ShowTalkPanel();
     return;
@@ -68,24 +69,25 @@ void cMagicWidget::Finish() {
     SaveLevelStars(sName, static_cast<unsigned int>(GetStars()));
     if (!g_pMiddle) return;
     const bool bThree = GetStars() == 3;
-    struct tFinishAchievement {
-      const char* m_pId;
-      bool m_bEarned;
+    const auto holds = [this](tFinishCondition eCondition) {
+      switch (eCondition) {
+        case kFinishNoBoatSent:
+          return m_bNoBoat;
+        case kFinishThreeStarFlag:
+          return m_bThreeStarFlag;
+        case kFinishNoBarrierStands:
+          return m_iLiveBarriers == 0;
+        case kFinishBonfireKept:
+          return m_bBonfireFlag;
+        case kFinishLandingEachNight:
+          return m_iLandingCount == m_iNightCount;
+      }
+      return false;
     };
-    // Stand-in until the crowds are built: the crowd achievements of "209" and "617" need a crowd of 10.
-    const std::array<tFinishAchievement, 9> kAchievements = {{
-        {"achieve_010", m_bNoBoat && bThree && sName == "308"},
-        {"achieve_015", m_bThreeStarFlag && bThree && sName == "207"},
-        {"achieve_615", m_bThreeStarFlag && bThree && sName == "623"},
-        {"achieve_022", m_iLiveBarriers == 0 && bThree && sName == "101"},
-        {"achieve_622", m_iLiveBarriers == 0 && bThree && sName == "635"},
-        {"achieve_029", m_bBonfireFlag && sName == "401"},
-        {"achieve_629", m_bBonfireFlag && sName == "642"},
-        {"achieve_030", m_iLandingCount == m_iNightCount && sName == "404"},
-        {"achieve_630", m_iLandingCount == m_iNightCount && sName == "649"},
-    }};
-    for (const tFinishAchievement& achievement : kAchievements)
-      if (achievement.m_bEarned) g_pMiddle->UnlockAchievement(achievement.m_pId);
+    for (const tFinishAchievement* pAchievement : FindFinishAchievements(sName)) {
+      if (holds(pAchievement->m_eCondition) && (bThree || !pAchievement->m_bThreeStars))
+        g_pMiddle->UnlockAchievement(pAchievement->m_pId);
+    }
     return;
   }
   GetProfileValue("finish", "game_over").SetBool(true);
@@ -152,9 +154,8 @@ void cMagicWidget::Salute(float fDt) {
     m_fRocketTimer = kRepeat;
   }
   if (run(m_fResultsTimer)) {
-    const std::string& sName = GetLevelName();
-    if (g_pGameApplication) g_pGameApplication->SetCreditsPending(sName == "669");
-    if (sName == "649") {
+    if (g_pGameApplication) g_pGameApplication->SetCreditsPending(GetRules().Has(kRuleCreditsAfterResults));
+    if (GetRules().Has(kRuleUnlocksExtras)) {
       GetProfileValue("extra_unlocked").SetInt(1);
       if (g_pMiddle) g_pMiddle->GetProfiles().SaveActivePlayer();
     }

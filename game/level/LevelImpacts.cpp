@@ -22,8 +22,6 @@ cObject* FindOn(const cBaseWidget& scene, int iType, vec2 point) {
     if (LiesOn(point, pObject->GetFrameRect())) return pObject;
   return nullptr;
 }
-
-bool IsFireLevel(const std::string& sName) { return sName == "619" || sName == "640"; }
 }  // namespace
 
 cObject* cMagicWidget::FindBarrierAt(vec2 point) const {
@@ -34,7 +32,7 @@ cObject* cMagicWidget::FindBarrierAt(vec2 point) const {
 void cMagicWidget::MeteorImpact(vec2 point) {
   cObject* pHit = FindBarrierAt(point);
   const bool bBuilding = pHit && pHit->GetType() == kTypeBuild;
-  if (IsFireLevel(GetLevelName())) {
+  if (GetRules().Has(kRuleMeteorsKindle)) {
     if (bBuilding && static_cast<cBuild*>(pHit)->IsDestroyAllowed()) static_cast<cBuild*>(pHit)->SetOnFire();
     if (pHit && !bBuilding && pHit->GetKind() == "tree00" && static_cast<cBarrier*>(pHit)->CanCatchFire())
       static_cast<cBarrier*>(pHit)->SetOnFire();

@@ -100,7 +100,7 @@ void cMagicWidget::InitLevel(const std::string& sLevelName) {
       // Stand-in until the night is built: SetNightParams with the two parameters.
     }
   }
-  if (sLevelName == "640" || sLevelName == "619") SetLayerBlending(kSpriteLayer, kLayerBlendAdditive);
+  if (GetRules().Has(kRuleAdditiveSprites)) SetLayerBlending(kSpriteLayer, kLayerBlendAdditive);
   PreloadSprites();
   m_fTimeLimit /= kThreeStarShare;
   qel::cSound::StopAndDelete(m_pAmbient);

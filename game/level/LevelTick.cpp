@@ -31,6 +31,7 @@ constexpr int kPeopleBonus = 0;         // the people-speed bonus: units leave t
 constexpr float kRespawnSparkRate = 10.0f;
 constexpr float kRespawnSparkRadius = 16.0f;
 constexpr std::uint32_t kRespawnSparkColour = 0xFFFFFFFF;
+constexpr int kMoneyToStock = 200;  // money in stock after an income that earns the level's achievement
 
 struct tProductionBonus {
   int m_iKind;
@@ -203,8 +204,9 @@ void cMagicWidget::AddResources(const cResources& amounts) {
   m_iIncome += amounts.GetTotal();
   ShowAmounts(amounts, false);
   qel::PlaySoundOnce("res_income");
-  if (GetStock().Get(kResourceMoney) >= 200 && GetLevelName() == "601" && g_pMiddle)
-    g_pMiddle->UnlockAchievement("achieve_003");
+  const char* pStocked = GetRules().GetAchievement(kMomentMoneyStocked);
+  if (pStocked && GetStock().Get(kResourceMoney) >= kMoneyToStock && g_pMiddle)
+    g_pMiddle->UnlockAchievement(pStocked);
 }
 
 bool cMagicWidget::IsBarrierTarget(const cGameObject* pObject) const {

@@ -4,6 +4,7 @@
 #include "engine/gui/Locale.h"
 #include "engine/platform/Game.h"
 #include "engine/util/Format.h"
+#include "game/level/rules/RuleTable.h"
 #include "game/objects/units/Man.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/overlays/Highlight.h"
@@ -42,6 +43,7 @@ cLevelWidget::~cLevelWidget() {
 
 void cLevelWidget::InitLevel(const std::string& sLevelName) {
   cBaseWidget::InitLevel(sLevelName);
+  m_Rules = MakeLevelRules(sLevelName);
   m_ProgressSprite = GetSpriteAreas().GetSpriteInfoEx(kProgressSprite, true);
   m_OrderSign = GetSpriteAreas().GetSpriteInfoEx(kOrderSignSprite, true);
   RequestSprite(kOrderSignSprite);

@@ -38,7 +38,7 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   explicit cLevelWidget(const std::string& sName);
   ~cLevelWidget() override;
 
-  // Reads the progress and order-sign sprites after the base.
+  // Makes the level's rules for its name and reads the progress and order-sign sprites after the base.
   void InitLevel(const std::string& sLevelName) override;
   // The base's loading, then a road and a highlight when the level brings none; streams of version
   // 300 and older are moved right for the wider screen.
@@ -65,6 +65,7 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   // In the editor, or about to return to it.
   bool IsEditorMode() const override;
   const std::string& GetLevelName() const override { return cBaseWidget::GetLevelName(); }
+  const cLevelRules& GetRules() const override { return m_Rules; }
 
   virtual cObject* FindObjectByName(const std::string& sName, int iLayer) const;
   // The sector 0..n-1 of a direction; sector 0 is centred on +x.
@@ -224,6 +225,7 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   int m_iGameMode = kLevelModeOther;
   bool m_bReturnToEditor = false;
   cResources m_Stock;
+  cLevelRules m_Rules;
   std::list<cWorkOrder> m_lWorkOrders;  // a list: targets and units keep pointers to their orders
   std::vector<cLevelTask> m_vTasks;
   bool m_bShowLevelWindow = true;

@@ -24,9 +24,6 @@ constexpr const char* kFloatingFont = "ArialBold18";  // font of the texts that 
 constexpr int kDecorLayer = 3;                        // decorations are drawn under the objects
 constexpr int kAdvertLevels = 4;                      // the host hears level numbers up to this one
 
-// The levels that have darkness at all.
-constexpr std::array<const char*, 3> kDarkLevels = {"655", "629", "636"};
-
 struct tTaskName {
   const char* m_pName;
   int m_iType;
@@ -179,9 +176,7 @@ void cMagicWidget::DrawOverlay(qel::cSpriteBatch* pBatch) {
   if (qel::g_pRender) qel::g_pRender->SetBlendMode(kLayerBlendOff);
 }
 
-bool cMagicWidget::HasDarkness() const {
-  return std::find(kDarkLevels.begin(), kDarkLevels.end(), GetLevelName()) != kDarkLevels.end();
-}
+bool cMagicWidget::HasDarkness() const { return GetRules().Has(kRuleDarkness); }
 
 // Stand-in until the night cycle is built: it is never dark.
 bool cMagicWidget::IsDark() const { return false; }

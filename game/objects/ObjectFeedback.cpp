@@ -2,6 +2,7 @@
 
 #include "engine/gui/Locale.h"
 #include "engine/sound/Sound.h"
+#include "game/scene/LevelServices.h"
 #include "game/shell/Middle.h"
 
 namespace {
@@ -14,6 +15,10 @@ void SetObjectSoundPlayer(tPlaySound pPlay) { g_pPlayObjectSound = pPlay ? pPlay
 
 void UnlockObjectAchievement(const std::string& sId) {
   if (g_pMiddle) g_pMiddle->UnlockAchievement(sId);
+}
+
+void UnlockLevelAchievement(tLevelMoment eMoment) {
+  if (const char* pId = CurrentLevelRules().GetAchievement(eMoment)) UnlockObjectAchievement(pId);
 }
 
 void PopupObjectText(const std::string& sKey) {

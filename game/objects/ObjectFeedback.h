@@ -3,11 +3,14 @@
 // or to a player a test sets; achievements to the application object, when there is one.
 #include <string>
 
+#include "game/scene/LevelRules.h"
 #include "game/scene/particles/EffectSound.h"
 
 void PlayObjectSound(const std::string& sName);
 // Null restores the engine's one-shot sounds.
 void SetObjectSoundPlayer(tPlaySound pPlay);
 void UnlockObjectAchievement(const std::string& sId);
+// The achievement that the moment earns on the level being played, if it earns one there.
+void UnlockLevelAchievement(tLevelMoment eMoment);
 // The achievement pop-up with the text of the key as its line.
 void PopupObjectText(const std::string& sKey);

@@ -4,6 +4,11 @@
 
 cLevelServices* g_pLevelServices = nullptr;
 
+const cLevelRules& CurrentLevelRules() {
+  static const cLevelRules kNoRules;
+  return g_pLevelServices ? g_pLevelServices->GetRules() : kNoRules;
+}
+
 int DirectionSector(vec2 direction, int iSectors) {
   constexpr float kTurn = 6.2831855f;
   if (iSectors <= 0) return 0;

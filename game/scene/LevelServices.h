@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/scene/LevelRules.h"
 #include "game/scene/ScenePopups.h"
 #include "game/scene/Vec2.h"
 #include "game/scene/WorkOrder.h"
@@ -37,6 +38,8 @@ class cLevelServices {
 
   // The level.
   virtual const std::string& GetLevelName() const = 0;
+  // What the level does by its name.
+  virtual const cLevelRules& GetRules() const = 0;
   virtual bool IsEditorMode() const = 0;
   virtual int GetDirection(vec2 direction, int iSectors) const = 0;
 
@@ -124,6 +127,9 @@ class cLevelServices {
 
 // The level scene while it exists; null otherwise.
 extern cLevelServices* g_pLevelServices;
+
+// The rules of the level being played; none while no level scene exists.
+const cLevelRules& CurrentLevelRules();
 
 // The sector 0..n-1 of a direction: sector 0 is centred on +x and they count anticlockwise; a
 // direction exactly between two sectors falls into the higher one, (0, 0) into sector 0.

@@ -206,18 +206,17 @@ void cBuild::CompleteWork() {
   if (!m_vItems.empty()) m_fProductionTimer = IsItemAbsent(m_vItems.front()) ? 0.0f : m_fProductionPeriod;
   const int iBonus = BonusKindOf(GetKind());
   if (iBonus >= 0 && g_pLevelServices) SetBonusEffect(g_pLevelServices->IsBonusActive(iBonus));
-  const std::string sLevel = g_pLevelServices ? g_pLevelServices->GetLevelName() : std::string();
-  if (sLevel == "647") UnlockObjectAchievement("achieve_604");
+  UnlockLevelAchievement(kMomentBuildingRaised);
   UnlockObjectAchievement("achieve_002");
   if (IsKindOf(kTypeSeaport)) UnlockObjectAchievement("achieve_005");
-  if (sLevel == "002" && GetKind() == "house" && g_pLevelServices)
+  if (CurrentLevelRules().Has(kRuleHouseGrantsBurger) && GetKind() == "house" && g_pLevelServices)
     g_pLevelServices->SetGrantedMask(g_pLevelServices->GetGrantedMask() | kGrantedBurger);
 }
 
 int cBuild::HitTest(vec2 point) const {
   if (m_bPaused || IsWorking()) return 0;
   if (m_bBurning || m_pOccupant) {
-    if (g_pLevelServices && g_pLevelServices->GetLevelName() == "403") return 0;
+    if (CurrentLevelRules().Has(kRuleBurningTakesNoClick)) return 0;
     return cGameObject::HitTest(point);
   }
   if (m_iLevel >= m_iMaxLevel && !IsDestroyAllowed()) return 0;

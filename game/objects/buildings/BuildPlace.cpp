@@ -73,7 +73,7 @@ uint32_t cBuildPlace::GetColor() const { return ShadeColour(cGameObject::GetColo
 
 int cBuildPlace::HitTest(vec2 point) const {
   if (m_bStarted || m_bHasBuilding) return 0;
-  if (m_bBurning) return g_pLevelServices && g_pLevelServices->GetLevelName() == "403" ? 0 : cGameObject::HitTest(point);
+  if (m_bBurning) return CurrentLevelRules().Has(kRuleBurningTakesNoClick) ? 0 : cGameObject::HitTest(point);
   if (IsSelected()) return 0;
   return GetFrameRect().Contains(point) ? 1 : 0;
 }

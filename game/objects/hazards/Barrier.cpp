@@ -68,11 +68,6 @@ const tBarrierKind* FindBarrierKind(std::string_view sKind) {
 }
 
 std::string Text(const std::string& sKey) { return qel::GetLocaleString(sKey); }
-
-const std::string& LevelName() {
-  static const std::string kNoLevel;
-  return g_pLevelServices ? g_pLevelServices->GetLevelName() : kNoLevel;
-}
 }  // namespace
 
 cBarrier::cBarrier(cBaseWidget* pScene) : cGameObject(pScene) {
@@ -213,14 +208,19 @@ bool cBarrier::FindOpenTap() const {
 }
 
 bool cBarrier::IsTapOpenA() const {
-  const std::string& sLevel = LevelName();
+  const cLevelRules& rules = CurrentLevelRules();
   const bool bBurningEffect = m_bEffectOnly && m_bBurning;
-  return ((bBurningEffect && (sLevel == "619" || sLevel == "634")) || sLevel == "669") && FindOpenTap();
+  return ((bBurningEffect && rules.Has(kRuleTapFeedsFireA)) || rules.Has(kRuleTapFeedsEveryBarrier)) &&
+         FindOpenTap();
 }
 
-bool cBarrier::IsTapOpenB() const { return m_bEffectOnly && m_bBurning && LevelName() == "211" && FindOpenTap(); }
+bool cBarrier::IsTapOpenB() const {
+  return m_bEffectOnly && m_bBurning && CurrentLevelRules().Has(kRuleTapFeedsFireB) && FindOpenTap();
+}
 
-bool cBarrier::IsTapOpenC() const { return m_bEffectOnly && m_bBurning && LevelName() == "005" && FindOpenTap(); }
+bool cBarrier::IsTapOpenC() const {
+  return m_bEffectOnly && m_bBurning && CurrentLevelRules().Has(kRuleTapFeedsFireC) && FindOpenTap();
+}
 
 bool cBarrier::IsTapOpen() const { return IsTapOpenB() || IsTapOpenC() || IsTapOpenA(); }
 

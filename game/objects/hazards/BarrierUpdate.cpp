@@ -71,7 +71,7 @@ void cBarrier::UpdateExplosion() {
     m_bExploding = false;
     m_aEffects[0].Stop();
     SetState(kBarrierCleared);
-    if (!g_pLevelServices || g_pLevelServices->GetLevelName() != "103") UnlockObjectAchievement("achieve_007");
+    if (!CurrentLevelRules().Has(kRuleDynamiteEarnsNothing)) UnlockObjectAchievement("achieve_007");
     return;
   }
   if (m_fExplosionTimer < kSmokeFrom) {

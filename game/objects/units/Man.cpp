@@ -254,7 +254,6 @@ int cMan::OnStateChange(int iOldState, int iNewState) {
   if (g_pLevelServices) SetRoadNodes(GetRoadNodes());
   cBaseWidget* pScene = GetScene();
   const bool bPlaying = pScene && pScene->IsPlaying();
-  const std::string sLevel = g_pLevelServices ? g_pLevelServices->GetLevelName() : std::string();
   switch (iOldState) {
     case kUnitInBase:
       if (m_pBase && m_pBase->IsKindOf(kTypeBaseKind)) static_cast<cBase*>(m_pBase)->RemoveUnit();
@@ -275,7 +274,7 @@ int cMan::OnStateChange(int iOldState, int iNewState) {
       } else if (pScene) {
         pScene->PostGameEvent(kEventRecount, kTypeMan);
       }
-      if (bPlaying && sLevel == "611") UnlockObjectAchievement("achieve_608");
+      if (bPlaying) UnlockLevelAchievement(kMomentMedicDone);
       UnlockObjectAchievement("achieve_008");
       break;
     case kUnitInWaterBoat:
@@ -321,8 +320,7 @@ int cMan::OnStateChange(int iOldState, int iNewState) {
     default:
       if (!IsAchievementState(iNewState)) break;
       PlayStateAnimation(iNewState);
-      if (bPlaying && sLevel == "303") UnlockObjectAchievement("achieve_027");
-      if (bPlaying && sLevel == "644") UnlockObjectAchievement("achieve_627");
+      if (bPlaying) UnlockLevelAchievement(kMomentInNeed);
       break;
   }
   if (!IsKindOf(kTypeOffroad) && iNewState != kUnitCarried && IsRescuedFrom(iOldState)) {

@@ -125,7 +125,7 @@ void cWorker::CountWorkersOut() {
     const int iState = pOther->GetState();
     if (pOther == this || (iState != kUnitToTarget && iState != kUnitWorking)) continue;
     if (!pOther->m_pLeftBase || pOther->m_pLeftBase == m_pLeftBase) continue;
-    if (g_pLevelServices && g_pLevelServices->GetLevelName() == "631") UnlockObjectAchievement("achieve_609");
+    UnlockLevelAchievement(kMomentWorkersOutTogether);
     UnlockObjectAchievement("achieve_009");
   }
 }
@@ -142,9 +142,9 @@ void cWorker::Process() {
 
 void cWorker::ProcessWorking() {
   cGameObject* pTarget = GetTarget();
-  if (pTarget && pTarget->IsKindOf(kTypeBarrier) && g_pLevelServices && g_pLevelServices->GetLevelName() == "664" &&
+  if (pTarget && pTarget->IsKindOf(kTypeBarrier) &&
       (pTarget->GetKind() == "bridge_auto00" || pTarget->GetKind() == "bridge_auto01"))
-    UnlockObjectAchievement("achieve_664");
+    UnlockLevelAchievement(kMomentAutoBridgeWork);
   cGameObject* pBarrier = pTarget && pTarget->IsKindOf(kTypeItem) ? static_cast<cItem*>(pTarget)->GetLinkedBarrier() : nullptr;
   if (!pBarrier) {
     cMan::Process();

@@ -15,6 +15,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/resources/Image.h"
+#include "game/level/rules/RuleTable.h"
 #include "game/scene/WorkOrder.h"
 #include "game/objects/ObjectFeedback.h"
 #include "game/objects/items/Item.h"
@@ -173,6 +174,11 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   }
   void StartBonus(int iKind, const std::string&) override { m_vBonusesStarted.push_back(iKind); }
   const std::string& GetLevelName() const override { return cBaseWidget::GetLevelName(); }
+  // The rules room's answers for the name the test gave.
+  const cLevelRules& GetRules() const override {
+    m_Rules = MakeLevelRules(GetLevelName());
+    return m_Rules;
+  }
   int GetBuildMaxUp() const override { return m_iBuildMaxUp; }
   bool IsBuildDestroyEnabled() const override { return m_bDestroyEnabled; }
   int GetGrantedMask() const override { return m_iGranted; }
@@ -229,6 +235,7 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   }
 
   mutable cRoadGameData m_Road;
+  mutable cLevelRules m_Rules;
   std::list<cWorkOrder> m_lOrders;
 };
 
