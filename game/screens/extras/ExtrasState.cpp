@@ -18,6 +18,10 @@ void ResetExtrasState() {
   g_iExtraEntryCount = 0;
   g_pPlayingTrackItem = nullptr;
   qel::cSound::StopAndDelete(g_pTrackSound);
+  ReleaseArtPreview();
+}
+
+void ReleaseArtPreview() {
   if (g_pPreviewTexture) qel::UnregisterTexture(g_pPreviewTexture->GetName());
   g_pPreviewTexture.reset();
 }

@@ -31,6 +31,8 @@ extern std::shared_ptr<qel::cTexture> g_pPreviewTexture;
 
 // Back to the state of a program start: nothing ticked or playing, the first page, no preview.
 void ResetExtrasState();
+// The preview picture leaves the texture map and is let go.
+void ReleaseArtPreview();
 
 // "600" for 0, "649" for 49: the index's decimal text with "60" before one digit and "6" before two.
 std::string GetGuideLevelId(int iIndex);

@@ -17,7 +17,7 @@
 #include "game/shell/Middle.h"
 
 void LoadArtPreview(const std::string& sPath) {
-  if (g_pPreviewTexture) qel::UnregisterTexture(g_pPreviewTexture->GetName());
+  ReleaseArtPreview();
   g_pPreviewTexture =
       qel::cTexture::CreateFromFile(qel::Format("artpreview_%i", g_iExtraIndex), qel::cPath(sPath));
   g_pPreviewTexture->SetLoadRequested(true);
@@ -25,7 +25,11 @@ void LoadArtPreview(const std::string& sPath) {
 }
 
 int cImagePreviewWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) {
-  if (iMessage == qel::kMsgGuiDestroyed) m_pList = nullptr;
+  if (iMessage == qel::kMsgGuiDestroyed) {
+    // The picture goes with the screens, before the engine core and its textures do.
+    m_pList = nullptr;
+    ReleaseArtPreview();
+  }
   if (IsActive()) {
     switch (iMessage) {
       case qel::kMsgLaidOut:

@@ -192,17 +192,3 @@ TEST_F(ExtrasItemsTest, TheStartingResourcesShowTheLevelScriptsStockAndZeroForWh
 }
 
 }  // namespace
-namespace {
-TEST_F(ExtrasItemsTest, DebugTickThroughWindow) {
-  Show("extraContent");
-  Click("extraContent", "btConceptArt");
-  auto* pArt = Item<cArtConceptImageCtrl>("extraContent", 1);
-  const CustomButton& tick = pArt->GetTickBox().GetTick();
-  std::printf("tick %f %f\n", tick.GetX(), tick.GetY());
-  const uint32_t uAt = qel::PackPosition(583, 768 - 128 - 270);
-  for (int iMessage : {qel::kMsgMouseMove, qel::kMsgLeftDown, qel::kMsgLeftUp}) {
-    Window("extraContent")->Send(iMessage, 0, uAt);
-    std::printf("after %d: hovered %d pressed %d sel %zu\n", iMessage, pArt->GetPointer().m_iHovered, pArt->GetPointer().m_iPressed, g_ExtraSelection.size());
-  }
-}
-}
