@@ -7,13 +7,12 @@
 #include "engine/gui/WindowMessages.h"
 #include "engine/sound/Sound.h"
 #include "engine/util/Utf8.h"
+#include "engine/platform/api/Keys.h"
 
 namespace qel {
 
 namespace {
 
-constexpr uint32_t kKeyBackspace = 8;     // virtual-key code
-constexpr uint32_t kKeyEnter = 13;        // virtual-key code
 constexpr uint32_t kFirstPrintable = 32;  // codes below are control characters
 constexpr uint32_t kDelete = 127;         // a control character too
 constexpr uint32_t kLastCodePoint = 0x10FFFF;

@@ -8,6 +8,7 @@
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/util/Log.h"
+#include "engine/render/VirtualScreen.h"
 
 namespace qel {
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr const char* kSender = "cGUI";
 constexpr float kBlinkPeriod = 0.5f;          // seconds between caret blink toggles
-constexpr float kVirtualAspect = 1.7786459f;  // 1366 : 768
 constexpr float kAlphaReference = 0.05f;      // alpha below which window pixels are not drawn
 constexpr int kAlphaBlend = 1;                // blend mode of the windows
 
@@ -138,6 +138,11 @@ void cGUI::RemoveWindow(const std::string& sName) {
   // The handlers may have changed the list.
   iPlace = FindInShown();
   if (iPlace >= 0) m_vShown.erase(m_vShown.begin() + iPlace);
+  // Clicks still on their way go with it: a window fading out is handed the releases that the
+  // windows over it let pass, and its last fade step can come before the click one of them posted.
+  std::erase_if(m_Posted, [&](const tPostedMessage& posted) {
+    return posted.m_pWindow == pWindow && posted.m_iMessage == kMsgClicked;
+  });
 }
 
 void cGUI::PostMessage(cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) {
@@ -176,7 +181,7 @@ void cGUI::Draw(cGame*) {
   }
   if (!g_pRender) return;
   // Later drawing works in back-buffer pixels with plain states.
-  g_pRender->SetBlendMode(0);
+  g_pRender->SetBlendMode(kBlendModeOff);
   g_pRender->SetVertexFormat(tVertexFormat());
   g_pRender->SetViewport(0, 0, 0, 0);
   g_pRender->Begin2D(static_cast<float>(m_rcWindow.Width()), static_cast<float>(m_rcWindow.Height()), false);

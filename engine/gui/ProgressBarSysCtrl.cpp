@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/gui/CtrlBatch.h"
+#include "engine/util/MathConstants.h"
 
 namespace qel {
 
@@ -10,7 +11,6 @@ namespace {
 
 constexpr int kPieSegments = 32;         // triangles of a full pie
 constexpr float kPieStart = 1.5707964f;  // radians: straight up
-constexpr float kFullTurn = 6.2831855f;  // radians
 constexpr float kHalf = 0.5f;            // centre and radius from the size
 
 }  // namespace
@@ -30,7 +30,7 @@ void cProgressBarSysCtrl::Draw() {
   pBatch->AddCircle(m_Bar.GetTexture(), m_UVRect, GetRect().m_fX + GetRect().m_fWidth * kHalf,
                     GetRect().m_fY + GetRect().m_fHeight * kHalf,
                     std::min(GetRect().m_fWidth, GetRect().m_fHeight) * kHalf, kPieSegments, kPieStart,
-                    kPieStart - m_fProgress * kFullTurn, m_Bar.GetColour());
+                    kPieStart - m_fProgress * qel::kFullTurn, m_Bar.GetColour());
 }
 
 void cProgressBarSysCtrl::Layout() {

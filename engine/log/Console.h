@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/util/Format.h"
+#include "engine/platform/api/Keys.h"
 
 namespace qel {
 
@@ -22,23 +23,6 @@ inline constexpr const char* kConsoleFont = "system16";  // the font the console
 inline constexpr const char* kConsoleHistory = "{StaticPath}/conf/concom.txt";  // one command a line
 inline constexpr char kConsoleToggle = '`';          // the character that opens and closes the panel
 inline constexpr std::size_t kMaxEditLength = 1000;  // characters of the edit line; more are ignored
-
-// Windows virtual-key numbers of the keys the console reads.
-enum tConsoleKey : int {
-  kKeyBackspace = 8,
-  kKeyTab = 9,
-  kKeyEnter = 13,
-  kKeyPageUp = 33,
-  kKeyPageDown = 34,
-  kKeyEnd = 35,
-  kKeyHome = 36,
-  kKeyLeft = 37,
-  kKeyUp = 38,
-  kKeyRight = 39,
-  kKeyDown = 40,
-  kKeyDelete = 46,
-  kKeyLeftControl = 0xA2,
-};
 
 class cConsole {
  public:

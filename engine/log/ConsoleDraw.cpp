@@ -18,8 +18,6 @@ constexpr uint32_t kPromptColour = 0xFFFFFFFF;      // white
 constexpr float kScrollBarWidth = 2.0f;             // units
 constexpr float kSeparatorHeight = 1.0f;            // units
 constexpr float kTextAlphaReference = 0.05f;        // alpha below which glyph pixels are not drawn
-constexpr int kBlendOff = 0;
-constexpr int kBlendAlpha = 1;
 
 void SetBlend(int iMode, float fAlphaReference = 0.0f) {
   if (g_pRender) g_pRender->SetBlendMode(iMode, fAlphaReference);
@@ -65,10 +63,10 @@ void cConsole::DrawPanel(const cFont& font, float fLineHeight) {
   cSpriteBatch& batch = *m_pBatch;
   const float fBottom = m_fHeight - m_fOpenHeight;  // the panel's lower edge
   batch.Clear();
-  SetBlend(kBlendAlpha);
+  SetBlend(kBlendModeAlpha);
   batch.AddQuad(nullptr, kWholeTexture, {0.0f, fBottom, m_fWidth, m_fHeight}, kBackgroundColour);
   FlushBatch(batch);
-  SetBlend(kBlendOff);
+  SetBlend(kBlendModeOff);
 
   batch.AddQuad(nullptr, kWholeTexture, {0.0f, fBottom - kSeparatorHeight, m_fWidth, kSeparatorHeight},
                 kMarkColour);
@@ -83,7 +81,7 @@ void cConsole::DrawPanel(const cFont& font, float fLineHeight) {
   FlushBatch(batch);
   if (m_fOpenHeight <= fLineHeight) return;
 
-  SetBlend(kBlendAlpha, kTextAlphaReference);
+  SetBlend(kBlendModeAlpha, kTextAlphaReference);
   // Descenders of the prompt reach down to the panel's edge.
   const float fTop = fBottom - font.GetMetrics().m_fMinBottom;
   batch.DrawText(&font, ">" + m_sEditLine, 0.0f, fTop, kPromptColour);
@@ -98,7 +96,7 @@ void cConsole::DrawPanel(const cFont& font, float fLineHeight) {
                           fTop + static_cast<float>(i) * fLineHeight, &uColour);
   }
   batch.Flush();  // the text stays in the batch, as after every flush; the next pass clears it
-  SetBlend(kBlendOff);
+  SetBlend(kBlendModeOff);
 }
 
 }  // namespace qel

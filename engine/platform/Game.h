@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/gui/Locale.h"
+#include "engine/platform/api/FixedStep.h"
 
 namespace qel {
 
@@ -18,7 +19,6 @@ class cSpriteBatch;
 class cLog;
 class cWidget;
 
-inline constexpr float kFixedStep = 1.0f / 30.0f;       // seconds of one fixed step
 inline constexpr uint32_t kNoFocusColour = 0xFF003F3F;  // ARGB of a frame with no focused scene
 
 class cGame {

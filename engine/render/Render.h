@@ -6,13 +6,12 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/BlendMode.h"
 #include "engine/render/Device.h"
 #include "engine/util/Matrix.h"
+#include "engine/render/VirtualScreen.h"
 
 namespace qel {
-
-constexpr int kVirtualWidth = 1366;  // width of the virtual screen in units
-constexpr int kVirtualHeight = 768;  // height of the virtual screen in units
 
 // A rectangle in back-buffer pixels with its origin at the bottom-left corner.
 struct tPixelRect {
@@ -95,8 +94,9 @@ class cRender {
   void SetHardwareDefaults();
   void SetSoftwareDefaults();
 
-  // Blend factors (tBlend); a factor of 0 turns blending off. Modes: 1 alpha, 2 additive, other off.
+  // Blend factors (tBlend); a factor of 0 turns blending off.
   void SetBlend(uint32_t uSource, uint32_t uDestination);
+  // A blend mode (tBlendMode; any other number turns blending off) and the alpha test's reference.
   void SetBlendMode(int iMode, float fAlphaReference = 0.0f);
   // Pixels whose alpha is not above trunc(reference x 255) are discarded; 0 turns the test off.
   void SetAlphaTest(float fReference);

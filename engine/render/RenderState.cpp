@@ -105,10 +105,10 @@ void cRender::SetBlend(uint32_t uSource, uint32_t uDestination) {
 
 void cRender::SetBlendMode(int iMode, float fAlphaReference) {
   switch (iMode) {
-    case 1:
+    case kBlendModeAlpha:
       SetBlend(kBlendSrcAlpha, kBlendInvSrcAlpha);
       break;
-    case 2:
+    case kBlendModeAdditive:
       SetBlend(kBlendOne, kBlendOne);
       break;
     default:

@@ -2,14 +2,13 @@
 #include <cmath>
 
 #include "engine/render/Render.h"
+#include "engine/render/VirtualScreen.h"
 
 // Viewports, transforms, the 2-D set-up with side bars, and clipping.
 namespace qel {
 
 namespace {
 
-constexpr float kVirtualAspect = 1.7786459f;    // 1366 : 768
-constexpr float kNarrowAspect = 1.3333334f;     // 4 : 3; narrower windows keep the 4 : 3 bars
 constexpr float kDepthScale2D = -0.0078125f;    // z of 2-D drawing: -128..128 stays visible
 constexpr float kEdgeEpsilon = 1.0f / 1024.0f;  // pixels: an edge this close to a pixel centre covers it
 

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteBatch.h"
 #include "engine/util/ColorCode.h"
 #include "engine/util/Utf8.h"
+#include "engine/util/ColourByte.h"
 
 namespace qel {
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr uint32_t kLastGlyphCode = 0xFFFF;  // fonts hold glyphs for 16-bit code points only
 constexpr uint32_t kCaretCode = '_';         // the glyph drawn as the caret
-constexpr uint32_t kWhite = 0xFFFFFFFF;      // colour of coloured text given no colour
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void cSpriteBatch::DrawText(const cGlyphSource* pFont, std::string_view sText, f
 void cSpriteBatch::DrawColoredText(const cGlyphSource* pFont, std::string_view sText, float x, float y,
                                    uint32_t* pColour) {
   if (!pFont) return;
-  uint32_t uColour = pColour ? *pColour : kWhite;
+  uint32_t uColour = pColour ? *pColour : kOpaqueWhite;
   DrawGlyphRun(*pFont, sText, x, y, uColour, true);
   if (pColour) *pColour = uColour;
 }

@@ -5,6 +5,9 @@
 
 namespace qel {
 
+inline constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFFu;  // ARGB
+inline constexpr std::uint32_t kWhiteRgb = 0x00FFFFFFu;     // ARGB without alpha, for a faded white
+
 // A value on the byte scale clamped into 0..255 (NaN counts as 0), then truncated.
 inline std::uint32_t ClampColorByte(float fValue) {
   if (!(fValue > 0.0f)) return 0u;

@@ -1,8 +1,8 @@
 #include "engine/util/Matrix.h"
+#include "engine/util/MathConstants.h"
 
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace qel {
 
@@ -87,7 +87,7 @@ void Matrix4Inverse(Matrix4& m) {
             a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
 
   const float fDeterminant = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
-  if (std::fabs(fDeterminant) < std::numeric_limits<float>::epsilon()) {
+  if (std::fabs(fDeterminant) < kFloatEpsilon) {
     m.Identity();
     return;
   }

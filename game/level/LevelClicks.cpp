@@ -12,13 +12,15 @@
 #include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
 #include "game/objects/buildings/Build.h"
+#include "game/objects/hazards/Barrier.h"
 #include "game/scene/GameObject.h"
+#include "game/scene/decor/ParticlesDecor.h"
 #include "engine/gui/SendMessage.h"
 #include "game/shell/Middle.h"
+#include "engine/platform/api/Keys.h"
 
 namespace {
 constexpr float kHintSeconds = 4.0f;  // a refusal's hint stays this long
-constexpr int kLeftShift = 0xA0;      // virtual key of the developer's work shortcut
 constexpr int kShortcutSteps = 101;   // most work steps of 1 s the shortcut runs
 
 struct tNeedMore {
@@ -46,7 +48,7 @@ bool IsBuiltBuilding(const cGameObject& object) {
   return object.GetType() == kTypeBuild && static_cast<const cBuild&>(object).IsBuilt();
 }
 
-bool IsLeftShiftHeld() { return qel::g_pShell && qel::g_pShell->GetPlatform().IsKeyHeld(kLeftShift); }
+bool IsLeftShiftHeld() { return qel::g_pShell && qel::g_pShell->GetPlatform().IsKeyHeld(qel::kKeyLeftShift); }
 
 // The build menus pop up over the level: the other windows, the level interface among them, stay.
 void ShowMenu(const char* pWindow) {
@@ -69,17 +71,24 @@ void cMagicWidget::HideBuildWindow() {
 }
 
 int cMagicWidget::OnObjectClick(cObject* pClicked) {
-  // Stand-in until the earthquake is built: clicks are ignored while it runs.
+  // Clicks are ignored during a meteor fall (stand-in until the earthquake is built: and while it
+  // shakes).
   if (m_MeteorShower.GetCount() > 0 || !pClicked || !pClicked->IsKindOf(kGameObjectTypeId)) return 0;
   auto* pObject = static_cast<cGameObject*>(pClicked);
-  // Stand-in until the tutorial is built: its current step's target locks the clicks.
+  // Stand-in until the tutorial is built: here a click on another object than its current step's
+  // target is ignored.
+
   const int iValue = pObject->HitTest(GetMouseScenePos());
   if (g_pMiddle && g_pMiddle->GetDeveloperSwitch() != 0 && IsLeftShiftHeld()) {
-    for (int i = 0; i < kShortcutSteps && pObject->UpdateTimer(1.0f) != kTimerIdle; ++i) {
+    // The developer's work shortcut: the object's work runs in steps of a second until it is done.
+    for (int i = 0; i < kShortcutSteps; ++i) {
+      if (pObject->UpdateTimer(1.0f) == kTimerIdle) break;
     }
     return 0;
   }
-  // Stand-in until the bonfires are built: a bonfire whose click check holds is reset and nothing else.
+  // Stand-in until the bonfires are built: here a bonfire whose click check holds is reset, and
+  // nothing else happens.
+
   const int iType = pObject->GetServiceType();
   const int iCode = pObject->CanSendUnit();
   std::string sHint;
@@ -217,8 +226,9 @@ bool cMagicWidget::CanCancelWorkOrder(cWorkOrder& order) {
 
 void cMagicWidget::SwitchNamedObjects(const std::string& sName, bool bOn) {
   for (cObject* pObject : FindObjectsByName(sName, -1)) {
-    if (pObject->IsKindOf(kTypeBarrier)) pObject->SetState(bOn ? 0 : 1);
-    if (pObject->IsKindOf(kTypeParticlesDecor)) pObject->SetState(bOn ? 1 : 2);
+    if (pObject->IsKindOf(kTypeBarrier)) pObject->SetState(bOn ? kBarrierStanding : kBarrierCleared);
+    if (pObject->IsKindOf(kTypeParticlesDecor))
+      pObject->SetState(bOn ? kParticlesEmitting : kParticlesStopped);
   }
 }
 

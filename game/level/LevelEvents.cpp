@@ -17,20 +17,16 @@
 #include "game/scene/particles/ScreenEffects.h"
 #include "engine/gui/FindControl.h"
 #include "game/shell/Middle.h"
+#include "engine/platform/api/Keys.h"
 
 namespace {
-constexpr int kLeftButton = 0;
-constexpr int kRightButton = 2;
-constexpr int kEscapeKey = 27;
-constexpr int kTabKey = 9;
-constexpr int kLeftShift = 0xA0;
 constexpr float kClickedResults = 0.1f;    // seconds to the results after a click in the celebration
 constexpr float kBaseStep = 10.0f;         // units the developer keys move the worker base
 constexpr int kDeveloperAmount = 10;       // resources the developer keys add or take
 constexpr float kTaskSparkRate = 60.0f;    // star-spark emission over a task done
 constexpr float kTaskSparkRadius = 20.0f;
 
-bool IsLeftShiftHeld() { return qel::g_pShell && qel::g_pShell->GetPlatform().IsKeyHeld(kLeftShift); }
+bool IsLeftShiftHeld() { return qel::g_pShell && qel::g_pShell->GetPlatform().IsKeyHeld(qel::kKeyLeftShift); }
 
 // The resource kind of a task's kind text; -1 for another text.
 int ResourceOfKind(const std::string& sKind) {
@@ -46,12 +42,12 @@ int cMagicWidget::OnPlayEvent(int iEvent, tMessageParam param) {
   switch (iEvent) {
     case qel::kWidgetKeyDown:
       // Stand-in until the tutorial is built: cTraining::Skip.
-      if (param == kEscapeKey) {
-        if (g_pMiddle) g_pMiddle->ShowWindow("escape", 2);
+      if (param == qel::kKeyEscape) {
+        if (g_pMiddle) g_pMiddle->ShowWindow("escape", kLevelShowMode);
         return 0;
       }
       if (g_pMiddle && g_pMiddle->GetDeveloperSwitch() != 0) {
-        if (param == kTabKey) {
+        if (param == qel::kKeyTab) {
           cLevelWidget::OnPlayEvent(iEvent, param);
           StartLevel();
           return 0;
@@ -60,10 +56,10 @@ int cMagicWidget::OnPlayEvent(int iEvent, tMessageParam param) {
       }
       break;
     case qel::kWidgetMouseDown:
-      if (param == kLeftButton) {
+      if (param == qel::kMouseLeft) {
         // Stand-in until the tutorial is built: cTraining::OnClick.
         if (m_fResultsTimer > 0.0f) m_fResultsTimer = kClickedResults;
-      } else if (param == kRightButton) {
+      } else if (param == qel::kMouseRight) {
         CancelWorkOrders();
       }
       break;
@@ -98,8 +94,9 @@ int cMagicWidget::OnPlayEvent(int iEvent, tMessageParam param) {
       cObject* pTap = FindObjectById(static_cast<int>(param), -1);
       if (!pTap || !pTap->IsKindOf(kTypeTap)) break;
       if (!pTap->GetName().empty()) SwitchNamedObjects(pTap->GetName(), false);
-      // Stand-in until the dirty water and the per-level behaviour are built: the levels' water patches
-      // fade and their food comes back.
+      // Stand-in until the dirty water and the per-level behaviour are built: here the levels' water
+      // patches fade and their food comes back.
+
       PostGameEvent(kEventRecount, kTypeTap);
       break;
     }
@@ -126,13 +123,13 @@ void cMagicWidget::RunDeveloperKey(int iKey) {
   const tObjectList vBases = FindObjectsByType(kTypeWorkerBase, -1);
   cObject* pBase = vBases.empty() ? nullptr : vBases.front();
   switch (iKey) {
-    case 37:
-    case 39:
-    case 38:
-    case 40:
+    case qel::kKeyLeft:
+    case qel::kKeyRight:
+    case qel::kKeyUp:
+    case qel::kKeyDown:
       if (pBase) {
-        const float dx = iKey == 37 ? -kBaseStep : iKey == 39 ? kBaseStep : 0.0f;
-        const float dy = iKey == 38 ? kBaseStep : iKey == 40 ? -kBaseStep : 0.0f;
+        const float dx = iKey == qel::kKeyLeft ? -kBaseStep : iKey == qel::kKeyRight ? kBaseStep : 0.0f;
+        const float dy = iKey == qel::kKeyUp ? kBaseStep : iKey == qel::kKeyDown ? -kBaseStep : 0.0f;
         pBase->MoveByXY(dx, dy);
       }
       break;
@@ -168,8 +165,10 @@ void cMagicWidget::RunDeveloperKey(int iKey) {
         if (pBuild->IsDestroyAllowed()) pBuild->SetOnFire();
       }
       break;
+    case 'T':
+      // Stand-in until the earthquake is built: StartEarthquake(20) shakes the level.
+      break;
     default:
-      // Stand-in until the earthquake is built: T shakes the level.
       break;
   }
 }
@@ -213,7 +212,7 @@ int cMagicWidget::CountTask(const cLevelTask& task) {
     case kTypeMarauder:
     case kTypeSnake:
       for (cObject* pRaider : FindObjectsByType(task.m_iType, -1))
-        iCount += pRaider->GetState() != kUnitBlocksRoad && pRaider->GetState() != kUnitInBuilding;
+        iCount += pRaider->GetState() != kRaiderOnRoad && pRaider->GetState() != kRaiderInside;
       return iCount;
     case kTypeTap:
       for (cObject* pTap : FindObjectsByType(kTypeTap, -1)) iCount += pTap->GetState() == 2;
@@ -230,8 +229,9 @@ int cMagicWidget::CountTask(const cLevelTask& task) {
 }
 
 void cMagicWidget::DrawLayer(qel::cSpriteBatch* pBatch, int iLayer) {
-  if (iLayer == 2) m_Highlights.Draw();
-  if (iLayer == 7) GetSpriteEffects().Draw(pBatch);
-  if (iLayer == 8) m_MeteorShower.Draw();
-  // Stand-in until the darkness is built: the glow spots (layer 8) and the darkness (layer 9).
+  if (iLayer == kBackLayer) m_Highlights.Draw();
+  if (iLayer == kNodeLayer) GetSpriteEffects().Draw(pBatch);
+  if (iLayer == kGlowLayer) m_MeteorShower.Draw();
+  // Stand-in until the darkness is built: the glow spots after kGlowLayer and the darkness after
+  // kTopLayer.
 }

@@ -14,11 +14,10 @@
 #include "game/shell/Middle.h"
 #include "game/shell/LevelResults.h"
 #include "game/shell/ProfileValue.h"
+#include "game/scene/AppRandom.h"
 
 namespace {
 constexpr const char* kSender = "cMagicWidget";
-constexpr int kDialogueBits = kInputHeld | kInputNoHover;
-constexpr int kShowFromLevel = 2;
 constexpr float kWalkInStart = 1.0f;   // seconds from the win to the first wave of people
 constexpr float kWorkerStart = 3.0f;   // to the first worker leaving for a finish base
 constexpr float kRocketStart = 0.5f;   // to the first salute
@@ -26,14 +25,7 @@ constexpr float kResultsDelay = 5.0f;  // to the results window
 constexpr float kRepeat = 0.5f;        // seconds between two waves, workers or salutes
 constexpr int kLoudRockets = 10;       // salutes after this count are silent
 constexpr float kSaluteRadius = 64.0f;
-
-// A fraction [0, 1) from the shared generator.
-float DrawFraction() {
-  std::uint32_t uOwn = 0;
-  std::uint32_t& uSeed = g_pMiddle ? g_pMiddle->GetRandomSeed() : uOwn;
-  uSeed = uSeed * 69069u + 1u;
-  return static_cast<float>(uSeed & 0x7FFFu) / 32768.0f;
-}
+constexpr int kJoySounds = 4;  // "level_finish_joy0" to "level_finish_joy3"
 
 // The sound step of the n-th salute: 1, -1, 2, -1, 3 over each five, silent after the tenth.
 int SaluteSoundStep(int n) {
@@ -94,7 +86,7 @@ void cMagicWidget::Finish() {
   GetProfileValue("finish", "first_time").SetBool(false);
   if (qel::cCtrl* pText = FindControl("game_over", "text", true)) pText->SetText(m_sGameOverText, 0);
   if (g_pMiddle) {
-    g_pMiddle->ShowWindow("game_over", kShowFromLevel);
+    g_pMiddle->ShowWindow("game_over", kLevelShowMode);
     g_pMiddle->UnlockAchievement("achieve_023");
   }
   qel::PlaySoundOnce("level_failed");
@@ -106,7 +98,7 @@ void cMagicWidget::OnLevelDone() {
   m_fRocketTimer = kRocketStart;
   m_fResultsTimer = kResultsDelay;
   qel::PlaySoundOnce("level_done");
-  const int j = static_cast<int>(DrawFraction() * 32768.0f) % 4;
+  const int j = DrawAppRandom15() % kJoySounds;
   qel::PlaySoundOnce(qel::Format("level_finish_joy%i", j));
 }
 
@@ -147,7 +139,7 @@ void cMagicWidget::Salute(float fDt) {
   if (run(m_fWalkInTimer)) WalkPeopleIn();
   if (run(m_fWorkerTimer)) SendWorkerToFinish();
   if (run(m_fRocketTimer)) {
-    const float r1 = DrawFraction(), r2 = DrawFraction(), r3 = DrawFraction();
+    const float r1 = DrawAppFraction(), r2 = DrawAppFraction(), r3 = DrawAppFraction();
     GetSpriteEffects().AddSalute({171.0f + 1024.0f * r1, 768.0f * r2}, kSaluteRadius, 0.3f + 0.3f * r3, "salute_quiet",
                              SaluteSoundStep(m_iRocketCount));
     ++m_iRocketCount;
@@ -159,7 +151,7 @@ void cMagicWidget::Salute(float fDt) {
       GetProfileValue("extra_unlocked").SetInt(1);
       if (g_pMiddle) g_pMiddle->GetProfiles().SaveActivePlayer();
     }
-    if (g_pMiddle) g_pMiddle->ShowWindow("finish", kShowFromLevel);
+    if (g_pMiddle) g_pMiddle->ShowWindow("finish", kLevelShowMode);
     m_fResultsTimer = 0.0f;
   }
 }

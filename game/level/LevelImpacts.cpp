@@ -41,7 +41,8 @@ void cMagicWidget::MeteorImpact(vec2 point) {
   if (bBuilding) {
     static_cast<cBuild*>(pHit)->BurnDown();
   } else if (pHit) {
-    if (IsBarrierTarget(static_cast<cGameObject*>(pHit)) && IsBridge(pHit)) pHit->SetState(0);
+    if (IsBarrierTarget(static_cast<cGameObject*>(pHit)) && IsBridge(pHit))
+      pHit->SetState(kBarrierStanding);  // broken: it blocks again
   } else if (cObject* pStone = CreateObject(kTypeBarrier, 0)) {
     pStone->SetKind("stone00");
     pStone->SetPosition(point.x, point.y);

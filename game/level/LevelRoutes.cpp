@@ -6,7 +6,7 @@
 #include "game/level/LevelWidget.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/road/RoadGameData.h"
-#include "game/shell/Middle.h"
+#include "game/scene/AppRandom.h"
 
 namespace {
 constexpr float kApproachGap = 2.0f;  // units; an approach point this close to the route's end is not added
@@ -15,11 +15,6 @@ int RouteFlags(bool bSource, bool bTarget) {
   return (bSource ? cRoadGameData::kPassSources : 0) | (bTarget ? cRoadGameData::kPassTargets : 0);
 }
 
-// The shared random generator's seed; a seed of its own without an application object.
-std::uint32_t& RouteSeed() {
-  static std::uint32_t uOwnSeed = 0;
-  return g_pMiddle ? g_pMiddle->GetRandomSeed() : uOwnSeed;
-}
 }  // namespace
 
 const tObjectList& cLevelWidget::CollectKind(int iType, int iLayer) const {
@@ -104,7 +99,8 @@ std::vector<vec2> cLevelWidget::FindNearestUnitRoute(cGameObject* pTarget, cGame
 std::vector<vec2> cLevelWidget::FindRouteToObject(cGameObject* pObject, int iMaxHops, int iMinHops) {
   std::vector<vec2> vPoints;
   if (!m_pRoadGraph || !pObject) return vPoints;
-  if (m_pRoadGraph->FindRandomRoute(vPoints, pObject->RoadNodes(), iMinHops, iMaxHops, RouteSeed()) < 0)
+  if (m_pRoadGraph->FindRandomRoute(vPoints, pObject->RoadNodes(), iMinHops, iMaxHops, GetAppRandomSeed()) <
+      0)
     return vPoints;
   return AddRouteEnds(vPoints, pObject, nullptr);
 }

@@ -22,8 +22,6 @@ constexpr const char* kDefaultMusic = "music1";
 constexpr float kDefaultMaxTime = 300.0f;     // seconds of a level without max_time
 constexpr float kThreeStarShare = 0.6666667f; // the share of the time limit that keeps three stars
 constexpr int kLastMainLevel = 49;            // higher indexes are levels of the extra campaign
-constexpr int kSpriteLayer = 1;
-constexpr int kGlowLayer = 8;
 
 struct tGrantGlobal {
   const char* m_pName;

@@ -57,7 +57,8 @@ void cMagicWidget::Start() {
     auto* pTree = static_cast<cBarrier*>(pBarrier);
     if (pTree->GetTag() == "burn" && pTree->CanCatchFire()) pTree->SetOnFire();
   }
-  // The level's hints and its first script step come with the tutorial and the per-level behaviour.
+  // Stand-in until the tutorial and the per-level behaviour are built: the level's hints and its first
+  // step of the per-level behaviour (UpdateLevelScript).
 }
 
 void cMagicWidget::LinkItems() {
@@ -100,13 +101,13 @@ void cMagicWidget::LinkUnits() {
         auto* pBuild = static_cast<cBuild*>(pBuilding);
         if (!pBuild->CanBeOccupied() || !Overlap(frame, pBuild->GetFrameRect())) continue;
         pBuild->SetOccupant(pMan);
-        iState = kUnitInBuilding;
+        iState = kRaiderInside;
         break;
       }
     }
     if (bRaider && iState == kUnitNoBase && bOnRoad) {
       pMan->SetRoadObject(true);
-      iState = kUnitBlocksRoad;
+      iState = kRaiderOnRoad;
       AddRoadObject(pUnit);
     }
     pUnit->SetState(iState);

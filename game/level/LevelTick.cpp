@@ -20,24 +20,31 @@
 #include "game/scene/GameObject.h"
 #include "engine/gui/SendMessage.h"
 #include "game/shell/Middle.h"
+#include "game/objects/items/Bonus.h"
 
 namespace {
 constexpr float kTwoStarShare = 0.6666667f;  // elapsed / T past which the third star is lost
 constexpr float kCycleSeconds = 10.0f;        // the production cycle
 constexpr std::array<float, 3> kBonusMoments = {2.5f, 5.0f, 7.5f};  // production bonus extras in a cycle
-constexpr int kDialogueBits = kInputHeld | kInputNoHover;
 constexpr float kBonusSeconds = 30.0f;  // a timed bonus runs this long
-constexpr int kPeopleBonus = 0;         // the people-speed bonus: units leave trails
 constexpr float kRespawnSparkRate = 10.0f;
 constexpr float kRespawnSparkRadius = 16.0f;
 constexpr std::uint32_t kRespawnSparkColour = 0xFFFFFFFF;
+// The score: points per whole second played, per star, per person and building on the level, and per
+// resource unit gained.
+constexpr int kScorePerSecond = 10;
+constexpr int kScorePerStar = 1000;
+constexpr int kScorePerPerson = 100;
+constexpr int kScorePerBuilding = 100;
+constexpr int kScorePerIncome = 10;
 constexpr int kMoneyToStock = 200;  // money in stock after an income that earns the level's achievement
 
 struct tProductionBonus {
   int m_iKind;
   const char* m_pBuilding;
 };
-constexpr std::array<tProductionBonus, 3> kProductionBonuses = {{{1, "burger"}, {2, "sawmill"}, {3, "house"}}};
+constexpr std::array<tProductionBonus, 3> kProductionBonuses = {
+    {{kBonusFastFood, "burger"}, {kBonusFastWood, "sawmill"}, {kBonusFastMoney, "house"}}};
 
 // Which side of the line through a and b the point lies on: positive left, negative right.
 float Side(vec2 a, vec2 b, vec2 point) { return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x); }
@@ -146,7 +153,7 @@ void cMagicWidget::StopBonus(int iKind) {
 }
 
 void cMagicWidget::ShowBonusEffect(int iKind, bool bOn) {
-  if (iKind == kPeopleBonus) {
+  if (iKind == kBonusFastPeople) {  // units leave trails
     for (cObject* pObject : FindObjectsByKind(kTypeMan, -1)) {
       if (pObject->GetType() != kTypeBoat && pObject->GetType() != kTypeOffroad) static_cast<cMan*>(pObject)->SetTrail(bOn);
     }
@@ -180,8 +187,8 @@ int cMagicWidget::GetStars() const {
 }
 
 int cMagicWidget::GetScore() const {
-  return static_cast<int>(m_fElapsed) * 10 + GetStars() * 1000 + m_iPeopleCount * 100 + m_iBuildCount * 100 +
-         m_iIncome * 10;
+  return static_cast<int>(m_fElapsed) * kScorePerSecond + GetStars() * kScorePerStar +
+         m_iPeopleCount * kScorePerPerson + m_iBuildCount * kScorePerBuilding + m_iIncome * kScorePerIncome;
 }
 
 void cMagicWidget::GameOver(const std::string& sReasonKey) {
@@ -241,5 +248,6 @@ void cMagicWidget::HighlightObjects(const std::string& sName, float fSeconds) {
 void cMagicWidget::ShowAmounts(const cResources& amounts, bool bLacking) {
   // A window message carries no vector: the level window reads it here.
   m_WindowAmounts = amounts;
-  SendMessage(kLevelWindow, kLevelWindowIncome, bLacking ? 0 : kAmountsAdded, bLacking ? kAmountsLacking : 0);
+  SendMessage(kLevelWindow, kLevelWindowIncome, bLacking ? 0 : kAmountsAddedParam,
+              bLacking ? kAmountsLackingData : 0);
 }

@@ -20,7 +20,6 @@ namespace {
 constexpr const char* kProgressSprite = "progress";  // work bar: frame 0 empty, frame 1 the fill
 constexpr const char* kOrderSignSprite = "target";   // sign over an object with queued orders
 constexpr const char* kNotFound = "not found";       // the text of a task without text
-constexpr int kShowFromLevel = 2;                    // window show mode of the level screens
 
 // Whether the text table holds a text for the key (an empty text or "<.>" count as none).
 bool HasLocaleText(const std::string& sKey) {
@@ -122,7 +121,7 @@ int cLevelWidget::OnEnterPlay() {
   }
   if (!m_bShowLevelWindow) return 0;
   if (g_pMiddle) {
-    g_pMiddle->ShowWindow(kLevelWindow, kShowFromLevel);
+    g_pMiddle->ShowWindow(kLevelWindow, kLevelShowMode);
   } else if (qel::g_pGame) {
     qel::g_pGame->GetGUI()->ShowWindow(kLevelWindow);
   }

@@ -23,8 +23,8 @@ inline constexpr const char* kLevelSceneName = "level";  // the level scene's wi
 inline constexpr const char* kLevelWindow = "level";     // the level's window, shown when play begins
 inline constexpr int kLevelWindowRecounted = 6000;       // window message: the tasks were recounted
 inline constexpr int kLevelWindowIncome = 6001;          // window message: resources came in or lack
-inline constexpr uint32_t kAmountsAdded = 1;             // 6001's param: the level's window amounts came in
-inline constexpr uint32_t kAmountsLacking = 1;           // 6001's data: the window amounts lack for an order
+inline constexpr uint32_t kAmountsAddedParam = 1;        // 6001's param: the level's window amounts came in
+inline constexpr uint32_t kAmountsLackingData = 1;       // 6001's data: the window amounts lack for an order
 
 // The level's reading of the active profile's "game_mode".
 enum tLevelGameMode : int {

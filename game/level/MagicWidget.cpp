@@ -21,7 +21,6 @@ cMagicWidget* g_pLevel = nullptr;
 namespace {
 constexpr const char* kSender = "cMagicWidget";
 constexpr const char* kFloatingFont = "ArialBold18";  // font of the texts that rise over the level
-constexpr int kDecorLayer = 3;                        // decorations are drawn under the objects
 constexpr int kAdvertLevels = 4;                      // the host hears level numbers up to this one
 
 struct tTaskName {

@@ -83,7 +83,7 @@ class cMagicWidget : public cLevelWidget {
   void AddResources(const cResources& amounts) override;
   int GetIncomeTotal() const { return m_iIncome; }
   // The amounts the level window was last told of (6001): an income, or what a click lacked; the
-  // message's param is kAmountsAdded for the one and its data kAmountsLacking for the other.
+  // message's param is kAmountsAddedParam for the one and its data kAmountsLackingData for the other.
   const cResources& GetWindowAmounts() const { return m_WindowAmounts; }
   // A barrier, or a unit that blocks the road.
   virtual bool IsBarrierTarget(const cGameObject* pObject) const;

@@ -19,6 +19,13 @@ class cScreenEffects;
 
 inline constexpr uint32_t kDefaultBackColour = 0xFF000000;  // ARGB behind the splash and loading screens
 
+// The show mode of a window: whether it was shown from the menus or from the level's screens (the
+// screens that go back, such as the credits and the options, return by it).
+enum tShowMode : int {
+  kMenuShowMode = 1,
+  kLevelShowMode = 2,
+};
+
 class cAppServices {
  public:
   virtual ~cAppServices() = default;
@@ -27,7 +34,7 @@ class cAppServices {
   virtual void EndSplash() = 0;
   virtual void FinishInit() = 0;
 
-  // Windows: loading one bound to its function, showing one in a mode, hiding the shown ones.
+  // Windows: loading one bound to its function, showing one in a show mode, hiding the shown ones.
   virtual qel::cWindow* LoadWindow(const std::string& sName, const qel::cPath& layout,
                                    std::unique_ptr<qel::cWindowFunction> pFunction) = 0;
   virtual bool ShowWindow(const std::string& sName, int iMode) = 0;

@@ -11,7 +11,6 @@
 #include "game/scene/AppServices.h"
 
 namespace {
-constexpr int kOpaqueLayers = 1;  // layers from 0 drawn without blending
 
 // The 1366 x 768 virtual screen with the side bars of a narrower window.
 void BeginVirtualScreen() {
@@ -28,7 +27,7 @@ void RestoreDrawing() {
 
 cBaseWidget::cBaseWidget(const std::string& sName) : qel::cWidget(sName) {
   for (int i = 0; i < kSceneLayerCount; ++i)
-    m_aLayerBlending[static_cast<size_t>(i)] = i < kOpaqueLayers ? kLayerBlendOff : kLayerBlendAlpha;
+    m_aLayerBlending[static_cast<size_t>(i)] = i == kGroundLayer ? kLayerBlendOff : kLayerBlendAlpha;
 }
 
 cBaseWidget::~cBaseWidget() {

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "engine/platform/Widget.h"
+#include "engine/render/BlendMode.h"
 #include "game/scene/Camera.h"
 #include "game/scene/ObjectMessages.h"
+#include "game/scene/SceneLayers.h"
 #include "game/scene/ScenePopups.h"
 #include "game/scene/TalkLine.h"
 #include "game/scene/Vec2.h"
@@ -48,11 +50,11 @@ enum tSceneObjectType : int {
   kTypeRoad = 18,
 };
 
-// The renderer's blend modes of the layers.
+// The renderer's blend modes, as the layers keep them.
 enum tLayerBlend : int {
-  kLayerBlendOff = 0,
-  kLayerBlendAlpha = 1,
-  kLayerBlendAdditive = 2,
+  kLayerBlendOff = qel::kBlendModeOff,
+  kLayerBlendAlpha = qel::kBlendModeAlpha,
+  kLayerBlendAdditive = qel::kBlendModeAdditive,
 };
 
 // Bits of the scene's input flags.
@@ -61,6 +63,8 @@ enum tInputFlag : int {
   kInputNoHover = 2,   // no hover tests (dialogue panel in, level finished)
   kInputLeftHeld = 4,  // the left button is held: the pointer's travel is summed
 };
+// The dialogue bits: a dialogue panel or the level's finish holds the level and its hover tests.
+inline constexpr int kDialogueBits = kInputHeld | kInputNoHover;
 
 inline constexpr float kClickTravel = 15.0f;  // virtual units the pointer may travel for a click
 
@@ -243,6 +247,8 @@ class cBaseWidget : public qel::cWidget {
   const std::vector<tTalkLine>& GetTalkLines() const { return m_vTalkLines; }
   int GetTalkIndex() const { return m_iTalkIndex; }
   float GetTalkPanelPosition() const { return m_fTalkPanel; }
+  // The dialogue bands have slid away completely: their slide offset is 0.
+  bool IsTalkPanelAway() const;
   float GetTalkPanelDirection() const { return m_fTalkPanelDirection; }
 
   // Editor mode: every layer with the objects' editor drawing and the screen effects. The editor's

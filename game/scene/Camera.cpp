@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-constexpr float kVirtualAspect = 1.7786459f;  // 1366 : 768
-constexpr float kNarrowAspect = 1.3333334f;   // 4 : 3; narrower windows keep the 4 : 3 bars
-}  // namespace
+namespace {}  // namespace
 
 tScreenRange GetScreenRange(int iWidth, int iHeight) {
   if (iWidth < 1 || iHeight < 1) return {};
   const float fWidth = static_cast<float>(iWidth);
   const float fHeight = static_cast<float>(iHeight);
-  const float fBar = (fHeight * kVirtualAspect - std::max(fWidth, fHeight * kNarrowAspect)) * 0.5f /
+  const float fBar = (fHeight * qel::kVirtualAspect - std::max(fWidth, fHeight * qel::kNarrowAspect)) * 0.5f /
                      (fHeight / kScreenHeight);
   return {std::trunc(fBar), std::trunc(kScreenWidth - fBar)};
 }

@@ -3,12 +3,13 @@
 // world size, the centre, the shake offset, the zoom with the value it eases to and the edge-scroll
 // speed, clamps them so that no area outside the world is shown, and converts between scene, virtual
 // screen and window pixels.
+#include "engine/render/VirtualScreen.h"
 #include "engine/util/Matrix.h"
 #include "game/scene/Rect.h"
 #include "game/scene/Vec2.h"
 
-inline constexpr float kScreenWidth = 1366.0f;  // virtual screen, units
-inline constexpr float kScreenHeight = 768.0f;  // virtual screen, units
+inline constexpr float kScreenWidth = qel::kVirtualWidth;  // the virtual screen in the scenes' floats, units
+inline constexpr float kScreenHeight = qel::kVirtualHeight;
 
 // The virtual screen's visible range in x for a back buffer of the size: the side bars at 4:3 and
 // narrower windows (L 171, R 1195), negative bars for windows wider than 1366:768.

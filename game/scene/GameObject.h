@@ -12,7 +12,6 @@
 #include "game/scene/Resources.h"
 
 inline constexpr int kGameObjectTypeId = 10;  // cGameObject::GetType
-inline constexpr int kGameObjectLayer = 5;    // layer of a new game object
 
 // Answers of cGameObject::CanSendUnit; the classes add their own.
 enum tSendResult : int {

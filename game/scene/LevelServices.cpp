@@ -1,4 +1,5 @@
 #include "game/scene/LevelServices.h"
+#include "engine/util/MathConstants.h"
 
 #include <cmath>
 
@@ -10,11 +11,10 @@ const cLevelRules& CurrentLevelRules() {
 }
 
 int DirectionSector(vec2 direction, int iSectors) {
-  constexpr float kTurn = 6.2831855f;
   if (iSectors <= 0) return 0;
-  const float fStep = kTurn / static_cast<float>(iSectors);
+  const float fStep = qel::kFullTurn / static_cast<float>(iSectors);
   // The half-step is added before truncating, so a sector is centred on its direction.
   float fAngle = std::atan2(direction.y, direction.x) + fStep * 0.5f;
-  if (fAngle < 0.0f) fAngle += kTurn;
+  if (fAngle < 0.0f) fAngle += qel::kFullTurn;
   return static_cast<int>(fAngle / fStep) % iSectors;
 }

@@ -6,12 +6,12 @@
 #include "engine/resources/ByteStream.h"
 #include "engine/util/PointInPolygon.h"
 #include "game/scene/BaseWidget.h"
+#include "engine/util/ColourByte.h"
 
 namespace {
 
 constexpr size_t kChildRoom = 4;   // children an object has room for at creation
 constexpr size_t kMarkerRoom = 8;  // marker points reserved by GetMarkerPoints
-constexpr uint32_t kWhite = 0xFFFFFFFF;
 constexpr float kEmptyAnimRate = 30.0f;  // frames per second of an animation without sprite
 
 }  // namespace
@@ -187,7 +187,7 @@ void cObject::SetColor(uint32_t uColour, uint32_t uMask) {
 }
 
 uint32_t cObject::GetColor() const {
-  const uint32_t uScene = m_pScene ? m_pScene->GetColor() : kWhite;
+  const uint32_t uScene = m_pScene ? m_pScene->GetColor() : qel::kOpaqueWhite;
   return (m_uColour & m_uColourMask) | (uScene & ~m_uColourMask);
 }
 

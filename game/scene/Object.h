@@ -16,6 +16,8 @@
 #include "game/scene/Rect.h"
 #include "game/scene/Vec2.h"
 #include "game/scene/SpriteAreas.h"
+#include "game/scene/SceneLayers.h"
+#include "engine/platform/api/FixedStep.h"
 
 namespace qel {
 class cByteReader;
@@ -26,10 +28,9 @@ class cTexture;
 class cBaseWidget;
 
 inline constexpr int kObjectTypeId = 1;            // cObject::GetType of the plain object
-inline constexpr int kDefaultObjectLayer = 9;      // layer of a new object
 inline constexpr int kStateInitial = -1;           // state of a new object
 inline constexpr int kStateRemoved = -2;           // state once the scene took the object out
-inline constexpr float kFixedStep = 0.033333335f;  // seconds of one fixed step (1/30)
+using qel::kFixedStep;                             // the objects step with the main loop
 
 // The four corners of a frame in the scene: bottom-left, bottom-right, top-right, top-left.
 using tFrameQuad = std::array<vec2, 4>;
@@ -197,7 +198,7 @@ class cObject {
   void RequestTexture(const tSpriteInfoEx& sprite);
 
   cBaseWidget* m_pScene = nullptr;
-  int m_iLayer = kDefaultObjectLayer;
+  int m_iLayer = kTopLayer;
   int m_iId = 0;
   std::string m_sName;
   std::string m_sKind;

@@ -13,7 +13,6 @@ namespace {
 
 constexpr uint32_t kDebugOutline = 0xFF000080;  // editor outline of the frame rectangle
 constexpr float kDebugMarkerSide = 8.0f;        // units; editor square of a marker
-constexpr int kBlendAdditive = 2;               // renderer blend mode of the flash
 constexpr float kFlashAlphaReference = 0.1f;    // alpha test of the flash pass
 constexpr uint32_t kOpaque = 0xFF000000;
 constexpr uint32_t kGreyStep = 0x010101;  // one step of equal red, green and blue
@@ -53,7 +52,7 @@ void cObject::DrawPasses(bool bQuads) {
     // The batch keeps what it drew after a flush, so it is emptied around the additive pass.
     pBatch->Flush();
     pBatch->Clear();
-    qel::g_pRender->SetBlendMode(kBlendAdditive, kFlashAlphaReference);
+    qel::g_pRender->SetBlendMode(qel::kBlendModeAdditive, kFlashAlphaReference);
     DrawFrame(current, kOpaque + uGrey * kGreyStep, bQuads);
     pBatch->Flush();
     pBatch->Clear();

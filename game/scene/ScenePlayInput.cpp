@@ -6,10 +6,9 @@
 #include "game/scene/overlays/FloatingTexts.h"
 #include "game/scene/Object.h"
 #include "game/scene/AppServices.h"
+#include "engine/platform/api/Keys.h"
 
 namespace {
-constexpr int kLeftButton = 0;
-constexpr int kTabKey = 9;                   // virtual-key number that opens the editor
 constexpr float kEdgeScrollSpeed = 1000.0f;  // units per second while the pointer is at an edge
 }  // namespace
 
@@ -45,11 +44,11 @@ void cBaseWidget::ChangeHover(cObject* pObject, int iPart) {
 int cBaseWidget::OnPlayEvent(int iEvent, tMessageParam param) {
   switch (iEvent) {
     case qel::kWidgetKeyDown:
-      if (g_pAppServices && g_pAppServices->GetDeveloperSwitch() != 0 && param == kTabKey)
+      if (g_pAppServices && g_pAppServices->GetDeveloperSwitch() != 0 && param == qel::kKeyTab)
         SetMode(kModeEditor);
       return 0;
     case qel::kWidgetMouseDown:
-      if (param == kLeftButton) m_iInputFlags |= kInputLeftHeld;
+      if (param == qel::kMouseLeft) m_iInputFlags |= kInputLeftHeld;
       // Any press while the left button is held starts the travel again.
       if (m_iInputFlags & kInputLeftHeld) {
         m_PressPoint = GetCursorScreenPos();
@@ -64,7 +63,7 @@ int cBaseWidget::OnPlayEvent(int iEvent, tMessageParam param) {
       }
       return 0;
     case qel::kWidgetMouseUp: {
-      if (param != kLeftButton) return 0;
+      if (param != qel::kMouseLeft) return 0;
       // The object clicked is the one the last fixed step found under the pointer.
       const bool bClick = m_pHovered && (m_iInputFlags & kInputLeftHeld) && m_fTravel < kClickTravel;
       m_iInputFlags &= ~kInputLeftHeld;

@@ -1,6 +1,7 @@
 // The scene's dialogue: the queue of talk lines shown one at a time in the window "talk" while the
 // scene is paused, and the black bands that slide in at the top and bottom of the screen.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/FindControl.h"
@@ -13,14 +14,13 @@
 #include "game/scene/AppServices.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/SpriteAreas.h"
+#include "engine/util/MathConstants.h"
 
 namespace {
 
 constexpr const char* kTalkWindow = "talk";
 constexpr const char* kPlayWindow = "level";     // shown again when the dialogue ends
-constexpr int kLevelScreenMode = 2;              // window mode of the level screens
 constexpr uint32_t kBandColour = 0xFF000000;     // opaque black
-constexpr float kStepSeconds = qel::kFixedStep;  // seconds of one fixed step
 constexpr int kSideCount = 2;                    // left and right
 
 // The controls of each side of the talk window, left first.
@@ -50,7 +50,7 @@ void SetFace(const tTalkLine& line) {
 // Shows the window as the level screens do; without the application object straight in the GUI.
 void ShowScreen(const char* pName) {
   if (g_pAppServices)
-    g_pAppServices->ShowWindow(pName, kLevelScreenMode);
+    g_pAppServices->ShowWindow(pName, kLevelShowMode);
   else if (qel::g_pGUI)
     qel::g_pGUI->ShowWindow(pName);
 }
@@ -69,12 +69,12 @@ void RequestFaceTextures(const std::string& sFace, const std::string& sEye, cons
 }
 
 void cBaseWidget::ShowTalkPanel() {
-  m_iInputFlags |= kInputHeld | kInputNoHover;
+  m_iInputFlags |= kDialogueBits;
   m_fTalkPanelDirection = 1.0f;
 }
 
 void cBaseWidget::HideTalkPanel() {
-  m_iInputFlags &= ~(kInputHeld | kInputNoHover);
+  m_iInputFlags &= ~kDialogueBits;
   m_fTalkPanelDirection = -1.0f;
 }
 
@@ -145,12 +145,14 @@ void cBaseWidget::EndTalk() {
 
 void cBaseWidget::SlideTalkPanel() {
   if (m_fTalkPanelDirection == 0.0f) return;
-  m_fTalkPanel += m_fTalkPanelDirection * kTalkPanelSpeed * kStepSeconds;
+  m_fTalkPanel += m_fTalkPanelDirection * kTalkPanelSpeed * qel::kFixedStep;
   if (m_fTalkPanel >= kTalkPanelHeight || m_fTalkPanel <= 0.0f) {
     m_fTalkPanel = std::clamp(m_fTalkPanel, 0.0f, kTalkPanelHeight);
     m_fTalkPanelDirection = 0.0f;
   }
 }
+
+bool cBaseWidget::IsTalkPanelAway() const { return std::fabs(m_fTalkPanel) < qel::kFloatEpsilon; }
 
 void cBaseWidget::DrawTalkPanel(qel::cSpriteBatch* pBatch) {
   if (m_fTalkPanel <= 0.0f || !pBatch) return;

@@ -10,6 +10,7 @@
 #include "engine/util/ColourByte.h"
 #include "engine/util/Log.h"
 #include "game/shell/Middle.h"
+#include "engine/platform/api/Keys.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ int cBaseWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uin
     case qel::kMsgDraw:
       return Draw(pWindow, uParam, uData);
     case qel::kMsgKeyDown:
-      if (!IsActive() && uParam == kKeyEscape && pWindow && pWindow->GetGUI()) {
+      if (!IsActive() && uParam == qel::kKeyEscape && pWindow && pWindow->GetGUI()) {
         pWindow->GetGUI()->HideWindow(pWindow->GetName());
         return 1;
       }

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "engine/gui/WindowFunction.h"
+#include "engine/platform/api/Keys.h"
 
 inline constexpr float kFadeSpeed = 2.0f;        // opacity per second: a full fade lasts 0.5 s
 inline constexpr float kShortestFade = 0.0001f;  // seconds; a shorter fade ends at once
 inline constexpr float kFadeZoom = 0.1f;         // extra scale of a fully transparent window
-inline constexpr int kKeyEscape = 27;            // virtual-key number
 
 class cBaseWF : public qel::cWindowFunction {
  public:

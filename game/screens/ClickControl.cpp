@@ -4,6 +4,7 @@
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowMessages.h"
 #include "engine/platform/Game.h"
+#include "engine/platform/api/Keys.h"
 
 bool ClickControl(qel::cWindow* pWindow, const std::string& sControl) {
   if (!pWindow || !pWindow->GetGUI()) return false;
@@ -13,10 +14,8 @@ bool ClickControl(qel::cWindow* pWindow, const std::string& sControl) {
 }
 
 bool ClickOnLeaveKey(qel::cWindow* pWindow, uint32_t uKey, const std::string& sControl) {
-  constexpr uint32_t kEnter = 13;  // virtual-key numbers
-  constexpr uint32_t kEscape = 27;
-  constexpr uint32_t kSpace = 32;
-  return (uKey == kEnter || uKey == kEscape || uKey == kSpace) && ClickControl(pWindow, sControl);
+  return (uKey == qel::kKeyEnter || uKey == qel::kKeyEscape || uKey == qel::kKeySpace) &&
+         ClickControl(pWindow, sControl);
 }
 
 bool ClickControlByWindowName(const std::string& sWindow, const std::string& sControl) {

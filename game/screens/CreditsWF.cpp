@@ -1,7 +1,5 @@
 #include "game/screens/CreditsWF.h"
 
-#include <cmath>
-
 #include "engine/gui/GUI.h"
 #include "engine/gui/Locale.h"
 #include "engine/gui/Window.h"
@@ -23,13 +21,9 @@ constexpr const char* kGameCenterButton = "game_center";
 constexpr const char* kLineKey = "credits%i";
 constexpr const char* kEndOfCredits = "<.>";  // the text that ends the list
 constexpr const char* kLineFont = "ArialRegular18";
-constexpr int kMenuShowMode = 1;   // opened from the menus
-constexpr int kLevelShowMode = 2;  // opened from a level's pause menu
-
-constexpr float kTalkPanelAway = 1.1920929e-07f;  // units of slide below which the dialogue bands are gone
 
 // The level's dialogue bands have slid out completely (or there is no level scene).
-bool IsTalkPanelAway() { return !g_pLevel || std::fabs(g_pLevel->GetTalkPanelPosition()) <= kTalkPanelAway; }
+bool IsTalkPanelAway() { return !g_pLevel || g_pLevel->IsTalkPanelAway(); }
 
 }  // namespace
 

@@ -1,8 +1,5 @@
 #include "game/screens/EscapePXWF.h"
 
-#include <cmath>
-#include <limits>
-
 #include "engine/gui/GUI.h"
 #include "engine/gui/Locale.h"
 #include "engine/gui/Window.h"
@@ -17,13 +14,6 @@
 
 namespace {
 
-constexpr int kAskYesNo = kBoxIconQuestion | kBoxButtonsYesNo;
-
-// The level's dialogue bands are in, wholly or partly.
-bool IsTalkPanelOut() {
-  return g_pLevel && std::fabs(g_pLevel->GetTalkPanelPosition()) >= std::numeric_limits<float>::epsilon();
-}
-
 void HideWindow(const qel::cWindow* pWindow) {
   if (pWindow->GetGUI()) pWindow->GetGUI()->HideWindow(pWindow->GetName());
 }
@@ -32,13 +22,13 @@ void Resume(const qel::cWindow* pWindow) {
   LowerScreenPause();
   HideWindow(pWindow);
   // While a dialogue panel is out, the dialogue stays the window on screen.
-  if (!IsTalkPanelOut() && g_pMiddle) g_pMiddle->ShowWindow("level", kLevelShowMode);
+  if ((!g_pLevel || g_pLevel->IsTalkPanelAway()) && g_pMiddle) g_pMiddle->ShowWindow("level", kLevelShowMode);
 }
 
 void Ask(const qel::cWindow* pWindow, const char* pText, const char* pCommand, MessageBoxAction* pAction) {
   HideWindow(pWindow);
   if (g_pMiddle)
-    g_pMiddle->ShowMessageBox(kAskYesNo, qel::GetLocaleString(pText), pCommand, pAction);
+    g_pMiddle->ShowMessageBox(kBoxAskYesNo, qel::GetLocaleString(pText), pCommand, pAction);
   else
     delete pAction;
 }

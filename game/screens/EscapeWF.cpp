@@ -4,10 +4,11 @@
 #include "game/screens/ClickControl.h"
 #include "game/screens/ControlName.h"
 #include "game/shell/Middle.h"
+#include "engine/platform/api/Keys.h"
 
 int cEscapeWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) {
   if (IsActive()) {
-    if ((iMessage == qel::kMsgKeyDown && uParam == kKeyEscape) || iMessage == qel::kMsgMiddleDown)
+    if ((iMessage == qel::kMsgKeyDown && uParam == qel::kKeyEscape) || iMessage == qel::kMsgMiddleDown)
       ClickControl(pWindow, "btResume");
     if (iMessage == qel::kMsgClicked && g_pMiddle) {
       if (IsControl(pWindow, uData, "btOptions")) {

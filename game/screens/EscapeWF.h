@@ -3,8 +3,6 @@
 // and the options and the level guide open over the frozen level.
 #include "game/screens/BaseWF.h"
 
-inline constexpr int kLevelShowMode = 2;  // the mode of every window shown from the level screens
-
 class cEscapeWF : public cBaseWF {
  public:
   int OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) override;

@@ -5,6 +5,7 @@
 #include "engine/gui/FindControl.h"
 #include "engine/gui/SliderCtrl.h"
 #include "engine/gui/WindowMessages.h"
+#include "engine/platform/api/Keys.h"
 #include "game/screens/ClickControl.h"
 #include "game/screens/SmoothListCtrl.h"
 
@@ -31,7 +32,7 @@ int cListPageWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam,
       m_pList->SetScroll(m_pSlider->GetMax() - m_pSlider->GetValue());
     }
   }
-  if (IsActive() && m_pEscapeButton && iMessage == qel::kMsgKeyDown && uParam == kKeyEscape)
+  if (IsActive() && m_pEscapeButton && iMessage == qel::kMsgKeyDown && uParam == qel::kKeyEscape)
     ClickControl(pWindow, m_pEscapeButton);
   return cBaseWF::OnMessage(pWindow, iMessage, uParam, uData);
 }

@@ -14,11 +14,9 @@
 #include "game/shell/MessageBoxStyle.h"
 #include "game/shell/Middle.h"
 #include "game/shell/Player.h"
+#include "engine/platform/api/Keys.h"
 
 namespace {
-
-constexpr int kAskYesNo = kBoxIconQuestion | kBoxButtonsYesNo;
-
 
 // The player's name in the profile label, or the new-player screen when nobody plays yet.
 // The player's name into the label "lbProfile", whose layout text is a key whose text holds "%s".
@@ -41,7 +39,7 @@ void OnClicked(qel::cWindow* pWindow, uint32_t uControl) {
   else if (IsControl(pWindow, uControl, "btOptions"))
     g_pMiddle->ShowWindow("options", kMenuShowMode);
   else if (IsControl(pWindow, uControl, "btExit"))
-    g_pMiddle->ShowMessageBox(kAskYesNo, qel::GetLocaleString("ConfirmExitGame"), "exit_game", nullptr);
+    g_pMiddle->ShowMessageBox(kBoxAskYesNo, qel::GetLocaleString("ConfirmExitGame"), "exit_game", nullptr);
 }
 
 }  // namespace
@@ -51,7 +49,7 @@ int cMainWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uin
   if (IsActive()) {
     switch (iMessage) {
       case qel::kMsgKeyDown:
-        if (uParam == kKeyEscape) ClickControl(pWindow, "btExit");
+        if (uParam == qel::kKeyEscape) ClickControl(pWindow, "btExit");
         break;
       case qel::kMsgLaidOut:
         m_pProfileLabel = GetControl(pWindow, "lbProfile");

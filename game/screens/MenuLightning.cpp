@@ -18,21 +18,21 @@ float Fraction(std::uint32_t& uSeed) { return static_cast<float>(DrawRandom15(uS
 
 bool cMenuLightning::Step(std::uint32_t& uSeed) {
   bool bBurst = false;
-  if (m_fNextBurst > kMenuStep) {
-    m_fNextBurst -= kMenuStep;
+  if (m_fNextBurst > qel::kFixedStep) {
+    m_fNextBurst -= qel::kFixedStep;
   } else {
     m_iFlashesLeft = (DrawRandom15(uSeed) % kFlashCountSpread + kFlashCountBase) / 100;
     m_fNextFlash = 0.0f;
     m_fNextBurst = Fraction(uSeed) * kBurstSpread + kBurstPause;
     bBurst = true;
   }
-  if (m_fNextFlash > kMenuStep) {
-    m_fNextFlash -= kMenuStep;
+  if (m_fNextFlash > qel::kFixedStep) {
+    m_fNextFlash -= qel::kFixedStep;
   } else if (m_iFlashesLeft > 0) {
     m_fFlash = Fraction(uSeed) * kFlashSpread + kFlashLength;
     --m_iFlashesLeft;
     m_fNextFlash = Fraction(uSeed) * kFlashSpread + kFlashPause;
   }
-  m_fFlash = m_fFlash > kMenuStep ? m_fFlash - kMenuStep : 0.0f;
+  m_fFlash = m_fFlash > qel::kFixedStep ? m_fFlash - qel::kFixedStep : 0.0f;
   return bBurst;
 }

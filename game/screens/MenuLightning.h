@@ -3,7 +3,7 @@
 // first 5 seconds after the scene was made, drawn from the shared random seed.
 #include <cstdint>
 
-inline constexpr float kMenuStep = 1.0f / 30.0f;  // seconds of one fixed step
+#include "engine/platform/api/FixedStep.h"
 
 class cMenuLightning {
  public:

@@ -1,11 +1,12 @@
 #include "game/screens/MenuParallax.h"
+#include "engine/util/MathConstants.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr float kShortestDirection = 1.1920929e-7f;  // a shorter difference gives no direction
+constexpr float kShortestDirection = qel::kFloatEpsilon;  // a shorter difference gives no direction
 constexpr float kReachX = 683.0f;                    // units the horizontal distance counts at most
 constexpr float kReachY = 384.0f;                    // units the vertical distance counts at most
 

@@ -17,6 +17,7 @@
 #include "game/screens/extras/ExtrasState.h"
 #include "game/shell/Middle.h"
 #include "game/scene/SpriteAreas.h"
+#include "game/scene/AppRandom.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void PlayThunder() { qel::PlaySoundOnce(kThunder); }
 cMenuWidget::cMenuWidget() : cMenuBaseWidget(kMenuWidgetName), m_Follower(GetMouseScenePos()) {}
 
 int cMenuWidget::GetLayerBlending(int iLayer) const {
-  return iLayer == 0 ? kLayerBlendAlpha : cMenuBaseWidget::GetLayerBlending(iLayer);
+  return iLayer == kGroundLayer ? kLayerBlendAlpha : cMenuBaseWidget::GetLayerBlending(iLayer);
 }
 
 void cMenuWidget::OnFocus(qel::cGame* pGame) {
@@ -153,11 +154,10 @@ void cMenuWidget::UpdateObjects() {
   m_Follower.Step(GetMouseScenePos());
   const vec2 sceneSize = GetCamera().GetSceneSize();
   m_aOffsets = ParallaxOffsets(m_Follower.GetPosition(), sceneSize.x, sceneSize.y);
-  uint32_t uSpare = 0;
-  if (m_Lightning.Step(g_pMiddle ? g_pMiddle->GetRandomSeed() : uSpare)) PlayThunder();
+  if (m_Lightning.Step(GetAppRandomSeed())) PlayThunder();
   if (m_pLightning)
     m_pLightning->SetColor(m_Lightning.IsFlashing() ? kFlashColour : kDarkColour, 0xFFFFFFFFu);
-  StepParticles(kMenuStep);
+  StepParticles(qel::kFixedStep);
 }
 
 void cMenuWidget::DrawParticles(cParticleDrawing& particles) {

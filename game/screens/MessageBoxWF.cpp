@@ -10,6 +10,7 @@
 #include "engine/util/Format.h"
 #include "game/screens/ClickControl.h"
 #include "engine/gui/FindControl.h"
+#include "engine/platform/api/Keys.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ int cMessageBoxWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uPara
 }
 
 bool cMessageBoxWF::OnKey(int iKey) {
-  if (iKey == kKeyEnter) return ClickControl(m_pWindow, kFirstButton);
-  if (iKey != kKeyEscape) return false;
+  if (iKey == qel::kKeyEnter) return ClickControl(m_pWindow, kFirstButton);
+  if (iKey != qel::kKeyEscape) return false;
   const qel::cCtrl* pCancel = GetControl(m_pWindow, kSecondButton);
   const bool bCancelShown = pCancel && pCancel->TestFlags(qel::kCtrlVisible);
   return ClickControl(m_pWindow, bCancelShown ? kSecondButton : kFirstButton);

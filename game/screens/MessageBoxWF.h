@@ -11,7 +11,6 @@
 #include "game/shell/MessageBox.h"
 #include "game/shell/MessageBoxAction.h"
 
-inline constexpr int kKeyEnter = 13;                 // virtual-key number
 inline constexpr const char* kLineLabel = "line%i";  // the text labels of a layout without "text"
 
 class cMessageBoxWF : public cBaseWF, public cMessageBox {

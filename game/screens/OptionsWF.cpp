@@ -21,6 +21,7 @@
 #include "game/screens/ShowScreen.h"
 #include "game/shell/Middle.h"
 #include "game/shell/Settings.h"
+#include "engine/platform/api/Keys.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ int cOptionsWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, 
         LowerScreenPause();
         break;
       case qel::kMsgKeyDown:
-        if (uParam == kKeyEscape) ClickControl(pWindow, "btBack");
+        if (uParam == qel::kKeyEscape) ClickControl(pWindow, "btBack");
         break;
       case qel::kMsgCheckToggled:
         OnChecked(pWindow, uParam, uData);

@@ -16,12 +16,11 @@
 #include "game/shell/Middle.h"
 #include "game/shell/Player.h"
 #include "game/shell/ProfileValue.h"
+#include "engine/platform/api/Keys.h"
 
 namespace {
 
 constexpr const char* kSender = "cProfileAddWF";
-constexpr int kMenuMode = 1;   // show mode of the menu screens
-constexpr int kKeyEnter = 13;  // virtual-key number
 constexpr std::u32string_view kWrapNameCharacters =
     U"_0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 // Punctuation a name never holds outside the "zh" locale.
@@ -82,8 +81,8 @@ int cProfileAddWF::Handle(qel::cWindow* pWindow, int iMessage, uint32_t uParam, 
       OnRefresh(pWindow);
       break;
     case qel::kMsgKeyDown:
-      if (uParam == kKeyEscape) ClickControl(pWindow, "cancel");
-      if (uParam == kKeyEnter) ClickControl(pWindow, "ok");
+      if (uParam == qel::kKeyEscape) ClickControl(pWindow, "cancel");
+      if (uParam == qel::kKeyEnter) ClickControl(pWindow, "ok");
       break;
     case qel::kMsgChar: {
       const bool bCharWrap = qel::g_pGame && qel::g_pGame->IsCharWrap();
@@ -142,7 +141,7 @@ void cProfileAddWF::OnRefresh(qel::cWindow* pWindow) {
 void cProfileAddWF::OnClicked(qel::cWindow* pWindow, uint32_t uControl) {
   const bool bAdding = m_pCancel != nullptr;
   if (static_cast<int>(uControl) == pWindow->GetControlIndex("ok") && !Submit()) return;
-  if (g_pMiddle) g_pMiddle->ShowWindow(bAdding ? "profile_select" : "menu", kMenuMode);
+  if (g_pMiddle) g_pMiddle->ShowWindow(bAdding ? "profile_select" : "menu", kMenuShowMode);
 }
 
 bool cProfileAddWF::Submit() {

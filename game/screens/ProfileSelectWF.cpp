@@ -15,11 +15,10 @@
 #include "game/screens/SmoothListCtrl.h"
 #include "game/shell/MessageBoxStyle.h"
 #include "game/shell/Middle.h"
+#include "engine/platform/api/Keys.h"
 
 namespace {
 
-constexpr int kMenuMode = 1;   // show mode of the menu screens
-constexpr int kKeyEnter = 13;  // virtual-key number
 constexpr int kRowAlign = qel::kAlignCenter | qel::kAlignMiddle;
 constexpr const char* kDeleteCommand = "delete,%s,%s";  // deleted player, player logged on instead
 
@@ -47,7 +46,7 @@ int cProfileSelectWF::Handle(qel::cWindow* pWindow, int iMessage, uint32_t uPara
       OnRefresh(pWindow);
       break;
     case qel::kMsgKeyDown:
-      if (uParam == kKeyEnter || uParam == kKeyEscape) ClickControl(pWindow, "btOk");
+      if (uParam == qel::kKeyEnter || uParam == qel::kKeyEscape) ClickControl(pWindow, "btOk");
       break;
     case qel::kMsgLeftUp:
       if (qel::IsButtonRelease(iMessage, uParam)) break;
@@ -102,7 +101,7 @@ void cProfileSelectWF::OnClicked(qel::cWindow* pWindow, uint32_t uControl) {
   const int iRows = static_cast<int>(m_vIds.size());
   if (IsControl(pWindow, uControl, "btAdd")) {
     if (iRows < kMaxPlayerCount)
-      g_pMiddle->ShowWindow("profile_add", kMenuMode);
+      g_pMiddle->ShowWindow("profile_add", kMenuShowMode);
     else
       ShowError("ErrorMaxPlayerCount");
   } else if (IsControl(pWindow, uControl, "btDelete")) {
@@ -114,7 +113,7 @@ void cProfileSelectWF::OnClicked(qel::cWindow* pWindow, uint32_t uControl) {
     const int iRow = m_pList->FindSelected(0);
     if (iRow >= iRows) return;
     g_pMiddle->LogonPlayer(m_vIds[iRow]);
-    g_pMiddle->ShowWindow("menu", kMenuMode);
+    g_pMiddle->ShowWindow("menu", kMenuShowMode);
   }
 }
 

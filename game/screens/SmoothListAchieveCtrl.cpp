@@ -5,10 +5,10 @@
 #include "engine/platform/Game.h"
 #include "engine/render/Font.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/util/ColourByte.h"
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFF;  // ARGB of the icon and the text before any markup
 
 }  // namespace
 
@@ -37,12 +37,13 @@ void cSmoothListAchieveCtrl::Draw(qel::cSpriteBatch& batch) const {
   const vec2 icon = IconSize();
   if (m_Icon.HasTexture())
     AddSpriteFrame(batch, m_Icon.m_Info, m_Icon.m_Anim.GetFrame(),
-                   {rect.m_fX, rect.m_fY + rect.m_fHeight - icon.y - kListIconTop, icon.x, icon.y}, kWhite);
+                   {rect.m_fX, rect.m_fY + rect.m_fHeight - icon.y - kListIconTop, icon.x, icon.y},
+                   qel::kOpaqueWhite);
   if (!m_pFont) return;
   const qel::tFontMetrics& metrics = m_pFont->GetMetrics();
   const float fLeft = rect.m_fX + icon.x + kListIconGap;
   float fLineTop = rect.m_fY + rect.m_fHeight;
-  uint32_t uColour = kWhite;
+  uint32_t uColour = qel::kOpaqueWhite;
   for (int i = 0; i < m_Lines.GetLineCount(); ++i) {
     const qel::tTextRect& line = m_Lines.GetLineRect(i);
     const float x = m_bCentred ? fLeft + (rect.m_fWidth - line.m_fWidth) * 0.5f + line.m_fX : fLeft - line.m_fX;

@@ -1,8 +1,8 @@
 #include "game/screens/SmoothListImageCtrl.h"
+#include "engine/util/ColourByte.h"
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFF;  // ARGB
 
 }  // namespace
 
@@ -17,6 +17,7 @@ cSmoothListImageCtrl::cSmoothListImageCtrl(int iMargin, const std::string& sSpri
 void cSmoothListImageCtrl::Draw(qel::cSpriteBatch& batch) const {
   if (!m_Picture.HasTexture()) return;
   const qel::tFloatRect rect = GetRect();
-  DrawSpriteFrame(m_Picture, &batch, {rect.m_fX + rect.m_fWidth * 0.5f, rect.m_fY + rect.m_fHeight * 0.5f + m_fMargin},
-                  kWhite);
+  DrawSpriteFrame(m_Picture, &batch,
+                  {rect.m_fX + rect.m_fWidth * 0.5f, rect.m_fY + rect.m_fHeight * 0.5f + m_fMargin},
+                  qel::kOpaqueWhite);
 }

@@ -13,6 +13,7 @@
 #include "game/scene/BaseWidget.h"
 #include "game/screens/BaseWF.h"
 #include "game/shell/Middle.h"
+#include "engine/platform/api/Keys.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ int cTalkWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uin
     case qel::kMsgKeyDown:
       if (m_bTalking) {
         qel::cWindowFunction::OnMessage(pWindow, iMessage, uParam, uData);
-        return MoveOn(uParam == kKeyEscape);
+        return MoveOn(uParam == qel::kKeyEscape);
       }
       break;
     case qel::kMsgLeftDown:

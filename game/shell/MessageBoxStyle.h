@@ -12,6 +12,7 @@ enum tMessageBoxStyle : int {
   kBoxButtonsYesNo = 0x400,     // "Yes" and "No"
   kBoxIconMask = 0xFF,
   kBoxButtonMask = 0xFF00,
+  kBoxAskYesNo = kBoxIconQuestion | kBoxButtonsYesNo,  // a question with "Yes" and "No"
 };
 
 // The sprite of the style's icon: "icon_error", "icon_info", "icon_warning", "icon_question", or

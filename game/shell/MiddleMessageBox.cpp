@@ -17,8 +17,6 @@ namespace {
 
 constexpr const char* kSender = "cMiddle";
 constexpr const char* kMessageBoxWindow = "messagebox";
-constexpr int kMenuMode = 1;   // show mode of the menu screens
-constexpr int kLevelMode = 2;  // show mode of the level screens
 
 }  // namespace
 
@@ -89,7 +87,7 @@ bool cMiddle::ShowMessageBox(int iStyle, const std::string& sText, const std::st
   if (MessageBoxButtons(iStyle, pFirst, pSecond))
     box.SetButtons(qel::GetLocaleString(pFirst), *pSecond ? qel::GetLocaleString(pSecond) : std::string());
   box.SetCommand(sCommand);
-  return ShowWindow(kMessageBoxWindow, kMenuMode);
+  return ShowWindow(kMessageBoxWindow, kMenuShowMode);
 }
 
 void cMiddle::OnWindowRemoved(const std::string& sName) {
@@ -104,20 +102,20 @@ void cMiddle::OnWindowRemoved(const std::string& sName) {
       LogonPlayer(sLogon);
       DeletePlayer(sDeleted);
     }
-    ShowWindow("profile_select", kMenuMode);
+    ShowWindow("profile_select", kMenuShowMode);
   } else if (sKind == "profile_select" || sKind == "profile_new" || sKind == "profile_add") {
-    ShowWindow(sKind, kMenuMode);
+    ShowWindow(sKind, kMenuShowMode);
   } else if (sKind == kCorruptedProfileCommand) {
     if (cPlayer* pPlayer = m_Profiles.GetActivePlayer()) pPlayer->DamageNoticeSeen();
     if (qel::g_pGame) qel::g_pGame->SetFocus("map");
   } else if (sKind == "level_restart_confirmation" || sKind == "level_leaving_confirmation") {
     if (!bFirst)
-      ShowWindow("level", kLevelMode);
+      ShowWindow("level", kLevelShowMode);
     else if (MessageBoxAction* pAction = box.GetAction())
       pAction->Execute();
   } else if (sKind == "exit_game") {
     if (!bFirst)
-      ShowWindow("menu", kMenuMode);
+      ShowWindow("menu", kMenuShowMode);
     else if (qel::g_pGame)
       qel::g_pGame->ExecCommand("exit");
   }

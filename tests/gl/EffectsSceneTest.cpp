@@ -99,7 +99,7 @@ TEST_F(GlEffectsScene, FireSmokeRainSnowAndASalute) {
   cSpriteAnimList salute;
   salute.SetSoundPlayer(nullptr);
   for (cEffect* pEffect : {&fire, &smoke}) pEffect->Draw(identity);  // the axes of the first update
-  weather.Draw(identity, kWeatherLayer);
+  weather.Draw(identity, kTopLayer);
   for (int i = 0; i < kWarmUpSteps; ++i) {
     if (i == kWarmUpSteps - 12) salute.AddSalute(kSalute, 64.0f, 0.15f, "salute_quiet", -1);
     fire.Update(kStep);
@@ -120,7 +120,7 @@ TEST_F(GlEffectsScene, FireSmokeRainSnowAndASalute) {
   fire.Draw(identity);
   salute.DrawToBatch(&m_Batch);
   m_Batch.Flush();
-  weather.Draw(identity, kWeatherLayer);
+  weather.Draw(identity, kTopLayer);
   PresentAndCapture();
 
   // The fire's heart is bright and warm; the rain streaks lighten the sky on the left; the snow on the

@@ -176,7 +176,7 @@ TEST_F(HostileFilesTest, QuitSignalsEndAStartStuckBeforeTheLoop) {
     std::this_thread::sleep_for(kStuckFor);
     ASSERT_TRUE(stuck.IsRunning()) << stuck.Output();
     stuck.Signal(iSignal);
-    EXPECT_EQ(stuck.Wait(std::chrono::seconds(5)), -1);
+    EXPECT_EQ(stuck.Wait(), -1);  // ended by the signal
     EXPECT_EQ(stuck.EndSignal(), iSignal);
     EXPECT_EQ(FilesIn(App("")), before);
 

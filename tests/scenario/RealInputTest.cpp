@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/render/Render.h"
 #include "engine/resources/DataManager.h"
 #include "game/screens/ProfileSelectWF.h"
 #include "tests/scenario/support/RealWindow.h"
@@ -68,24 +69,31 @@ class RealInput : public ::testing::Test {
   cRealWindowGame& Start(tScreenSize size) {
     m_pGame = std::make_unique<cRealWindowGame>(m_Home, size.m_iWidth, size.m_iHeight);
     m_sSize = std::to_string(size.m_iWidth) + "x" + std::to_string(size.m_iHeight);
-    EXPECT_TRUE(m_pGame->Start()) << "no X screen or no game: " << m_Home.GetPath();
-    EXPECT_TRUE(m_pGame->WaitFor(kMenuFocused)) << m_pGame->Game().Output();
-    // The menu scene shows the main menu first, and the name prompt over it at a first start.
-    EXPECT_TRUE(m_pGame->WaitFor(Shown("menu"))) << m_pGame->Game().Output();
+    [&] {
+      ASSERT_TRUE(m_pGame->Start()) << "no X screen or no game: " << m_Home.GetPath();
+      ASSERT_TRUE(m_pGame->WaitFor(kMenuFocused)) << m_pGame->Game().Output();
+      // The menu scene shows the main menu first, and the name prompt over it at a first start.
+      ASSERT_TRUE(m_pGame->WaitFor(Shown("menu"))) << m_pGame->Game().Output();
+    }();
     Settle();
     return *m_pGame;
   }
   // The same home once more, on a new screen.
   cRealWindowGame& Restart(tScreenSize size) {
+    if (HasFatalFailure()) return *m_pGame;
     m_pGame.reset();
     ++m_iRun;
     return Start(size);
   }
 
-  // The step, then the line, then the screenshot named after the test, the run and the step.
+  // The step, then the line, then the screenshot named after the test, the run and the step. Once a
+  // step has failed the game is not where the later ones expect it: they are left out, and the test
+  // ends without waiting for what cannot come.
   template <class tStep>
   void Step(const std::string& sName, const std::string& sLine, tStep step) {
-    EXPECT_TRUE(m_pGame->ThenWait(sLine, step)) << sName << ": no '" << sLine << "'\n" << m_pGame->Game().Output();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(m_pGame->ThenWait(sLine, step)) << sName << ": no '" << sLine << "'\n"
+                                                << m_pGame->Game().Output();
     Settle();
     m_pGame->Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-" + sName);
   }
@@ -93,7 +101,8 @@ class RealInput : public ::testing::Test {
   // The first start's prompt: the name typed over the suggested one, the mode box ticked, OK.
   void EnterName(const std::string& sName, const std::string& sModeBox) {
     cRealWindowGame& game = *m_pGame;
-    EXPECT_TRUE(game.WaitFor(Shown("profile_new")));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(game.WaitFor(Shown("profile_new"))) << game.Game().Output();
     Settle();
     TypeName("profile_new.lua", sName);
     EXPECT_TRUE(game.Click("profile_new.lua", sModeBox));
@@ -122,9 +131,14 @@ class RealInput : public ::testing::Test {
   // Exit, the question, Yes: the game ends well with nothing to warn of in its log.
   void ExitWithYes() {
     cRealWindowGame& game = *m_pGame;
+    if (HasFatalFailure()) return;
     Step("exit-question", Shown("messagebox"), [&] { game.Click("mainExtra.lua", "btExit"); });
-    EXPECT_TRUE(game.Click("messagebox.lua", "ok"));
-    EXPECT_EQ(game.Game().Wait(qel::test::kRealWindowTimeout), 0) << game.Game().Output();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(game.DoUntil(
+        "The game's end", [&] { return !game.Game().IsRunning(); },
+        [&] { game.Click("messagebox.lua", "ok"); }))
+        << game.Game().Output();
+    EXPECT_EQ(game.Game().Wait(), 0) << game.Game().Output();
     EXPECT_EQ(qel::test::WarningLines(game.Game().HtmlLog()), "");
   }
 
@@ -160,11 +174,11 @@ TEST_P(RealInputSized, FirstStartTakesTheNameAndTheModeAndTheMenuKeepsThem) {
     Step(sButton, Shown("map"), [&] { game.Click("mainExtra.lua", sButton); });
     Step(sButton + "-back", Shown("menu"), [&] { game.Click("map.lua", "back"); });
   }
-  Step("hint", Shown("menu"), [&] {
+  Step("hint-options", Shown("options"), [&] {
     game.Hover("mainExtra.lua", "btStartNormal");
     game.Click("mainExtra.lua", "btOptions");
-    game.Click("options.lua", "btBack");
   });
+  Step("hint", Shown("menu"), [&] { game.Click("options.lua", "btBack"); });
   game.Hover("mainExtra.lua", "btStartNormal");
   Settle();
   game.Shot(TestName() + "-" + m_sSize + "-hint");
@@ -219,8 +233,18 @@ TEST_F(RealInput, CreditsAndBack) {
 TEST_F(RealInput, PlayersAreAddedAndDeleted) {
   cRealWindowGame& game = Start(kScreenSizes[1]);
   EnterName("Ann", "multi");
-  const tWindowPoint link = game.RightEndOfText(game.Place("mainExtra.lua", "btProfile"));
-  Step("players", Shown("profile_select"), [&] { game.ClickAt({link.m_iX - 12, link.m_iY}); });
+  // The line is centred on the screen and the link's text ends within the link's place: it is looked
+  // for there until a frame shows it (a slow frame may still show the prompt), and again at each try.
+  Step("players", Shown("profile_select"), [&] {
+    const tLayoutRect place = game.Rect("mainExtra.lua", "btProfile");
+    const tWindowPoint middle =
+        game.ScenePoint(static_cast<float>(qel::kVirtualWidth) / 2, place.m_fY + place.m_fHeight / 2);
+    const int iRight = game.ScenePoint(place.m_fX + place.m_fWidth, 0.0f).m_iX;
+    tWindowPoint link = game.Place("mainExtra.lua", "btProfile");
+    qel::test::WaitUntil([&] { return game.RightEndOfText(middle, middle.m_iX, iRight, &link); },
+                         qel::test::kAnswerTimeout, std::chrono::milliseconds(200));
+    game.ClickAt({link.m_iX - 12, link.m_iY});
+  });
   Step("add", Shown("profile_add"), [&] { game.Click("profile_select.lua", "btAdd"); });
   TypeName("profile_add.lua", "Bob");
   Step("added", Shown("profile_select"), [&] { game.Key("Return"); });
@@ -309,13 +333,10 @@ TEST_F(RealInput, TheFirstLevelIsPlayedFromTheMapToItsResultsAndTheNextOneOpens)
   Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
   // The first level's sign: its foot at (150, 348) on the map, which a 4 : 3 window shows one to one.
   // A slow frame may take the two clicks apart, as it may for a player, who then double-clicks again.
-  for (int iTry = 0; iTry < 3 && game.Count("cMagicWidget: Start-Level 1") == 0; ++iTry) {
-    EXPECT_TRUE(game.DoubleClickAt({150, 768 - 348 - 24}));
-    for (int i = 0; i < 100 && game.Count("cMagicWidget: Start-Level 1") == 0; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  ASSERT_TRUE(game.WaitFor("cMagicWidget: Start-Level 1")) << game.Game().Output();
-  EXPECT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
+  ASSERT_TRUE(game.ThenWait("cMagicWidget: Start-Level 1", [&] {
+    game.DoubleClickAt({150, 768 - 348 - 24});
+  })) << game.Game().Output();
+  ASSERT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
   Settle();
   game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-level");
   Settle();

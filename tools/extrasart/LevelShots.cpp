@@ -1,6 +1,5 @@
 #include "tools/extrasart/LevelShots.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include "engine/gui/Locale.h"
@@ -106,7 +105,6 @@ bool cLevelShots::Shoot(int iIndex, spriteatlas::tPixels* pFrame, spriteatlas::t
   const qel::cPath file(qel::Format("{StaticPath}/level/level%03i.lvl", iIndex));
   if (!qel::cFileSystem::FileExists(file)) return false;
   game.m_pGarden->GetRandomSeed() = kShotSeed;
-  std::srand(1);
   game.m_pGarden->SetCurLevelIndex(iIndex);
   game.m_pGarden->SwitchWidget("level", "menu");
   for (int i = 0; i < kMaxStartFrames && g_pLevel->GetMode() != kModePlay; ++i) game.Step();

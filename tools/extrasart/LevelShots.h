@@ -5,12 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/VirtualScreen.h"
 #include "tools/spriteatlas/SvgDrawing.h"
 
 namespace extrasart {
 
-inline constexpr int kShotWidth = 1366;  // pixels of a level's frame: the whole virtual screen
-inline constexpr int kShotHeight = 768;
+inline constexpr int kShotWidth = qel::kVirtualWidth;  // pixels of a level's frame: the whole virtual screen
+inline constexpr int kShotHeight = qel::kVirtualHeight;
 
 class cLevelShots {
  public:

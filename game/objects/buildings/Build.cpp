@@ -13,6 +13,7 @@
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
 #include "game/scene/anim/SpriteAnimList.h"
+#include "game/objects/items/Bonus.h"
 
 namespace {
 constexpr float kHalfPi = 1.5707964f;
@@ -29,15 +30,15 @@ struct tProductionKind {
   const char* m_pStartSound;
   int m_iProduct;
   std::array<int, 3> m_aWoodPrice;  // at levels -1, 0, 1
-  int m_iBonusKind;                 // the level's production bonus; -1: none
+  int m_iBonusKind;                 // the level's production bonus, or kBonusNone
 };
 
 constexpr std::array<tProductionKind, 5> kProductionKinds{{
-    {"house", "house", "house_start", kResourceMoney, {60, 120, 180}, 3},
-    {"sawmill", "sawmill", "sawmill_start", kResourceWood, {40, 140, 160}, 2},
-    {"burger", "burger", "burger_start", kResourceFood, {40, 80, 120}, 1},
-    {"derrick", "gas", "derrick_start", kResourceGas, {80, 120, 180}, -1},
-    {"dogfood", "dogfood", "dogfood_start", kResourceBone, {40, 80, 120}, -1},
+    {"house", "house", "house_start", kResourceMoney, {60, 120, 180}, kBonusFastMoney},
+    {"sawmill", "sawmill", "sawmill_start", kResourceWood, {40, 140, 160}, kBonusFastWood},
+    {"burger", "burger", "burger_start", kResourceFood, {40, 80, 120}, kBonusFastFood},
+    {"derrick", "gas", "derrick_start", kResourceGas, {80, 120, 180}, kBonusNone},
+    {"dogfood", "dogfood", "dogfood_start", kResourceBone, {40, 80, 120}, kBonusNone},
 }};
 constexpr std::array<float, 3> kProductionPeriod{22.0f, 18.0f, 15.0f};  // seconds at levels 0, 1, 2
 constexpr std::array<int, 3> kProductionYield{10, 15, 20};
@@ -54,7 +55,7 @@ const tProductionKind* FindProductionKind(std::string_view sKind, bool bWithGas)
 
 int BonusKindOf(const std::string& sKind) {
   const tProductionKind* pKind = FindProductionKind(sKind, false);
-  return pKind ? pKind->m_iBonusKind : -1;
+  return pKind ? pKind->m_iBonusKind : kBonusNone;
 }
 
 const char* ProductNameOf(const std::string& sKind) {

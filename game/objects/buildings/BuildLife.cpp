@@ -11,9 +11,9 @@
 #include "game/scene/AppRandom.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
+#include "engine/util/MathConstants.h"
 
 namespace {
-constexpr float kFullTurn = 6.2831855f;
 constexpr float kPulseBuilt = 3.5f;     // radians per second of the repair icon's bob, built
 constexpr float kPulseNotBuilt = 1.5f;  // and not built
 constexpr float kSwingDecay = 0.9f;
@@ -21,7 +21,7 @@ constexpr float kSwing = 0.3f;  // radians either side
 constexpr float kSwingSpeed = 6.0f;
 constexpr float kBonusStep = 0.16666667f;  // radians per step of the bonus pulse
 constexpr float kBonusScale = 0.1f;
-constexpr float kMinProgress = 1.1920929e-7f;
+constexpr float kMinProgress = qel::kFloatEpsilon;
 }  // namespace
 
 bool IsItemAbsent(const cItem* pItem) { return pItem && !pItem->IsPresent(); }
@@ -33,7 +33,7 @@ void cBuild::Update() {
   if (m_bPaused) return;
   if (g_pLevelServices && g_pLevelServices->HasResources(CurrentPrice())) {
     m_fPulseAngle += (IsBuilt() ? kPulseBuilt : kPulseNotBuilt) * kFixedStep;
-    if (m_fPulseAngle >= kFullTurn) m_fPulseAngle = 0.0f;
+    if (m_fPulseAngle >= qel::kFullTurn) m_fPulseAngle = 0.0f;
   }
   UpdateFires(m_aFires);
   m_BuildSmoke.Update(kFixedStep);
@@ -73,7 +73,7 @@ void cBuild::UpdateProduction() {
 void cBuild::UpdateBonusPulse() {
   if (!m_bBonusEffect) return;
   m_fBonusAngle += kBonusStep;
-  if (m_fBonusAngle >= kFullTurn) m_fBonusAngle = 0.0f;
+  if (m_fBonusAngle >= qel::kFullTurn) m_fBonusAngle = 0.0f;
   SetScaleXY(1.0f + kBonusScale * std::cos(m_fBonusAngle), 1.0f + kBonusScale * std::sin(m_fBonusAngle));
 }
 

@@ -11,9 +11,10 @@
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
 #include "game/scene/SpriteAreas.h"
+#include "engine/util/MathConstants.h"
 
 namespace {
-constexpr float kMinDistance = 1.1920929e-7f;
+constexpr float kMinDistance = qel::kFloatEpsilon;  // a shorter distance gives no direction
 constexpr const char* kLife = "life";
 constexpr const char* kNone = "none";
 constexpr const char* kDynamiteTimeSprite = "worker_gather0";  // the worker's gesture sets the fuse time

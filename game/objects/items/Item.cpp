@@ -10,10 +10,10 @@
 #include "game/scene/AppRandom.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
+#include "engine/util/MathConstants.h"
 
 namespace {
-constexpr float kFullTurn = 6.2831855f;
-constexpr float kBobTilt = 0.07853982f;
+constexpr float kBobTilt = qel::kPi / 40.0f;  // radians
 constexpr float kSparkFirst = 15.0f;
 constexpr float kSparkRearm = 10.0f;
 constexpr float kSparkRandom = 5.0f;
@@ -73,7 +73,7 @@ const tItemKind* FindItemKind(const std::string& sKind) {
 }  // namespace
 
 cItem::cItem(cBaseWidget* pScene) : cGameObject(pScene) {
-  m_fBobPhase = DrawAppFraction() * kFullTurn;
+  m_fBobPhase = DrawAppFraction() * qel::kFullTurn;
   m_fSparkTimer = DrawAppFraction() * kSparkFirst;
 }
 
@@ -120,7 +120,7 @@ void cItem::Update() {
   m_Spark.m_Anim.Update(kFixedStep);
   if (m_bBoatItem && !m_bFish) {
     m_fBobPhase += kFixedStep;
-    if (m_fBobPhase >= kFullTurn) m_fBobPhase = 0.0f;
+    if (m_fBobPhase >= qel::kFullTurn) m_fBobPhase = 0.0f;
     SetAngle(std::cos(4.0f * m_fBobPhase) * kBobTilt);
     SetDrawOffset({std::cos(3.0f * m_fBobPhase), std::sin(4.0f * m_fBobPhase) * 2.0f});
   }

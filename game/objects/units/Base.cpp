@@ -9,9 +9,9 @@
 #include "game/objects/units/Man.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
+#include "engine/util/MathConstants.h"
 
 namespace {
-constexpr float kPi = 3.14159265f;
 
 //                   type                 base name      built sprite    fixed kind    unit icon        wood built  editor icons
 constexpr std::array<tBaseClass, 10> kBaseClasses{{
@@ -97,7 +97,7 @@ void cBase::Update() {
   const bool bFinished = g_pLevelServices && (g_pLevelServices->GetFinishFlags() & 1) != 0;
   if (!bFinished && m_bHighlightOn) {
     if (m_fHighlightTimer > 0.0f) {
-      m_fHighlight = (std::cos(4.0f * m_fHighlightTimer + kPi) + 1.0f) * 0.5f;
+      m_fHighlight = (std::cos(4.0f * m_fHighlightTimer + qel::kPi) + 1.0f) * 0.5f;
       m_fHighlightTimer -= kFixedStep;
     } else {
       m_fHighlight = 0.0f;

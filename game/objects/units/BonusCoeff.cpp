@@ -4,13 +4,13 @@
 #include "engine/util/Format.h"
 #include "game/scene/LevelServices.h"
 #include "game/shell/ProfileValue.h"
+#include "game/objects/items/Bonus.h"
 
 namespace {
 constexpr int kGroupCount = 3;
 constexpr int kItemsPerGroup = 3;
 constexpr float kNoCoeff = 1.0f;
-constexpr int kPeopleSpeedBonus = 0;    // bonus kind of the people speed bonus
-constexpr float kPeopleBonusFactor = 1.6f;
+constexpr float kPeopleBonusFactor = 1.6f;  // speed and work rate while the people bonus runs
 
 bool IsItemBought(int iKind) { return GetProfileValue(qel::Format("btBuyItem%i", iKind)).AsString() == "yes"; }
 }  // namespace
@@ -32,5 +32,5 @@ float GetBonusCoeff(int iKind) {
 }
 
 float GetPeopleBonusFactor() {
-  return g_pLevelServices && g_pLevelServices->IsBonusActive(kPeopleSpeedBonus) ? kPeopleBonusFactor : 1.0f;
+  return g_pLevelServices && g_pLevelServices->IsBonusActive(kBonusFastPeople) ? kPeopleBonusFactor : 1.0f;
 }

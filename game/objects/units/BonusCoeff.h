@@ -8,5 +8,5 @@ bool IsBonusGroupBought(int iGroup);
 // global when the item is bought, else 1.0; a missing or non-numeric global counts as 1.0.
 float GetBonusCoeff(int iKind);
 
-// The people speed bonus: the factor on speed and work rate while bonus kind 0 runs.
+// The people speed bonus: the factor on speed and work rate while the people bonus (kBonusFastPeople) runs.
 float GetPeopleBonusFactor();

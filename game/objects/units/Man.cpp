@@ -12,10 +12,11 @@
 #include "game/scene/AppRandom.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
+#include "engine/util/MathConstants.h"
+#include "game/objects/units/BonusCoeff.h"
 
 namespace {
-constexpr float kFullTurn = 6.2831855f;
-constexpr float kBobTilt = 0.07853982f;  // radians: pi / 40
+constexpr float kBobTilt = qel::kPi / 40.0f;  // radians
 constexpr float kExclamationPeriod = 15.0f;
 constexpr float kExclamationRearm = 10.0f;
 constexpr float kExclamationRandom = 5.0f;
@@ -46,7 +47,7 @@ cMan::cMan(cBaseWidget* pScene) : cGameObject(pScene) {
   SetLayer(kUnitLayer);
   m_Carried = cResources();
   m_vTrail.reserve(kTrailRoom);
-  m_fBobPhase = DrawAppFraction() * kFullTurn;
+  m_fBobPhase = DrawAppFraction() * qel::kFullTurn;
   m_fExclamationTimer = DrawAppFraction() * kExclamationPeriod;
 }
 
@@ -91,11 +92,9 @@ bool cMan::CanTakeOrder() const {
   return !(iState >= kUnitNoBase && iState <= kUnitCarried) && !(iState >= kUnitWaitOffroad && iState <= kUnitInWaterDog);
 }
 
-float cMan::GetSpeed() const {
-  return g_pLevelServices && g_pLevelServices->IsBonusActive(0) ? 80.0f : kPlainSpeed;
-}
+float cMan::GetSpeed() const { return kPlainSpeed * GetPeopleBonusFactor(); }
 
-float cMan::GetWorkSpeed() const { return g_pLevelServices && g_pLevelServices->IsBonusActive(0) ? 1.6f : 1.0f; }
+float cMan::GetWorkSpeed() const { return GetPeopleBonusFactor(); }
 
 float cMan::SetPath(const std::vector<vec2>& vPoints) {
   m_Path.Clear();
@@ -162,7 +161,7 @@ void cMan::Update() {
   }
   if (m_bBobbing) {
     m_fBobPhase += kFixedStep;
-    if (m_fBobPhase >= kFullTurn) m_fBobPhase = 0.0f;
+    if (m_fBobPhase >= qel::kFullTurn) m_fBobPhase = 0.0f;
     SetAngle(std::cos(4.0f * m_fBobPhase) * kBobTilt);
     SetDrawOffset({std::cos(3.0f * m_fBobPhase), 2.0f * std::sin(4.0f * m_fBobPhase)});
   }

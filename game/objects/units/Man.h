@@ -23,8 +23,6 @@ class cTexture;
 
 struct cWorkOrder;
 
-inline constexpr int kUnitLayer = 6;  // layer of a new unit
-
 // The states of every unit; 17 to 20 belong to the worker, the marauder and the snake.
 enum UnitState : int {
   kUnitInBase = 1,        // hidden inside its base, counted by it
@@ -43,9 +41,9 @@ enum UnitState : int {
   kUnitWaitOffroad = 14,  // waiting for the off-road vehicle
   kUnitBuried = 15,       // buried, waiting for the rescue dog
   kUnitInWaterDog = 16,   // in water, waiting for the rescue dog
-  kUnitDynamite = 17,     // the worker carries dynamite to its stone
-  kUnitBlocksRoad = 17,   // a marauder or snake standing on the road
-  kUnitInBuilding = 19,   // a marauder inside the building it occupies
+  kWorkerDynamite = 17,   // the worker carries dynamite to its stone
+  kRaiderOnRoad = 17,     // a marauder or snake standing on the road
+  kRaiderInside = 19,     // a marauder inside the building it occupies
 };
 
 // One work a unit class can do: on targets of the type (0: any) and exactly the kind, the animation

@@ -12,11 +12,12 @@
 #include "game/scene/AppRandom.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
+#include "engine/util/MathConstants.h"
+#include "engine/util/ColourByte.h"
 
 namespace {
-constexpr float kMinHeading = 1.1920929e-7f;  // a heading this short has no direction
-constexpr float kExclamationShown = 2.0f;     // seconds of the timer in which the icon blinks
-constexpr uint32_t kWhite = 0x00FFFFFF;
+constexpr float kMinHeading = qel::kFloatEpsilon;  // a heading this short has no direction
+constexpr float kExclamationShown = 2.0f;          // seconds of the timer in which the icon blinks
 
 vec2 Normalised(vec2 v) {
   const float fLength = v.Length();
@@ -176,5 +177,5 @@ void cMan::DrawExclamation() {
   if (!pBatch || IsWorking() || !bWaiting || t <= 0.0f || t >= kExclamationShown || !m_Exclamation.HasTexture())
     return;
   const vec2 point = GetDrawPosition() + vec2{0.0f, GetFrameRect(0).h};
-  DrawSpriteFrame(m_Exclamation, pBatch, point, FadedColour(kWhite, 1.0f - std::pow(t - 1.0f, 8.0f)));
+  DrawSpriteFrame(m_Exclamation, pBatch, point, FadedColour(qel::kWhiteRgb, 1.0f - std::pow(t - 1.0f, 8.0f)));
 }

@@ -5,9 +5,10 @@
 #include "game/objects/units/BonusCoeff.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
+#include "engine/util/MathConstants.h"
 
 namespace {
-constexpr float kMinHeading = 1.1920929e-7f;
+constexpr float kMinHeading = qel::kFloatEpsilon;  // a heading this short has no direction
 constexpr int kCoeffWorkerSpeed = 0;
 constexpr int kCoeffWorkerWork = 1;
 constexpr int kCoeffWorkerBarrier = 2;
@@ -133,7 +134,7 @@ void cWorker::CountWorkersOut() {
 void cWorker::Process() {
   if (GetState() == kUnitWorking) {
     ProcessWorking();
-  } else if (GetState() == kUnitDynamite) {
+  } else if (GetState() == kWorkerDynamite) {
     ProcessDynamite();
   } else {
     cMan::Process();
@@ -156,7 +157,7 @@ void cWorker::ProcessWorking() {
   DropOrder();
   SetPath(g_pLevelServices ? g_pLevelServices->FindRoute(this, pBarrier, false, true) : std::vector<vec2>());
   SetAnimation("bag", cFrameAnim::kLoop);
-  SetState(kUnitDynamite);
+  SetState(kWorkerDynamite);
 }
 
 void cWorker::ProcessDynamite() {

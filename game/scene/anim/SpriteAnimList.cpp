@@ -6,10 +6,10 @@
 #include "engine/sound/Sound.h"
 #include "game/scene/anim/AnimSprite.h"
 #include "game/scene/AppRandom.h"
+#include "engine/util/ColourByte.h"
 
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 constexpr int kSaluteSounds = 3;  // variants of a salute's sound, numbered from 0
 
 // The frame an animation shows after that many seconds.
@@ -46,7 +46,7 @@ void cSpriteAnimList::Draw(qel::cSpriteBatch* pBatch) const {
 void cSpriteAnimList::DrawToBatch(qel::cSpriteBatch* pBatch) const {
   for (const tAnim& anim : m_vAnims) {
     DrawAreaFrameSnapped(anim.m_Info, FrameAt(anim.m_fElapsed, anim.m_fFrameTime), pBatch, anim.m_Position,
-                         kWhite);
+                         qel::kOpaqueWhite);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "game/scene/anim/SpriteFlight.h"
+#include "engine/util/ColourByte.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +7,6 @@
 
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 
 }  // namespace
 
@@ -46,5 +46,6 @@ void cSpriteFlight::Draw(qel::cSpriteBatch* pBatch) const {
   if (!m_pSprite || !(m_fDuration > 0.0f)) return;
   const float t = m_fElapsed / m_fDuration;
   const float fScale = 1.0f + std::sin(t * std::numbers::pi_v<float>) * (m_fScaleAmplitude - 1.0f);
-  DrawSpriteFrameEx(*m_pSprite, m_fTotalAngle * t, pBatch, GetPosition(), {fScale, fScale}, kWhite);
+  DrawSpriteFrameEx(*m_pSprite, m_fTotalAngle * t, pBatch, GetPosition(), {fScale, fScale},
+                    qel::kOpaqueWhite);
 }

@@ -41,7 +41,7 @@ void ReleaseTiles() {
 
 const tBackTiles& GetBackTiles() { return Shared().m_aTiles; }
 
-cBack::cBack(cBaseWidget* pScene) : cObject(pScene) { SetLayer(kLayer); }
+cBack::cBack(cBaseWidget* pScene) : cObject(pScene) { SetLayer(kBackLayer); }
 
 cBack::~cBack() {
   // Another background that took the slots since keeps its picture.

@@ -20,8 +20,6 @@ const tBackTiles& GetBackTiles();
 
 class cBack : public cObject {
  public:
-  static constexpr int kLayer = 2;  // layer a new background is put in
-
   explicit cBack(cBaseWidget* pScene);
   // Releases the tiles, when they are still this background's.
   ~cBack() override;

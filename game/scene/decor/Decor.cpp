@@ -1,19 +1,18 @@
 #include "game/scene/decor/Decor.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/render/SpriteBatch.h"
 #include "engine/util/StringUtil.h"
 #include "game/scene/AppRandom.h"
 #include "game/scene/BaseWidget.h"
+#include "engine/util/MathConstants.h"
 
 namespace {
 
 constexpr const char* kMainAnimation = "main";
 constexpr const char* kRandAnimation = "rand";  // followed by the index
-constexpr float kFullTurn = 6.2831855f;         // radians
-constexpr float kTurnLimit = 628.31854f;        // radians: 100 turns, then the turn starts at 0 again
+constexpr float kTurnLimit = 100.0f * qel::kFullTurn;  // radians: 100 turns, then the turn starts at 0 again
 constexpr float kScrollLimit = 100.0f;          // texture units, then the scroll starts at 0 again
 constexpr float kPercent = 100.0f;              // rand weights are percentages
 constexpr float kBreath = 30.0f;                // the snowman's height changes by 1/30 either way
@@ -77,7 +76,8 @@ void cDecor::SetKind(const std::string& sKind) {
     m_iMode = sWord == "tree" ? kModeTree : kModeSnowman;
   } else if (sWord == "wave") {
     for (size_t i = 0; i < m_aWaves.size(); ++i) {
-      m_aWaves[i] = {DrawAppFraction() * kFullTurn, Number(vParts, 1 + 2 * i), Number(vParts, 2 + 2 * i)};
+      m_aWaves[i] = {DrawAppFraction() * qel::kFullTurn, Number(vParts, 1 + 2 * i),
+                     Number(vParts, 2 + 2 * i)};
     }
     SetUpSprite(sArea, cFrameAnim::kLoop);
     m_iMode = kModeWave;
@@ -100,7 +100,7 @@ void cDecor::SetUpRand(const std::vector<std::string>& vParts) {
 
 void cDecor::SetUpRotate(const std::vector<std::string>& vParts) {
   SetUpSprite(Part(vParts, 0), cFrameAnim::kOnce);
-  m_fMotionAngle = DrawAppFraction() * kFullTurn;
+  m_fMotionAngle = DrawAppFraction() * qel::kFullTurn;
   m_aWaves[2].m_fSpeed = Number(vParts, 1);
   if (vParts.size() > 2) SetScaleXY(Number(vParts, 2), Number(vParts, 2));
   if (vParts.size() > 3) SetUVScale({Number(vParts, 3), Number(vParts, 3)});
@@ -146,7 +146,7 @@ void cDecor::Update() {
     case kModeWave:
       cObject::Update();
       for (tWave& wave : m_aWaves)
-        wave.m_fPhase = Advance(wave.m_fPhase, wave.m_fSpeed * kFixedStep, kFullTurn);
+        wave.m_fPhase = Advance(wave.m_fPhase, wave.m_fSpeed * kFixedStep, qel::kFullTurn);
       m_fMotionAngle = std::cos(m_aWaves[2].m_fPhase) * m_aWaves[2].m_fAmplitude;
       break;
     case kModeRotate:
@@ -215,9 +215,8 @@ void cDecor::DrawSway() {
   const rect& uv = info.m_TextureRect;
   const uint32_t uColour = GetColor();
   const float a = m_fSwayFrom + (m_fSwayTo - m_fSwayFrom) * m_fSwayPhase;
-  const float e = m_iMode == kModeSnowman
-                      ? 1.0f + std::cos(m_fSwayPhase * kFullTurn - std::numbers::pi_v<float>) / kBreath
-                      : 1.0f;
+  const float e =
+      m_iMode == kModeSnowman ? 1.0f + std::cos(m_fSwayPhase * qel::kFullTurn - qel::kPi) / kBreath : 1.0f;
   const float H = r.h / 2.0f * e, halfW = r.w / 2.0f;
   const vec2 pivot{r.x + halfW, r.y + H};
   const float c = std::cos(a), s = std::sin(a);

@@ -3,7 +3,7 @@
 #include "engine/render/SpriteBatch.h"
 #include "game/scene/BaseWidget.h"
 
-cNode::cNode(cBaseWidget* pScene) : cObject(pScene) { SetLayer(kLayer); }
+cNode::cNode(cBaseWidget* pScene) : cObject(pScene) { SetLayer(kNodeLayer); }
 
 void cNode::Update() {}
 

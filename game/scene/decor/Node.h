@@ -5,7 +5,6 @@
 
 class cNode : public cObject {
  public:
-  static constexpr int kLayer = 7;                         // layer a new node is put in
   static constexpr float kHalfSide = 6.0f;                 // units: the editor square around the point
   static constexpr uint32_t kAttachedColour = 0xFF000080;  // dark blue: attached to an owner
   static constexpr uint32_t kFreeColour = 0xFF800000;      // dark red: free, without a tag

@@ -3,11 +3,6 @@
 #include "engine/util/Format.h"
 #include "game/scene/BaseWidget.h"
 
-namespace {
-constexpr int kStateEmitting = 1;
-constexpr int kStateStopped = 2;
-}  // namespace
-
 int cParticlesDecor::GetType() const { return kTypeParticlesDecor; }
 
 bool cParticlesDecor::IsKindOf(int iType) const {
@@ -43,8 +38,8 @@ std::string cParticlesDecor::GetDebugText() const {
 void cParticlesDecor::SetState(int iState) {
   cObject::SetState(iState);
   if (!m_pEffect) return;
-  if (GetState() == kStateEmitting) m_pEffect->Restart();
-  if (GetState() == kStateStopped) m_pEffect->Stop();
+  if (GetState() == kParticlesEmitting) m_pEffect->Restart();
+  if (GetState() == kParticlesStopped) m_pEffect->Stop();
 }
 
 rect cParticlesDecor::GetFrameRect(int) const {

@@ -7,6 +7,11 @@
 #include "game/scene/particles/Effect.h"
 #include "game/scene/Object.h"
 
+enum tParticlesDecorState : int {
+  kParticlesEmitting = 1,  // emits at the preset's rate
+  kParticlesStopped = 2,   // emits nothing; the particles in flight live on
+};
+
 class cParticlesDecor : public cObject {
  public:
   static constexpr float kHalfSide = 50.0f;          // units: editor square around an effect

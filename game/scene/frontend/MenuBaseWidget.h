@@ -7,7 +7,6 @@
 #include "game/scene/BaseWidget.h"
 
 inline constexpr const char* kMenuReturnWindow = "menu";  // shown when play starts, unless set otherwise
-inline constexpr int kMenuShowMode = 1;                   // show mode of the menu screens
 
 class cMenuBaseWidget : public cBaseWidget {
  public:

@@ -11,6 +11,8 @@
 #include "engine/script/ScriptCall.h"
 #include "engine/util/Log.h"
 #include "game/scene/AppServices.h"
+#include "game/scene/Camera.h"
+#include "engine/util/ColourByte.h"
 
 namespace {
 
@@ -18,12 +20,7 @@ constexpr const char* kSender = "cSplashWidget";
 constexpr const char* kSplashFolder = "{StaticPath}/texture/splash/";
 constexpr const char* kSplashScript = "{StaticPath}/conf/splash.lua";
 constexpr const char* kFillSplash = "FillSplash";
-constexpr float kScreenWidth = 1366.0f;  // virtual screen, units
-constexpr float kScreenHeight = 768.0f;  // virtual screen, units
-constexpr int kBlendOff = 0;
-constexpr int kBlendAlpha = 1;
-constexpr float kAlphaScale = 255.0f;  // alpha 0..1 to its byte
-constexpr uint32_t kWhite = 0x00FFFFFF;
+constexpr float kAlphaScale = 255.0f;    // alpha 0..1 to its byte
 constexpr float kTimeTolerance = 1e-4f;  // seconds: the countdown's rounding errors over a step
 
 bool IsPicture(const qel::cPath& path) {
@@ -132,16 +129,16 @@ void cSplashWidget::Draw() {
   qel::cSpriteBatch* pBatch = qel::g_pGame ? qel::g_pGame->GetSpriteBatch() : nullptr;
   if (pRender && pBatch && m_iNodeIndex < GetNodeCount()) {
     pRender->Begin2D(kScreenWidth, kScreenHeight, true);
-    pRender->SetBlendMode(kBlendAlpha);
+    pRender->SetBlendMode(qel::kBlendModeAlpha);
     const auto uAlpha = static_cast<uint32_t>(m_Fade.GetCurrent() * kAlphaScale) & 0xFF;
     const SplashNode& node = m_vNodes[static_cast<size_t>(m_iNodeIndex)];
     pBatch->Clear();
     for (size_t i = 0; i < node.m_vPictures.size() && i < node.m_vRects.size(); ++i)
       pBatch->AddQuad(node.m_vPictures[i].get(), qel::kWholeTexture, Floored(node.m_vRects[i]),
-                      kWhite | uAlpha << 24);
+                      qel::kWhiteRgb | uAlpha << 24);
     pBatch->Flush();
     pBatch->Clear();
-    pRender->SetBlendMode(kBlendOff);
+    pRender->SetBlendMode(qel::kBlendModeOff);
     pRender->SetVertexFormat(qel::tVertexFormat());
     pRender->SetViewport(0, 0, 0, 0);
   }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <numbers>
 
 #include "engine/render/SpriteBatch.h"
 #include "engine/util/ColourByte.h"
 #include "game/scene/Object.h"
+#include "engine/util/MathConstants.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr float kArcHeight = 0.25f;  // the arc's height as a share of the dista
 }  // namespace
 
 void cFlyingIcons::Add(cObject* pItem, vec2 start, vec2 end, float fDuration, float fDelay) {
-  if (fDuration < std::numeric_limits<float>::epsilon()) return;
+  if (fDuration < qel::kFloatEpsilon) return;
   m_vFlights.push_back(tFlight{fDuration, start, end, pItem, fDelay, 0.0f, start});
 }
 

@@ -5,15 +5,15 @@
 #include "engine/render/SpriteBatch.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/GameObject.h"
+#include "engine/util/MathConstants.h"
+#include "engine/util/ColourByte.h"
 
 namespace {
 constexpr const char* kSprite = "highlight";
 constexpr const char* kAnimation = "base";
-constexpr float kFullTurn = 6.2831855f;  // radians
-constexpr uint32_t kWhite = 0xFFFFFFFF;
 }  // namespace
 
-cHighlight::cHighlight(cBaseWidget* pScene) : cObject(pScene) { SetLayer(kLayer); }
+cHighlight::cHighlight(cBaseWidget* pScene) : cObject(pScene) { SetLayer(kDecorLayer); }
 
 cHighlight* AddHighlight(cBaseWidget& scene, int iId) {
   auto* pHighlight = new cHighlight(&scene);
@@ -39,7 +39,7 @@ vec2 cHighlight::GetScale() const { return {1.0f, 1.0f}; }
 void cHighlight::Update() {
   cObject::Update();
   m_fPhase += kPhaseStep;
-  if (m_fPhase >= kFullTurn) m_fPhase = 0.0f;
+  if (m_fPhase >= qel::kFullTurn) m_fPhase = 0.0f;
   cObject* pHovered = GetScene() ? GetScene()->GetHoveredObject() : nullptr;
   if (!pHovered || !pHovered->IsKindOf(kGameObjectTypeId)) {
     m_pTarget = nullptr;
@@ -58,7 +58,7 @@ void cHighlight::Draw() {
   const cObjectTransform frame = GetRenderInfo();
   const rect& uv = frame.m_TextureRect;
   pBatch->AddQuad(frame.m_pTexture.get(), {uv.x, uv.y, uv.w, uv.h},
-                  {ground.x - c, ground.y - s, ground.w + 2.0f * c, ground.h + 2.0f * s}, kWhite);
+                  {ground.x - c, ground.y - s, ground.w + 2.0f * c, ground.h + 2.0f * s}, qel::kOpaqueWhite);
 }
 
 void cHighlight::DrawPass2() {}

@@ -9,7 +9,6 @@ inline constexpr int kTypeHighlight = 13;  // cHighlight::GetType
 
 class cHighlight : public cObject {
  public:
-  static constexpr int kLayer = 3;                  // layer a new highlight is put in
   static constexpr float kPhaseStep = 0.10000001f;  // radians per fixed step: a turn in 63 steps
   static constexpr float kWobble = 2.0f;            // units the rectangle grows and shrinks by
   static constexpr int kFrameCannotSend = 0;

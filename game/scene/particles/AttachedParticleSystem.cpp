@@ -19,10 +19,10 @@ void cAttachedParticleSystem::Age(tRayParticle& ray, float fDt) {
     return;
   }
   ray.m_fAngle += ray.m_fAngleSpeed * fDt;
-  if (ray.m_fAngle >= kTwoPi) {
+  if (ray.m_fAngle >= qel::kFullTurn) {
     ray.m_fAngle = 0.0f;
   } else if (ray.m_fAngle <= 0.0f) {
-    ray.m_fAngle = kTwoPi;
+    ray.m_fAngle = qel::kFullTurn;
   }
   ray.m_fWidth += ray.m_fWidthGrow * fDt;
 }

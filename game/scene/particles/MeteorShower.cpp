@@ -17,7 +17,6 @@ constexpr float kSpinSpeed = 3.0f;          // radians a second a meteor turns w
 constexpr float kFallCos = 0.5f;            // -cos 240 degrees
 constexpr float kFallSin = 0.8660254f;      // -sin 240 degrees
 constexpr int kSoundVariants = 4;           // meteor sounds numbered 0 to 3
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 
 }  // namespace
 
@@ -91,7 +90,7 @@ void cMeteorShower::Draw() const {
   const qel::Matrix4 identity;
   for (const auto& pMeteor : m_vMeteors) {
     const vec2 point = pMeteor->GetDrawPoint();
-    DrawSpriteFrameEx(pMeteor->m_Meteor, pMeteor->m_fAngle, m_pBatch, point, {1.0f, 1.0f}, kWhite);
+    DrawSpriteFrameEx(pMeteor->m_Meteor, pMeteor->m_fAngle, m_pBatch, point, {1.0f, 1.0f}, qel::kOpaqueWhite);
     const auto uAlpha = qel::ColourByte(pMeteor->m_fShadowAlpha);
     DrawSpriteFrame(pMeteor->m_Shadow, m_pBatch, {point.x, pMeteor->m_Target.y}, uAlpha << 24 | 0x00FFFFFFu);
     pMeteor->m_pTail->Draw(identity);

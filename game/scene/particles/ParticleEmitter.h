@@ -7,6 +7,7 @@
 #include "engine/util/Matrix.h"
 #include "game/scene/particles/ParticlesInfo.h"
 #include "game/scene/Vec2.h"
+#include "engine/util/MathConstants.h"
 
 enum tEmitterFlag : int {
   kEmitterFinished = 1,  // removed at the next update
@@ -116,8 +117,6 @@ struct tRayParticle {
   float m_fTexH = 0.0f;
 };
 
-inline constexpr float kTwoPi = 6.2831855f;  // a full turn in radians
-
 class cRayEmitterInfo : public cEmitterBase {
  public:
   cRayEmitterInfo() { m_iFlags = kEmitterLinger; }
@@ -131,7 +130,7 @@ class cRayEmitterInfo : public cEmitterBase {
   float m_fWidth = 10.0f;
   float m_fWidthGrow = 5.0f;
   float m_fAngleStart = 0.0f;
-  float m_fAngleEnd = kTwoPi;
+  float m_fAngleEnd = qel::kFullTurn;
   float m_fAngleSpeedStart = 0.0f;
   float m_fAngleSpeedEnd = 0.0f;
   float m_fTimeStart = 1.0f;

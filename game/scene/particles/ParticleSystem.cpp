@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
-
 qel::vec3 Turned(const qel::vec3& a, const qel::vec3& b, float fCos, float fSin) {
   return qel::vec3(a.x * fCos + b.x * fSin, a.y * fCos + b.y * fSin, a.z * fCos + b.z * fSin);
 }
@@ -100,7 +98,7 @@ void cTiledParticleSystem::BuildQuad(const tParticle& particle, tParticleVertex*
   tex.m_fBottom = tex.m_fTop + m_fRowHeight;
   qel::vec3 corners[4];
   BillboardCorners(particle, m_XAxis, m_YAxis, corners);
-  WriteQuad(pQuad, corners, kWhite, tex);
+  WriteQuad(pQuad, corners, qel::kOpaqueWhite, tex);
 }
 
 void cRainParticleSystem::BuildQuad(const tParticle& particle, tParticleVertex* pQuad) const {
@@ -108,5 +106,5 @@ void cRainParticleSystem::BuildQuad(const tParticle& particle, tParticleVertex* 
   if (particle.m_fLife < 1.0f) fLength *= particle.m_fLife;  // shortens during the last second
   qel::vec3 corners[4];
   StreakCorners(particle.m_Position, m_XAxis, m_YAxis, particle.m_fSize, fLength, particle.m_fAngle, corners);
-  WriteQuad(pQuad, corners, kWhite);
+  WriteQuad(pQuad, corners, qel::kOpaqueWhite);
 }

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kBlendAdditive = 2;                 // renderer blend mode of the light rays
 constexpr std::uint32_t kSparkEnd = 0xFF000000u;  // a spark's colour at death: opaque black
 
 }  // namespace
@@ -28,12 +27,12 @@ void cScreenEffects::Init(qel::cSpriteBatch* pBatch) {
 void cScreenEffects::Draw(const qel::Matrix4& transform, int iLayer) {
   if (iLayer == kStarLayer) {
     m_Stars.DrawDirect(transform);
-  } else if (iLayer == kWeatherLayer) {
+  } else if (iLayer == kTopLayer) {
     m_Rain.DrawDirect(transform);
     m_Snow.DrawDirect(transform);
     if (!qel::g_pRender) return;
     qel::g_pRender->SetTransform(qel::Matrix4(), qel::kTransformView);
-    qel::g_pRender->SetBlendMode(kBlendAdditive);
+    qel::g_pRender->SetBlendMode(qel::kBlendModeAdditive);  // the light rays
     m_Rays.DrawDirect(transform);
     qel::g_pRender->SetTransform(transform, qel::kTransformView);
   }

@@ -8,6 +8,7 @@
 #include "engine/util/Matrix.h"
 #include "game/scene/particles/AttachedParticleSystem.h"
 #include "game/scene/particles/ParticleSystem.h"
+#include "game/scene/SceneLayers.h"
 #include "game/scene/Vec2.h"
 
 namespace qel {
@@ -17,7 +18,6 @@ class cSpriteBatch;
 inline constexpr int kSnowParticles = 550;   // pool of the screen snow
 inline constexpr int kStarParticles = 1000;  // pool of the stars, sparks and fly tails
 inline constexpr int kStarLayer = -1;        // the layer pass after which the stars are drawn
-inline constexpr int kWeatherLayer = 9;      // the layer pass after which rain, snow and rays are drawn
 
 // A new ray emitter from "sunshine": rays of the length turning about the point (not owned yet).
 std::unique_ptr<cRayEmitterInfo> NewSunshineEmitter(float fLength, vec2 point);

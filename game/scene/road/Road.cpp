@@ -7,7 +7,7 @@
 #include "engine/render/SpriteBatch.h"
 #include "engine/resources/ByteStream.h"
 #include "engine/util/Log.h"
-#include "game/scene/AppServices.h"
+#include "game/scene/AppRandom.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ bool Contains(const std::vector<int>& vNodes, int iNode) {
 }  // namespace
 
 cRoad::cRoad(cBaseWidget* pScene) : cObject(pScene), m_pData(std::make_unique<cRoadGameData>()) {
-  SetLayer(kLayer);
+  SetLayer(kRoadLayer);
 }
 
 void cRoad::Update() {}
@@ -121,8 +121,7 @@ int cRoad::FindRoute(std::vector<vec2>& vPoints, std::span<const int> from, std:
 
 int cRoad::FindRandomRoute(std::vector<vec2>& vPoints, std::span<const int> from, int iMinHops,
                            int iMaxHops) {
-  std::uint32_t& uSeed = g_pAppServices ? g_pAppServices->GetRandomSeed() : m_uOwnSeed;
-  return m_pData->FindRandomRoute(vPoints, from, iMinHops, iMaxHops, uSeed);
+  return m_pData->FindRandomRoute(vPoints, from, iMinHops, iMaxHops, GetAppRandomSeed());
 }
 
 int cRoad::AddNode(vec2 point) { return m_pData->AddNode(point); }

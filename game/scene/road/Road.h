@@ -14,7 +14,6 @@
 
 class cRoad : public cObject {
  public:
-  static constexpr int kLayer = 4;                  // layer a new road is put in
   static constexpr int kNodeSegments = 18;          // triangles of a node's circle in the editor
   static constexpr uint32_t kAlphaPlain = 0x40;     // editor alpha of a node
   static constexpr uint32_t kAlphaSelected = 0x80;  // of a node selected in road editing
@@ -89,5 +88,4 @@ class cRoad : public cObject {
   bool m_bVisible = true;
   std::vector<int> m_vSelectedNodes;
   std::vector<int> m_vObjectNodes;
-  std::uint32_t m_uOwnSeed = 0;  // random routes without an application
 };

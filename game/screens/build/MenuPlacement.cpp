@@ -1,15 +1,14 @@
 #include "game/screens/build/MenuPlacement.h"
+#include "engine/util/MathConstants.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kRingRadius = 100.0f;    // the arc of the build options
 constexpr float kCornerRadius = 160.0f;  // the third of a circle in a corner
-constexpr float kRingStep = 5.0f * kPi / 18.0f;
-constexpr float kCornerStep = kPi / 6.0f;
+constexpr float kRingStep = 5.0f * qel::kPi / 18.0f;
+constexpr float kCornerStep = qel::kPi / 6.0f;
 constexpr float kSideGap = 5.0f;     // the upgrade menu's margin beside the building's centre
 constexpr float kButtonGap = 10.0f;  // between the "update" and "destroy" buttons side by side
 
@@ -28,9 +27,10 @@ tMenuEdges FindMenuEdges(float fLow, float fHigh, float fStart, float fEnd, int 
 tRing BuildRingFor(const tMenuEdges& edges) {
   const bool bVertical = edges.m_bBottom || edges.m_bTop;
   if (edges.m_bLeft && bVertical)
-    return edges.m_bBottom ? tRing{kCornerRadius, kPi / 2.0f, -kCornerStep} : tRing{kCornerRadius, -kPi / 2.0f, kCornerStep};
+    return edges.m_bBottom ? tRing{kCornerRadius, qel::kPi / 2.0f, -kCornerStep}
+                           : tRing{kCornerRadius, -qel::kPi / 2.0f, kCornerStep};
   if (edges.m_bRight && bVertical)
-    return tRing{kCornerRadius, kPi, edges.m_bBottom ? -kCornerStep : kCornerStep};
+    return tRing{kCornerRadius, qel::kPi, edges.m_bBottom ? -kCornerStep : kCornerStep};
   if (edges.m_bRight) return {kRingRadius, 4.45058966f, -kRingStep};
   if (edges.m_bLeft) return {kRingRadius, -1.30899692f, kRingStep};
   if (edges.m_bTop) return {kRingRadius, 3.40339208f, kRingStep};

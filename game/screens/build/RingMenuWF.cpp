@@ -8,12 +8,12 @@
 #include "engine/util/ColourByte.h"
 #include "engine/util/Log.h"
 #include "game/level/MagicWidget.h"
+#include "engine/render/VirtualScreen.h"
 
 namespace {
 
 constexpr float kFadeRate = 3.0f;  // opacity per second: a fade takes a third of a second
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFF;
-constexpr int kVirtualWidth = 1366;
 
 cGameObject* MenuTarget() { return g_pLevel ? g_pLevel->GetSelectedObject() : nullptr; }
 
@@ -30,7 +30,7 @@ bool cRingMenuWF::ReportMissing(const qel::cWindow& window, const std::string& s
 
 void cRingMenuWF::GetVisibleRange(int& iLeft, int& iRight) {
   iLeft = 0;
-  iRight = kVirtualWidth;
+  iRight = qel::kVirtualWidth;
   if (qel::g_pRender) qel::g_pRender->GetVisibleRangeX(iLeft, iRight);
 }
 

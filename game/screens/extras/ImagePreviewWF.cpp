@@ -5,6 +5,7 @@
 #include "engine/gui/FindControl.h"
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowMessages.h"
+#include "engine/platform/api/Keys.h"
 #include "engine/render/Texture.h"
 #include "engine/util/Format.h"
 #include "game/scene/frontend/MenuBaseWidget.h"
@@ -45,7 +46,7 @@ int cImagePreviewWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uPa
         m_pList->SetScroll(0.0f);
         break;
       case qel::kMsgKeyDown:
-        if (uParam == kKeyEscape) ClickControl(pWindow, kBackButton);
+        if (uParam == qel::kKeyEscape) ClickControl(pWindow, kBackButton);
         break;
       case qel::kMsgClicked:
         if (IsControl(pWindow, uData, kBackButton) && g_pMiddle)

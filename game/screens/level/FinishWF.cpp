@@ -18,6 +18,8 @@
 #include "game/screens/EscapeWF.h"
 #include "game/shell/Middle.h"
 #include "game/shell/ProfileValue.h"
+#include "engine/platform/api/Keys.h"
+#include "engine/util/ColourByte.h"
 
 namespace {
 
@@ -36,10 +38,7 @@ constexpr float kBumpSlow = 2.0f;                // per second below 1
 constexpr float kBumpShrink = 0.05f;             // share of its size the window loses at a landing
 constexpr float kSparkRate = 100.0f;
 constexpr float kSparkRadius = 5.0f;
-constexpr uint32_t kWhite = 0xFFFFFFFF;
-constexpr int kMenuLevelIndex = 49;              // the last level of the campaign leaves for the menu
-constexpr uint32_t kKeyEnter = 13;
-constexpr uint32_t kKeySpace = 32;
+constexpr int kMenuLevelIndex = 49;  // the last level of the campaign leaves for the menu
 constexpr const char* kStarSprite = "finish_star";
 
 vec2 Centre(const qel::cCtrl* pCtrl) {
@@ -89,12 +88,13 @@ int cFinishWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, u
       break;
     case qel::kMsgDraw:
       if (GetState().m_fBump > 0.0f) {
-        DrawScaled(pWindow, BumpScale(GetState().m_fBump), kWhite, uParam, uData);
+        DrawScaled(pWindow, BumpScale(GetState().m_fBump), qel::kOpaqueWhite, uParam, uData);
         return 0;
       }
       break;
     case qel::kMsgKeyDown:
-      if (uParam == kKeyEnter || uParam == kKeyEscape || uParam == kKeySpace) ClickControl(pWindow, "close");
+      if (uParam == qel::kKeyEnter || uParam == qel::kKeyEscape || uParam == qel::kKeySpace)
+        ClickControl(pWindow, "close");
       break;
     case qel::kMsgClicked:
       if (IsControl(pWindow, uData, "close")) OnClose();
@@ -148,8 +148,8 @@ void cFinishWF::OnShow() {
   s.m_fBump = 0.0f;
   s.m_bStarFlight = s.m_iStarIndex <= s.m_iStarCount;
   if (s.m_bStarFlight && g_pLevel) {
-    g_pLevel->GetStarFlight().Start(kStarSprite, kTwoPi, kStarEntry.x, kStarEntry.y, m_aStarCentres[0].x,
-                                    m_aStarCentres[0].y, kFirstFlight, kStarPeak);
+    g_pLevel->GetStarFlight().Start(kStarSprite, qel::kFullTurn, kStarEntry.x, kStarEntry.y,
+                                    m_aStarCentres[0].x, m_aStarCentres[0].y, kFirstFlight, kStarPeak);
     if (cScreenEffects* pEffects = Effects()) {
       s.m_pTail = pEffects->AddFlyTail();
       s.m_pTail->SetPosition(g_pLevel->GetStarFlight().GetPosition());
@@ -171,10 +171,12 @@ void cFinishWF::Land() {
     ++s.m_iStarIndex;
     return;
   }
-  flight.Start(kStarSprite, 2.0f * kTwoPi, from.x, from.y, kStarExit.x, kStarExit.y, kExitFlight, kStarPeak);
+  flight.Start(kStarSprite, 2.0f * qel::kFullTurn, from.x, from.y, kStarExit.x, kStarExit.y, kExitFlight,
+               kStarPeak);
   if (g_pMiddle && g_pMiddle->GetStarsGained() > 0) {
-    g_pLevel->GetMapStarFlight().Start("map_star", 2.0f * kTwoPi, m_MapStarCentre.x, m_MapStarCentre.y,
-                                       m_MapStarCentre.x, m_MapStarCentre.y, kMapStarSpin, kMapStarPeak);
+    g_pLevel->GetMapStarFlight().Start("map_star", 2.0f * qel::kFullTurn, m_MapStarCentre.x,
+                                       m_MapStarCentre.y, m_MapStarCentre.x, m_MapStarCentre.y, kMapStarSpin,
+                                       kMapStarPeak);
     qel::PlaySoundOnce("man_joy0");
   }
   s.m_bStarFlight = false;
@@ -229,8 +231,8 @@ void cFinishWF::OnUpdate(float fDt) {
   if (bStageEnd && m_pVals) {
     const qel::tCtrlRect r = s.m_iSparkLine < m_pVals->GetLineCount() ? m_pVals->GetLineRect(s.m_iSparkLine) : qel::tCtrlRect{};
     if (cScreenEffects* pEffects = Effects())
-      pEffects->AddStarSpark(kSparkRate, {r.m_fX + r.m_fWidth * 0.5f, r.m_fY + r.m_fHeight * 0.5f}, kWhite,
-                             kSparkRadius);
+      pEffects->AddStarSpark(kSparkRate, {r.m_fX + r.m_fWidth * 0.5f, r.m_fY + r.m_fHeight * 0.5f},
+                             qel::kOpaqueWhite, kSparkRadius);
     ++s.m_iSparkLine;
   }
 }

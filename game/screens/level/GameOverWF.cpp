@@ -7,11 +7,10 @@
 #include "game/screens/ControlName.h"
 #include "game/screens/LevelActions.h"
 #include "game/shell/Middle.h"
+#include "engine/platform/api/Keys.h"
 
 namespace {
 
-constexpr uint32_t kKeyEnter = 13;
-constexpr uint32_t kKeySpace = 32;
 
 }  // namespace
 
@@ -27,8 +26,10 @@ int cGameOverWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam,
   }
   const char* pClicked = nullptr;
   if (iMessage == qel::kMsgKeyDown) {
-    if (uParam == kKeyEnter || uParam == kKeySpace) pClicked = "restart";
-    else if (uParam == kKeyEscape) pClicked = "map";
+    if (uParam == qel::kKeyEnter || uParam == qel::kKeySpace)
+      pClicked = "restart";
+    else if (uParam == qel::kKeyEscape)
+      pClicked = "map";
   }
   const int iResult = cBaseWF::OnMessage(pWindow, iMessage, uParam, uData);
   if (!pClicked) return iResult;

@@ -15,5 +15,3 @@ enum MapPointState : int {
   kPointJustDone = 3,  // just finished: it drops in and its stars swell in
   kPointFinished = 4,
 };
-
-inline constexpr int kMapPointLayer = 6;

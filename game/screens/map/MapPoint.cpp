@@ -10,10 +10,10 @@
 #include "game/scene/BaseWidget.h"
 #include "game/screens/map/MapObjectTypes.h"
 #include "game/shell/ProfileValue.h"
+#include "engine/util/MathConstants.h"
 
 namespace {
 
-constexpr float kFullTurn = 6.2831855f;
 constexpr float kMaxHighlight = 0.5f;
 constexpr float kGravity = 0.32666668f;         // 9.8 / 30, units per step per step
 constexpr float kSquashGrowth = 0.0066666673f;  // 0.2 / 30
@@ -24,7 +24,7 @@ constexpr vec2 kHintShift{25.0f, 25.0f};
 // Counts the angle on by one step and back to 0 past a full turn.
 float Turn(float fAngle) {
   fAngle += kFixedStep;
-  return fAngle > kFullTurn ? 0.0f : fAngle;
+  return fAngle > qel::kFullTurn ? 0.0f : fAngle;
 }
 
 // A bounce: the speed turned and damped, and at rest once it is small.
@@ -64,7 +64,7 @@ void DrawTurnedSprite(qel::cSpriteBatch* pBatch, const cAnimSprite& sprite, cons
 
 }  // namespace
 
-cMapPoint::cMapPoint(cBaseWidget* pScene) : cObject(pScene) { SetLayer(kMapPointLayer); }
+cMapPoint::cMapPoint(cBaseWidget* pScene) : cObject(pScene) { SetLayer(kUnitLayer); }
 
 cMapPoint::~cMapPoint() { HideHint(); }
 

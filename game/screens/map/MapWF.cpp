@@ -16,18 +16,18 @@
 #include "game/screens/map/MapWidget.h"
 #include "game/shell/Middle.h"
 #include "game/shell/ProfileValue.h"
+#include "engine/util/MathConstants.h"
+#include "engine/platform/api/Keys.h"
 
 namespace {
 
-constexpr float kFullTurn = 6.2831855f;
 constexpr float kArrowSpeed = 100.0f;  // units per second of the slide
 constexpr float kArrowOut = 70.0f;     // units an arrow rests out of place
 constexpr float kWiggle = 10.0f;       // units
 constexpr float kWiggleRate = 5.0f;    // radians per second
-constexpr int kKeySpace = 32;
 constexpr float kStarFlightSeconds = 2.0f;
 constexpr float kStarFlightSwell = 1.6f;
-constexpr float kStarFlightTurn = 2.0f * kFullTurn;
+constexpr float kStarFlightTurn = 2.0f * qel::kFullTurn;
 
 // One arrow's slide and wiggle; fSide is -1 for the left arrow and +1 for the right one.
 void SlideArrow(cMapWF::tArrow& arrow, bool bCanScroll, float fSide, float fSeconds) {
@@ -37,7 +37,7 @@ void SlideArrow(cMapWF::tArrow& arrow, bool bCanScroll, float fSide, float fSeco
     if (arrow.m_fSlide * fSide <= 0.0f) {
       arrow.m_fSlide = 0.0f;
       arrow.m_fPhase -= fSide * kWiggleRate * fSeconds;
-      if (std::fabs(arrow.m_fPhase) > kFullTurn) arrow.m_fPhase = 0.0f;
+      if (std::fabs(arrow.m_fPhase) > qel::kFullTurn) arrow.m_fPhase = 0.0f;
       arrow.m_fWiggle = std::sin(arrow.m_fPhase) * kWiggle;
     }
   } else {
@@ -147,9 +147,9 @@ int cMapWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uint
         UpdateArrows(static_cast<float>(uParam) / 1000.0f);
         break;
       case qel::kMsgKeyDown:
-        if (uParam == static_cast<uint32_t>(kKeyEnter) || uParam == static_cast<uint32_t>(kKeySpace))
+        if (uParam == qel::kKeyEnter || uParam == qel::kKeySpace)
           ClickControl(pWindow, "play");
-        else if (uParam == static_cast<uint32_t>(kKeyEscape))
+        else if (uParam == qel::kKeyEscape)
           ClickControl(pWindow, "back");
         break;
       case qel::kMsgClicked:

@@ -69,7 +69,7 @@ cMapWidget::~cMapWidget() {
   if (g_pMapWidget == this) g_pMapWidget = nullptr;
 }
 
-tObjectList cMapWidget::GetPoints() const { return FindObjectsByType(kTypeMapPoint, kMapPointLayer); }
+tObjectList cMapWidget::GetPoints() const { return FindObjectsByType(kTypeMapPoint, kUnitLayer); }
 
 cObject* cMapWidget::GetFirstPoint() const {
   for (cObject* p : GetPoints())
@@ -102,7 +102,7 @@ cObject* cMapWidget::GetNextPoint(const cObject* pPoint) const {
 }
 
 cObject* cMapWidget::FindPoint(const std::string& sName) const {
-  const tObjectList vFound = FindObjectsByName(sName, kMapPointLayer);
+  const tObjectList vFound = FindObjectsByName(sName, kUnitLayer);
   return vFound.empty() ? nullptr : vFound.front();
 }
 

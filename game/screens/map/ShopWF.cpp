@@ -1,6 +1,5 @@
 #include "game/screens/map/ShopWF.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -22,6 +21,7 @@
 #include "game/shell/Middle.h"
 #include "game/shell/Player.h"
 #include "game/shell/ProfileValue.h"
+#include "engine/platform/api/Keys.h"
 
 namespace {
 
@@ -60,12 +60,10 @@ void ShowStars(const qel::cWindow* pWindow, unsigned int uStars) {
     if (qel::cCtrl* pLabel = FindControl(sWindow, "text_total_stars", true)) pLabel->SetText(sStars, 0);
 }
 
-bool IsTalkPanelOut() { return g_pLevel && std::fabs(g_pLevel->GetTalkPanelPosition()) >= 1.1920929e-7f; }
-
 void Resume(const qel::cWindow* pWindow) {
   LowerScreenPause();
   if (pWindow->GetGUI()) pWindow->GetGUI()->HideWindow(pWindow->GetName());
-  if (!IsTalkPanelOut() && g_pMiddle) g_pMiddle->ShowWindow("map", kLevelShowMode);
+  if ((!g_pLevel || g_pLevel->IsTalkPanelAway()) && g_pMiddle) g_pMiddle->ShowWindow("map", kLevelShowMode);
 }
 
 // The tab "btTab<i>" the control is, or -1.
@@ -79,8 +77,7 @@ int TabOf(const qel::cWindow* pWindow, uint32_t uControl) {
 
 int cShopWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) {
   if (IsActive()) {
-    if ((iMessage == qel::kMsgKeyDown && uParam == static_cast<uint32_t>(kKeyEscape)) ||
-        iMessage == qel::kMsgMiddleDown)
+    if ((iMessage == qel::kMsgKeyDown && uParam == qel::kKeyEscape) || iMessage == qel::kMsgMiddleDown)
       ClickControl(pWindow, "btResume");
     if (iMessage == qel::kMsgClicked && IsControl(pWindow, uData, "btOptions") && g_pMiddle)
       g_pMiddle->ShowWindow("options", kLevelShowMode);

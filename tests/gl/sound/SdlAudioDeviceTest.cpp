@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -12,13 +13,16 @@
 #include "../../unit/sound/SoundTestSupport.h"
 #include "engine/sound/Music.h"
 #include "engine/sound/sdl/SdlAudioDevice.h"
+#include "tests/support/Patience.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 using namespace sound_test;
 
-constexpr int kPlayMilliseconds = 600;  // real time the tests let the output run
+constexpr int kPlayMilliseconds = 600;  // of output the tests let the device make
+// Longest the audio thread may take to come round on a loaded machine.
+constexpr std::chrono::milliseconds kAudioTimeout = qel::test::Patience(std::chrono::minutes(1));
 
 // The recorded 16-bit frames without the silence written while the output was paused.
 std::vector<std::int16_t> ReadRaw(const std::string& sPath) {
@@ -46,8 +50,17 @@ TEST(SdlAudioDeviceTest, DiskDriverRecordsTheOggToneUnclippedAndInTune) {
     const tAudioHandle h = mixer.CreateStream(ReadFixture("tone_22050_mono.ogg"));
     mixer.SetLoop(h, true);
     mixer.Play(h, true);
+    // The driver writes at the pace of a sound card, or slower when the machine is busy.
+    const auto Written = [&] {
+      std::error_code error;
+      const std::uintmax_t uSize = std::filesystem::file_size(sFile, error);
+      return error ? std::uintmax_t{0} : uSize;
+    };
+    const std::uintmax_t uBefore = Written();
     ASSERT_TRUE(device.Start());
-    SDL_Delay(kPlayMilliseconds);
+    const std::uintmax_t uPlayed =
+        std::uintmax_t{kOutputRate} * 4 * kPlayMilliseconds / 1000;  // 16-bit stereo
+    EXPECT_TRUE(qel::test::WaitUntil([&] { return Written() >= uBefore + uPlayed; }, kAudioTimeout));
     device.Close();
   }
   const std::vector<std::int16_t> v = ReadRaw(sFile);
@@ -72,10 +85,11 @@ TEST(SdlAudioDeviceTest, SoundManagerRunsOnTheDummyDriver) {
   g_pSoundManager->AddStreamBuffer("music0", mixer.CreateStream(pBytes), pBytes);
   const cMusic& music = *g_pSoundManager->AddStreamMusic("music0");
   PlayMusic("music0");
-  SDL_Delay(kPlayMilliseconds);
+  // The fade in runs on the audio thread's clock.
+  EXPECT_TRUE(qel::test::WaitUntil(
+      [&] { return mixer.GetPosition(music.GetChannel()) > 0 && mixer.GetVolume(music.GetChannel()) > 0.0f; },
+      kAudioTimeout));
   EXPECT_TRUE(music.IsPlaying());
-  EXPECT_GT(mixer.GetPosition(music.GetChannel()), 0);
-  EXPECT_GT(mixer.GetVolume(music.GetChannel()), 0.0f);  // the fade in runs on the audio thread's clock
 
   g_pSoundManager->SetPaused(true);
   SDL_Delay(100);  // a callback under way when pausing may still finish
@@ -83,8 +97,8 @@ TEST(SdlAudioDeviceTest, SoundManagerRunsOnTheDummyDriver) {
   SDL_Delay(200);
   EXPECT_EQ(mixer.GetPosition(music.GetChannel()), iPaused);
   g_pSoundManager->SetPaused(false);
-  SDL_Delay(200);
-  EXPECT_NE(mixer.GetPosition(music.GetChannel()), iPaused);
+  EXPECT_TRUE(
+      qel::test::WaitUntil([&] { return mixer.GetPosition(music.GetChannel()) != iPaused; }, kAudioTimeout));
 
   EXPECT_TRUE(DestroySoundManager());
   SetAudioDeviceFactory(nullptr);

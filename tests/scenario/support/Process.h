@@ -1,7 +1,8 @@
 #pragma once
 // Runs the game's binary as a child process in a home of its own: HOME and the XDG folders point
-// into a temporary folder, SDL uses its offscreen video and dummy audio drivers, and standard error
-// goes to a file that the test reads.
+// into a temporary folder, SDL uses its offscreen video and dummy audio drivers, Mesa draws in
+// software on two threads (so that games side by side leave each other some of the machine), and
+// standard error goes to a file that the test reads.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -16,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/Patience.h"
 #include "tests/support/TempFolder.h"
 
 extern char** environ;
@@ -30,7 +32,8 @@ inline bool IsReplacedBy(const std::string& sVar, const std::vector<std::string>
   return false;
 }
 
-inline constexpr std::chrono::seconds kProcessTimeout{30};  // longest a run may take before the test fails
+// Longest a start may take to reach what the test waits for, or a quit to end, before the test fails.
+inline constexpr std::chrono::milliseconds kProcessTimeout = Patience(std::chrono::minutes(3));
 
 class cGameProcess {
  public:
@@ -76,7 +79,7 @@ class cGameProcess {
     for (const std::string& sVar :
          {"HOME=" + m_Home.GetPath(), "XDG_RUNTIME_DIR=" + RuntimeDir(),
           std::string("SDL_VIDEODRIVER=offscreen"), std::string("SDL_AUDIODRIVER=dummy"),
-          std::string("LIBGL_ALWAYS_SOFTWARE=1")})
+          std::string("LIBGL_ALWAYS_SOFTWARE=1"), std::string("LP_NUM_THREADS=2")})
       vEnv.push_back(sVar);
     if (!m_sDataHome.empty()) vEnv.push_back("XDG_DATA_HOME=" + m_sDataHome);
     for (const std::string& sExtra : vExtra) {
@@ -104,19 +107,9 @@ class cGameProcess {
   // EndSignal).
   int EndSignal() const { return m_iEndSignal; }
   int Wait(std::chrono::milliseconds timeout = kProcessTimeout) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (m_iPid > 0) {
-      int iStatus = 0;
-      const pid_t iDone = waitpid(m_iPid, &iStatus, WNOHANG);
-      if (iDone == m_iPid) {
-        m_iPid = -1;
-        m_iEndSignal = WIFSIGNALED(iStatus) ? WTERMSIG(iStatus) : 0;
-        return WIFEXITED(iStatus) ? WEXITSTATUS(iStatus) : -1;
-      }
-      if (std::chrono::steady_clock::now() >= end) return -1;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return -1;
+    int iExitCode = -1;
+    WaitUntil([&] { return Reap(&iExitCode); }, timeout, std::chrono::milliseconds(10));
+    return iExitCode;
   }
 
   // Whether it still runs; an ended process stays waitable.
@@ -137,16 +130,23 @@ class cGameProcess {
 
   // Waits until standard error holds the text; false when the process ended or time ran out first.
   bool WaitForOutput(const std::string& sText, std::chrono::milliseconds timeout = kProcessTimeout) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (Stderr().find(sText) == std::string::npos) {
-      if (!IsRunning() || std::chrono::steady_clock::now() >= end)
-        return Stderr().find(sText) != std::string::npos;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
+    const auto HasText = [&] { return Stderr().find(sText) != std::string::npos; };
+    WaitUntil([&] { return HasText() || !IsRunning(); }, timeout);
+    return HasText();
   }
 
  private:
+  // Whether the process is gone, its exit code (-1 when a signal ended it) kept for the caller.
+  bool Reap(int* pExitCode) {
+    if (m_iPid <= 0) return true;
+    int iStatus = 0;
+    if (waitpid(m_iPid, &iStatus, WNOHANG) != m_iPid) return false;
+    m_iPid = -1;
+    m_iEndSignal = WIFSIGNALED(iStatus) ? WTERMSIG(iStatus) : 0;
+    *pExitCode = WIFEXITED(iStatus) ? WEXITSTATUS(iStatus) : -1;
+    return true;
+  }
+
   static std::string ReadAll(const std::string& sPath) {
     std::ifstream in(sPath, std::ios::binary);
     std::stringstream text;

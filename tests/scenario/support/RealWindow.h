@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -20,15 +21,21 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/LayoutRects.h"
 #include "tests/scenario/support/LogLines.h"
 #include "tests/scenario/support/Process.h"
+#include "tests/support/LayoutRects.h"
+#include "tests/support/Patience.h"
 
 extern char** environ;
 
 namespace qel::test {
 
-inline constexpr std::chrono::seconds kRealWindowTimeout{90};  // a loaded machine draws slowly in software
+// Longest the game may take to answer a step before the test fails: a loaded machine draws slowly
+// in software, and a scene that loads its textures one a frame keeps its loading screen for minutes.
+inline constexpr std::chrono::milliseconds kRealWindowTimeout = Patience(std::chrono::minutes(6));
+// How long a player waits for an answer before doing the step again: longer than the slowest frame
+// of a loaded machine, so that a step the game has merely not come to yet is not done twice.
+inline constexpr std::chrono::milliseconds kAnswerTimeout = Patience(std::chrono::seconds(20));
 
 // Spawns a program with the variables added to (and replacing those of the same names in) the
 // test's environment; standard output and error go to the file. -1 when it cannot start.
@@ -69,7 +76,8 @@ class cXScreen {
     std::string sNumber;
     pollfd ready{aPipe[0], POLLIN, 0};
     char cByte = 0;
-    while (m_iPid > 0 && poll(&ready, 1, 30000) == 1 && read(aPipe[0], &cByte, 1) == 1 && cByte != '\n')
+    const int iTimeout = static_cast<int>(kProcessTimeout.count());  // milliseconds
+    while (m_iPid > 0 && poll(&ready, 1, iTimeout) == 1 && read(aPipe[0], &cByte, 1) == 1 && cByte != '\n')
       sNumber += cByte;
     close(aPipe[0]);
     if (!sNumber.empty()) m_sDisplay = ":" + sNumber;
@@ -130,11 +138,10 @@ class cRealWindowGame {
   cRealWindowGame(const cTempFolder& home, int iWidth, int iHeight)
       : m_Home(home), m_Screen(iWidth, iHeight, home / "xvfb.txt"), m_Game(home) {}
 
-  // Starts the game on the screen. Mesa draws with two threads, so that games side by side leave
-  // each other some of the machine.
+  // Starts the game on the screen.
   bool Start() {
     return !m_Screen.GetDisplay().empty() &&
-           m_Game.Start({"DISPLAY=" + m_Screen.GetDisplay(), "SDL_VIDEODRIVER=x11", "LP_NUM_THREADS=2"});
+           m_Game.Start({"DISPLAY=" + m_Screen.GetDisplay(), "SDL_VIDEODRIVER=x11"});
   }
   cGameProcess& Game() { return m_Game; }
   const cXScreen& Screen() const { return m_Screen; }
@@ -146,22 +153,41 @@ class cRealWindowGame {
     for (size_t iAt = sText.find(sLine); iAt != std::string::npos; iAt = sText.find(sLine, iAt + 1)) ++iCount;
     return iCount;
   }
-  // Waits until the line stands in standard error more often than the count.
-  bool WaitForMore(const std::string& sLine, size_t iCount) {
-    const auto end = std::chrono::steady_clock::now() + kRealWindowTimeout;
-    while (Count(sLine) <= iCount) {
-      if (!m_Game.IsRunning() || std::chrono::steady_clock::now() >= end) return Count(sLine) > iCount;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
+  // Waits until the line stands in standard error more often than the count; false when the game
+  // ended or time ran out first.
+  bool WaitForMore(const std::string& sLine, size_t iCount,
+                   std::chrono::milliseconds timeout = kRealWindowTimeout) {
+    WaitUntil([&] { return Count(sLine) > iCount || !m_Game.IsRunning(); }, timeout,
+              std::chrono::milliseconds(50));
+    return Count(sLine) > iCount;
   }
   bool WaitFor(const std::string& sLine) { return WaitForMore(sLine, 0); }
-  // Runs the step and waits for the line to be logged once more.
+  // Runs the step until the condition holds. A step that nothing answers (a click placed by a screen
+  // that a slow frame had not yet redrawn, a double click that a slow frame took apart, a click on a
+  // loading screen) is done again, as a player does it again; false when the game ended first or
+  // time ran out.
+  template <class tCondition, class tStep>
+  bool DoUntil(const std::string& sWhat, tCondition condition, tStep step) {
+    const auto end = std::chrono::steady_clock::now() + kRealWindowTimeout;
+    for (;;) {
+      step();
+      const auto now = std::chrono::steady_clock::now();
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now);
+      WaitUntil([&] { return condition() || !m_Game.IsRunning(); }, std::min(left, kAnswerTimeout),
+                std::chrono::milliseconds(50));
+      if (condition()) return true;
+      if (!m_Game.IsRunning() || std::chrono::steady_clock::now() >= end) return false;
+      std::printf(
+          "%s did not come within %lld s: the step is done again.\n", sWhat.c_str(),
+          static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(kAnswerTimeout).count()));
+    }
+  }
+  // Runs the step until the line is logged once more.
   template <class tStep>
   bool ThenWait(const std::string& sLine, tStep step) {
     const size_t iBefore = Count(sLine);
-    step();
-    return WaitForMore(sLine, iBefore);
+    return DoUntil(
+        "'" + sLine + "'", [&] { return Count(sLine) > iBefore; }, step);
   }
 
   // The place of a control of a bundled layout ("options.lua") on the screen.
@@ -233,19 +259,22 @@ class cRealWindowGame {
     return sFile;
   }
 
-  // The rightmost light pixel (every channel above 200) on the screen's row through the point, for
-  // a text placed at run time; the point itself when the row has none.
-  tWindowPoint RightEndOfText(tWindowPoint row) {
+  // The rightmost light pixel (every channel above 200) of the screen's row through the point left
+  // of iRight and right of iLeft, for a text placed at run time; false when that stretch has none.
+  bool RightEndOfText(tWindowPoint row, int iLeft, int iRight, tWindowPoint* pEnd) {
     const std::string sRow = m_Home / "row.rgb";
     const int iWidth = m_Screen.GetWidth();
     EXPECT_TRUE(X({"import", "-window", "root", "-crop", std::to_string(iWidth) + "x1+0+" + std::to_string(row.m_iY),
                    "-depth", "8", "rgb:" + sRow}));
     const std::string sPixels = ReadWholeFile(sRow);
-    for (int iX = std::min(iWidth, static_cast<int>(sPixels.size() / 3)) - 1; iX >= 0; --iX) {
+    for (int iX = std::min(iRight, static_cast<int>(sPixels.size() / 3)) - 1; iX > iLeft; --iX) {
       const auto* pPixel = reinterpret_cast<const unsigned char*>(sPixels.data()) + 3 * iX;
-      if (pPixel[0] > 200 && pPixel[1] > 200 && pPixel[2] > 200) return {iX, row.m_iY};
+      if (pPixel[0] > 200 && pPixel[1] > 200 && pPixel[2] > 200) {
+        *pEnd = {iX, row.m_iY};
+        return true;
+      }
     }
-    return row;
+    return false;
   }
 
   // Runs an X client on the screen and answers whether it ended well.

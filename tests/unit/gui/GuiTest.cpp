@@ -128,6 +128,21 @@ TEST_F(GuiFixture, MessagePostedDuringDeliveryArrivesInTheSameTick) {
   EXPECT_EQ(Take(), (tReceivedLog{{"menu", 5001, 7, 9}, {"menu", 5002, 0, 0}}));
 }
 
+// A window fading out is handed the releases that the windows over it let pass; the click one of its
+// controls posts then must not reach it once it has left the screen.
+TEST_F(GuiFixture, AClickForAWindowThatHasLeftTheScreenIsDropped) {
+  cWindow* pMenu = AddWindow("menu");
+  cWindow* pPlayers = AddWindow("players");
+  m_GUI.ShowWindow("menu");
+  m_GUI.ShowWindow("players");
+  m_GUI.PostMessage(pMenu, kMsgClicked, 0, 3);
+  m_GUI.PostMessage(pPlayers, kMsgClicked, 0, 4);
+  m_GUI.RemoveWindow("menu");
+  Take();
+  m_GUI.Tick(1.0f / 30.0f);
+  EXPECT_EQ(Take(), (tReceivedLog{{"players", kMsgClicked, 0, 4}}));
+}
+
 TEST_F(GuiFixture, UpdateOfATickCarries33AndArrivesAtTheNext) {
   AddWindow("menu");
   m_GUI.ShowWindow("menu");

@@ -54,7 +54,7 @@ TEST_F(LevelRoadTest, ALevelWithoutARoadGetsAnEmptyOneThatItSaves) {
   ASSERT_EQ(Roads().size(), 1u);
   ASSERT_NE(m_pLevel->GetRoad(), nullptr);
   EXPECT_EQ(m_pLevel->GetRoad()->GetNodeCount(), 0);
-  EXPECT_EQ(m_pLevel->GetRoad()->GetLayer(), cRoad::kLayer);
+  EXPECT_EQ(m_pLevel->GetRoad()->GetLayer(), kRoadLayer);
   EXPECT_EQ(m_pLevel->GetRoadGraph(), &m_pLevel->GetRoad()->GetData());
   // Loading it again brings the road along: still one.
   cByteWriter writer;

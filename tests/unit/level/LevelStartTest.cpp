@@ -70,7 +70,7 @@ TEST_F(LevelStartTest, ARaiderOnTheRoadBlocksItAndIsNobodyToSave) {
   cTypedObject* pTo = AddTarget(4, 0);
   cTestUnit* pSnake = AddUnit(kTypeSnake, 2, -1);
   m_pLevel->Start();
-  EXPECT_EQ(pSnake->GetState(), kUnitBlocksRoad);
+  EXPECT_EQ(pSnake->GetState(), kRaiderOnRoad);
   EXPECT_FALSE(m_pLevel->HasRoute(pFrom, pTo, false, false));
   EXPECT_EQ(m_pLevel->GetPeopleCount(), 0);
 }

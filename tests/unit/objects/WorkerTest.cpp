@@ -128,14 +128,14 @@ TEST_F(WorkerTest, DynamiteWithoutWorkTimeOnTheStoneIsBlownOnArrivalAndTheWorker
   m_Level.AttachToRoad(pDynamite);
   cWorker* pWorker = WorkOn(pDynamite);
   pWorker->Process();  // the dynamite's work time is 0: picked up at once
-  ASSERT_EQ(pWorker->GetState(), kUnitDynamite);
+  ASSERT_EQ(pWorker->GetState(), kWorkerDynamite);
   EXPECT_EQ(pWorker->GetDynamiteBarrier(), pStone);
   EXPECT_EQ(pWorker->GetAnimationBase(), "bag");
   EXPECT_TRUE(m_Level.Orders().empty());
   EXPECT_FALSE(pWorker->IsFree());
   EXPECT_TRUE(pWorker->CanTakeOrder());
   int iSteps = 0;
-  while (pWorker->GetState() == kUnitDynamite && iSteps < 300) {
+  while (pWorker->GetState() == kWorkerDynamite && iSteps < 300) {
     pWorker->Process();
     ++iSteps;
   }
@@ -153,11 +153,12 @@ TEST_F(WorkerTest, TheStoneWithWorkTimeIsBlownAfterItsFuseWhileTheWorkerFacesIt)
   m_Level.AttachToRoad(pDynamite);
   cWorker* pWorker = WorkOn(pDynamite);
   pWorker->Process();
-  while (pWorker->GetAnimationBase() != "dynamite" && pWorker->GetState() == kUnitDynamite) pWorker->Process();
+  while (pWorker->GetAnimationBase() != "dynamite" && pWorker->GetState() == kWorkerDynamite)
+    pWorker->Process();
   EXPECT_EQ(pWorker->GetPath().GetCount(), 0);
   EXPECT_EQ(pWorker->GetDirection(), (vec2{1, 0}));  // the stone lies to the right
   for (int i = 0; i < 29; ++i) pWorker->Process();
-  EXPECT_EQ(pWorker->GetState(), kUnitDynamite);
+  EXPECT_EQ(pWorker->GetState(), kWorkerDynamite);
   pWorker->Process();
   pWorker->Process();
   EXPECT_EQ(pStone->m_mMessages[kMsgWorkFinished], 1);

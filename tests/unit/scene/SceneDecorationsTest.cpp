@@ -248,7 +248,7 @@ TEST_F(SceneDecorationsTest, TheHighlightsPhaseTurnsInSixtyThreeSteps) {
   EXPECT_EQ(highlight.GetPhase(), 0.0f);
   EXPECT_EQ(highlight.GetDrawPosition(), (vec2{}));
   EXPECT_EQ(highlight.GetFrameRect(), (rect{}));
-  EXPECT_EQ(highlight.GetLayer(), cHighlight::kLayer);
+  EXPECT_EQ(highlight.GetLayer(), kDecorLayer);
 }
 
 TEST_F(SceneDecorationsTest, ALevelWithoutAHighlightGetsOneAndOneWithItKeepsItsOwn) {
@@ -258,7 +258,7 @@ TEST_F(SceneDecorationsTest, ALevelWithoutAHighlightGetsOneAndOneWithItKeepsItsO
   level.LoadLevel(none, "none.lvl");
   const tObjectList vAdded = level.FindObjectsByType(kTypeHighlight, -1);
   ASSERT_EQ(vAdded.size(), 1u);
-  EXPECT_EQ(vAdded[0]->GetLayer(), cHighlight::kLayer);
+  EXPECT_EQ(vAdded[0]->GetLayer(), kDecorLayer);
   EXPECT_EQ(vAdded[0]->GetAnimationName(), "base");
   EXPECT_EQ(vAdded[0]->GetId(), level.GetLastObjectId());
 

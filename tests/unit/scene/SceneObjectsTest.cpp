@@ -66,7 +66,7 @@ TEST_P(SceneFactoryTest, CreatesTheTypesItKnows) {
   EXPECT_EQ(scene.GetObjectCount(), GetParam().m_bCreated ? 1 : 0);
   if (pObject) {
     EXPECT_EQ(pObject->GetType(), GetParam().m_iType);
-    EXPECT_EQ(scene.GetLayer(kDefaultObjectLayer).front(), pObject);
+    EXPECT_EQ(scene.GetLayer(kTopLayer).front(), pObject);
   }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -130,7 +131,7 @@ TEST_F(AchieveTest, TheWheelAndTheSliderScrollTheList) {
 
 TEST_F(AchieveTest, BackEnterEscapeAndSpaceLeadToTheMainMenu) {
   int iMenuShows = MenuShows();
-  for (int iKey : {0, kKeyEnter, kKeyEscape, 32}) {
+  for (int iKey : std::initializer_list<int>{0, qel::kKeyEnter, qel::kKeyEscape, qel::kKeySpace}) {
     Open();
     if (iKey == 0)
       ClickControl(Window("achieve"), "back");

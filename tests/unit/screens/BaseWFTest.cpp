@@ -73,7 +73,7 @@ TEST_F(ScreensFixture, ABlockedWindowIsLoggedAndClosesOnEscape) {
   EXPECT_FALSE(menu.IsActive());
   m_pScene->m_iAnswer = 0;
   EXPECT_EQ(m_pGame->OnKeyDown('A'), 0);  // other keys pass on
-  EXPECT_EQ(m_pGame->OnKeyDown(kKeyEscape), 1);
+  EXPECT_EQ(m_pGame->OnKeyDown(qel::kKeyEscape), 1);
   Settle();
   EXPECT_FALSE(Shown("menu"));
 }

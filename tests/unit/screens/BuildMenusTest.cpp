@@ -227,7 +227,7 @@ TEST_F(BuildMenus, AShortStockStopsTheOptionsItCannotPayFor) {
 
 TEST_F(BuildMenus, EscapeClosesTheMenuAndOpensNoPauseMenu) {
   ClickObject(Place());
-  m_pGame->OnKeyDown(kKeyEscape);
+  m_pGame->OnKeyDown(qel::kKeyEscape);
   Step(kFadeFrames);
   EXPECT_FALSE(GUI().IsWindowShown("build"));
   EXPECT_FALSE(GUI().IsWindowShown("escape"));

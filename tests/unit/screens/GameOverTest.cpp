@@ -47,7 +47,7 @@ TEST_F(GameOver, TheLostLevelShowsTheScreenWithItsReason) {
 
 TEST_F(GameOver, EscapeLeavesForTheWorldMap) {
   PlayAndLose();
-  m_pGame->OnKeyDown(kKeyEscape);
+  m_pGame->OnKeyDown(qel::kKeyEscape);
   Step(3);
   EXPECT_TRUE(IsFocused("map")) << m_pGame->GetFocusedWidget()->GetName();
 }

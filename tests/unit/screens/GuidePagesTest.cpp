@@ -9,6 +9,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/Locale.h"
 #include "engine/platform/Game.h"
+#include "engine/platform/api/Keys.h"
 #include "engine/util/Log.h"
 #include "game/level/MagicWidget.h"
 #include "game/scene/BaseWidget.h"
@@ -144,11 +145,11 @@ TEST_F(GuidePagesTest, FromThePauseMenuThePageShowsTheLevelPlayedAndBackReturnsT
 TEST_F(GuidePagesTest, EscapeLeavesThePageAsBackDoes) {
   g_iExtraIndex = 1;
   Show("levelGuide");
-  GUI().OnKeyDown(kKeyEscape);
+  GUI().OnKeyDown(qel::kKeyEscape);
   Step(kSettle);
   EXPECT_TRUE(GUI().IsWindowShown("extraContent"));
   Show("persGuide");
-  GUI().OnKeyDown(kKeyEscape);
+  GUI().OnKeyDown(qel::kKeyEscape);
   Step(kSettle);
   EXPECT_TRUE(GUI().IsWindowShown("extraContent"));
 }

@@ -154,7 +154,7 @@ TEST_F(LevelHud, IncomePulsesTheKindsThatCameInAndGrowsTheirIcons) {
 
 TEST_F(LevelHud, ALackOfTwoKindsShakesExactlyThoseTwoIcons) {
   g_pLevel->AddResources(cResources{0, 3, 0, 7});  // the window's amounts: wood and gas
-  SendMessage("level", kLevelWindowIncome, 0, kAmountsLacking);
+  SendMessage("level", kLevelWindowIncome, 0, kAmountsLackingData);
   for (int k = 0; k < kResourceKindCount; ++k)
     EXPECT_EQ(m_pHud->GetShake(k), k == kResourceWood || k == kResourceGas ? 10.0f : 0.0f) << k;
   Step(1);

@@ -231,7 +231,7 @@ TEST_F(MainMenuTest, WithoutAPlayerTheFirstRefreshAsksForANewOne) {
 TEST_F(MainMenuTest, EscapeAsksWhetherToLeaveTheGame) {
   qel::SetLocaleString("ConfirmExitGame", "Leave?");
   Open();
-  Send("main", qel::kMsgKeyDown, kKeyEscape);
+  Send("main", qel::kMsgKeyDown, qel::kKeyEscape);
   EXPECT_FALSE(Shown("messagebox"));  // the click arrives at the next fixed step
   Step();
   EXPECT_TRUE(Shown("messagebox"));

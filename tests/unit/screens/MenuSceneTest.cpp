@@ -95,7 +95,7 @@ TEST(MenuLightning, TheFlashCountIsFiveOnlyForTheTopRemainder) {
   for (const auto& [iRemainder, iFlashes] : cases) {
     cMenuLightning lightning;
     uint32_t uSeed = 0;
-    while (lightning.GetNextBurst() > kMenuStep) lightning.Step(uSeed);
+    while (lightning.GetNextBurst() > qel::kFixedStep) lightning.Step(uSeed);
     uSeed = SeedForFlashRemainder(iRemainder);
     ASSERT_TRUE(lightning.Step(uSeed));
     // The first flash began in the same step.
@@ -109,8 +109,8 @@ TEST(MenuLightning, FlashesStartInTheBurstsStepLastBrieflyAndFollowApart) {
   StepsToBurst(lightning, uSeed);
   EXPECT_TRUE(lightning.IsFlashing());
   // One step of the flash is already over.
-  EXPECT_GE(lightning.GetFlash(), 0.12f - kMenuStep - 1e-5f);
-  EXPECT_LT(lightning.GetFlash(), 0.17f - kMenuStep + 1e-5f);
+  EXPECT_GE(lightning.GetFlash(), 0.12f - qel::kFixedStep - 1e-5f);
+  EXPECT_LT(lightning.GetFlash(), 0.17f - qel::kFixedStep + 1e-5f);
   EXPECT_GE(lightning.GetNextFlash(), 0.2f);
   EXPECT_LT(lightning.GetNextFlash(), 0.25f);
   int iDark = 0;

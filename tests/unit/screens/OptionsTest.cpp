@@ -144,7 +144,7 @@ TEST_F(OptionsTest, EscapeActsAsBack) {
   Settle();
   Click("escape", "btOptions");
   Settle();
-  Send("options", qel::kMsgKeyDown, kKeyEscape);
+  Send("options", qel::kMsgKeyDown, qel::kKeyEscape);
   Settle();
   EXPECT_TRUE(Shown("escape"));
   EXPECT_FALSE(Shown("options"));

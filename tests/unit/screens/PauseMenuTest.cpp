@@ -52,7 +52,7 @@ TEST_F(PauseMenuTest, EscapeTheMiddleButtonAndResumeAllResumeAtTheNextStep) {
     int m_iMessage;
     uint32_t m_uParam;
   };
-  const tCase cases[] = {{"Escape", qel::kMsgKeyDown, kKeyEscape},
+  const tCase cases[] = {{"Escape", qel::kMsgKeyDown, qel::kKeyEscape},
                          {"middle button", qel::kMsgMiddleDown, 0},
                          {"btResume", qel::kMsgClicked, 0}};
   for (const tCase& test : cases) {

@@ -138,7 +138,7 @@ TEST_F(ProfileAddTest, TheFirstStartNamesTheFreshPlayerAndStoresTheChosenMode) {
 
 TEST_F(ProfileAddTest, TheFirstStartWithoutANameGoesBackToTheMenu) {
   Show("profile_new");
-  GUI().OnKeyDown(kKeyEscape);  // clicks the "cancel" the window lacks
+  GUI().OnKeyDown(qel::kKeyEscape);  // clicks the "cancel" the window lacks
   Step();
   Settle();
   EXPECT_TRUE(Shown("menu"));

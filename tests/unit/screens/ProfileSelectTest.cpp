@@ -54,7 +54,7 @@ TEST_F(ProfileSelectTest, OkLogsTheSelectedPlayerOnAndShowsTheMenu) {
 
 TEST_F(ProfileSelectTest, EnterAndEscapeClickOk) {
   Show("profile_select");
-  GUI().OnKeyDown(kKeyEscape);
+  GUI().OnKeyDown(qel::kKeyEscape);
   Step(2);
   EXPECT_EQ(m_Middle.m_vCalls, Calls({"logon " + ActiveId()}));
 }

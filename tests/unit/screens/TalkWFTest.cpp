@@ -112,7 +112,7 @@ TEST_F(TalkWFTest, EscapeEndsTheDialogueOnAnyLine) {
     QueueThree();
     m_pTalkScene->BeginTalk();
     for (int i = 0; i < iClicks; ++i) Click();
-    Key(kKeyEscape);
+    Key(qel::kKeyEscape);
     EXPECT_EQ(Pause(), 0) << iClicks;
     EXPECT_TRUE(Shown("level")) << iClicks;
     Settle();
@@ -168,7 +168,7 @@ TEST_F(TalkWFTest, AHiddenDialogueStaysOnScreenForExactlyTwoUpdates) {
   QueueThree();
   m_pTalkScene->BeginTalk();
   Settle();
-  Key(kKeyEscape);
+  Key(qel::kKeyEscape);
   EXPECT_TRUE(Shown("talk"));
   Step();
   EXPECT_TRUE(Shown("talk"));
@@ -203,7 +203,7 @@ TEST_F(TalkWFTest, BothPortraitsAreSetFromTheStartAndARightOneNotSpokenKeepsItsF
   // The right portrait is ready before its first line.
   EXPECT_EQ(Face("right_face")->GetFace(), "chief_face");
   EXPECT_EQ(Face("right_face")->GetSide(), kTalkRight);
-  Key(kKeyEscape);
+  Key(qel::kKeyEscape);
   Settle();
   m_pTalkScene->ResetTalk();
   EXPECT_EQ(Face("right_face")->GetFace(), "");
@@ -235,7 +235,7 @@ TEST_F(TalkWFTest, TheSceneStandsStillWhileTheDialogueRunsAndGoesOnAfterIt) {
   EXPECT_EQ(m_pTalkScene->GetTalkPanelPosition(), 0.0f);
   EXPECT_EQ(m_pTalkScene->GetTalkPanelDirection(), 1.0f);
   EXPECT_NE(m_pTalkScene->GetInputFlags() & kInputNoHover, 0);
-  Key(kKeyEscape);
+  Key(qel::kKeyEscape);
   Step(2);
   EXPECT_EQ(m_pTalkScene->GetTalkPanelDirection(), 0.0f);
   EXPECT_EQ(m_pTalkScene->GetInputFlags() & (kInputHeld | kInputNoHover), 0);
@@ -251,10 +251,10 @@ TEST_F(TalkWFTest, ClicksWhileTheWindowFadesOutReleaseNoOtherPause) {
   QueueThree();
   m_pTalkScene->BeginTalk();
   EXPECT_EQ(Pause(), 2);
-  Key(kKeyEscape);
+  Key(qel::kKeyEscape);
   EXPECT_EQ(Pause(), 1);
   Click();
-  Key(kKeyEscape);
+  Key(qel::kKeyEscape);
   EXPECT_EQ(Pause(), 1);
 }
 

@@ -101,7 +101,7 @@ TEST_F(WindowHelpers, ABlockedScreenStillFadesAndEscapeClosesIt) {
   m_pRecorder->Block(m_pWindow, "");
   EXPECT_EQ((*m_pLog)->Warnings(), "");  // an empty reason is not logged
   EXPECT_FALSE(m_pRecorder->IsActive());
-  EXPECT_EQ(m_pWindow->Send(qel::kMsgKeyDown, kKeyEscape), 1);
+  EXPECT_EQ(m_pWindow->Send(qel::kMsgKeyDown, qel::kKeyEscape), 1);
   EXPECT_FALSE(m_pRecorder->IsActive());  // still blocked, now fading out too
   Settle();
   EXPECT_FALSE(Shown("options"));

@@ -122,7 +122,7 @@ TEST_F(BackTest, ASecondBackgroundKeepsItsTilesWhenTheFirstGoes) {
 
 TEST_F(BackTest, ABackgroundNeitherMovesTurnsNorScales) {
   cBack back(&m_Scene);
-  EXPECT_EQ(back.GetLayer(), cBack::kLayer);
+  EXPECT_EQ(back.GetLayer(), kBackLayer);
   back.SetPosition(10.0f, 20.0f);
   back.MoveByXY(5.0f, 5.0f);
   back.SetAngle(1.0f);

@@ -221,7 +221,8 @@ TEST(AttachedParticleSystem, RayAngleWrapsBothWays) {
     float m_fStart;
     float m_fAfter;
   };
-  const tCase cases[] = {{1.0f, kTwoPi - 0.5f, 0.0f}, {-1.0f, 0.5f, kTwoPi}, {1.0f, 1.0f, 2.0f}};
+  const tCase cases[] = {
+      {1.0f, qel::kFullTurn - 0.5f, 0.0f}, {-1.0f, 0.5f, qel::kFullTurn}, {1.0f, 1.0f, 2.0f}};
   for (const tCase& c : cases) {
     cAttachedParticleSystem system;
     auto pEmitter = std::make_unique<cRayEmitterInfo>();

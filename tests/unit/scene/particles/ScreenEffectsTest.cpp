@@ -51,7 +51,7 @@ TEST_F(ScreenEffectsTest, OnlyTheWeatherLayersDraw) {
   m_Effects.Draw(Matrix4(), 5);
   m_Effects.Draw(Matrix4(), kStarLayer);  // no star has been added
   EXPECT_EQ(CountSince(uMark, kCallDrawTriangleList), 0);
-  m_Effects.Draw(Matrix4(), kWeatherLayer);
+  m_Effects.Draw(Matrix4(), kTopLayer);
   EXPECT_EQ(CountSince(uMark, kCallDrawTriangleList), 2);  // the rain, then the rays
   EXPECT_EQ(m_pDevice->GetRenderState(kRsSrcBlend), static_cast<uint32_t>(kBlendOne));
   EXPECT_EQ(m_pDevice->GetRenderState(kRsDestBlend), static_cast<uint32_t>(kBlendOne));
