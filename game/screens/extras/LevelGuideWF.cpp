@@ -71,7 +71,7 @@ int cLevelGuideWF::OnClicked(qel::cWindow* pWindow, uint32_t uControl) {
       // Back to the level it was opened from; the flag is read once, so that a later visit from the
       // extras list is not taken for one from the level.
       g_pMiddle->ShowWindow("level", kLevelShowMode);
-      if (IsGuideReturn() && qel::g_pGame && qel::g_pGame->GetPauseCounter() != 0) LowerScreenPause();
+      LowerScreenPause();
       g_pMiddle->SetGuideReturn(false);
     } else {
       g_pMiddle->ShowWindow("extraContent", kMenuShowMode);

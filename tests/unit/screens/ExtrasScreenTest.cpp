@@ -9,6 +9,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/Locale.h"
 #include "engine/gui/WindowMessages.h"
+#include "engine/platform/api/Keys.h"
 #include "engine/sound/Sound.h"
 #include "game/screens/SmoothListAchieveCtrl.h"
 #include "game/screens/SmoothListTextCtrl.h"
@@ -67,6 +68,25 @@ TEST_F(ExtrasScreenTest, TheFirstVisitAfterAProfileLoadShowsTheGuideAndLaterVisi
   Click("extraContent", "btBack");
   Show("extraContent");
   EXPECT_EQ(Extras().GetTab(), kTabStrategyGuide);
+}
+
+TEST_F(ExtrasScreenTest, TheMenusExtrasButtonOpensTheScreenAgainAfterBackAndEscape) {
+  // A player of the game: a menu without one asks for a name first.
+  cProfiles& profiles = m_Garden.GetProfiles();
+  profiles.LogonPlayer(profiles.NewPlayer("Ann", "multi"), 0);
+  for (const bool bEscape : {false, true, false}) {
+    Show("menu");
+    Click("menu", "btExtraConent");
+    ASSERT_TRUE(GUI().IsWindowShown("extraContent")) << bEscape;
+    if (bEscape) {
+      GUI().OnKeyDown(qel::kKeyEscape);
+      Step(kSettle);
+    } else {
+      Click("extraContent", "btBack");
+    }
+    EXPECT_TRUE(GUI().IsWindowShown("menu")) << bEscape;
+    EXPECT_FALSE(GUI().IsWindowShown("extraContent")) << bEscape;
+  }
 }
 
 TEST_F(ExtrasScreenTest, TheGuideListsSeventeenRowsOfLevelsTheHeadingAndSevenRowsOfBonusLevels) {
