@@ -4,6 +4,12 @@
 // home empty-handed, free for orders, back and forth along one road, and the open orders' targets
 // stand on another, so every step searches again for every order; the 4x variant has four times the
 // workers and orders, and its step should cost at most about four times as much.
+// A level on fire: 20 people and 10 firefighters walking, and a fire that spreads on every step over
+// a wood of 200 trees, each touching its neighbours, until every tree burns; the 2x variant has twice
+// the people, firefighters and trees, and its step should cost about twice as much.
+// Then the busiest level of the hazards from the bundled data, with its workers at the scripted
+// player's orders, by day and at night in the rain under a meteor shower: a step should stay under
+// half a millisecond.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -13,17 +19,23 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BundledLevel.h"
 #include "bench/RecordingRender.h"
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Image.h"
-#include "game/objects/units/Worker.h"
 #include "game/level/MagicWidget.h"
-#include "game/scene/anim/FrameAnim.h"
+#include "game/objects/hazards/Barrier.h"
+#include "game/objects/people/Person.h"
+#include "game/objects/units/Firefighter.h"
+#include "game/objects/units/Worker.h"
 #include "game/scene/GameObject.h"
-#include "game/scene/road/Road.h"
 #include "game/scene/SpriteAreas.h"
+#include "game/scene/anim/FrameAnim.h"
+#include "game/scene/particles/ParticlesInfo.h"
+#include "game/scene/road/Road.h"
+#include "game/shell/LevelSetup.h"
 
 namespace {
 
@@ -70,7 +82,50 @@ class cBenchObject : public cGameObject {
 };
 
 vec2 GridPoint(int i, float fLeft) {
-  return {fLeft + kNodeStep * static_cast<float>(i % kRoadColumns), 100.0f + kNodeStep * static_cast<float>(i / kRoadColumns)};
+  return {fLeft + kNodeStep * static_cast<float>(i % kRoadColumns),
+          100.0f + kNodeStep * static_cast<float>(i / kRoadColumns)};
+}
+
+// Units that walk along their road row, right, left and back, with nothing to do: each is sent
+// again at the end of its walk.
+class cWalkers {
+ public:
+  void Add(cMagicWidget& level, cMan* pUnit, vec2 start) {
+    pUnit->SetKind("");
+    pUnit->SetPosition(start.x, start.y);
+    level.AttachToRoad(pUnit);
+    const float fRight = 100.0f + kNodeStep * static_cast<float>(kRoadColumns - 1);
+    m_vRoutes.push_back({start, {fRight, start.y}, {100.0f, start.y}, start});
+    m_vUnits.push_back(pUnit);
+    Send(m_vUnits.size() - 1);
+  }
+  // Units at the end of their walk set off along it again.
+  void Resend() {
+    for (size_t i = 0; i < m_vUnits.size(); ++i)
+      if (m_vUnits[i]->GetState() != kUnitToBase) Send(i);
+  }
+
+ private:
+  // Walking home (a worker with nothing carried): free for an order all the way.
+  void Send(size_t i) {
+    m_vUnits[i]->SetPath(m_vRoutes[i]);
+    m_vUnits[i]->SetState(kUnitToBase);
+  }
+
+  std::vector<std::vector<vec2>> m_vRoutes;
+  std::vector<cMan*> m_vUnits;
+};
+
+// The level's fixed steps, the walkers sent again between them off the clock.
+template <class tLevel>
+void StepLevel(benchmark::State& state, tLevel& level) {
+  cAllocationCounter counter(state);
+  for (auto _ : state) {
+    level.m_Level.Tick();
+    state.PauseTiming();
+    level.m_Walkers.Resend();
+    state.ResumeTiming();
+  }
 }
 
 class cBenchLevel {
@@ -88,13 +143,7 @@ class cBenchLevel {
       vec2 position;
       if (i < iUnits) {
         auto* pWorker = static_cast<cWorker*>(m_Level.CreateObject(kTypeWorker, 0));
-        pWorker->SetKind("");
-        const vec2 start = GridPoint(i % kGridNodes, 100.0f);
-        pWorker->SetPosition(start.x, start.y);
-        m_Level.AttachToRoad(pWorker);
-        m_vRoutes.push_back(RowRoute(start));
-        m_vWorkers.push_back(pWorker);
-        Send(i);
+        m_Walkers.Add(m_Level, pWorker, GridPoint(i % kGridNodes, 100.0f));
         continue;
       }
       if (i < iUnits + iOrders) {
@@ -116,50 +165,110 @@ class cBenchLevel {
     m_Level.SetMode(kModePlay);
     m_Level.Tick();  // the queued recounts
   }
-  // Workers at the end of their walk set off along it again.
-  void Resend() {
-    for (size_t i = 0; i < m_vWorkers.size(); ++i)
-      if (m_vWorkers[i]->GetState() != kUnitToBase) Send(i);
-  }
-
   cMagicWidget m_Level;
   qel::cSpriteBatch m_Batch;
-
- private:
-  // From the point to the right end of its road row, to the left end and back.
-  static std::vector<vec2> RowRoute(vec2 start) {
-    const float fRight = 100.0f + kNodeStep * static_cast<float>(kRoadColumns - 1);
-    return {start, {fRight, start.y}, {100.0f, start.y}, start};
-  }
-  // Walking home with nothing carried: free for an order all the way.
-  void Send(size_t i) {
-    m_vWorkers[i]->SetPath(m_vRoutes[i]);
-    m_vWorkers[i]->SetState(kUnitToBase);
-  }
-
-  std::vector<std::vector<vec2>> m_vRoutes;
-  std::vector<cWorker*> m_vWorkers;
+  cWalkers m_Walkers;
 };
 
 void BM_LevelStep(benchmark::State& state) {
   DefineArea();
   {
     cBenchLevel level(static_cast<int>(state.range(0)));
-    {
-      cAllocationCounter counter(state);
-      for (auto _ : state) {
-        level.m_Level.Tick();
-        state.PauseTiming();
-        level.Resend();
-        state.ResumeTiming();
-      }
-    }
+    StepLevel(state, level);
     state.counters["orders"] = static_cast<double>(level.m_Level.GetWorkOrders().size());
   }
   GetSpriteAreas().Clear();
   qel::ClearTextureMap();
 }
 BENCHMARK(BM_LevelStep)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+constexpr int kPeople = 20;          // walking people in danger
+constexpr int kFirefighters = 10;    // walking firefighters
+constexpr int kTrees = 200;          // burnable trees
+constexpr int kWoodColumns = 20;     // trees across the wood
+constexpr float kTreeStep = 100.0f;  // units between neighbouring trees: within the fire's reach
+constexpr float kTreeSide = 90.0f;   // units: fire radius 45
+
+void DefineFireAreas() {
+  DefineArea();
+  qel::cImage image(qel::kFormatR8G8B8A8, kAtlasSide, kAtlasSide, 1);
+  std::memset(image.GetLevel(0), 0xFF, image.GetLevelSize(0));
+  tSpriteFrames frames;
+  frames.m_pTexture = qel::cTexture::CreateFromImage("bench_fire_atlas", image);
+  frames.m_fFrameRate = 12.0f;
+  frames.m_vRects.push_back({0.0f, 0.0f, 1.0f, 1.0f});
+  frames.m_vOffsets.push_back({kTreeSide / 2, 0.0f});
+  frames.m_vSizes.push_back({kTreeSide, kTreeSide / 2});
+  GetSpriteAreas().Create("bar_tree00")->SetFrames(frames);
+  for (const char* pSeries : {"man_run", "man1_run", "wman_run", "wman1_run", "firefighter_run"}) {
+    for (int i = 0; i < 8; ++i) GetSpriteAreas().Create(pSeries + std::to_string(i))->SetFrames(frames);
+  }
+  // The flames of the bundled "fire" preset: a burning tree's particles cost their share.
+  cParticlesInfo fire;
+  fire.m_iMax = 80;
+  fire.m_fEmmit = 40.0f;
+  fire.m_fRadius = 12.0f;
+  fire.m_fTimeStart = 0.6f;
+  fire.m_fTimeEnd = 1.1f;
+  fire.m_fSizeStart = 14.0f;
+  fire.m_fSizeEnd = 20.0f;
+  fire.m_SpeedStart = qel::vec3(-8.0f, 30.0f, 0.0f);
+  fire.m_SpeedEnd = qel::vec3(8.0f, 65.0f, 0.0f);
+  GetParticlePresets().Set("fire", fire);
+}
+
+class cFireLevel {
+ public:
+  explicit cFireLevel(int iScale) {
+    m_Level.SetSpriteBatch(&m_Batch);
+    auto* pRoad = static_cast<cRoad*>(m_Level.CreateObject(kTypeRoad, 0));
+    constexpr int kGridNodes = kRoadColumns * kRoadRows;
+    for (int i = 0; i < kGridNodes; ++i) pRoad->AddNode(GridPoint(i, 100.0f));
+    pRoad->BuildGraph();
+    for (int i = 0; i < kTrees * iScale; ++i) {
+      auto* pTree = static_cast<cBarrier*>(m_Level.CreateObject(kTypeBarrier, 0));
+      pTree->SetName(i == 0 ? "fire1" : "");
+      pTree->SetKind("tree00");
+      pTree->SetPosition(100.0f + kTreeStep * static_cast<float>(i % kWoodColumns),
+                         800.0f + kTreeStep * static_cast<float>(i / kWoodColumns));
+    }
+    for (int i = 0; i < (kPeople + kFirefighters) * iScale; ++i) {
+      const int iType = i < kPeople * iScale ? kTypePerson : kTypeFirefighter;
+      auto* pUnit = static_cast<cMan*>(m_Level.CreateObject(iType, 0));
+      m_Walkers.Add(m_Level, pUnit, GridPoint(i % kGridNodes, 100.0f));
+    }
+    // The fire spreads on every step, never deadly: the level plays on.
+    GetLevelSetup().m_FireSpread = {1, kFixedStep, 0, 0};
+    m_Level.SetNoAutoFinish(true);
+    m_Level.SetMode(kModePlay);
+    m_Level.SetNoOrderYet(false);
+    m_Level.Tick();  // the first fire and the queued recounts
+  }
+  ~cFireLevel() { GetLevelSetup().m_FireSpread = tFireSpread(); }
+  int CountBurning() const {
+    int iBurning = 0;
+    for (const cObject* pTree : m_Level.FindObjectsByType(kTypeBarrier, -1))
+      iBurning += static_cast<const cBarrier*>(pTree)->IsBurning();
+    return iBurning;
+  }
+
+  cMagicWidget m_Level;
+  qel::cSpriteBatch m_Batch;
+  cWalkers m_Walkers;
+};
+
+void BM_LevelFireStep(benchmark::State& state) {
+  DefineFireAreas();
+  {
+    cFireLevel level(static_cast<int>(state.range(0)));
+    StepLevel(state, level);
+    state.counters["burning"] = static_cast<double>(level.CountBurning());
+  }
+  GetSpriteAreas().Clear();
+  GetParticlePresets().Clear();
+  qel::ClearTextureMap();
+}
+BENCHMARK(BM_LevelFireStep)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelDraw(benchmark::State& state) {
   cRecordingRender render(kWidth, kHeight);
@@ -186,6 +295,24 @@ void BM_LevelDraw(benchmark::State& state) {
   GetSpriteAreas().Clear();
 }
 BENCHMARK(BM_LevelDraw)->Unit(benchmark::kMicrosecond);
+
+constexpr int kHazardLevel = 27;  // "627": meteor showers on its roads
+
+// Arg 0 by day, 1 at night in the rain with meteors falling.
+void BM_HazardLevelStep(benchmark::State& state) {
+  const bool bHazards = state.range(0) != 0;
+  cBundledLevel level(kHazardLevel);
+  if (bHazards) level.ForceHazards();
+  for (auto _ : state) {
+    g_pLevel->Tick();
+    state.PauseTiming();
+    level.PlaceOrders();
+    if (bHazards) level.KeepMeteorsFalling();
+    state.ResumeTiming();
+  }
+  state.counters["meteors"] = static_cast<double>(g_pLevel->GetMeteorShower().GetCount());
+}
+BENCHMARK(BM_HazardLevelStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,14 +1,17 @@
 // Frames per second of the renderer's frame path: an empty frame and a frame cleared over the whole
 // 1366 x 768 back buffer, on the recording device and on the OpenGL device (SDL's offscreen driver
-// unless SDL_VIDEODRIVER says otherwise).
+// unless SDL_VIDEODRIVER says otherwise), and the frame of a shipped level by day, at night and in a
+// storm of rain and meteors at night.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 
-#include "engine/render/recording/RecordingDevice.h"
+#include "bench/BundledLevel.h"
 #include "engine/render/Render.h"
 #include "engine/render/gl/GlDevice.h"
+#include "engine/render/recording/RecordingDevice.h"
 
 namespace qel {
 namespace {
@@ -62,7 +65,9 @@ void RecordingFrames(benchmark::State& state, bool bClear) {
   ShutDown();
 }
 
-void GlFrames(benchmark::State& state, bool bClear) {
+// The body on the OpenGL device of a hidden window of the back buffer's size.
+template <class tBody>
+void OnGlDevice(benchmark::State& state, tBody body) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     state.SkipWithError("no SDL video");
@@ -77,13 +82,47 @@ void GlFrames(benchmark::State& state, bool bClear) {
     state.SkipWithError("no OpenGL device");
   } else {
     FinishDevice();
-    for (auto _ : state) RunFrame(bClear);
+    body();
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   }
-  ShutDown();
+  // The game's engine core takes the renderer with it.
+  if (g_pRender) ShutDown();
   if (pWindow) SDL_DestroyWindow(pWindow);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GlFrames(benchmark::State& state, bool bClear) {
+  OnGlDevice(state, [&] {
+    for (auto _ : state) RunFrame(bClear);
+  });
+}
+
+constexpr int kHazardLevel = 27;  // "627", the busiest level of the hazards
+
+// The level's frame as the main loop draws it, its scene stepped between frames: arg 0 by day, 1 at
+// night, 2 at night in the rain with meteors falling. The night's tint and the glow of its fires
+// should cost little: at most a tenth more than the day's frame.
+enum tLevelFrame : int64_t { kDayFrame = 0, kNightFrame = 1, kStormFrame = 2 };
+
+void BM_GlLevelFrame(benchmark::State& state) {
+  OnGlDevice(state, [&] {
+    cBundledLevel level(kHazardLevel);
+    const int64_t iFrame = state.range(0);
+    if (iFrame == kNightFrame) level.ForceNight();
+    if (iFrame == kStormFrame) level.ForceHazards();
+    for (auto _ : state) {
+      if (!g_pRender->Begin()) continue;
+      level.Game().Draw();
+      g_pRender->End();
+      g_pRender->SwapBuffers();
+      state.PauseTiming();
+      level.Game().Update(kFixedStep);
+      level.PlaceOrders();
+      if (iFrame == kStormFrame) level.KeepMeteorsFalling();
+      state.ResumeTiming();
+    }
+  });
 }
 
 void BM_RecordingEmptyFrame(benchmark::State& state) { RecordingFrames(state, false); }
@@ -95,6 +134,12 @@ BENCHMARK(BM_RecordingEmptyFrame);
 BENCHMARK(BM_RecordingClearFrame);
 BENCHMARK(BM_GlEmptyFrame)->UseRealTime();
 BENCHMARK(BM_GlClearFrame)->UseRealTime();
+BENCHMARK(BM_GlLevelFrame)
+    ->Arg(kDayFrame)
+    ->Arg(kNightFrame)
+    ->Arg(kStormFrame)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qel

@@ -10,15 +10,22 @@
 --   timed to the repeat of their work sounds.
 -- Still poses facing the viewer, one area each: "worker_wait0" standing, "worker_wait1" looking round,
 -- "worker_wait2" stretching, "worker_ill", "worker_ill_alert" (waving for help), "worker_sink" (in water).
+-- The people in danger, one drawing a look (man.svg, man1.svg, wman.svg, wman1.svg), and the service
+-- units (firefighter.svg, medic.svg, cop.svg) have the same build: "<name>_run" 8 headings, their still
+-- poses "<name>_idle0" .. "_idle2", "_ill", "_ill_alert", "_sink"; and the work series
+-- "firefighter_work" (the hose swept), "medic_work" (at the bag), "cop_hit" (the baton swung).
 local legs = {{id = "leg_l"}, {id = "leg_r"}}
 local standing = {{id = "leg_l"}, {id = "leg_r"}, {id = "arm_l"}, {id = "arm_r"}, {id = "body"}, {id = "head"}}
 local top = {{id = "top", r = 0, g = 0, b = 255}}
 
--- A worker series: 8 headings, the given parts, 8 frames.
-local function series(area, fps, parts)
-  return {area = area, svg = "crew.svg", anchor = {x = 32, y = 32}, fps = fps, headings = 8, frames = 8,
+-- A series of the drawing: 8 headings, the given parts, 8 frames.
+local function unit_series(svg, area, fps, parts)
+  return {area = area, svg = svg, anchor = {x = 32, y = 32}, fps = fps, headings = 8, frames = 8,
           series = true, parts = parts, markers = top, hit = "box"}
 end
+
+-- A worker series.
+local function series(area, fps, parts) return unit_series("crew.svg", area, fps, parts) end
 
 -- The walk: the feet stride along the heading, the arms swing against them, the head bobs on each step.
 local function walk(stride, extra, arms)
@@ -47,18 +54,49 @@ local function swing(tool, degrees)
   }
 end
 
--- A still pose facing the viewer, from the turned copies of the parts.
-local function pose(area, fps, frames, parts)
-  return {area = area, svg = "crew.svg", anchor = {x = 32, y = 32}, fps = fps, frames = frames, parts = parts,
-          hit = "box"}
+-- A still pose of the drawing facing the viewer, from the turned copies of the parts.
+local function unit_pose(svg, area, fps, frames, parts)
+  return {area = area, svg = svg, anchor = {x = 32, y = 32}, fps = fps, frames = frames, parts = parts, hit = "box"}
 end
 
-return {
-  name = "crew",
-  folder = "texture/units",
-  width = 2048,
-  padding = 2,
-  sprites = {
+-- A worker pose.
+local function pose(area, fps, frames, parts) return unit_pose("crew.svg", area, fps, frames, parts) end
+
+-- The waiting poses of a drawing under the given names: standing, looking round, stretching, ill,
+-- ill and waving for help, in water waving.
+local function waiting_poses(svg, standing_name, looking_name, stretching_name, ill_name, alert_name, sink_name)
+  local still = {{id = "s_leg_l"}, {id = "s_leg_r"}, {id = "s_arm_l"}, {id = "s_arm_r"}, {id = "s_body"}}
+  local function with(parts, more)
+    local all = {}
+    for _, part in ipairs(parts) do all[#all + 1] = part end
+    for _, part in ipairs(more) do all[#all + 1] = part end
+    return all
+  end
+  return {
+    unit_pose(svg, standing_name, 0, 1, with(still, {{id = "s_head"}})),
+    unit_pose(svg, looking_name, 4, 8, with(still, {{id = "s_head", pivot = {x = 32, y = 32}, swing = 30}})),
+    unit_pose(svg, stretching_name, 6, 8, {{id = "s_leg_l"}, {id = "s_leg_r"},
+                                           {id = "s_arm_l", pivot = {x = 18, y = 27}, swing = 14},
+                                           {id = "s_arm_r", pivot = {x = 46, y = 27}, swing = -14},
+                                           {id = "s_body", pivot = {x = 32, y = 30}, pulse = 0.04}, {id = "s_head"}}),
+    unit_pose(svg, ill_name, 4, 8, {{id = "s_leg_l"}, {id = "s_leg_r"}, {id = "s_arm_l"}, {id = "s_arm_r"},
+                                    {id = "s_body", pivot = {x = 32, y = 30}, pulse = 0.03}, {id = "s_pale"}}),
+    unit_pose(svg, alert_name, 8, 8, {{id = "s_leg_l"}, {id = "s_leg_r"}, {id = "s_arm_l"},
+                                      {id = "s_body", pivot = {x = 32, y = 30}, pulse = 0.03},
+                                      {id = "s_raised", pivot = {x = 44, y = 29}, swing = 25}, {id = "s_pale"}}),
+    unit_pose(svg, sink_name, 6, 8, {{id = "s_water", pivot = {x = 32, y = 32}, pulse = 0.06},
+                                     {id = "s_raised", pivot = {x = 44, y = 29}, swing = 25}, {id = "s_arm_l"},
+                                     {id = "s_head", move = {x = 0, y = 1}}}),
+  }
+end
+
+-- The poses of a person or a service unit: "<name>_idle0" .. "_idle2", "_ill", "_ill_alert", "_sink".
+local function unit_poses(name)
+  return waiting_poses(name .. ".svg", name .. "_idle0", name .. "_idle1", name .. "_idle2", name .. "_ill",
+                       name .. "_ill_alert", name .. "_sink")
+end
+
+local sprites = {
     {
       area = "crew_walk",
       svg = "crew.svg",
@@ -138,5 +176,56 @@ return {
                                {id = "s_raised", pivot = {x = 44, y = 29}, swing = 25}, {id = "s_arm_l"},
                                {id = "s_head", move = {x = 0, y = 1}}}),
     {area = "worker_shadow", svg = "crew.svg", anchor = {x = 32, y = 32}, parts = {{id = "shadow"}}},
-  },
+}
+
+local function add(list)
+  for _, sprite in ipairs(list) do sprites[#sprites + 1] = sprite end
+end
+
+-- The people in danger, one drawing a look: their run and their waiting poses.
+for _, look in ipairs({"man", "man1", "wman", "wman1"}) do
+  add({unit_series(look .. ".svg", look .. "_run", 14, walk(8, {}, 4))})
+  add(unit_poses(look))
+end
+
+-- The service units: the run, the work and the waiting poses of each.
+add({
+  unit_series("firefighter.svg", "firefighter_run", 14, walk(8, {}, 4)),
+  -- The hose swept slowly from side to side, the left hand steadying it.
+  unit_series("firefighter.svg", "firefighter_work", 6, {
+    legs[1], legs[2],
+    {id = "arm_l", move = {x = 3, y = 0}},
+    {id = "hose", pivot = {x = 26, y = 46}, swing = 9},
+    {id = "arm_r", pivot = {x = 26, y = 46}, swing = 9},
+    {id = "body", pivot = {x = 30, y = 32}, swing = 2},
+    {id = "head", pivot = {x = 31, y = 32}, swing = 4},
+  }),
+  unit_series("medic.svg", "medic_run", 14, walk(8, {}, 4)),
+  -- Bent over the bag on the ground, both hands at work in turn.
+  unit_series("medic.svg", "medic_work", 8, {
+    {id = "kit"}, legs[1], legs[2],
+    {id = "arm_l", move = {x = 5, y = 0}},
+    {id = "arm_r", move = {x = 5, y = 0}, phase = 0.5},
+    {id = "body", pivot = {x = 30, y = 32}, pulse = 0.04},
+    {id = "head", move = {x = 2, y = 0}, phase = 0.25},
+  }),
+  unit_series("cop.svg", "cop_run", 14, walk(8, {}, 4)),
+  -- The baton swung about the shoulder.
+  unit_series("cop.svg", "cop_hit", 10, {
+    legs[1], legs[2],
+    {id = "arm_l", move = {x = 2, y = 0}, phase = 0.5},
+    {id = "arm_r", pivot = {x = 26, y = 46}, swing = 40},
+    {id = "baton", pivot = {x = 26, y = 46}, swing = 40},
+    {id = "body", pivot = {x = 30, y = 32}, swing = 3},
+    {id = "head", pivot = {x = 31, y = 32}, pulse = 0.03},
+  }),
+})
+for _, unit in ipairs({"firefighter", "medic", "cop"}) do add(unit_poses(unit)) end
+
+return {
+  name = "crew",
+  folder = "texture/units",
+  width = 2048,
+  padding = 2,
+  sprites = sprites,
 }

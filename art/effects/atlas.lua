@@ -1,5 +1,6 @@
--- Sprite effects played at points: the firework burst of a salute; "highlight", the glowing corners
--- that point the player to an object, stretched over its ground; "meteor0", a meteor of the shower.
+-- Sprite effects played at points: the firework burst of a salute; "meteor0", a meteor of the shower.
+-- The pulse highlights that point the player to an object are rings of the hover highlight's sprite
+-- (art/highlight), one name for both.
 return {
   name = "effects",
   folder = "texture/effects",
@@ -18,7 +19,6 @@ return {
         {id = "flash", pivot = {x = 32, y = 32}, pulse = -0.5, freq = 0.5, phase = -0.25},
       },
     },
-    {area = "highlight", svg = "highlight.svg", anchor = {x = 32, y = 32}, parts = {{id = "corners"}}},
     {area = "meteor0", svg = "meteor.svg", anchor = {x = 20, y = 20}, parts = {{id = "rock"}}},
   },
 }

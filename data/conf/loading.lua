@@ -1,8 +1,11 @@
--- What the loading screen loads before the game starts, one file per step.
+-- What the loading screen loads before the game starts, as many files a frame as fit in its budget.
 local data = getDataPath()
 loadTextures(data .. "/texture/gui", false)
 loadTextures(data .. "/texture/menu", false)
 loadTextures(data .. "/texture/map", false)
+-- The map's painting is its largest picture and the map scene asks for it: it is read when the map
+-- is shown, so that the start-up does not wait for it.
+loadTextures(data .. "/texture/map_back", true)
 loadTextures(data .. "/texture/units", true)
 loadTextures(data .. "/texture/props", true)
 -- The bonus content's pictures and the levels' icons and pictures: read when a scene asks for them.

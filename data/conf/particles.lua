@@ -45,6 +45,24 @@ addParticlesInfo("build_smoke", {
   color1 = rgba(0.85, 0.8, 0.7, 0.7), color2 = rgba(0.8, 0.75, 0.65, 0.45), color3 = rgba(0.75, 0.7, 0.6, 0),
 })
 
+-- The plane's touchdown: grey dust thrown up behind the wheels, settling as it spreads.
+addParticlesInfo("plane_smoke", {
+  max = 24, texture = "part_puffs", tile_width = 2, tile_height = 2, emmit = 20, self_destruct = true,
+  radius = 12, time_start = 0.8, time_end = 1.4, size_start = 10, size_end = 16, size_delta = 12,
+  speed_start = vec(-45, -5), speed_end = vec(-15, 25),
+  alpha_only = false,
+  color1 = rgba(0.85, 0.82, 0.76, 0.8), color2 = rgba(0.8, 0.78, 0.72, 0.5), color3 = rgba(0.75, 0.72, 0.66, 0),
+})
+
+-- The firefighter's foam: white puffs sprayed along the hose, swelling as they fall apart.
+addParticlesInfo("foam", {
+  max = 60, texture = "part_puffs", tile_width = 2, tile_height = 2, emmit = 36, radius = 3,
+  time_start = 0.5, time_end = 0.9, size_start = 4, size_end = 6, size_delta = 9,
+  speed_start = vec(12, -4), speed_end = vec(22, 4), acceleration = vec(0, -6),
+  alpha_only = false,
+  color1 = rgba(1, 1, 1, 0.95), color2 = rgba(0.92, 0.96, 1, 0.75), color3 = rgba(0.85, 0.92, 1, 0),
+})
+
 -- One burst of dark puffs where something blew up.
 addParticlesInfo("explosion_smoke", {
   max = 16, texture = "part_puffs", tile_width = 2, tile_height = 2, emmit = 14, self_destruct = true,
@@ -79,12 +97,6 @@ addParticlesInfo("fog_high", {
 })
 
 -- Water, oil and vehicles.
-
-addParticlesInfo("foam", {
-  max = 30, texture = "part_snow", emmit = 12, radius = 10,
-  time_start = 0.8, time_end = 1.4, size_start = 3, size_end = 6, size_delta = 2,
-  speed_start = vec(-10, -10), speed_end = vec(10, 10),
-})
 
 addParticlesInfo("oil", {
   max = 20, texture = "part_smoke", emmit = 3, radius = 20,

@@ -1,5 +1,6 @@
 #include "engine/gui/GUI.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/gui/Ctrl.h"
@@ -104,6 +105,13 @@ void cGUI::HideWindow(const std::string& sName) {
   if (cWindow* pWindow = GetWindow(sName)) pWindow->Send(kMsgHideRequest);
 }
 
+void cGUI::RaiseWindow(const std::string& sName) {
+  const cWindow* pWindow = GetWindow(sName);
+  const auto it = std::find_if(m_vShown.begin(), m_vShown.end(),
+                               [&](const auto& pShown) { return pShown.get() == pWindow; });
+  if (pWindow && it != m_vShown.end()) std::rotate(it, it + 1, m_vShown.end());
+}
+
 bool cGUI::IsWindowShown(const std::string& sName) const {
   const cWindow* pWindow = GetWindow(sName);
   if (!pWindow) return false;
@@ -143,6 +151,9 @@ void cGUI::RemoveWindow(const std::string& sName) {
   std::erase_if(m_Posted, [&](const tPostedMessage& posted) {
     return posted.m_pWindow == pWindow && posted.m_iMessage == kMsgClicked;
   });
+  // A window that is not modal may have taken the pointer's moves from the ones it covered: they
+  // see the pointer again as if it had moved, so a click without a move reaches the control under it.
+  if (!pWindow->IsModal() && m_bHasPointer) OnMouseMove(m_iPointerX, m_iPointerY);
 }
 
 void cGUI::PostMessage(cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) {

@@ -40,6 +40,8 @@ class cGUI {
   // Asks the window to hide (message 11); the default handler removes it.
   void HideWindow(const std::string& sName);
   bool IsWindowShown(const std::string& sName) const;
+  // Moves a shown window in front of the others; nothing for a window not shown.
+  void RaiseWindow(const std::string& sName);
   void RemoveWindow(const std::string& sName);
   const std::vector<std::shared_ptr<cWindow>>& GetShownWindows() const { return m_vShown; }
 

@@ -192,7 +192,8 @@ void cGame::SetFocus(const std::string& sName) {
     m_pFocused = pWidget.get();
     m_iPauseCounter = 0;
     m_pFocused->OnFocus(this);
-    LogInfo(kSender, "Set focus to widget with name '%s'.", sName);
+    // A widget that hands the focus on at once (a level that cannot start) is not the focused one.
+    if (m_pFocused == pWidget.get()) LogInfo(kSender, "Set focus to widget with name '%s'.", sName);
     return;
   }
   LogWarning(kSender, "Widget with name '%s' not found.", sName);

@@ -34,6 +34,10 @@ void InstallQuitSignals() {
 
 void HandQuitSignalsToTheLoop() { g_iLoopRuns = 1; }
 
+cQuitAtOnce::cQuitAtOnce() : m_iLoopRan(g_iLoopRuns) { g_iLoopRuns = 0; }
+
+cQuitAtOnce::~cQuitAtOnce() { g_iLoopRuns = m_iLoopRan; }
+
 bool TakeQuitSignal() {
   if (!g_iQuitSignal) return false;
   g_iQuitSignal = 0;

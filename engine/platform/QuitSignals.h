@@ -11,4 +11,18 @@ void HandQuitSignalsToTheLoop();
 // True once after SIGINT or SIGTERM arrived.
 bool TakeQuitSignal();
 
+// While one lives, the signals end the process at once, as they do before the loop: around work
+// the loop cannot interrupt, such as a level's script, which may be stuck inside one library call
+// where no instruction limit reaches it. Nothing has been played since the last save.
+class cQuitAtOnce {
+ public:
+  cQuitAtOnce();
+  ~cQuitAtOnce();
+  cQuitAtOnce(const cQuitAtOnce&) = delete;
+  cQuitAtOnce& operator=(const cQuitAtOnce&) = delete;
+
+ private:
+  int m_iLoopRan;
+};
+
 }  // namespace qel

@@ -139,6 +139,7 @@ void cShell::RunFrame(float fFrameTime) {
 
 // Also the way out of a failed start-up: whatever was made is taken down in the same order.
 void cShell::ShutDown() {
+  m_bShuttingDown = true;
   if (m_pApplication) {
     m_pApplication->SaveSettings();
     delete m_pApplication;

@@ -52,6 +52,8 @@ class cShell {
   bool IsFullscreen() const { return m_bFullscreen; }
   void SetFullscreenFlag(bool bFullscreen) { m_bFullscreen = bFullscreen; }
   bool IsInactive() const { return m_bInactive; }
+  // From the end of the loop on: the application's last save runs, no screen is shown any more.
+  bool IsShuttingDown() const { return m_bShuttingDown; }
 
   // One window event, as the loop dispatches it.
   void HandleEvent(const tPlatformEvent& event);
@@ -74,6 +76,7 @@ class cShell {
   bool m_bInactive = false;
   bool m_bDisplayChanged = false;
   bool m_bWindowModePending = true;  // the first timer tick applies the settings' window mode
+  bool m_bShuttingDown = false;
   uint64_t m_uFrequency = 1;
   uint64_t m_uFrameBase = 0;
   std::string m_sCapturePath;  // where the first presented frame goes, for tests; empty: nowhere

@@ -18,6 +18,8 @@ constexpr int kTemporaryTries = 100;              // names tried for the tempora
 constexpr const char* kTemporaryMark = ".tmp";    // "<file>.tmp<process id>-<counter>"
 constexpr const char* kProbeName = "write-test";  // the file that tells whether a folder takes files
 
+int s_iLastSaveError = 0;  // the system error of the last WriteFileAtomic that failed, 0 after a success
+
 bool IsDigits(const std::string& sText, size_t iFrom, size_t iTo) {
   if (iFrom >= iTo) return false;
   for (size_t i = iFrom; i < iTo; ++i)
@@ -65,21 +67,27 @@ bool cFileSystem::WriteFileAtomic(const cPath& path, const void* pData, std::siz
   const std::string& sTarget = path.GetFull();
   if (path.IsInArchive()) {
     LogWarning("File", "Wrong open mode: %s - %s", sTarget, "wb");
+    s_iLastSaveError = 0;
     return false;
   }
   std::string sTemporary;
+  errno = 0;
   std::FILE* pStream =
       sTarget.empty() || (!pData && iSize > 0) ? nullptr : CreateTemporary(sTarget, sTemporary);
   const bool bSaved =
       pStream && WriteAndClose(pStream, pData, iSize) && rename(sTemporary.c_str(), sTarget.c_str()) == 0;
   if (!bSaved) {
+    s_iLastSaveError = errno;  // before the clean-up and the log touch it
     if (pStream) unlink(sTemporary.c_str());
     LogError("File", "File %s not saved", sTarget);
     return false;
   }
+  s_iLastSaveError = 0;
   SyncFolderOf(sTarget);
   return true;
 }
+
+int cFileSystem::GetLastSaveError() { return s_iLastSaveError; }
 
 bool cFileSystem::IsTemporaryName(const std::string& sName) {
   const size_t iMark = sName.rfind(kTemporaryMark);

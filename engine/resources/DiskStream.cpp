@@ -62,6 +62,7 @@ std::size_t WriteDiskStream(std::FILE* pStream, const void* pData, std::size_t i
     iAllowed = std::min(iBytes, static_cast<std::size_t>(s_iWriteAllowance));
     s_iWriteAllowance -= static_cast<std::int64_t>(iAllowed);
   }
+  if (iAllowed < iBytes) errno = ENOSPC;  // the limit stands for a full disk
   return iAllowed == 0 ? 0 : std::fwrite(pData, 1, iAllowed, pStream);
 }
 

@@ -46,6 +46,9 @@ class cFileSystem {
   // sync to the disk and the close are checked, and only then is it renamed over the old file.
   // False (and logged) when any step fails; the old file is then left as it was.
   static bool WriteFileAtomic(const cPath& path, const void* pData, std::size_t iSize);
+  // The system error (errno) that made the last WriteFileAtomic fail; 0 after one that succeeded,
+  // or when the failure had no system error.
+  static int GetLastSaveError();
   // True for a name of the temporary files WriteFileAtomic makes ("<file>.tmp<pid>-<n>"): such a
   // file outlives its save only when the program was killed during it.
   static bool IsTemporaryName(const std::string& sName);
@@ -54,7 +57,8 @@ class cFileSystem {
   static void RemoveLeftoverTemporaries(const std::string& sFolder);
   // True when a file can be created, written, synced and removed in the folder.
   static bool CanWriteIn(const std::string& sFolder);
-  // Test seam: every disk write fails once this many more bytes were written; −1 lifts the limit.
+  // Test seam: every disk write fails once this many more bytes were written, as on a full disk;
+  // −1 lifts the limit.
   static void SetWriteLimitForTests(std::int64_t iBytes);
 
  private:

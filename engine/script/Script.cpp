@@ -71,45 +71,122 @@ int CollectGarbage(lua_State* pState) {
   return 0;
 }
 
-// Compiles and runs one chunk; errors are logged and popped. A user's script (pUserFile names it)
-// runs in a sandbox under the instruction and memory limits: stopped by them, nothing it set is
-// kept and its garbage is collected in protected mode, so that no finalizer of it runs unguarded.
-int Run(const std::string& sText, const char* pChunkName, const char* pUserFile = nullptr) {
+// Answers a shallow copy of the globals and their metatable (nil without one).
+int CopyGlobals(lua_State* pState) {
+  lua_newtable(pState);
+  lua_rawgeti(pState, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+  lua_pushnil(pState);
+  while (lua_next(pState, -2) != 0) {
+    lua_pushvalue(pState, -2);
+    lua_insert(pState, -2);
+    lua_rawset(pState, -5);
+  }
+  if (!lua_getmetatable(pState, -1)) lua_pushnil(pState);
+  lua_remove(pState, -2);
+  return 2;
+}
+
+// Sets the globals back to the copy (argument 1) and their metatable (argument 2), with raw sets:
+// what the run added goes, and the old values return.
+int RestoreGlobals(lua_State* pState) {
+  lua_rawgeti(pState, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+  const int iGlobals = lua_gettop(pState);
+  lua_pushnil(pState);
+  while (lua_next(pState, iGlobals) != 0) {
+    lua_pop(pState, 1);
+    lua_pushvalue(pState, -1);
+    lua_rawget(pState, 1);
+    const bool bAdded = lua_isnil(pState, -1);
+    lua_pop(pState, 1);
+    if (bAdded) {
+      // Clearing a field while the table is walked is allowed.
+      lua_pushvalue(pState, -1);
+      lua_pushnil(pState);
+      lua_rawset(pState, iGlobals);
+    }
+  }
+  lua_pushnil(pState);
+  while (lua_next(pState, 1) != 0) {
+    lua_pushvalue(pState, -2);
+    lua_insert(pState, -2);
+    lua_rawset(pState, iGlobals);
+  }
+  lua_pushvalue(pState, 2);
+  lua_setmetatable(pState, iGlobals);
+  return 0;
+}
+
+// How one chunk runs.
+struct tRunMode {
+  const tScriptLimits* m_pLimits = nullptr;  // none: without limits
+  const char* m_pFile = nullptr;             // the limited file, as the log names it
+  bool m_bSandbox = false;                   // its globals go to a sandbox, merged when it ends well
+  tScriptStop* m_pStop = nullptr;            // what stopped it, when asked
+};
+
+// Compiles and runs one chunk; errors are logged and popped. A limited run is stopped by its
+// limits, and then nothing it set is kept: a sandbox is dropped, or the globals are set back as
+// they were before it. Its garbage is collected in protected mode and under the limits, so that no
+// finalizer of it runs unguarded.
+int Run(const std::string& sText, const char* pChunkName, const tRunMode& mode = {}) {
+  if (mode.m_pStop) *mode.m_pStop = kScriptNotStopped;
   if (sText.empty()) return LUA_OK;
   lua_State* pState = g_pLuaState;
   if (!pState) return LUA_ERRRUN;
   const int iBase = lua_gettop(pState);
-  const int iSandbox = iBase + 1;
-  if (pUserFile) PushSandbox(pState);
+  const bool bLimited = mode.m_pLimits != nullptr;
+  // Above the base: the sandbox, or the copy of the globals and their metatable.
+  const int iKept = iBase + 1;
+  bool bCopied = false;
+  if (mode.m_bSandbox) {
+    PushSandbox(pState);
+  } else if (bLimited) {
+    lua_pushcfunction(pState, CopyGlobals);
+    bCopied = lua_pcall(pState, 0, 2, 0) == LUA_OK;
+    if (!bCopied) lua_settop(pState, iBase);
+  }
+  const int iTop = lua_gettop(pState);
   tScriptStop eStop = kScriptNotStopped;
   int iStatus = LUA_OK;
   {
-    const cScriptLimits limits(pState, pUserFile != nullptr);
+    cScriptLimits limits(pState, mode.m_pLimits);
     iStatus = luaL_loadbufferx(pState, sText.data(), sText.size(), pChunkName, kTextOnly);
-    if (iStatus == LUA_OK && pUserFile) {
-      lua_pushvalue(pState, iSandbox);
+    if (iStatus == LUA_OK && mode.m_bSandbox) {
+      lua_pushvalue(pState, iKept);
       lua_setupvalue(pState, -2, 1);  // a main chunk's one upvalue is its _ENV
     }
     if (iStatus == LUA_OK) iStatus = lua_pcall(pState, 0, 0, 0);
     eStop = limits.GetStop();
     if (iStatus != LUA_OK && eStop == kScriptNotStopped) LogWarning(kSender, "%s", TextAt(pState, -1));
-    lua_settop(pState, pUserFile ? iSandbox : iBase);
-    if (pUserFile) {
+    lua_settop(pState, iTop);
+    if (mode.m_bSandbox) {
       lua_pushnil(pState);
-      lua_setmetatable(pState, iSandbox);  // no metamethod of the script's own on the sandbox
+      lua_setmetatable(pState, iKept);  // no metamethod of the script's own on the sandbox
+    }
+    if (eStop != kScriptNotStopped && bCopied) {
+      limits.LiftMemoryCeiling();
+      lua_pushcfunction(pState, RestoreGlobals);
+      lua_pushvalue(pState, iKept);
+      lua_pushvalue(pState, iKept + 1);
+      lua_pcall(pState, 2, 0, 0);
+      lua_settop(pState, iTop);
+    }
+    if (mode.m_bSandbox || eStop != kScriptNotStopped) {
       lua_pushcfunction(pState, CollectGarbage);
       lua_pcall(pState, 0, 0, 0);
+      lua_settop(pState, iTop);
     }
   }
   if (eStop == kScriptStoppedInstructions)
-    LogWarning(kSender, "%s ran past %i instructions and was stopped: its values are not used", pUserFile,
-               static_cast<int>(kUserScriptInstructionLimit));
+    LogWarning(kSender, "%s ran past %i instructions and was stopped: its values are not used", mode.m_pFile,
+               static_cast<int>(mode.m_pLimits->m_iInstructions));
   else if (eStop == kScriptStoppedMemory)
-    LogWarning(kSender, "%s asked for more than %i bytes and was stopped: its values are not used", pUserFile,
-               static_cast<int>(kUserScriptMemoryLimit));
-  else if (pUserFile)
-    MergeSandbox(pState, iSandbox);
+    LogWarning(kSender, "%s asked for more than %i bytes and was stopped: its values are not used",
+               mode.m_pFile, static_cast<int>(mode.m_pLimits->m_iMemory));
+  else if (mode.m_bSandbox)
+    MergeSandbox(pState, iKept);
   lua_settop(pState, iBase);
+  if (mode.m_pStop) *mode.m_pStop = eStop;
   return iStatus;
 }
 
@@ -226,14 +303,29 @@ int cScript::OnPrint(lua_State* pState) {
   return 0;
 }
 
-int luafile(const cPath& path) {
+namespace {
+
+int RunFile(const cPath& path, tRunMode mode) {
   std::string sText;
   if (cDataManager::ReadText(&sText, path) != kReadDone) {
     LogWarning(kSender, "luafile: error in file %s", path.GetFull());
+    if (mode.m_pStop) *mode.m_pStop = kScriptNotStopped;
     return 1;
   }
+  mode.m_pFile = path.GetFull().c_str();
   // Named "@file" so that Lua's messages give the file and line.
-  return Run(sText, ("@" + path.GetFull()).c_str(), IsUserWritable(path) ? path.GetFull().c_str() : nullptr);
+  return Run(sText, ("@" + path.GetFull()).c_str(), mode);
+}
+
+}  // namespace
+
+int luafile(const cPath& path) {
+  const bool bUsers = IsUserWritable(path);
+  return RunFile(path, {bUsers ? &kUserScriptLimits : nullptr, nullptr, bUsers, nullptr});
+}
+
+int luafile(const cPath& path, const tScriptLimits& limits, tScriptStop* pStop) {
+  return RunFile(path, {&limits, nullptr, false, pStop});
 }
 
 }  // namespace qel

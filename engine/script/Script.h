@@ -3,6 +3,7 @@
 // typed globals for the rest of the engine. Lua's alert, error and print hooks go to the log.
 #include <string>
 
+#include "engine/script/ScriptLimits.h"
 #include "engine/util/Path.h"
 
 struct lua_State;
@@ -38,5 +39,8 @@ class cScript {
 // A file under {AppPath} is the user's to write: it runs under the limits of ScriptLimits.h and
 // writes its globals through a sandbox, which is dropped when a limit stops it.
 int luafile(const cPath& path);
+// The same in the state's own globals, under the limits: stopped by them (logged once, and told in
+// *pStop), it leaves the globals as they were before it ran.
+int luafile(const cPath& path, const tScriptLimits& limits, tScriptStop* pStop);
 
 }  // namespace qel

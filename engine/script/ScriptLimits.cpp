@@ -45,11 +45,12 @@ void* CountingAllocator(void*, void* pBlock, std::size_t iOldSize, std::size_t i
   return pNew;
 }
 
-cScriptLimits::cScriptLimits(lua_State* pState, bool bOn) : m_pState(pState), m_bOn(bOn && pState) {
+cScriptLimits::cScriptLimits(lua_State* pState, const tScriptLimits* pLimits)
+    : m_pState(pState), m_bOn(pLimits && pState) {
   if (!m_bOn) return;
   s_eStop = kScriptNotStopped;
-  s_iInstructionsLeft = kUserScriptInstructionLimit;
-  s_iCeiling = s_iInUse + kUserScriptMemoryLimit;
+  s_iInstructionsLeft = pLimits->m_iInstructions;
+  s_iCeiling = s_iInUse + pLimits->m_iMemory;
   lua_sethook(m_pState, OnCount, LUA_MASKCOUNT, kHookStep);
 }
 
@@ -57,6 +58,10 @@ cScriptLimits::~cScriptLimits() {
   if (!m_bOn) return;
   lua_sethook(m_pState, nullptr, 0, 0);
   s_iCeiling = kNoCeiling;
+}
+
+void cScriptLimits::LiftMemoryCeiling() {
+  if (m_bOn) s_iCeiling = kNoCeiling;
 }
 
 tScriptStop cScriptLimits::GetStop() const { return m_bOn ? s_eStop : kScriptNotStopped; }

@@ -2,6 +2,7 @@
 // The output backend: opens the platform's audio output and pulls the mixer from it.
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace qel {
 
@@ -13,6 +14,8 @@ class cAudioDevice {
 
   // Opens the output at the mixer's rate, paused; the mixer must outlive Close. A tAudioResult.
   virtual int Open(cMixer* pMixer) = 0;
+  // Why the last Open failed, as the platform tells it; empty when it does not.
+  virtual std::string GetFailure() const { return {}; }
   virtual void Close() = 0;
   // Starts or restarts the whole output, and pauses it; channels keep their state meanwhile.
   virtual bool Start() = 0;

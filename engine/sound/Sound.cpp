@@ -9,7 +9,7 @@
 namespace qel {
 
 namespace {
-constexpr const char* kSender = "cSound";
+constexpr const char* kSender = kSoundSender;
 constexpr float kMaxFadeSeconds = 3600.0f;  // longest fade, seconds
 }  // namespace
 

@@ -8,6 +8,8 @@
 
 namespace qel {
 
+inline constexpr const char* kSoundSender = "cSound";  // of a sound's warnings, its look-up among them
+
 class cMixer;
 
 class cSound {

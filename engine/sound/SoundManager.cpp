@@ -5,6 +5,7 @@
 #include "engine/sound/AudioDevice.h"
 #include "engine/sound/Mixer.h"
 #include "engine/sound/Music.h"
+#include "engine/util/Format.h"
 #include "engine/util/Log.h"
 
 namespace qel {
@@ -52,13 +53,16 @@ bool cSoundManager::Init() {
   m_pMixer = std::make_unique<cMixer>(kOutputRate);
   m_pDevice = CreateAudioDevice();
   const int iResult = m_pDevice ? m_pDevice->Open(m_pMixer.get()) : kAudioNoDevice;
-  if (iResult != kAudioOk) {
-    LogWarning(kSender, "Init: BASS_Init, code: %i", iResult);
-    m_pDevice.reset();
-    m_pMixer.reset();
-    return false;
-  }
   m_bPaused = false;
+  if (iResult != kAudioOk) {
+    // Without an output the mixer still takes every sound and mixes it to nowhere: the game runs
+    // silent, and this is the one line that tells of it.
+    const std::string sWhy = m_pDevice ? m_pDevice->GetFailure() : std::string();
+    LogWarning(kSender, "No sound output (%s): the game runs silent",
+               sWhy.empty() ? qel::Format("code %i", iResult) : sWhy);
+    m_pDevice.reset();
+    return true;
+  }
   m_pDevice->Start();
   return true;
 }
@@ -68,11 +72,7 @@ bool cSoundManager::Free() {
   m_vMusicBuffers.clear();
   m_vSoundBuffers.clear();
   m_vStreamBuffers.clear();
-  if (!m_pDevice) {
-    LogWarning(kSender, "Free: BASS_Free");
-    return false;
-  }
-  m_pDevice->Close();
+  if (m_pDevice) m_pDevice->Close();
   m_pDevice.reset();
   m_pMixer.reset();
   return true;

@@ -48,7 +48,8 @@ class cSoundManager {
   cSoundManager();
   virtual ~cSoundManager();
 
-  // Puts the placeholders in place and opens the output; false (logged) when no output opens.
+  // Puts the placeholders in place and opens the output. Without an output (logged once) the mixer
+  // takes the sounds all the same and the game runs silent; true either way.
   bool Init();
   // Frees every music object and buffer, then closes the output.
   bool Free();
@@ -83,8 +84,8 @@ class cSoundManager {
   void SetPaused(bool bPaused);
   bool IsPaused() const { return m_bPaused; }
 
-  cMixer* GetMixer() const { return m_pMixer.get(); }  // null while no output is open
-  cAudioDevice* GetDevice() const { return m_pDevice.get(); }
+  cMixer* GetMixer() const { return m_pMixer.get(); }          // null before Init and after Free
+  cAudioDevice* GetDevice() const { return m_pDevice.get(); }  // null while the game runs silent
 
  private:
   std::vector<std::unique_ptr<cBuffer>> m_vSoundBuffers;

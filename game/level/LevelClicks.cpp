@@ -4,20 +4,24 @@
 
 #include "engine/gui/GUI.h"
 #include "engine/gui/Locale.h"
+#include "engine/gui/SendMessage.h"
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowMessages.h"
 #include "engine/platform/Game.h"
-#include "engine/platform/api/Platform.h"
 #include "engine/platform/Shell.h"
-#include "game/objects/units/Man.h"
+#include "engine/platform/api/Keys.h"
+#include "engine/platform/api/Platform.h"
 #include "game/level/MagicWidget.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/hazards/Barrier.h"
+#include "game/objects/hazards/Bonfire.h"
+#include "game/objects/machines/Generator.h"
+#include "game/objects/transport/Plane.h"
+#include "game/objects/units/Man.h"
+#include "game/objects/vehicles/Helicopter.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/decor/ParticlesDecor.h"
-#include "engine/gui/SendMessage.h"
 #include "game/shell/Middle.h"
-#include "engine/platform/api/Keys.h"
 
 namespace {
 constexpr float kHintSeconds = 4.0f;  // a refusal's hint stays this long
@@ -41,7 +45,7 @@ constexpr std::array<tNeedMore, 8> kNeedMore = {{
 // The route questions ask only about units (kind 103), and every unit is a cMan.
 bool CanUnitTakeOrder(const cGameObject& unit) { return static_cast<const cMan&>(unit).CanTakeOrder(); }
 
-// Stand-in until the boats are built: cBoat::IsFree answers for a boat.
+// Each unit class answers for itself (a vehicle on its way home is never free).
 bool IsUnitFree(const cGameObject& unit) { return static_cast<const cMan&>(unit).IsFree(); }
 
 bool IsBuiltBuilding(const cGameObject& object) {
@@ -71,9 +75,9 @@ void cMagicWidget::HideBuildWindow() {
 }
 
 int cMagicWidget::OnObjectClick(cObject* pClicked) {
-  // Clicks are ignored during a meteor fall (stand-in until the earthquake is built: and while it
-  // shakes).
-  if (m_MeteorShower.GetCount() > 0 || !pClicked || !pClicked->IsKindOf(kGameObjectTypeId)) return 0;
+  // Clicks do nothing while the ground shakes, a meteor shower warns or its meteors fall.
+  if (IsEarthquake() || m_bMeteorWarning || IsMeteorFalling()) return 0;
+  if (!pClicked || !pClicked->IsKindOf(kGameObjectTypeId)) return 0;
   auto* pObject = static_cast<cGameObject*>(pClicked);
   // Stand-in until the tutorial is built: here a click on another object than its current step's
   // target is ignored.
@@ -86,9 +90,11 @@ int cMagicWidget::OnObjectClick(cObject* pClicked) {
     }
     return 0;
   }
-  // Stand-in until the bonfires are built: here a bonfire whose click check holds is reset, and
-  // nothing else happens.
-
+  // A click on a burning bonfire puts it out; on one that is out it orders a worker to feed it.
+  if (pObject->IsKindOf(kTypeBonfire) && static_cast<cBonfire*>(pObject)->IsLit()) {
+    static_cast<cBonfire*>(pObject)->StopFeeding();
+    return 0;
+  }
   const int iType = pObject->GetServiceType();
   const int iCode = pObject->CanSendUnit();
   std::string sHint;
@@ -117,8 +123,11 @@ int cMagicWidget::OnObjectClick(cObject* pClicked) {
           ShowMenu("build_update");
           break;
         }
-        // Stand-in until the generators are built: a generator's running cost is its price here.
-        const cResources shortage = GetStock().Shortage(pObject->GetPrice());
+        // A machine lacks what a second of its running costs.
+        const cResources& cost = pObject->IsKindOf(kTypeGenerator)
+                                     ? static_cast<cGenerator*>(pObject)->GetRunningCost()
+                                     : pObject->GetPrice();
+        const cResources shortage = GetStock().Shortage(cost);
         sHint = qel::GetLocaleString("NeedMore") + ": " + shortage.ToTextEx(true);
         ShowAmounts(shortage, true);
         break;
@@ -149,8 +158,9 @@ int cMagicWidget::CanSendUnitTo(const cGameObject* pObject) {
   if (iType == kTypePlane) return kReachOk;
   if (iType == kTypeHelicopter) {
     const tObjectList vHelicopters = FindObjectsByType(kTypeHelicopter, -1);
-    const bool bInService = std::any_of(vHelicopters.begin(), vHelicopters.end(),
-                                        [](const cObject* pHelicopter) { return pHelicopter->GetState() != 0; });
+    const bool bInService =
+        std::any_of(vHelicopters.begin(), vHelicopters.end(),
+                    [](const cObject* pHelicopter) { return pHelicopter->GetState() != 0; });
     return bInService ? kReachOk : kReachNoUnit;
   }
   static const tUnitPredicate canTakeOrder = CanUnitTakeOrder;
@@ -161,11 +171,12 @@ bool cMagicWidget::HasIdleUnitFor(const cGameObject* pObject) {
   if (!pObject) return false;
   const int iType = pObject->GetServiceType();
   if (iType == kTypeHelicopter) return FindInState(*this, kTypeHelicopter, kUnitInBase, true) != nullptr;
-  if (iType == kTypePlane) return FindInState(*this, kTypePlane, kUnitInBase, false) != nullptr;
+  if (iType == kTypePlane) return FindInState(*this, kTypePlane, cPlane::kPlaneAway, false) != nullptr;
   const bool bBarrier = IsBarrierTarget(pObject);
   for (cObject* pUnit : FindObjectsByKind(kTypeMan, -1)) {
     if (!pUnit->IsKindOf(iType) || !pUnit->IsKindOf(kGameObjectTypeId)) continue;
-    if (!static_cast<const cMan*>(pUnit)->IsFree()) continue;
+    // At home or standing idle; a unit walking home is not free for the single mode, even empty-handed.
+    if (pUnit->GetState() != kUnitInBase && pUnit->GetState() != kUnitIdle) continue;
     if (HasRoute(static_cast<cGameObject*>(pUnit), pObject, false, bBarrier)) return true;
   }
   return false;
@@ -185,19 +196,22 @@ void cMagicWidget::DispatchUnits() {
     if (order.m_pUnit || !order.m_pTarget) continue;
     const auto param = reinterpret_cast<tMessageParam>(&order);
     if (order.m_iUnitType == kTypeHelicopter) {
-      // Stand-in until the helicopters are built: the first one at its heliport without a passenger
-      // takes the order (cHelicopter::SetOrder).
-      if (auto* pHelicopter = static_cast<cGameObject*>(FindInState(*this, kTypeHelicopter, kUnitInBase, false))) {
+      // The first helicopter waiting on its heliport without a passenger takes the order.
+      for (cObject* pObject : FindObjectsByType(kTypeHelicopter, -1)) {
+        auto* pHelicopter = static_cast<cHelicopter*>(pObject);
+        if (!pHelicopter->IsReady()) continue;
         order.m_pUnit = pHelicopter;
-        pHelicopter->OnMessage(kMsgOrderGiven, param);
+        pHelicopter->SetOrder(&order);
+        break;
       }
       continue;
     }
     if (order.m_iUnitType == kTypePlane) {
-      // Stand-in until the plane is built: it flies over the order's target (cPlane::FlyOver).
-      if (auto* pPlane = static_cast<cGameObject*>(FindInState(*this, kTypePlane, kUnitInBase, false))) {
+      // The first plane that is away takes it and flies over the order's target.
+      if (auto* pPlane = static_cast<cPlane*>(FindInState(*this, kTypePlane, cPlane::kPlaneAway, false))) {
         order.m_pUnit = pPlane;
         pPlane->OnMessage(kMsgOrderGiven, param);
+        pPlane->FlyOver(order.m_pTarget);
       }
       continue;
     }
@@ -235,7 +249,8 @@ void cMagicWidget::SwitchNamedObjects(const std::string& sName, bool bOn) {
 bool cMagicWidget::SendToFinishBase(cGameObject* pUnit) {
   if (!pUnit) return false;
   cGameObject* pBase = nullptr;
-  const std::vector<vec2> vPoints = FindNearestUnitRoute(pUnit, &pBase, kTypeFinishBase, false, false, nullptr, -1);
+  const std::vector<vec2> vPoints =
+      FindNearestUnitRoute(pUnit, &pBase, kTypeFinishBase, false, false, nullptr, -1);
   if (!pBase || !pUnit->IsKindOf(kTypeMan)) return false;
   auto* pMan = static_cast<cMan*>(pUnit);
   pMan->SetPath(vPoints);

@@ -1,21 +1,23 @@
 // The level's events: keys and buttons, the task events of the recount, the finish, and the road and
 // obstacle events of its objects; the task counts; the level's own drawing between its layers.
 #include "engine/gui/Ctrl.h"
-#include "engine/platform/api/Platform.h"
+#include "engine/gui/FindControl.h"
 #include "engine/platform/Shell.h"
 #include "engine/platform/Widget.h"
+#include "engine/platform/api/Platform.h"
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
-#include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
+#include "game/objects/transport/Plane.h"
+#include "game/objects/transport/Train.h"
 #include "game/level/TaskLines.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/buildings/BuildPlace.h"
 #include "game/objects/hazards/Barrier.h"
+#include "game/objects/units/Man.h"
 #include "game/scene/GameObject.h"
-#include "game/scene/road/Road.h"
 #include "game/scene/particles/ScreenEffects.h"
-#include "engine/gui/FindControl.h"
+#include "game/scene/road/Road.h"
 #include "game/shell/Middle.h"
 #include "engine/platform/api/Keys.h"
 
@@ -23,6 +25,7 @@ namespace {
 constexpr float kClickedResults = 0.1f;    // seconds to the results after a click in the celebration
 constexpr float kBaseStep = 10.0f;         // units the developer keys move the worker base
 constexpr int kDeveloperAmount = 10;       // resources the developer keys add or take
+constexpr int kDeveloperQuake = 20;        // steps of the developer key's earthquake
 constexpr float kTaskSparkRate = 60.0f;    // star-spark emission over a task done
 constexpr float kTaskSparkRadius = 20.0f;
 
@@ -30,7 +33,8 @@ bool IsLeftShiftHeld() { return qel::g_pShell && qel::g_pShell->GetPlatform().Is
 
 // The resource kind of a task's kind text; -1 for another text.
 int ResourceOfKind(const std::string& sKind) {
-  static constexpr std::array<const char*, kResourceKindCount> kKinds = {"food", "wood", "money", "gas", "bone"};
+  static constexpr std::array<const char*, kResourceKindCount> kKinds = {"food", "wood", "money", "gas",
+                                                                         "bone"};
   for (int i = 0; i < kResourceKindCount; ++i)
     if (sKind == kKinds[static_cast<size_t>(i)]) return i;
   return -1;
@@ -72,8 +76,8 @@ int cMagicWidget::OnPlayEvent(int iEvent, tMessageParam param) {
       cScreenEffects* pEffects = GetScreenEffects();
       if (pImage && pEffects) {
         const qel::tCtrlRect r = pImage->GetRect();
-        pEffects->AddStarSpark(kTaskSparkRate, {r.m_fX + r.m_fWidth * 0.5f, r.m_fY + r.m_fHeight * 0.5f}, 0xFFFFFFFF,
-                               kTaskSparkRadius);
+        pEffects->AddStarSpark(kTaskSparkRate, {r.m_fX + r.m_fWidth * 0.5f, r.m_fY + r.m_fHeight * 0.5f},
+                               0xFFFFFFFF, kTaskSparkRadius);
       }
       break;
     }
@@ -166,7 +170,7 @@ void cMagicWidget::RunDeveloperKey(int iKey) {
       }
       break;
     case 'T':
-      // Stand-in until the earthquake is built: StartEarthquake(20) shakes the level.
+      StartEarthquake(kDeveloperQuake);
       break;
     default:
       break;
@@ -199,7 +203,8 @@ int cMagicWidget::CountTask(const cLevelTask& task) {
       return iCount;
     }
     case kTypeAnimal:
-      for (cObject* pAnimal : FindObjectsByType(kTypeAnimal, -1)) iCount += pAnimal->GetState() == kUnitInBase;
+      for (cObject* pAnimal : FindObjectsByType(kTypeAnimal, -1))
+        iCount += pAnimal->GetState() == kUnitInBase;
       return iCount;
     case kTypeItem: {
       const int iKind = ResourceOfKind(task.m_sKind);
@@ -218,12 +223,22 @@ int cMagicWidget::CountTask(const cLevelTask& task) {
       for (cObject* pTap : FindObjectsByType(kTypeTap, -1)) iCount += pTap->GetState() == 2;
       return iCount;
     case kTaskFires:
-      for (cObject* pBuilding : FindObjectsByKind(kTypeBuild, -1)) iCount += static_cast<cBuild*>(pBuilding)->IsBurning();
-      for (cObject* pPlace : FindObjectsByKind(kTypeBuildPlace, -1)) iCount += static_cast<cBuildPlace*>(pPlace)->IsBurning();
-      for (cObject* pBarrier : FindObjectsByKind(kTypeBarrier, -1)) iCount += static_cast<cBarrier*>(pBarrier)->IsBurning();
+      for (cObject* pBuilding : FindObjectsByKind(kTypeBuild, -1))
+        iCount += static_cast<cBuild*>(pBuilding)->IsBurning();
+      for (cObject* pPlace : FindObjectsByKind(kTypeBuildPlace, -1))
+        iCount += static_cast<cBuildPlace*>(pPlace)->IsBurning();
+      for (cObject* pBarrier : FindObjectsByKind(kTypeBarrier, -1))
+        iCount += static_cast<cBarrier*>(pBarrier)->IsBurning();
       return iCount;
+    case kTaskTrainWay: {
+      const cTrain* pTrain = GetTrain();
+      return pTrain && pTrain->GetPosition().x >= pTrain->GetTrackEnd().x;
+    }
+    case kTaskPlaneAway: {
+      const cPlane* pPlane = GetPlane();
+      return pPlane && pPlane->GetGroundPoint().x > kScreenWidth;
+    }
     default:
-      // Stand-in until the train and the plane are built: the train's way and the plane's flight count 0.
       return 0;
   }
 }
@@ -231,7 +246,11 @@ int cMagicWidget::CountTask(const cLevelTask& task) {
 void cMagicWidget::DrawLayer(qel::cSpriteBatch* pBatch, int iLayer) {
   if (iLayer == kBackLayer) m_Highlights.Draw();
   if (iLayer == kNodeLayer) GetSpriteEffects().Draw(pBatch);
-  if (iLayer == kGlowLayer) m_MeteorShower.Draw();
-  // Stand-in until the darkness is built: the glow spots after kGlowLayer and the darkness after
-  // kTopLayer.
+  if (iLayer == kGlowLayer) {
+    // The spots glow only at night; by day, or on a level whose glow layer is not additive, nothing.
+    if (m_GlowLevel.GetCurrent() > 0.0f) m_GlowSpots.Draw(m_GlowLevel.GetCurrent(), pBatch);
+    m_TrembleSmoke.Draw();
+    m_MeteorShower.Draw();
+  }
+  // The layer after kTopLayer would take the level's lightning flash, which never strikes during a level.
 }

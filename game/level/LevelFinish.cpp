@@ -3,18 +3,19 @@
 #include <array>
 
 #include "engine/gui/Ctrl.h"
+#include "engine/gui/FindControl.h"
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
-#include "game/objects/units/Man.h"
 #include "game/level/MagicWidget.h"
 #include "game/level/rules/LevelAchievements.h"
-#include "engine/gui/FindControl.h"
-#include "game/shell/Middle.h"
-#include "game/shell/LevelResults.h"
-#include "game/shell/ProfileValue.h"
+#include "game/objects/people/Crowd.h"
+#include "game/objects/units/Man.h"
 #include "game/scene/AppRandom.h"
+#include "game/shell/LevelResults.h"
+#include "game/shell/Middle.h"
+#include "game/shell/ProfileValue.h"
 
 namespace {
 constexpr const char* kSender = "cMagicWidget";
@@ -25,7 +26,8 @@ constexpr float kResultsDelay = 5.0f;  // to the results window
 constexpr float kRepeat = 0.5f;        // seconds between two waves, workers or salutes
 constexpr int kLoudRockets = 10;       // salutes after this count are silent
 constexpr float kSaluteRadius = 64.0f;
-constexpr int kJoySounds = 4;  // "level_finish_joy0" to "level_finish_joy3"
+constexpr int kFullCrowd = 10;  // members of a crowd that earn its achievement
+constexpr int kJoySounds = 4;   // "level_finish_joy0" to "level_finish_joy3"
 
 // The sound step of the n-th salute: 1, -1, 2, -1, 3 over each five, silent after the tenth.
 int SaluteSoundStep(int n) {
@@ -47,11 +49,12 @@ void cMagicWidget::Finish() {
   m_iFinishFlags |= kFinishedBit;  // the objects stop what a running level does
   qel::FadeOutMusic();
   qel::cSound::StopAndDelete(m_pAmbient);
-  qel::LogInfo(kSender, "Finish-Level %i", (g_pGameApplication ? g_pGameApplication->GetLevelIndex() : 0) + 1);
+  qel::LogInfo(kSender, "Finish-Level %i",
+               (g_pGameApplication ? g_pGameApplication->GetLevelIndex() : 0) + 1);
   GetProfileValue("finish").SetNull();
   GetProfileValue("finish", "level").SetString(sName);
   cProfileValue passes = GetProfileValue("levels", sName, "passes");
-  passes.SetUInt(passes.AsUInt() + 1);
+  passes.SetUInt(AddCapped(passes.AsUInt(), 1));
   if (!m_bLost) {
     OnLevelDone();
     GetProfileValue("finish", "game_over").SetBool(false);
@@ -73,6 +76,10 @@ void cMagicWidget::Finish() {
           return m_bBonfireFlag;
         case kFinishLandingEachNight:
           return m_iLandingCount == m_iNightCount;
+        case kFinishFullCrowd: {
+          const cCrowd* pCrowd = GetCrowd();
+          return pCrowd && pCrowd->GetMemberCount() >= kFullCrowd;
+        }
       }
       return false;
     };
@@ -140,8 +147,8 @@ void cMagicWidget::Salute(float fDt) {
   if (run(m_fWorkerTimer)) SendWorkerToFinish();
   if (run(m_fRocketTimer)) {
     const float r1 = DrawAppFraction(), r2 = DrawAppFraction(), r3 = DrawAppFraction();
-    GetSpriteEffects().AddSalute({171.0f + 1024.0f * r1, 768.0f * r2}, kSaluteRadius, 0.3f + 0.3f * r3, "salute_quiet",
-                             SaluteSoundStep(m_iRocketCount));
+    GetSpriteEffects().AddSalute({171.0f + 1024.0f * r1, 768.0f * r2}, kSaluteRadius, 0.3f + 0.3f * r3,
+                                 "salute_quiet", SaluteSoundStep(m_iRocketCount));
     ++m_iRocketCount;
     m_fRocketTimer = kRepeat;
   }

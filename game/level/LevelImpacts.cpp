@@ -5,10 +5,12 @@
 
 namespace {
 constexpr float kReach = 10.0f;  // the frame grown by this much, its corners rounded
+}  // namespace
 
-bool LiesOn(vec2 point, const rect& frame) {
+bool LiesOnFrame(vec2 point, const rect& frame) {
   const float fLeft = frame.x, fRight = frame.x + frame.w, fBottom = frame.y, fTop = frame.y + frame.h;
-  if (point.x + kReach < fLeft || point.x - kReach > fRight || point.y + kReach < fBottom || point.y - kReach > fTop)
+  if (point.x + kReach < fLeft || point.x - kReach > fRight || point.y + kReach < fBottom ||
+      point.y - kReach > fTop)
     return false;
   // Diagonally beyond a corner the reach is a quarter circle.
   const float fCornerX = point.x < fLeft ? fLeft : point.x > fRight ? fRight : point.x;
@@ -17,9 +19,10 @@ bool LiesOn(vec2 point, const rect& frame) {
   return away.x * away.x + away.y * away.y <= kReach * kReach;
 }
 
+namespace {
 cObject* FindOn(const cBaseWidget& scene, int iType, vec2 point) {
   for (cObject* pObject : scene.FindObjectsByType(iType, -1))
-    if (LiesOn(point, pObject->GetFrameRect())) return pObject;
+    if (LiesOnFrame(point, pObject->GetFrameRect())) return pObject;
   return nullptr;
 }
 }  // namespace

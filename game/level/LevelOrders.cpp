@@ -56,6 +56,19 @@ void cLevelWidget::CancelWorkOrders() {
   }
 }
 
+void cLevelWidget::RemoveObject(cObject* pObject) {
+  for (auto it = m_lWorkOrders.begin(); it != m_lWorkOrders.end();) {
+    if (it->m_pTarget != pObject || it->m_pUnit) {
+      ++it;
+      continue;
+    }
+    const cResources refund = it->m_Cost;
+    it = m_lWorkOrders.erase(it);
+    if (!refund.IsZero()) AddResources(refund);
+  }
+  cBaseWidget::RemoveObject(pObject);
+}
+
 tPopupHandle cLevelWidget::ShowObjectText(const std::string& sText, cGameObject* pObject, float fSeconds) {
   if (!pObject) return kNoPopup;
   const std::string sShown = sText.empty() ? pObject->GetHint() : sText;

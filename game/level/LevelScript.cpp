@@ -5,17 +5,19 @@
 #include <array>
 
 #include "engine/gui/Ctrl.h"
+#include "engine/gui/FindControl.h"
 #include "engine/gui/Locale.h"
 #include "engine/platform/Game.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/resources/FileSystem.h"
 #include "engine/script/Script.h"
+#include "engine/script/ScriptLimits.h"
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
 #include "engine/util/Path.h"
 #include "game/level/MagicWidget.h"
-#include "engine/gui/FindControl.h"
-#include "game/shell/Middle.h"
 #include "game/shell/LevelSetup.h"
+#include "game/shell/Middle.h"
 
 namespace {
 constexpr const char* kDefaultMusic = "music1";
@@ -41,9 +43,10 @@ void ShowTitle() {
   qel::cCtrl* pTitle = FindControl(kLevelWindow, "level_name", true);
   if (!pTitle) return;
   const int iIndex = g_pGameApplication ? g_pGameApplication->GetLevelIndex() : 0;
-  const std::string sText = iIndex <= kLastMainLevel
-                                ? qel::FormatString(qel::GetLocaleString("LevelName"), iIndex + 1)
-                                : qel::FormatString(qel::GetLocaleString("ExtraLevelName"), iIndex - kLastMainLevel);
+  const std::string sText =
+      iIndex <= kLastMainLevel
+          ? qel::FormatString(qel::GetLocaleString("LevelName"), iIndex + 1)
+          : qel::FormatString(qel::GetLocaleString("ExtraLevelName"), iIndex - kLastMainLevel);
   pTitle->SetText(sText, 0);
 }
 }  // namespace
@@ -68,8 +71,18 @@ void cMagicWidget::InitLevel(const std::string& sLevelName) {
 
   std::string sWeather;
   const qel::cPath script(qel::Format("{StaticPath}/level/level%s.lua", sLevelName));
-  if (qel::cFileSystem::FileExists(script)) {
-    qel::luafile(script);
+  const bool bScript = qel::cFileSystem::FileExists(script);
+  qel::tScriptStop eStop = qel::kScriptNotStopped;
+  if (bScript) {
+    // Under limits, in the one state: a runaway script is stopped and leaves the globals as they
+    // were; the quit signals end the game at once meanwhile.
+    const qel::cQuitAtOnce quitAtOnce;
+    qel::luafile(script, qel::kLevelScriptLimits, &eStop);
+  }
+  if (eStop != qel::kScriptNotStopped) {
+    // Stopped by a limit (logged): the level plays on its defaults, as without a script.
+    setup.Reset();
+  } else if (bScript) {
     using qel::cScript;
     SetShowLevelWindow(cScript::GetBool("ShowLevelGUI", true));
     cResources stock;
@@ -84,7 +97,8 @@ void cMagicWidget::InitLevel(const std::string& sLevelName) {
     m_fTimeLimit = cScript::GetFloat("max_time", kDefaultMaxTime);
     m_iBuildMaxUp = cScript::GetInt("BuildMaxUp", 0);
     for (const tScriptTask& task : setup.m_vTasks) AddTaskByName(task);
-    for (const tTalkMessage& line : setup.m_vTalkMessages) AddTalkLine(line.m_iSide, line.m_sSpeaker, line.m_sTextKey);
+    for (const tTalkMessage& line : setup.m_vTalkMessages)
+      AddTalkLine(line.m_iSide, line.m_sSpeaker, line.m_sTextKey);
     m_bBuildDestroyEnabled = cScript::GetBool("BuildDestroyEnabled", true);
     for (const tGrantGlobal& grant : kGrantGlobals) {
       if (cScript::GetBool(grant.m_pName, true)) {
@@ -95,7 +109,7 @@ void cMagicWidget::InitLevel(const std::string& sLevelName) {
     }
     if (setup.m_afNight[0] != 0.0f || setup.m_afNight[1] != 0.0f) {
       SetLayerBlending(kGlowLayer, kLayerBlendAdditive);
-      // Stand-in until the night is built: SetNightParams with the two parameters.
+      SetNightParams(setup.m_afNight[0], setup.m_afNight[1]);
     }
   }
   if (GetRules().Has(kRuleAdditiveSprites)) SetLayerBlending(kSpriteLayer, kLayerBlendAdditive);
@@ -107,5 +121,5 @@ void cMagicWidget::InitLevel(const std::string& sLevelName) {
   } else if (m_sMusic.size() >= 2) {
     m_pAmbient = qel::PlayLoopedSound(std::string("ambient") + m_sMusic[m_sMusic.size() - 2]);
   }
-  // Stand-in until the weather is built: SetWeather with the script's weather.
+  SetWeather(sWeather);
 }

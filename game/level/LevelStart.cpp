@@ -3,12 +3,19 @@
 // then the level's hints and its script step.
 #include <array>
 
-#include "game/objects/units/Man.h"
+#include "engine/util/Format.h"
 #include "game/level/MagicWidget.h"
+#include "game/objects/animals/Animal.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/buildings/BuildPlace.h"
 #include "game/objects/hazards/Barrier.h"
+#include "game/objects/hazards/Bonfire.h"
 #include "game/objects/items/Item.h"
+#include "game/objects/machines/Generator.h"
+#include "game/objects/people/Crowd.h"
+#include "game/objects/transport/Train.h"
+#include "game/objects/units/Man.h"
+#include "game/objects/vehicles/Helicopter.h"
 #include "game/scene/GameObject.h"
 
 namespace {
@@ -43,12 +50,21 @@ void cMagicWidget::Start() {
   cLevelWidget::Start();
   LinkItems();
   LinkUnits();
-  // Stand-in until the animals are built: cAnimal::ChooseNextMove for every animal outside the editor.
-  // Stand-in until the generators are built: cGenerator::LinkObjects for every generator.
-  // Stand-in until the helicopters are built: each takes the last heliport that overlaps it.
-  // Stand-in until the vehicles are built: the boats, off-road vehicles and rescue dogs name their berths.
-  // Stand-in until the trains are built: every train runs its set-up.
+  LinkHelicopters();
+  NameBerths();
+  for (cObject* pTrain : FindObjectsByType(kTypeTrain, -1)) static_cast<cTrain*>(pTrain)->BuildTrack();
+  for (cObject* pGenerator : FindObjectsByType(kTypeGenerator, -1))
+    static_cast<cGenerator*>(pGenerator)->LinkObjects();
+  for (cObject* pAnimal : FindObjectsByType(kTypeAnimal, -1))
+    static_cast<cAnimal*>(pAnimal)->ChooseNextMove();
   LinkCrowds();
+  for (cObject* pNode : FindObjectsByType(kTypeNode, -1))
+    if (pNode->GetTag() == "meteor") m_vMeteorTargets.push_back(pNode);
+  // The bonfires light the dark levels' nights.
+  if (HasDarkness()) {
+    for (cObject* pBonfire : FindObjectsByType(kTypeBonfire, -1))
+      m_vLights.push_back(static_cast<cBonfire*>(pBonfire));
+  }
   // Particle decorations run a second ahead so that they do not start empty.
   for (cObject* pDecor : FindObjectsByType(kTypeParticlesDecor, -1)) {
     for (int i = 0; i < 30; ++i) pDecor->UpdateBlend(static_cast<float>(i) * kFixedStep);
@@ -57,8 +73,8 @@ void cMagicWidget::Start() {
     auto* pTree = static_cast<cBarrier*>(pBarrier);
     if (pTree->GetTag() == "burn" && pTree->CanCatchFire()) pTree->SetOnFire();
   }
-  // Stand-in until the tutorial and the per-level behaviour are built: the level's hints and its first
-  // step of the per-level behaviour (UpdateLevelScript).
+  // Stand-in until the tutorial is built: the level's hints (CreateHints).
+  UpdateLevelScript();
 }
 
 void cMagicWidget::LinkItems() {
@@ -75,7 +91,8 @@ void cMagicWidget::LinkItems() {
     if (!pOwner) continue;
     const int iOwnerType = pOwner->GetType();
     // Buildings, stations and plane delivery places are all cBuild.
-    if (iOwnerType == kTypeBuild || iOwnerType == kTypeRailwayStation || iOwnerType == kTypePlaneDeliveryPlace)
+    if (iOwnerType == kTypeBuild || iOwnerType == kTypeRailwayStation ||
+        iOwnerType == kTypePlaneDeliveryPlace)
       static_cast<cBuild*>(pOwner)->AddItem(pLinked);
     if (iOwnerType == kTypeBuildPlace) static_cast<cBuildPlace*>(pOwner)->AddItem(pLinked);
     pLinked->SetPresent(false);
@@ -119,7 +136,82 @@ void cMagicWidget::LinkUnits() {
   }
 }
 
+void cMagicWidget::LinkHelicopters() {
+  // Each helicopter belongs to the last heliport that overlaps it.
+  const tObjectList vHeliports = FindObjectsByType(kTypeHeliport, -1);
+  for (cObject* pObject : FindObjectsByType(kTypeHelicopter, -1)) {
+    auto* pHelicopter = static_cast<cHelicopter*>(pObject);
+    for (cObject* pHeliport : vHeliports)
+      if (Overlap(pHelicopter->GetFrameRect(), pHeliport->GetFrameRect()))
+        pHelicopter->SetHeliport(static_cast<cBuild*>(pHeliport));
+  }
+}
+
+void cMagicWidget::NameBerths() {
+  // A vehicle's berth is the child of its base nearest to it inside its frame; both are named by a
+  // counter of the vehicle class, so that the vehicle finds its own berth again.
+  for (int iType : {kTypeBoat, kTypeOffroad, kTypeRescueDog}) {
+    int iCounter = 1;
+    for (cObject* pObject : FindObjectsByType(iType, -1)) {
+      const cGameObject* pBase = static_cast<cMan*>(pObject)->GetBase();
+      if (!pBase) continue;
+      const rect frame = pObject->GetFrameRect();
+      const vec2 position = pObject->GetPosition();
+      cObject* pBerth = nullptr;
+      float fBest = 0.0f;
+      for (cObject* pChild : pBase->GetChildren()) {
+        const vec2 at = pChild->GetPosition();
+        if (!(at.x > frame.x && at.x < frame.x + frame.w && at.y > frame.y && at.y < frame.y + frame.h)) continue;
+        const float fDistance = (at - position).Length();
+        if (!pBerth || fDistance < fBest) {
+          pBerth = pChild;
+          fBest = fDistance;
+        }
+      }
+      if (!pBerth) continue;
+      const std::string sName = qel::Format("%i", iCounter++);
+      pBerth->SetName(sName);
+      pObject->SetName(sName);
+    }
+  }
+}
+
 void cMagicWidget::LinkCrowds() {
-  // Stand-in until the crowds are built: the "crowd_bound" and "crowd_center" nodes join the crowd
-  // of their group (made when there is none), crowds without bounds go, bounds are named and sorted.
+  // The "crowd_bound" and "crowd_center" nodes join the crowd of their group, made when there is none.
+  const auto crowdOfGroup = [this](int iGroup) {
+    for (cObject* pCrowd : FindObjectsByType(kTypeCrowd, -1))
+      if (pCrowd->GetGroup() == iGroup) return static_cast<cCrowd*>(pCrowd);
+    auto* pCrowd = static_cast<cCrowd*>(CreateObject(kTypeCrowd, 0));
+    if (pCrowd) pCrowd->SetGroup(iGroup);
+    return pCrowd;
+  };
+  for (cObject* pNode : FindObjectsByType(kTypeNode, -1)) {
+    const bool bBound = pNode->GetTag() == cCrowd::kBoundTag;
+    if (!bBound && pNode->GetTag() != cCrowd::kCentreTag) continue;
+    cCrowd* pCrowd = crowdOfGroup(pNode->GetGroup());
+    if (!pCrowd) continue;
+    if (bBound) {
+      pCrowd->AddCorner(pNode);
+    } else {
+      pCrowd->SetCentre(pNode);
+    }
+  }
+  // A crowd without corners has no area; the corners are ordered by their names as numbers.
+  for (cObject* pObject : FindObjectsByType(kTypeCrowd, -1)) {
+    auto* pCrowd = static_cast<cCrowd*>(pObject);
+    if (pCrowd->GetCorners().empty()) {
+      RemoveObject(pCrowd);
+      continue;
+    }
+    for (size_t i = 0; i < pCrowd->GetCorners().size(); ++i) {
+      cObject* pCorner = pCrowd->GetCorners()[i];
+      if (pCorner->GetName().empty()) pCorner->SetName(qel::Format("%i", static_cast<int>(i)));
+    }
+    pCrowd->SortCorners();
+  }
+}
+
+cCrowd* cMagicWidget::GetCrowd() const {
+  const tObjectList vCrowds = FindObjectsByType(kTypeCrowd, -1);
+  return vCrowds.empty() ? nullptr : static_cast<cCrowd*>(vCrowds.front());
 }

@@ -3,12 +3,7 @@
 // to 0.
 #include <string>
 
-// Pseudo-types of tasks that count no objects.
-enum tTaskPseudoType : int {
-  kTaskFires = 1000,     // burning buildings, build places and barriers
-  kTaskTrainWay = 1001,  // the train has reached the end of its track
-  kTaskPlaneAway = 1002, // the plane has left the screen on the right
-};
+#include "game/objects/ObjectTypes.h"
 
 struct cLevelTask {
   int m_iType = 0;

@@ -9,24 +9,28 @@
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/FindControl.h"
 #include "engine/gui/Locale.h"
+#include "engine/gui/SendMessage.h"
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
-#include "game/objects/units/Man.h"
+#include "engine/util/Log.h"
 #include "game/level/MagicWidget.h"
+#include "game/objects/animals/Animal.h"
 #include "game/objects/buildings/Build.h"
+#include "game/objects/items/Bonus.h"
 #include "game/objects/items/Item.h"
+#include "game/objects/units/Man.h"
+#include "game/scene/GameObject.h"
+#include "game/scene/SegmentGeometry.h"
 #include "game/scene/overlays/BonusGauge.h"
 #include "game/scene/particles/ScreenEffects.h"
-#include "game/scene/GameObject.h"
-#include "engine/gui/SendMessage.h"
 #include "game/shell/Middle.h"
-#include "game/objects/items/Bonus.h"
 
 namespace {
+constexpr const char* kSender = "cMagicWidget";
 constexpr float kTwoStarShare = 0.6666667f;  // elapsed / T past which the third star is lost
-constexpr float kCycleSeconds = 10.0f;        // the production cycle
+constexpr float kCycleSeconds = 10.0f;       // the production cycle
 constexpr std::array<float, 3> kBonusMoments = {2.5f, 5.0f, 7.5f};  // production bonus extras in a cycle
-constexpr float kBonusSeconds = 30.0f;  // a timed bonus runs this long
+constexpr float kBonusSeconds = 30.0f;                              // a timed bonus runs this long
 constexpr float kRespawnSparkRate = 10.0f;
 constexpr float kRespawnSparkRadius = 16.0f;
 constexpr std::uint32_t kRespawnSparkColour = 0xFFFFFFFF;
@@ -46,17 +50,11 @@ struct tProductionBonus {
 constexpr std::array<tProductionBonus, 3> kProductionBonuses = {
     {{kBonusFastFood, "burger"}, {kBonusFastWood, "sawmill"}, {kBonusFastMoney, "house"}}};
 
-// Which side of the line through a and b the point lies on: positive left, negative right.
-float Side(vec2 a, vec2 b, vec2 point) { return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x); }
-
-bool ProperlyCross(vec2 a, vec2 b, vec2 c, vec2 d) {
-  return Side(a, b, c) * Side(a, b, d) < 0.0f && Side(c, d, a) * Side(c, d, b) < 0.0f;
-}
 }  // namespace
 
 void cMagicWidget::UpdateObjects() {
   cLevelWidget::UpdateObjects();
-  // Stand-in until the darkness is built: UpdateLighting.
+  // The level's own lightning never strikes (the menu's does): there is no lighting step.
   UpdateHighlights();
   Salute(kFixedStep);
   if ((GetInputFlags() & kDialogueBits) == kDialogueBits) return;
@@ -64,11 +62,16 @@ void cMagicWidget::UpdateObjects() {
   UpdateProduction();
   UpdateBonusTimers();
   // Stand-in until the tutorial is built: cTraining::Update.
-  // Stand-in until the earthquake and the meteor shower are built: their phases.
+  UpdateEarthquakePhase();
+  m_TrembleSmoke.Update(kFixedStep);
+  // A meteor shower's warning holds everything after it, the dispatch of units too.
+  if (!UpdateMeteorPhases()) return;
   UpdateFades();
-  // Stand-in until the per-level behaviour is built: UpdateLevelScript.
-  // Stand-in until the night is built: the day and night cycle and the night tint.
+  UpdateLevelScript();
+  UpdateDisasterRules();
+  UpdateNight();
   DispatchUnits();
+  cAnimal::ArmVoice();
 }
 
 void cMagicWidget::UpdateHighlights() {
@@ -110,9 +113,10 @@ void cMagicWidget::UpdateProduction() {
     if (!IsBonusActive(bonus.m_iKind)) continue;
     for (cObject* pObject : FindObjectsByType(kTypeBuild, -1)) {
       if (!pObject->GetKind().starts_with(bonus.m_pBuilding)) continue;
-      const cResources yield = static_cast<cGameObject*>(pObject)->GetProfit();
+      const cResources& yield = static_cast<cBuild*>(pObject)->GetYield();
       cResources half;
       for (int i = 0; i < yield.GetCount(); ++i) half.Set(i, yield.Get(i) / 2);
+      if (half.IsZero()) continue;  // a building not built yields nothing: no extra, no empty text
       AddResources(half);
       AddFloatingText(half.ToTextEx(false), GetPopupAnchor(pObject));
     }
@@ -138,10 +142,13 @@ void cMagicWidget::StartBonus(int iKind, const std::string& sIcon) {
 void cMagicWidget::CountBonus(const std::string& sIcon, float fSeconds) {
   std::array<cBonusGauge*, kBonusGaugeCount> apGauges{};
   for (int i = 0; i < kBonusGaugeCount; ++i)
-    apGauges[static_cast<size_t>(i)] = dynamic_cast<cBonusGauge*>(FindControl(kLevelWindow, qel::Format("bonus%i", i), true));
-  auto it = std::find_if(apGauges.begin(), apGauges.end(), [&](const cBonusGauge* p) { return p && p->GetIcon() == sIcon; });
+    apGauges[static_cast<size_t>(i)] =
+        dynamic_cast<cBonusGauge*>(FindControl(kLevelWindow, qel::Format("bonus%i", i), true));
+  auto it = std::find_if(apGauges.begin(), apGauges.end(),
+                         [&](const cBonusGauge* p) { return p && p->GetIcon() == sIcon; });
   if (it == apGauges.end())
-    it = std::find_if(apGauges.begin(), apGauges.end(), [](const cBonusGauge* p) { return p && p->IsIdle(); });
+    it =
+        std::find_if(apGauges.begin(), apGauges.end(), [](const cBonusGauge* p) { return p && p->IsIdle(); });
   if (it != apGauges.end()) (*it)->Start(sIcon, fSeconds);
 }
 
@@ -155,14 +162,16 @@ void cMagicWidget::StopBonus(int iKind) {
 void cMagicWidget::ShowBonusEffect(int iKind, bool bOn) {
   if (iKind == kBonusFastPeople) {  // units leave trails
     for (cObject* pObject : FindObjectsByKind(kTypeMan, -1)) {
-      if (pObject->GetType() != kTypeBoat && pObject->GetType() != kTypeOffroad) static_cast<cMan*>(pObject)->SetTrail(bOn);
+      if (pObject->GetType() != kTypeBoat && pObject->GetType() != kTypeOffroad)
+        static_cast<cMan*>(pObject)->SetTrail(bOn);
     }
     return;
   }
   for (const tProductionBonus& bonus : kProductionBonuses) {
     if (bonus.m_iKind != iKind) continue;
     for (cObject* pObject : FindObjectsByType(kTypeBuild, -1)) {
-      if (pObject->GetKind().starts_with(bonus.m_pBuilding)) static_cast<cBuild*>(pObject)->SetBonusEffect(bOn);
+      if (pObject->GetKind().starts_with(bonus.m_pBuilding))
+        static_cast<cBuild*>(pObject)->SetBonusEffect(bOn);
     }
   }
 }
@@ -192,6 +201,11 @@ int cMagicWidget::GetScore() const {
 }
 
 void cMagicWidget::GameOver(const std::string& sReasonKey) {
+  // A level already won stays won: a timer that runs out during the celebration loses nothing.
+  if (m_iFinishFlags & kFinishedBit) {
+    qel::LogInfo(kSender, "GameOver: the level is already finished, '%s' is ignored", sReasonKey);
+    return;
+  }
   // The loss does not hang on the text: a reason the text table lacks still loses the level.
   m_bLost = true;
   m_sLostReason = sReasonKey;
@@ -229,13 +243,7 @@ bool cMagicWidget::IsBridge(const cObject* pObject) const {
 }
 
 bool cMagicWidget::SegmentHitsRect(vec2 a, vec2 b, const rect& area) const {
-  const float fMinX = std::min(a.x, b.x), fMaxX = std::max(a.x, b.x);
-  const float fMinY = std::min(a.y, b.y), fMaxY = std::max(a.y, b.y);
-  if (!(fMinX < area.x + area.w && area.x < fMaxX && fMinY < area.y + area.h && area.y < fMaxY)) return false;
-  const vec2 topLeft{area.x, area.y + area.h}, topRight{area.x + area.w, area.y + area.h};
-  const vec2 bottomLeft{area.x, area.y}, bottomRight{area.x + area.w, area.y};
-  return ProperlyCross(a, b, topLeft, topRight) || ProperlyCross(a, b, topRight, bottomRight) ||
-         ProperlyCross(a, b, bottomRight, bottomLeft) || ProperlyCross(a, b, bottomLeft, topLeft);
+  return ::SegmentHitsRect(a, b, area);
 }
 
 void cMagicWidget::HighlightObjects(const std::string& sName, float fSeconds) {

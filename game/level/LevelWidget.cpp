@@ -82,10 +82,10 @@ cObject* cLevelWidget::CreateObject(int iType, int iId) {
 }
 
 void cLevelWidget::Clear() {
+  m_lWorkOrders.clear();  // before the objects go: their removal refunds nothing
   cBaseWidget::Clear();
   m_pHighlight = nullptr;  // it went with the objects
   m_SpriteEffects = cSpriteAnimList();
-  m_lWorkOrders.clear();
   m_Stock = cResources();
   m_vTasks.clear();
   ResetTalk();
@@ -107,6 +107,7 @@ void cLevelWidget::UpdateLoading() {
   if (m_bReturnToEditor && GetLoadingPercent() >= 100) {
     m_bReturnToEditor = false;
     SetMode(kModeEditor);
+    SendEditorCommand(0, "level", 0);  // the level palette again
     return;
   }
   cBaseWidget::UpdateLoading();

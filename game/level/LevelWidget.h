@@ -10,16 +10,15 @@
 #include "game/level/LevelTask.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
-#include "game/scene/anim/FrameAnim.h"
-#include "game/scene/anim/SpriteAnimList.h"
 #include "game/scene/Resources.h"
 #include "game/scene/SpriteAreas.h"
+#include "game/scene/anim/FrameAnim.h"
+#include "game/scene/anim/SpriteAnimList.h"
 
 class cGameObject;
 class cRoad;
 class cRoadGameData;
 
-inline constexpr const char* kLevelSceneName = "level";  // the level scene's widget name
 inline constexpr const char* kLevelWindow = "level";     // the level's window, shown when play begins
 inline constexpr int kLevelWindowRecounted = 6000;       // window message: the tasks were recounted
 inline constexpr int kLevelWindowIncome = 6001;          // window message: resources came in or lack
@@ -64,6 +63,22 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   int OnLeavePlay() override;
   // In the editor, or about to return to it.
   bool IsEditorMode() const override;
+
+  // Road editing (RoadEditing.cpp): while it is on, the mouse and keys of the editor act on the road's
+  // nodes instead of on objects.
+  void DrawEditor(qel::cSpriteBatch* pBatch) override;
+  // The base's command bar, then "_road" as its fifth cell.
+  void CreateEditorPanels() override;
+  void OnEditorKey(int iKey) override;
+  void OnEditorMouseDown(int iButton) override;
+  void OnEditorMouseUp(int iButton) override;
+  void OnEditorMouseMove(vec2 cursor) override;
+  int OnEditorCommand(int iType, const std::string& sCommand, int iIndex) override;
+  // On only while the level has its road and the flag is set.
+  virtual bool IsRoadEditing() const;
+  // Both selections emptied, the flag set or cleared and the command bar's cell shown with it.
+  virtual void SetRoadEditing(bool bOn);
+  const std::vector<int>& GetNodeSelection() const { return m_vNodeSelection; }
   const std::string& GetLevelName() const override { return cBaseWidget::GetLevelName(); }
   const cLevelRules& GetRules() const override { return m_Rules; }
 
@@ -91,8 +106,9 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   std::vector<vec2> FindRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource,
                               bool bTarget) override;
   // The unit of the type nearest to the target by road: the points run from the target to it.
-  std::vector<vec2> FindNearestUnitRoute(cGameObject* pTarget, cGameObject** ppUnit, int iUnitType, bool bSource,
-                                         bool bTarget, const tUnitPredicate& isMatch, int iLayer) override;
+  std::vector<vec2> FindNearestUnitRoute(cGameObject* pTarget, cGameObject** ppUnit, int iUnitType,
+                                         bool bSource, bool bTarget, const tUnitPredicate& isMatch,
+                                         int iLayer) override;
   // A route to a node picked at random between the minimum and maximum hops from the object.
   std::vector<vec2> FindRouteToObject(cGameObject* pObject, int iMaxHops, int iMinHops) override;
   // A route to the node nearest to the point, then the point itself.
@@ -103,6 +119,10 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   int FindNearestNode(vec2 point) const override;
   // The position of the node nearest to the point.
   virtual vec2 ConnectToNearestNode(vec2& out, vec2 point) const;
+  vec2 GetNearestNodePoint(vec2 point) const override {
+    vec2 out;
+    return ConnectToNearestNode(out, point);
+  }
   // The object's road nodes become the nodes its frame covers, or the one nearest to it; answers the
   // number of covering nodes.
   int AttachToRoad(cGameObject* pObject) override;
@@ -137,6 +157,9 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   cGameObject* GetOrderTarget(const cWorkOrder& order) const override { return order.m_pTarget; }
   // Every order that can still be cancelled is withdrawn from its target (5110), refunded and erased.
   virtual void CancelWorkOrders();
+  // An object taken off the scene takes the orders no unit has taken yet with it, refunded; a unit on
+  // its way lets go of its order by itself.
+  void RemoveObject(cObject* pObject) override;
   // Whether the order may be cancelled; the level scene sends its unit home.
   virtual bool CanCancelWorkOrder(cWorkOrder&) { return false; }
   // Gives units to the waiting orders.
@@ -151,7 +174,8 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   int GetGameMode() const { return m_iGameMode; }
 
   // Tasks.
-  virtual void AddTask(int iType, const std::string& sKind, int iTarget, const std::string& sName, int iMinLevel);
+  virtual void AddTask(int iType, const std::string& sKind, int iTarget, const std::string& sName,
+                       int iMinLevel);
   virtual int GetTaskCount() const { return static_cast<int>(m_vTasks.size()); }
   // The task's text: the key name_count first, else the name's text with the count.
   virtual std::string GetTaskText(int iIndex) const;
@@ -166,6 +190,10 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   bool HasDarkness() const override { return false; }
   bool IsDark() const override { return false; }
   bool IsUnderLight(const cGameObject*) const override { return false; }
+  int AddGlowSpot(const std::string&, vec2, float, uint32_t) override { return -1; }
+  void SwitchGlowSpot(int, bool) override {}
+  int AddPulseHighlight(const std::string&, vec2) override { return 0; }
+  void StopPulseHighlight(int) override {}
   cBuild* BuildOnPlace(cBuildPlace*, const std::string&) override { return nullptr; }
   cBuildPlace* DestroyBuild(cBuild*) override { return nullptr; }
   int GetBuildMaxUp() const override { return 0; }
@@ -179,6 +207,8 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   int GetBuildCount() const override { return 0; }
   void GameOver(const std::string&) override { FinishLevel(); }
   int GetFinishFlags() const override { return 0; }
+  void AddPlaneLanding() override {}
+  const cResources& GetTrainPrice() const override { return m_NoPrice; }
   void Respawn(cGameObject*) override {}
   bool IsBonusActive(int) const override { return false; }
   void StartBonus(int, const std::string&) override {}
@@ -224,6 +254,8 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   cSpriteAnimList m_SpriteEffects;
   int m_iGameMode = kLevelModeOther;
   bool m_bReturnToEditor = false;
+  std::vector<int> m_vNodeSelection;   // road nodes selected in road editing
+  std::vector<vec2> m_vRoadClipboard;  // positions of the copied nodes, moved on by each paste
   cResources m_Stock;
   cLevelRules m_Rules;
   std::list<cWorkOrder> m_lWorkOrders;  // a list: targets and units keep pointers to their orders
@@ -247,4 +279,5 @@ class cLevelWidget : public cBaseWidget, public cLevelServices {
   bool m_bHoldCandidates = false;
   mutable int m_iHeldType = -1;  // the type whose candidates the scratch lists hold; -1 none
   mutable int m_iHeldLayer = 0;
+  cResources m_NoPrice;  // what a plain level scene asks for its train
 };

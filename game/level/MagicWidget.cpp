@@ -2,19 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/gui/Locale.h"
 #include "engine/platform/Game.h"
-#include "engine/resources/ByteStream.h"
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/resources/ByteStream.h"
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
+#include "game/objects/animals/Animal.h"
+#include "game/objects/transport/Beacon.h"
+#include "game/objects/transport/Plane.h"
+#include "game/objects/transport/Train.h"
+#include "game/objects/transport/TransportLinks.h"
 #include "game/objects/units/Man.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/overlays/FloatingTexts.h"
-#include "game/shell/Middle.h"
 #include "game/shell/LevelSetup.h"
+#include "game/shell/Middle.h"
 
 cMagicWidget* g_pLevel = nullptr;
 
@@ -22,6 +28,8 @@ namespace {
 constexpr const char* kSender = "cMagicWidget";
 constexpr const char* kFloatingFont = "ArialBold18";  // font of the texts that rise over the level
 constexpr int kAdvertLevels = 4;                      // the host hears level numbers up to this one
+constexpr const char* kLevelNotLoadedText = "LevelCannotBeLoaded";  // the notice of a refused start
+constexpr const char* kMapSceneName = "map";                        // where a refused start goes back to
 
 struct tTaskName {
   const char* m_pName;
@@ -53,7 +61,10 @@ void OnMeteorImpact(void* pLevel, vec2 point) { static_cast<cMagicWidget*>(pLeve
 }  // namespace
 
 cMagicWidget::cMagicWidget()
-    : cLevelWidget(kLevelSceneName), m_Highlights(GetSpriteBatch()), m_MeteorShower(GetSpriteBatch()) {
+    : cLevelWidget(kLevelSceneName),
+      m_Highlights(GetSpriteBatch()),
+      m_MeteorShower(GetSpriteBatch()),
+      m_TrembleSmoke(GetSpriteBatch()) {
   g_pLevel = this;
   g_pLevelServices = this;
   m_MeteorShower.SetImpactCallback(&OnMeteorImpact, this);
@@ -68,9 +79,10 @@ cMagicWidget::~cMagicWidget() {
 }
 
 void cMagicWidget::OnFocus(qel::cGame* pGame) {
-  StartLevel();
-  SetMode(kModeLoading);
-  OnPlayEvent(kEventRecount, 0);
+  if (!BeginLevel()) {
+    RefuseStart();
+    return;
+  }
   if (pGame) {
     pGame->ExecCommand("admob=hide");
     const int iLevel = g_pGameApplication ? g_pGameApplication->GetLevelIndex() : 0;
@@ -78,19 +90,41 @@ void cMagicWidget::OnFocus(qel::cGame* pGame) {
   }
 }
 
+void cMagicWidget::RefuseStart() {
+  if (!g_pGameApplication) return;
+  g_pGameApplication->ShowNotice(qel::GetLocaleString(kLevelNotLoadedText));
+  g_pGameApplication->SwitchWidget(kMapSceneName, kLevelSceneName);
+}
+
 void cMagicWidget::OnLostFocus() {
   if (qel::g_pGame) qel::g_pGame->ExecCommand("admob=show");
   cLevelWidget::OnLostFocus();
+}
+
+bool cMagicWidget::BeginLevel() {
+  // A level that did not start counts nothing: a level without tasks would be won at once.
+  if (!StartLevel()) return false;
+  SetMode(kModeLoading);
+  // The tasks count what the level starts with (its stock among them) before the first look at them.
+  OnPlayEvent(kEventRecount, 0);
+  return true;
 }
 
 bool cMagicWidget::StartLevel() { return g_pGameApplication && StartLevel(g_pGameApplication->GetCurLevelIndex()); }
 
 bool cMagicWidget::StartLevel(int iIndex) {
   if (!g_pGameApplication || iIndex < 0 || iIndex >= g_pGameApplication->GetLevelCount()) return false;
+  qel::cByteReader* pBuffer = g_pGameApplication->GetLevelBuffer(iIndex);
+  if (!pBuffer || pBuffer->GetSize() == 0) return false;  // no file brought this level
   g_pGameApplication->SetLevelIndex(iIndex);
-  if (qel::cByteReader* pBuffer = g_pGameApplication->GetLevelBuffer(iIndex)) {
-    pBuffer->SetPos(0);
-    LoadLevel(*pBuffer, qel::Format("{StaticPath}/level/level%03i.lvl", iIndex));
+  const std::string sSource = qel::Format("{StaticPath}/level/level%03i.lvl", iIndex);
+  pBuffer->SetPos(0);
+  LoadLevel(*pBuffer, sSource);
+  // Half a level cannot be won, or has nothing to play: it is not started at all.
+  if (!IsLoadedWhole()) {
+    qel::LogWarning(kSender, "Level %s cannot be loaded: it is not started", sSource);
+    Clear();
+    return false;
   }
   Start();
   qel::PlayMusic(m_sMusic);
@@ -99,15 +133,15 @@ bool cMagicWidget::StartLevel(int iIndex) {
   return true;
 }
 
-void cMagicWidget::SaveCurrentLevel() {
-  if (!g_pGameApplication) return;
+bool cMagicWidget::SaveCurrentLevel() {
+  if (!g_pGameApplication) return false;
   const int iIndex = g_pGameApplication->GetLevelIndex();
-  qel::cByteReader* pBuffer = iIndex < g_pGameApplication->GetLevelCount() ? g_pGameApplication->GetLevelBuffer(iIndex) : nullptr;
-  if (!pBuffer) return;
-  qel::cByteWriter writer;
-  SaveLevel(writer, kLevelVersion);
-  pBuffer->GetData() = writer.GetData();
-  pBuffer->SetPos(0);
+  qel::cByteReader* pBuffer =
+      iIndex < g_pGameApplication->GetLevelCount() ? g_pGameApplication->GetLevelBuffer(iIndex) : nullptr;
+  if (!pBuffer) return false;
+  // An empty place stays empty until its level is given a name.
+  if (pBuffer->GetSize() == 0 && GetLevelName().empty()) return false;
+  return SaveEditedScene(*pBuffer);
 }
 
 void cMagicWidget::AddObject(cObject* pObject, int iId) {
@@ -119,6 +153,7 @@ void cMagicWidget::Clear() {
   cLevelWidget::Clear();
   SetCameraOffset(0.0f, 0.0f);
   ResetLevelState();
+  cAnimal::ResetVoices();
 }
 
 void cMagicWidget::ResetLevelState() {
@@ -146,10 +181,13 @@ void cMagicWidget::ResetLevelState() {
   m_vTimedHighlights.clear();
   m_MeteorShower.Clear();
   for (cSpriteFlight& flight : m_aFlights) flight.Reset();
+  m_bFirstStep = true;
+  m_FireTimer.Reset(0.0f);
   // The building settings come back with the scene's reset only; level scripts change them.
   m_iBuildMaxUp = 0;
   m_bBuildDestroyEnabled = true;
   m_iGranted = kGrantedAll;
+  ResetEnvironment();
 }
 
 void cMagicWidget::AddTaskByName(const tScriptTask& task) {
@@ -175,11 +213,8 @@ void cMagicWidget::DrawOverlay(qel::cSpriteBatch* pBatch) {
   if (qel::g_pRender) qel::g_pRender->SetBlendMode(kLayerBlendOff);
 }
 
-bool cMagicWidget::HasDarkness() const { return GetRules().Has(kRuleDarkness); }
+cPlane* cMagicWidget::GetPlane() const { return static_cast<cPlane*>(FirstObjectOfType(this, kTypePlane)); }
 
-// Stand-in until the night cycle is built: it is never dark.
-bool cMagicWidget::IsDark() const { return false; }
+cTrain* cMagicWidget::GetTrain() const { return static_cast<cTrain*>(FirstObjectOfType(this, kTypeTrain)); }
 
-// Stand-in until the level's lights are built: nothing is under a light.
-bool cMagicWidget::IsUnderLight(const cGameObject*) const { return false; }
-
+cBeacon* cMagicWidget::GetBeacon() const { return static_cast<cBeacon*>(FirstObjectOfType(this, kTypeBeacon)); }

@@ -10,20 +10,28 @@
 #include <string>
 #include <vector>
 
+#include "game/level/FireReach.h"
 #include "game/level/LevelWidget.h"
-#include "game/scene/overlays/HighlightList.h"
-#include "game/scene/particles/MeteorShower.h"
+#include "game/scene/anim/MoveLine.h"
 #include "game/scene/anim/SpriteFlight.h"
 #include "game/scene/anim/Tween.h"
+#include "game/scene/overlays/HighlightList.h"
+#include "game/scene/particles/EffectList.h"
+#include "game/scene/particles/GlowSpots.h"
+#include "game/scene/particles/MeteorShower.h"
 
 namespace qel {
 class cSound;
 }
+class cBonfire;
+class cBeacon;
+class cCrowd;
+class cPlane;
+class cTrain;
 class cGameObject;
 struct tScriptTask;
 
 inline constexpr int kBonusKindCount = 8;  // bonus kinds with a timer of their own
-inline constexpr int kFinishedBit = 1;     // of the finish flags: the level is finished, won or lost
 
 class cMagicWidget : public cLevelWidget {
  public:
@@ -34,12 +42,25 @@ class cMagicWidget : public cLevelWidget {
   // Focus: the current level starts and every task is counted; losing it clears the level.
   void OnFocus(qel::cGame* pGame) override;
   void OnLostFocus() override;
-  // Loads the level of the application's current index and starts it; false for an index out of range.
+  // The current level as a player meets it: started from its buffer, its textures loading and every
+  // task counted. The first start and every restart go through here; false when it did not start.
+  bool BeginLevel();
+  // Loads the level of the application's current index and starts it; false for an index out of range,
+  // a level without a file (nothing changes) and a level stream that cannot be read whole (logged; the
+  // scene is left empty).
   virtual bool StartLevel();
   // The same for the level of that index, which becomes the level being played.
   virtual bool StartLevel(int iIndex);
-  // Writes the scene into the current level's buffer.
-  virtual void SaveCurrentLevel();
+  // Writes the scene into the current level's buffer; false (and logged) when it was not written: a
+  // level whose stream was damaged when it loaded, or an empty place that was never given a name.
+  virtual bool SaveCurrentLevel();
+
+  // The level editor (LevelEditor.cpp, LevelPalettes.cpp): the palettes of every kind of level object,
+  // browsing, reordering and saving the levels, and the fix-ups of freshly placed objects.
+  void DrawEditor(qel::cSpriteBatch* pBatch) override;
+  void OnEditorKey(int iKey) override;
+  void OnEditorMouseDown(int iButton) override;
+  int OnEditorCommand(int iType, const std::string& sCommand, int iIndex) override;
 
   // The factory of the game's object types; ids without a class yet make nothing.
   cObject* CreateObject(int iType, int iId) override;
@@ -54,6 +75,8 @@ class cMagicWidget : public cLevelWidget {
   // Asks for the textures of the sprites that objects made during play and the level icons need
   // (LevelPreload.cpp).
   virtual void PreloadSprites();
+  // The first crowd of the level, or null.
+  virtual cCrowd* GetCrowd() const;
   // The task of a script's task name; names not known add nothing.
   virtual void AddTaskByName(const tScriptTask& task);
   void UpdateFrame(float fFrameTime);
@@ -128,10 +151,62 @@ class cMagicWidget : public cLevelWidget {
   cBuildPlace* DestroyBuild(cBuild* pBuilding) override;
   int GetFadeCount() const { return static_cast<int>(m_vFades.size()); }
 
-  // Darkness: the levels that have it (the night comes with the level's environment).
+  // The level's own rules on every step of the tick and once at its start: the start alarms and the
+  // fire spread of the level's script (LevelBehaviour.cpp).
+  virtual void UpdateLevelScript();
+  // The first fires, then a spread pass every period of running level time; deadly fire that reaches
+  // a unit on foot loses the level (LevelFire.cpp).
+  virtual void UpdateFire(float fPeriod, bool bBuildings, bool bDeadly);
+  const tween& GetFireTimer() const { return m_FireTimer; }
+  bool IsFirstStep() const { return m_bFirstStep; }
+
+  // Weather, night and the lights of the dark levels (LevelNight.cpp).
+  // The scene's tint and the screen's snow, rain or sunshine of the weather's name.
+  virtual void SetWeather(const std::string& sName);
+  virtual void SetNightParams(float fDaySeconds, float fNightSeconds);
+  // Night or day begins: the tint fades from the one look to the other and the glow spots with it.
+  virtual void SetNight(bool bNight);
+  virtual void OnNightBegins() {}
+  virtual void OnDayBegins() {}
   bool HasDarkness() const override;
-  bool IsDark() const override;
+  bool IsDark() const override { return m_bDark; }
+  // A bonfire always; else an object within the reach of a lit bonfire of the light list.
   bool IsUnderLight(const cGameObject* pObject) const override;
+  int AddGlowSpot(const std::string& sTexture, vec2 centre, float fRadius, uint32_t uColour) override;
+  void SwitchGlowSpot(int iIndex, bool bOn) override;
+  int AddPulseHighlight(const std::string& sSprite, vec2 point) override;
+  void StopPulseHighlight(int iId) override;
+  int GetNightCount() const { return m_iNightCount; }
+  float GetGlowLevel() const { return m_GlowLevel.GetCurrent(); }
+  const cMoveLine3& GetTint() const { return m_Tint; }
+  const std::vector<cBonfire*>& GetLights() const { return m_vLights; }
+  cGlowSpots& GetGlowSpots() { return m_GlowSpots; }
+
+  // Earthquakes and meteor showers (LevelDisasters.cpp). An earthquake of the steps waits until a
+  // worker is at home, then cancels the open orders and shakes the camera for that many steps.
+  virtual void StartEarthquake(int iSteps);
+  virtual void StopEarthquake();
+  virtual void UpdateEarthquake();
+  // Shaking: clicks are ignored.
+  virtual bool IsEarthquake() const;
+  bool IsEarthquakePending() const { return m_bQuakePending; }
+  int GetEarthquakeSteps() const { return m_iQuakeSteps; }
+  // At most the count of meteors on the level's meteor points that a strike can change, after a
+  // warning of 5 s.
+  virtual void StartMeteor(int iCount);
+  // Meteors fall and the warning is over: clicks are ignored.
+  virtual bool IsMeteorFalling() const;
+  bool IsMeteorWarning() const { return m_bMeteorWarning; }
+  const std::vector<cObject*>& GetMeteorTargets() const { return m_vMeteorTargets; }
+
+  // Transport.
+  void AddPlaneLanding() override { ++m_iLandingCount; }
+  const cResources& GetTrainPrice() const override { return m_TrainPrice; }
+  int GetLandingCount() const { return m_iLandingCount; }
+  // The first plane, train and beacon of the level, or null.
+  cPlane* GetPlane() const;
+  cTrain* GetTrain() const;
+  cBeacon* GetBeacon() const;
 
   // Settings of the level's script.
   const std::string& GetMusicName() const { return m_sMusic; }
@@ -170,9 +245,24 @@ class cMagicWidget : public cLevelWidget {
   };
 
   void ResetLevelState();
+  void ResetEnvironment();
+  // The day and night steps of the fixed step: the phase timer, the tint and the glow.
+  void UpdateNight();
+  // The meteor shower's phases; false while its warning holds the rest of the step.
+  bool UpdateMeteorPhases();
+  // The earthquake's start once a worker is at home, else its step.
+  void UpdateEarthquakePhase();
+  // The named levels' earthquakes and meteor showers on the running clock (rules/LevelDisasterRules.cpp).
+  void UpdateDisasterRules();
+  bool IsWorkerAtHome() const;
+  // A level that cannot be loaded is refused: the player is told, and is back on the map with no
+  // record of the level changed.
+  void RefuseStart();
   void LinkUnits();
   void LinkItems();
   void LinkCrowds();
+  void LinkHelicopters();
+  void NameBerths();
   void Finish();
   // The finish celebration's walks: the people at home to the buildings, one worker to a finish base.
   void WalkPeopleIn();
@@ -184,8 +274,25 @@ class cMagicWidget : public cLevelWidget {
   void ShowBonusEffect(int iKind, bool bOn);
   void UpdateHighlights();
   void RunDeveloperKey(int iKey);
+  // The editor's level commands; false for a command that is not one of them.
+  bool RunLevelCommand(const std::string& sCommand);
+  // Saves the level, then restarts the scene on the level of that index in loading mode, which
+  // returns to the editor.
+  void BrowseLevel(int iIndex);
+  // Every level into its buffer and its file; a failure is shown in a message box.
+  void SaveLevelFiles();
+  // A decoration of the sprite's animation on layer 0, tiled over the whole scene.
+  void GenerateWater(const std::string& sSprite);
+  // The placed item goes to the building, station, build place or delivery place under it; the
+  // placed node becomes the centre of every crowd around it.
+  void BindPlacedItem(cObject* pItem);
+  void BindPlacedNode(cObject* pNode);
+  void CreateCrowd();
   void OnRoadOpened(cObject* pSender, bool bRecountAll);
   void ShowAmounts(const cResources& amounts, bool bLacking);
+  void SpreadFire(bool bBuildings, bool bDeadly);
+  // The people waiting for the helicopter near the burnable neighbours of a new fire are highlighted.
+  void HighlightPeopleNear(int iFire);
 
   // Level timer and stars.
   float m_fElapsed = 0.0f;
@@ -226,11 +333,42 @@ class cMagicWidget : public cLevelWidget {
   bool m_bBonfireFlag = true;
   int m_iNightCount = 0;
   int m_iLandingCount = 0;
+  cResources m_TrainPrice;  // set by the level's own behaviour where the player calls the train
   std::vector<tFade> m_vFades;
   cHighlightList m_Highlights;
   std::vector<tTimedHighlight> m_vTimedHighlights;
   cMeteorShower m_MeteorShower;
   std::array<cSpriteFlight, 2> m_aFlights;
+  // Night.
+  bool m_bDark = false;
+  float m_fDayLength = 0.0f;    // seconds
+  float m_fNightLength = 0.0f;  // seconds; 0: no night
+  tween m_PhaseTimer;
+  cMoveLine3 m_Tint;
+  tween m_GlowLevel;
+  std::vector<cBonfire*> m_vLights;  // owned by the layers
+  cGlowSpots m_GlowSpots;
+  // Earthquake and meteors.
+  int m_iQuakeStep = 0;
+  int m_iQuakeSteps = 0;
+  bool m_bQuakePending = false;
+  std::vector<cObject*> m_vMeteorTargets;  // the "meteor" nodes, owned by the layers
+  bool m_bMeteorWarning = false;
+  tween m_MeteorWarning;
+  cEffectList m_TrembleSmoke;
+  tween m_DisasterTimer;  // the named levels' earthquakes and showers
+  // The level's own rules and its fire: the first step after the start, the spread period, and the
+  // scratch of a spread pass, kept so that the passes do not allocate.
+  bool m_bFirstStep = true;
+  tween m_FireTimer;
+  cFireReach m_FireReach;
+  std::vector<cObject*> m_vFireObjects;
+  std::vector<tBurnable> m_vBurnables;
+  std::vector<int> m_vNewFires;
 };
 
 extern cMagicWidget* g_pLevel;
+
+// Whether the point lies on the frame grown by 10 on every side, its corners rounded: where a meteor
+// strikes an object.
+bool LiesOnFrame(vec2 point, const rect& frame);

@@ -7,6 +7,7 @@
 
 namespace {
 tPlaySound g_pPlayObjectSound = &qel::PlaySoundOnce;
+tUnlockAchievement g_pUnlockObjectAchievement = nullptr;
 }  // namespace
 
 void PlayObjectSound(const std::string& sName) { g_pPlayObjectSound(sName); }
@@ -14,8 +15,14 @@ void PlayObjectSound(const std::string& sName) { g_pPlayObjectSound(sName); }
 void SetObjectSoundPlayer(tPlaySound pPlay) { g_pPlayObjectSound = pPlay ? pPlay : &qel::PlaySoundOnce; }
 
 void UnlockObjectAchievement(const std::string& sId) {
-  if (g_pMiddle) g_pMiddle->UnlockAchievement(sId);
+  if (g_pUnlockObjectAchievement) {
+    g_pUnlockObjectAchievement(sId);
+  } else if (g_pMiddle) {
+    g_pMiddle->UnlockAchievement(sId);
+  }
 }
+
+void SetObjectAchievementUnlocker(tUnlockAchievement pUnlock) { g_pUnlockObjectAchievement = pUnlock; }
 
 void UnlockLevelAchievement(tLevelMoment eMoment) {
   if (const char* pId = CurrentLevelRules().GetAchievement(eMoment)) UnlockObjectAchievement(pId);

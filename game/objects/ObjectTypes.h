@@ -47,3 +47,10 @@ enum tLevelObjectType : int {
   kTypeCraneBase = 159,
   kTypeSnake = 160,
 };
+
+// Pseudo-types of the level's tasks that count no objects, also the values of their recount events.
+enum tTaskPseudoType : int {
+  kTaskFires = 1000,     // burning buildings, build places and barriers
+  kTaskTrainWay = 1001,  // the train has reached the end of its track
+  kTaskPlaneAway = 1002, // the plane has left the screen on the right
+};

@@ -47,9 +47,16 @@ class cAppServices {
   // The screen weather and sparkles every scene draws, updates and clears.
   virtual cScreenEffects* GetScreenEffects() const = 0;
 
-  // Levels: the menu scene's level buffer and the version written at the head of saved streams.
+  // Levels: the menu scene's level buffer and the version written at the head of saved streams; the
+  // menu buffer written to its file (false, and logged, when it was not).
   virtual qel::cByteReader* GetMenuBuffer() = 0;
   virtual int GetLevelVersion() const = 0;
+  virtual bool SaveMenuFile() = 0;
+  // The editor's save did not reach every file: the log has the details, a message box says so.
+  virtual void ShowEditorSaveFailure() = 0;
+
+  // The text centred on the screen point in the system font (the editor's overlay).
+  virtual void DrawSystemText(const std::string& sText, float x, float y) = 0;
 
   // The shared random seed and the developer switch (non-zero opens the editor from play).
   virtual std::uint32_t& GetRandomSeed() = 0;

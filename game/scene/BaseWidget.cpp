@@ -146,14 +146,6 @@ void cBaseWidget::HandleGameEvents() {
 
 int cBaseWidget::OnObjectClick(cObject*) { return 0; }
 
-void cBaseWidget::DrawEditor(qel::cSpriteBatch* pBatch) { DrawLayerObjects(pBatch, true); }
-
-void cBaseWidget::UpdateEditor() { UpdateLayerObjects(); }
-
-int cBaseWidget::OnEditorEvent(int, tMessageParam) { return 0; }
-
-bool cBaseWidget::IsEditorMode() const { return m_iMode == kModeEditor; }
-
 cScreenEffects* cBaseWidget::GetScreenEffects() {
   return g_pAppServices ? g_pAppServices->GetScreenEffects() : nullptr;
 }

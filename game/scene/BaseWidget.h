@@ -12,6 +12,7 @@
 #include "engine/render/BlendMode.h"
 #include "game/scene/Camera.h"
 #include "game/scene/ObjectMessages.h"
+#include "game/scene/Rect.h"
 #include "game/scene/SceneLayers.h"
 #include "game/scene/ScenePopups.h"
 #include "game/scene/TalkLine.h"
@@ -102,7 +103,15 @@ class cBaseWidget : public qel::cWidget {
   // Replaces the scene's objects with those of the stream; sSource names it in the log. Answers the
   // stream's version. A damaged stream keeps the objects read before the damage.
   virtual int LoadLevel(qel::cByteReader& reader, const std::string& sSource);
+  // Whether the last LoadLevel read its stream whole: the header, every object and nothing after
+  // the last one.
+  bool IsLoadedWhole() const { return m_bLoadedWhole; }
   virtual void SaveLevel(qel::cByteWriter& writer, int iVersion);
+  // The last load met damage and kept only the objects before it: such a scene is not saved back.
+  bool IsLoadDamaged() const { return m_bLoadDamaged; }
+  // The editor's save into the buffer with the application's version: refused, and logged, for a
+  // scene whose stream was damaged when it loaded, as it would lose the rest of the stream.
+  bool SaveEditedScene(qel::cByteReader& buffer);
   // Saves the scene over the buffer's bytes, rewound for the next load.
   void SaveLevelInto(qel::cByteReader& buffer, int iVersion);
   // Streams of version 300 and older were laid out for a narrower screen: moves every object right.
@@ -251,12 +260,59 @@ class cBaseWidget : public qel::cWidget {
   bool IsTalkPanelAway() const;
   float GetTalkPanelDirection() const { return m_fTalkPanelDirection; }
 
-  // Editor mode: every layer with the objects' editor drawing and the screen effects. The editor's
-  // own panels and overlay come with the editor.
+  // Editor mode (SceneEditor*.cpp): the scene edited in place. Objects are placed from the palette of
+  // the window "editor", selected, dragged, nudged, turned, scaled, mirrored, moved between layers,
+  // linked, copied, pasted and removed; layers can be frozen (not pickable) and hidden (not drawn).
+  // The grey background, the visible layers with the objects' editor drawing and the overlay.
   virtual void DrawEditor(qel::cSpriteBatch* pBatch);
+  // Edge scrolling, every object's step and the object under the pointer.
   virtual void UpdateEditor();
+  // Keys, buttons, moves, the mode's leave (5500) and enter (5501), and the commands (5502).
   virtual int OnEditorEvent(int iEvent, tMessageParam param);
   virtual bool IsEditorMode() const;
+  // Hands the command to the editor at once (event 5502) and answers its result.
+  virtual int SendEditorCommand(int iType, const std::string& sCommand, int iIndex);
+  // The palette "second" of the window "editor"; without the window or the toolbar nothing happens.
+  virtual void ClearPalette();
+  virtual void AddPaletteItem(const std::string& sSprite, int iType, const std::string& sDescriptor, int iFrame);
+  // The sprites FormatString(format, i) for i from first to last that exist, as decorations; with
+  // the back cell first after the palette was cleared.
+  virtual void AddSpritePalette(const std::string& sFormat, int iFirst, int iLast, bool bWithBack);
+  // One cell of a toolbar of the window "editor" shown pressed or released.
+  virtual void SetToolbarItem(const std::string& sControl, int iIndex, bool bOn);
+  // Every cell of the toolbar released and enabled.
+  virtual void ResetToolbar(const std::string& sControl);
+  // The command bar: information, freeze, save and sort.
+  virtual void CreateEditorPanels();
+  // Picking skips the frozen and hidden layers; frames are tested with strict edges.
+  virtual int FindObjectsAtPoint(tObjectList& vOut, vec2 point) const;
+  virtual int FindObjectsInRect(tObjectList& vOut, const rect& area) const;
+  // Each object under the point leaves the list when it is in it, else joins it.
+  virtual void ToggleObjectsAt(tObjectList& vList, vec2 point) const;
+  virtual bool HitTestList(const tObjectList& vList, vec2 point) const;
+  virtual bool IsSelected(const cObject* pObject) const;
+  virtual void OnEditorKey(int iKey);
+  virtual void OnEditorMouseDown(int iButton);
+  virtual void OnEditorMouseUp(int iButton);
+  // The pointer on the virtual screen.
+  virtual void OnEditorMouseMove(vec2 cursor);
+  virtual int OnEditorCommand(int iType, const std::string& sCommand, int iIndex);
+
+  const tObjectList& GetSelection() const { return m_vSelection; }
+  void SetSelection(const tObjectList& vSelection) { m_vSelection = vSelection; }
+  int GetEditorFlags() const { return m_iEditorFlags; }
+  void SetEditorFlags(int iFlags) { m_iEditorFlags = iFlags; }
+  // The armed palette entry: each click places an object of the type with the descriptor as kind.
+  int GetArmedType() const { return m_iArmedType; }
+  const std::string& GetArmedKind() const { return m_sArmedKind; }
+  const rect& GetRubberBand() const { return m_RubberBand; }
+  vec2 GetPasteOffset() const { return m_PasteOffset; }
+  cObject* GetEditorHovered() const { return m_pEditorHovered; }
+  bool IsLayerFrozen(int iLayer) const;
+  bool IsLayerHidden(int iLayer) const;
+  // A layer out of 0..9 changes nothing.
+  void SetLayerFrozen(int iLayer, bool bFrozen);
+  void SetLayerHidden(int iLayer, bool bHidden);
 
   int GetLastObjectId() const { return m_iLastObjectId; }
   void SetLastObjectId(int iId) { m_iLastObjectId = iId; }
@@ -288,19 +344,52 @@ class cBaseWidget : public qel::cWidget {
   void ClearTalk();
   // The application's screen weather and sparkles; null without an application object.
   static cScreenEffects* GetScreenEffects();
+  // Editor helpers: the selection as the subclasses change it, the last pointer position of a drag
+  // (scene units), the palette disarmed and its cells released.
+  tObjectList& Selection() { return m_vSelection; }
+  vec2 GetLastMouse() const { return m_LastMouse; }
+  void SetLastMouse(vec2 point) { m_LastMouse = point; }
+  void SetRubberBand(const rect& band) { m_RubberBand = band; }
+  void DisarmPalette();
+  // A command cell appended to the command bar "first".
+  void AddCommandItem(const std::string& sSprite, const std::string& sCommand);
+  // The rubber band with a positive size; flags 1 and 2 are left as they are.
+  rect NormalisedRubberBand() const;
+  // The pointer as the input being handled found it, on the virtual screen, and in scene units: the
+  // position the GUI last saw, which later input that waits in the queue has not moved on yet.
+  vec2 GetEditorCursor() const;
+  vec2 GetEditorMousePos() const { return ScreenToScene(GetEditorCursor()); }
+  // A mouse button (0 left, 1 middle, 2 right) pressed in the editor and not released since.
+  bool IsEditorButtonHeld(int iButton) const { return (m_iEditorButtons & (1 << iButton)) != 0; }
+  // The text centred on the point in the system font, through the application object.
+  static void DrawSystemText(const std::string& sText, vec2 point);
+  // The text from its left end at the screen point in the system font and the overlay's colour.
+  static void DrawEditorText(qel::cSpriteBatch* pBatch, const std::string& sText, vec2 point);
 
  private:
   // Camera easing and scrolling, and the objects' blends, in play and editor mode.
   void UpdateView(float fFrameTime);
-  // Every layer under the camera with its blend mode: the objects (their editor drawing in the editor;
-  // in play mode followed by DrawLayer), then the screen effects of that layer. Screen space after.
+  // Every layer under the camera with its blend mode: the objects (their editor drawing in the editor,
+  // which skips the hidden layers; in play mode followed by DrawLayer), then the screen effects of
+  // that layer. Screen space after.
   void DrawLayerObjects(qel::cSpriteBatch* pBatch, bool bEditor);
   template <class tMatch>
   tObjectList FindObjects(int iLayer, tMatch match) const;
   void TakeOutOfLayer(cObject* pObject);
   void ReleaseRemovedObjects();
+  // The editor's start on entering its mode (5501).
+  void EnterEditor();
+  // The key table's moves, turns, scales, mirror and layer change on every selected object.
+  void ApplyEditorKey(int iKey);
+  void CopySelection();
+  void PasteClipboard();
+  // The information overlay: outlines, the hovered object's lines and the counters.
+  void DrawEditorOverlay(qel::cSpriteBatch* pBatch);
+  // Logs the damage of the stream being loaded and marks the scene.
+  void LogDamage(const std::string& sSource, size_t iPosition, const char* sWhat);
   // Reads the object entries after the header; stops at the first damaged one.
-  void ReadObjectEntries(qel::cByteReader& reader, int iVersion, const std::string& sSource);
+  // False when an entry is damaged; the entries before it stay.
+  bool ReadObjectEntries(qel::cByteReader& reader, int iVersion, const std::string& sSource);
 
   struct tPostedEvent {
     int m_iEvent = 0;
@@ -309,7 +398,9 @@ class cBaseWidget : public qel::cWidget {
 
   int m_iMode = kModeNone;
   std::string m_sLevelName;
+  bool m_bLoadDamaged = false;
   int m_iLastObjectId = 0;
+  bool m_bLoadedWhole = false;
   std::array<tObjectList, kSceneLayerCount> m_aLayers;
   tObjectList m_vRemoved;
   cObject* m_pHovered = nullptr;
@@ -334,4 +425,19 @@ class cBaseWidget : public qel::cWidget {
   float m_fTalkPanelDirection = 0.0f;  // +1 sliding in, -1 sliding out, 0 still
   qel::cSpriteBatch* m_pSpriteBatch = nullptr;
   std::unique_ptr<cFloatingTexts> m_pFloatingTexts;
+  // Editor state.
+  int m_iEditorFlags = 0;
+  int m_iEditorButtons = 0;  // a bit for each button held
+  tObjectList m_vSelection;  // in the order of selection; not owned
+  int m_iArmedType = 0;
+  std::string m_sArmedKind;
+  std::vector<uint8_t> m_vClipboard;  // per copied object: its type id, then its record
+  vec2 m_PasteOffset;
+  rect m_RubberBand;
+  vec2 m_LastMouse;          // scene units
+  vec2 m_DragCursor;         // the camera drag's last cursor, virtual units
+  float m_fDragDistance = 0.0f;
+  std::array<uint8_t, kSceneLayerCount> m_aFrozen{};
+  std::array<uint8_t, kSceneLayerCount> m_aHidden{};
+  cObject* m_pEditorHovered = nullptr;
 };

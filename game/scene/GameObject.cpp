@@ -113,9 +113,7 @@ int cGameObject::UpdateTimer(float fSeconds) {
   if (m_fRemainingWork > 0.0f) {
     m_fRemainingWork -= fSeconds;
     if (m_fRemainingWork > 0.0f) return kTimerRunning;
-    m_fRemainingWork = 0.0f;
-    m_iWorkingUnits = 0;
-    m_bWorking = false;
+    EndWork();
     OnMessage(kMsgWorkFinished, 0);
     return kTimerIdle;
   }
@@ -125,6 +123,12 @@ int cGameObject::UpdateTimer(float fSeconds) {
     return kTimerStarted;
   }
   return kTimerIdle;
+}
+
+void cGameObject::EndWork() {
+  m_fRemainingWork = 0.0f;
+  m_iWorkingUnits = 0;
+  m_bWorking = false;
 }
 
 float cGameObject::GetWorkProgress() const {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/scene/Object.h"
-#include "game/scene/ScenePopups.h"
 #include "game/scene/Resources.h"
+#include "game/scene/ScenePopups.h"
 
 inline constexpr int kGameObjectTypeId = 10;  // cGameObject::GetType
 
@@ -101,7 +101,13 @@ class cGameObject : public cObject {
   int GetServicePlaces() const { return m_iServicePlaces; }
   void SetServicePlaces(int iPlaces) { m_iServicePlaces = iPlaces; }
   int GetWorkingUnits() const { return m_iWorkingUnits; }
+  // An object whose work never ends on its own (a fed bonfire) lets its units go by these.
+  void SetWorkingUnits(int iUnits) { m_iWorkingUnits = iUnits; }
+  void SetWorking(bool bWorking) { m_bWorking = bWorking; }
+  void SetQueuedOrders(int iOrders) { m_iQueuedOrders = iOrders; }
   int GetQueuedOrders() const { return m_iQueuedOrders; }
+  // Forgets the queued orders and the working units (a delivery that ended without its unit).
+  void ClearServiceCounts() { m_iQueuedOrders = m_iWorkingUnits = 0; }
   float GetRemainingWork() const { return m_fRemainingWork; }
   float GetWorkTime() const { return m_fWorkTime; }
   tPopupHandle GetHintPopup() const { return m_iHintPopup; }
@@ -111,6 +117,10 @@ class cGameObject : public cObject {
   void CloseHint();
   void SetProgressBarOffset(vec2 offset) { m_ProgressBarOffset = offset; }
   void SetOrderIconOffset(vec2 offset) { m_OrderIconOffset = offset; }
+
+ protected:
+  // The work on the object is over: no unit works on it any more, and a new order may come.
+  void EndWork();
 
  private:
   static constexpr size_t kRoadNodeRoom = 16;   // road nodes reserved at creation

@@ -5,6 +5,7 @@
 // room compares a level's name.
 #include <array>
 #include <bitset>
+#include <cstdint>
 
 // A behaviour some levels switch on. Which levels have it: the rule table of game/level/rules/.
 enum tLevelRule : int {
@@ -26,8 +27,17 @@ enum tLevelRule : int {
   kRuleTapFeedsEveryBarrier,
   kRuleTapFeedsFireB,
   kRuleTapFeedsFireC,
+  kRulePierForNamedPeople,        // a named person on a roof walks to the pier first and takes no order
+  kRulePlaneBoarding,             // the people of the plane's group board it, crowd or not
+  kRuleHighlightsPeopleNearFire,  // people waiting for the helicopter near the fire's next targets glow
+  kRuleLandingNeedsBeacon,        // the plane lands only in the dark with the beacon lit
+  kRuleGeneratorAtNight,  // a stopped generator is switched on only at night
+  kRuleMeteorShowers,     // meteor showers fall on the level's meteor points while the clock runs
+  kRuleEarthquakes,       // the ground shakes now and then while the clock runs
   kLevelRuleCount
 };
+
+inline constexpr int kPlaneBoardingGroup = 404;  // the people who board the plane
 
 // A moment of play that earns an achievement on some levels. Which achievement on which level: the
 // achievement tables of game/level/rules/.
@@ -38,6 +48,13 @@ enum tLevelMoment : int {
   kMomentAutoBridgeWork,      // a worker works on an automatic bridge
   kMomentBuildingRaised,      // a building reached its next level
   kMomentMoneyStocked,        // the stock holds enough money after an income
+  kMomentRubbleCleared,       // a rescue dog cleared the last rubble site with somebody under it
+  kMomentTapClosed,           // a gas tap was closed
+  kMomentAllTapsClosed,       // the last open gas tap of the level was closed
+  kMomentPlaneDrop,           // a plane passed over its drop target
+  kMomentPackageLanded,       // a package dropped by plane landed on its delivery place
+  kMomentAnimalSaved,         // an animal was saved
+  kMomentMarauderDriven,      // a marauder was driven out of a building
   kLevelMomentCount
 };
 
@@ -50,7 +67,14 @@ class cLevelRules {
     return m_apAchievements[static_cast<size_t>(eMoment)];
   }
 
+  // The group of the people that the level's crowd sends away by train; 0 for none.
+  int GetEvacuationGroup() const { return m_iEvacuationGroup; }
+  // The ARGB colour of the dust an off-road vehicle raises in the level's trigger areas.
+  std::uint32_t GetDustColour() const { return m_uDustColour; }
+
   void Set(tLevelRule eRule) { m_Rules.set(static_cast<size_t>(eRule)); }
+  void SetEvacuationGroup(int iGroup) { m_iEvacuationGroup = iGroup; }
+  void SetDustColour(std::uint32_t uColour) { m_uDustColour = uColour; }
   void SetAchievement(tLevelMoment eMoment, const char* pId) {
     m_apAchievements[static_cast<size_t>(eMoment)] = pId;
   }
@@ -58,4 +82,6 @@ class cLevelRules {
  private:
   std::bitset<kLevelRuleCount> m_Rules;
   std::array<const char*, kLevelMomentCount> m_apAchievements{};
+  int m_iEvacuationGroup = 0;
+  std::uint32_t m_uDustColour = 0;
 };

@@ -3,15 +3,18 @@
 // stock, the display services and the level's values they read or write, without the objects knowing
 // the level scene. The level scene implements them; objects reach it through g_pLevelServices, null
 // while no level scene exists (tools, the menu scenes).
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "game/scene/LevelRules.h"
+#include "game/scene/Resources.h"
 #include "game/scene/ScenePopups.h"
 #include "game/scene/Vec2.h"
 #include "game/scene/WorkOrder.h"
-#include "game/scene/Resources.h"
+
+inline constexpr const char* kLevelSceneName = "level";  // the level scene's widget name
 
 class cObject;
 class cGameObject;
@@ -31,6 +34,8 @@ enum tGrantedBuilding : int {
   kGrantedDogFood = 16,
   kGrantedAll = 31,
 };
+
+inline constexpr int kFinishedBit = 1;  // of the finish flags: the level is finished, won or lost
 
 class cLevelServices {
  public:
@@ -54,15 +59,19 @@ class cLevelServices {
   virtual void RemoveRoadObject(cObject* pObject) = 0;
   virtual int AttachToRoad(cGameObject* pObject) = 0;
   virtual int FindNearestNode(vec2 point) const = 0;
+  // Where the road node nearest to the point stands.
+  virtual vec2 GetNearestNodePoint(vec2 point) const = 0;
   virtual std::vector<int> GetRoadPoints(const cGameObject* pObject) const = 0;
-  virtual bool HasRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource, bool bTarget) const = 0;
+  virtual bool HasRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource,
+                        bool bTarget) const = 0;
   virtual std::vector<vec2> FindRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource,
                                       bool bTarget) = 0;
   virtual std::vector<vec2> FindNearestUnitRoute(cGameObject* pTarget, cGameObject** ppUnit, int iUnitType,
                                                  bool bSource, bool bTarget, const tUnitPredicate& isMatch,
                                                  int iLayer) = 0;
   virtual std::vector<vec2> FindRouteToObject(cGameObject* pObject, int iMaxHops, int iMinHops) = 0;
-  virtual std::vector<vec2> FindRouteToPoint(cGameObject* pObject, vec2 point, bool bSource, bool bTarget) = 0;
+  virtual std::vector<vec2> FindRouteToPoint(cGameObject* pObject, vec2 point, bool bSource,
+                                             bool bTarget) = 0;
   virtual void InvalidateReachability() = 0;
   virtual int CanSendUnitTo(const cGameObject* pObject) = 0;
 
@@ -75,7 +84,8 @@ class cLevelServices {
   virtual void SetNoOrderYet(bool bNoOrder) = 0;
 
   // Display.
-  virtual tPopupHandle ShowObjectText(const std::string& sText, cGameObject* pObject, float fSeconds = 0.0f) = 0;
+  virtual tPopupHandle ShowObjectText(const std::string& sText, cGameObject* pObject,
+                                      float fSeconds = 0.0f) = 0;
   virtual void DrawProgressBar(vec2 point, float fProgress) = 0;
   virtual bool HasOrderSign() const = 0;
   virtual float GetOrderSignWidth() const = 0;
@@ -83,10 +93,18 @@ class cLevelServices {
   // The level's one-shot sprite animations (salutes, bursts).
   virtual cSpriteAnimList& GetSpriteEffects() = 0;
 
-  // Darkness.
+  // Darkness and its lights.
   virtual bool HasDarkness() const = 0;
   virtual bool IsDark() const = 0;
   virtual bool IsUnderLight(const cGameObject* pObject) const = 0;
+  // A glow spot of the texture round the centre (colour 0xRRGGBB), drawn at night; answers its index,
+  // -1 without a level that draws them.
+  virtual int AddGlowSpot(const std::string& sTexture, vec2 centre, float fRadius, uint32_t uColour) = 0;
+  virtual void SwitchGlowSpot(int iIndex, bool bOn) = 0;
+  // A pulse highlight of the sprite at the point in the level's highlight list; answers its id (0: none).
+  // A stopped highlight starts no new rings; an unknown id is ignored.
+  virtual int AddPulseHighlight(const std::string& sSprite, vec2 point) = 0;
+  virtual void StopPulseHighlight(int iId) = 0;
 
   // Buildings and their places. Building on a place answers the new building; destroying takes the
   // building off the scene and answers its build place.
@@ -111,6 +129,11 @@ class cLevelServices {
   virtual bool IsBonusActive(int iKind) const = 0;
   // Starts the kind's timer and shows it with the icon in a gauge of the level window.
   virtual void StartBonus(int iKind, const std::string& sIcon) = 0;
+
+  // Transport. The plane came to a stop on the runway (counted for the finish).
+  virtual void AddPlaneLanding() = 0;
+  // What calling the train costs on this level; nothing where it comes by itself.
+  virtual const cResources& GetTrainPrice() const = 0;
 
   // The end of the level.
   virtual void GameOver(const std::string& sReasonKey) = 0;

@@ -14,14 +14,17 @@ constexpr float kNarrowScreenShift = 171.0f;  // units the older layouts move ri
 constexpr size_t kMinEntryBytes = 4 + 4 + 4 + 4;
 constexpr size_t kEntryHeadBytes = 8;  // type id and object id
 
-void LogDamage(const std::string& sSource, size_t iPosition, const char* sWhat) {
+}  // namespace
+
+void cBaseWidget::LogDamage(const std::string& sSource, size_t iPosition, const char* sWhat) {
+  m_bLoadDamaged = true;
   const std::string sWhere = qel::Format("%s at byte %i", sSource, static_cast<int>(iPosition));
   qel::LogWarning(kSender, "Level stream %s is damaged: %s", sWhere, sWhat);
 }
-}  // namespace
 
 int cBaseWidget::LoadLevel(qel::cByteReader& reader, const std::string& sSource) {
   Clear();
+  m_bLoadDamaged = false;
   reader.SetPos(0);
   reader.ResetReadPastEnd();
   const int iVersion = reader.ReadInt32();
@@ -33,21 +36,23 @@ int cBaseWidget::LoadLevel(qel::cByteReader& reader, const std::string& sSource)
     LogDamage(sSource, iLastIdPosition, "negative last object id, read as 0");
     m_iLastObjectId = 0;
   }
+  m_bLoadedWhole = false;
   if (reader.HasReadPastEnd()) {
     LogDamage(sSource, reader.GetPos(), "the header is cut");
-  } else {
-    ReadObjectEntries(reader, iVersion, sSource);
+  } else if (ReadObjectEntries(reader, iVersion, sSource)) {
+    m_bLoadedWhole = reader.GetRemaining() == 0;
+    if (!m_bLoadedWhole) LogDamage(sSource, reader.GetPos(), "bytes after the last object");
   }
   UpdateZoom();
   return iVersion;
 }
 
-void cBaseWidget::ReadObjectEntries(qel::cByteReader& reader, int iVersion, const std::string& sSource) {
+bool cBaseWidget::ReadObjectEntries(qel::cByteReader& reader, int iVersion, const std::string& sSource) {
   const size_t iCountPosition = reader.GetPos();
   const int iCount = reader.ReadInt32();
   if (reader.HasReadPastEnd() || iCount < 0) {
     LogDamage(sSource, iCountPosition, "the object count is cut or negative");
-    return;
+    return false;
   }
   // A count the stream cannot hold is logged; the entries are read up to the first damaged one.
   if (static_cast<size_t>(iCount) > reader.GetRemaining() / kMinEntryBytes) {
@@ -57,7 +62,7 @@ void cBaseWidget::ReadObjectEntries(qel::cByteReader& reader, int iVersion, cons
     const size_t iEntryPosition = reader.GetPos();
     if (reader.GetRemaining() < kEntryHeadBytes) {
       LogDamage(sSource, iEntryPosition, "the stream is cut");
-      return;
+      return false;
     }
     const int iType = reader.ReadInt32();
     const int iId = reader.ReadInt32();
@@ -65,21 +70,22 @@ void cBaseWidget::ReadObjectEntries(qel::cByteReader& reader, int iVersion, cons
     if (!pObject) {
       qel::LogWarning(kSender, "Invalid object type: %i", iType);
       LogDamage(sSource, iEntryPosition, "unknown object type");
-      return;
+      return false;
     }
     if (!pObject->Read(reader, iVersion)) {
       qel::LogWarning(kSender, "Can't load object. Object type: %i, version: %i", iType, iVersion);
       LogDamage(sSource, iEntryPosition, "the object record is damaged");
-      return;
+      return false;
     }
     if (reader.HasReadPastEnd()) {
       // Its fields are padding: the object goes, nobody holds it yet.
       TakeOutOfLayer(pObject);
       delete pObject;
       LogDamage(sSource, iEntryPosition, "the object record is cut");
-      return;
+      return false;
     }
   }
+  return true;
 }
 
 void cBaseWidget::SaveLevel(qel::cByteWriter& writer, int iVersion) {

@@ -1,7 +1,7 @@
 #pragma once
 // Deferred load tasks of the loading scene: a texture, a sample, a tracker music or a stream, named
 // by the file's name without extension. The loading scene makes them from the loading lists' requests
-// and runs each task's Load once, one per two frames.
+// and runs each task's Load once, as many a frame as fit in its budget.
 #include <memory>
 #include <string>
 

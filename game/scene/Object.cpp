@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/resources/ByteStream.h"
+#include "engine/util/Log.h"
 #include "engine/util/PointInPolygon.h"
 #include "game/scene/BaseWidget.h"
 #include "engine/util/ColourByte.h"
@@ -97,6 +98,11 @@ bool cObject::Read(qel::cByteReader& reader, int) {
   m_fAngle = reader.ReadFloat();
   m_Scale.x = reader.ReadFloat();
   m_Scale.y = reader.ReadFloat();
+  // An object at "nan" or "inf" is never seen nor reached: the record is damaged.
+  if (!IsFinite(m_Position) || !std::isfinite(m_fAngle) || !IsFinite(m_Scale)) {
+    qel::LogWarning("cObject", "Object '%s': its position, angle or scale is not a finite number", m_sName);
+    return false;
+  }
   // Last, so the class sets itself up with name, tag, group and position in place.
   SetKind(sKind);
   return true;

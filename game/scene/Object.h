@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "game/scene/anim/FrameAnim.h"
 #include "game/scene/ObjectMessages.h"
 #include "game/scene/Rect.h"
-#include "game/scene/Vec2.h"
 #include "game/scene/SpriteAreas.h"
+#include "game/scene/Vec2.h"
+#include "game/scene/anim/FrameAnim.h"
 #include "game/scene/SceneLayers.h"
 #include "engine/platform/api/FixedStep.h"
 
@@ -147,6 +147,7 @@ class cObject {
   virtual void SetUVScale(vec2 scale);
   virtual void SetDrawOffset(vec2 offset);
   virtual void SetDrawOffsetXY(float x, float y);
+  vec2 GetDrawOffset() const { return m_DrawOffset; }
   virtual void SetUVShift(vec2 shift);
   virtual void SetUVShiftXY(float x, float y);
   vec2 GetUVShift() const { return m_UVShift; }

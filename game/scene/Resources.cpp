@@ -19,6 +19,8 @@ std::string g_sShortageColour = kShortageColourAtStart;
 
 namespace {
 
+constexpr const char* kAmountSeparator = " ";  // between the amounts of a text, so each can be read
+
 int s_iKindCount = kResourceKindCount;
 
 // Amounts are 32-bit; sums, differences and magnitudes are taken wider and clamped back.
@@ -97,6 +99,7 @@ cResources cResources::Shortage(const cResources& price) const {
 bool cResources::Covers(const cResources& price) const { return Shortage(price).IsZero(); }
 
 void cResources::AppendColoured(std::string& sText, bool bShort, int iAmount, int iKind) {
+  if (!sText.empty()) sText += kAmountSeparator;
   sText += qel::FormatString("%s%i^^^FFFFFFFF%s^^", bShort ? g_sShortageColour : std::string(),
                              Magnitude(iAmount), ResourceGlyphs[iKind]);
 }
@@ -109,6 +112,7 @@ std::string cResources::ToTextEx(bool bColoured) const {
     if (bColoured) {
       AppendColoured(sText, iAmount < 0, iAmount, i);
     } else {
+      if (!sText.empty()) sText += kAmountSeparator;
       sText += qel::FormatString("%i%s", Magnitude(iAmount), ResourceGlyphs[i]);
     }
   }

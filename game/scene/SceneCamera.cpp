@@ -87,6 +87,7 @@ void cBaseWidget::DrawLayerObjects(qel::cSpriteBatch* pBatch, bool bEditor) {
   qel::cRender* pRender = qel::g_pRender;
   if (pRender) pRender->SetTransform(m_Camera.GetMatrix(), qel::kTransformView);
   for (int iLayer = 0; iLayer < kSceneLayerCount; ++iLayer) {
+    if (bEditor && IsLayerHidden(iLayer)) continue;
     const tObjectList& vLayer = m_aLayers[static_cast<size_t>(iLayer)];
     if (pRender) pRender->SetBlendMode(GetLayerBlending(iLayer));
     if (!vLayer.empty()) {

@@ -94,6 +94,8 @@ void cBaseWidget::Clear() {
   m_vRemoved.clear();
   m_pHovered = nullptr;
   m_iHoverPart = 0;
+  m_vSelection.clear();
+  m_pEditorHovered = nullptr;
   if (cScreenEffects* pEffects = GetScreenEffects()) pEffects->Clear();
   m_vEvents.clear();
   m_vPopups.clear();

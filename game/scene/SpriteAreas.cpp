@@ -94,7 +94,7 @@ tSpriteInfoEx cSpriteAreas::GetSpriteInfoEx(const std::string& sName, bool bLog)
   const std::shared_ptr<cTextureInfoEx>& pRecord = m_mAreas[sName];
   tSpriteInfoEx view = pRecord ? pRecord->GetView() : tSpriteInfoEx{};
   if (!view.m_pTexture && bLog)
-    qel::LogWarning("cGarden::GetSpriteInfoEx", "SpriteEx with area %s not found", sName);
+    qel::LogWarning(kLookUpWarningSender, "SpriteEx with area %s not found", sName);
   return view;
 }
 

@@ -87,6 +87,9 @@ class cTextureInfoEx {
 // The marker id of a colour: 0xFF000000 + (r mod 256) x 65536 + (g mod 256) x 256 + (b mod 256).
 uint32_t MakeMarkerId(int64_t iRed, int64_t iGreen, int64_t iBlue);
 
+inline constexpr const char* kLookUpWarningSender =
+    "cGarden::GetSpriteInfoEx";  // of an area look-up's warning
+
 // The program's sprite-area map, by area name. The application object empties it when it goes.
 class cSpriteAreas {
  public:
@@ -98,7 +101,7 @@ class cSpriteAreas {
 
   // The view of an area. An empty name gives the zero view silently. A name not in the map is
   // entered with no record. When the view has no texture and bLog is set, logs the warning
-  // "SpriteEx with area %s not found".
+  // "SpriteEx with area %s not found" (sender kLookUpWarningSender).
   tSpriteInfoEx GetSpriteInfoEx(const std::string& sName, bool bLog);
 
   void Clear();

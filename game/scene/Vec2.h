@@ -22,3 +22,6 @@ struct vec2 {
 };
 
 constexpr vec2 operator*(float f, vec2 v) { return v * f; }
+
+// Neither coordinate is "nan" or infinite.
+inline bool IsFinite(vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }

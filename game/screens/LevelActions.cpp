@@ -8,11 +8,9 @@ void EscapeLevelAction::Execute() {
 }
 
 void RestartLevel() {
-  if (!g_pLevel) return;
-  // The level loads again from its buffer; the loading mode then loads its textures and passes to
-  // play by itself.
-  g_pLevel->StartLevel();
-  g_pLevel->SetMode(kModeLoading);
+  // The level loads again from its buffer as at its first start; the loading mode then loads its
+  // textures and passes to play by itself.
+  if (g_pLevel) g_pLevel->BeginLevel();
 }
 
 void RestartLevelAction::Execute() { RestartLevel(); }

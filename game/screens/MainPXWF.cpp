@@ -1,5 +1,6 @@
 #include "game/screens/MainPXWF.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/gui/Ctrl.h"
@@ -9,6 +10,8 @@
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowMessages.h"
 #include "engine/platform/Game.h"
+#include "engine/render/Device.h"
+#include "engine/render/Texture.h"
 #include "engine/script/Script.h"
 #include "engine/util/Log.h"
 #include "game/scene/Camera.h"
@@ -22,7 +25,9 @@
 namespace {
 
 constexpr const char* kSender = "cMainPXWF";
+constexpr const char* kNoWorldMapText = "ErrorNoWorldMap";  // the notice of a start without a world map
 constexpr const char* kLastModeGlobal = "lastMode";
+constexpr const char* kBackdropTexture = "menu_back";  // the picture the window stretches over the screen
 constexpr const char* kExtraUnlockedKey = "extra_unlocked";
 constexpr int kExtraUnlocked = 1;  // the only value of the key that unlocks the extra campaign
 constexpr int kLoadedProfile = 0;  // results of cPlayer::Load that start play without a box
@@ -176,6 +181,10 @@ void OnShown(const qel::cWindow* pWindow) {
   s_Controls.m_pHintText = GetControl(pWindow, "hint_text");
   ShowControl(s_Controls.m_pDogEyes, false);
   if (s_Controls.m_pLogo) s_Controls.m_pLogo->SetTexture("gui_logo", 0);
+  // The backdrop fills its texture to the edges and is stretched to the window's: wrapped, its top
+  // and bottom rows would blend with each other.
+  if (std::shared_ptr<qel::cTexture> pBackdrop = qel::FindTexture(kBackdropTexture))
+    pBackdrop->SetAddressMode(qel::kAddressClamp);
 }
 
 }  // namespace
@@ -190,9 +199,10 @@ void StartGameMode(int iMode) {
                               kCorruptedProfileCommand, nullptr);
     return;
   }
-  // Without a world map there is nothing to play yet: the menu stays.
+  // Without a world map there is nothing to play: the player is told, and the menu stays.
   if (g_pMiddle->GetCurMapBuffer()->GetSize() == 0) {
     qel::LogInfo(kSender, "No world map to play on: the menu stays");
+    g_pMiddle->ShowNotice(qel::GetLocaleString(kNoWorldMapText));
     return;
   }
   g_pMiddle->SwitchWidget("map", "menu");

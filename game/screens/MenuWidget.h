@@ -31,6 +31,8 @@ class cMenuWidget : public cMenuBaseWidget {
   void UpdateObjects() override;
   // The back layer is blended too: the menu picture may be transparent in parts.
   int GetLayerBlending(int iLayer) const override;
+  // The menu's palettes (MenuEditor.cpp); every command then goes on to the menu base.
+  int OnEditorCommand(int iType, const std::string& sCommand, int iIndex) override;
 
   const tLayerOffsets& GetLayerOffsets() const { return m_aOffsets; }
   const cPointerFollower& GetFollower() const { return m_Follower; }

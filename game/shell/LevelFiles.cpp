@@ -1,5 +1,6 @@
 #include "game/shell/LevelFiles.h"
 
+#include <charconv>
 #include <utility>
 
 #include "engine/resources/DataManager.h"
@@ -44,6 +45,8 @@ bool cLevelFiles::Write(const tLevelFile& file, const qel::cPath& path) {
     qel::LogWarning(kSender, "Level file %s was not read and is not written over", path.GetFull());
     return false;
   }
+  // An empty buffer is no level: its file, if any, stays as it is.
+  if (file.m_Buffer.GetData().empty()) return true;
   if (qel::cDataManager::WriteBuffer(file.m_Buffer.GetData(), path, false) == qel::kReadDone) return true;
   qel::LogError(kSender, "Level file %s cannot be written", path.GetFull());
   return false;
@@ -59,10 +62,28 @@ void cLevelFiles::Load() {
     Read(m_Comics, LevelFolderFile("comics.lvl"));
 }
 
+// An empty buffer writes no file: its place holds no level. When a level was moved away from a
+// place, the file left there is removed, but only once every level was written, so that a failed
+// save never leaves a level without its file.
 bool cLevelFiles::SaveLevels() {
   bool bAll = true;
-  for (int i = 0; i < GetLevelCount(); ++i)
-    bAll = Write(m_vLevels[static_cast<size_t>(i)], LevelFilePath(i)) && bAll;
+  for (int i = 0; i < GetLevelCount(); ++i) {
+    const tLevelFile& file = m_vLevels[static_cast<size_t>(i)];
+    if (!file.m_Buffer.GetData().empty() || file.m_bUnreadable) bAll = Write(file, LevelFilePath(i)) && bAll;
+  }
+  if (!bAll) {
+    qel::LogWarning(kSender, "Level files of empty places are kept while the save is not whole");
+    return false;
+  }
+  for (int i = 0; i < GetLevelCount(); ++i) {
+    const qel::cPath path = LevelFilePath(i);
+    if (!m_vLevels[static_cast<size_t>(i)].m_Buffer.GetData().empty() || !qel::cFileSystem::FileExists(path))
+      continue;
+    if (!qel::cFileSystem::RemoveFile(path)) {
+      qel::LogError(kSender, "Level file %s of an empty place cannot be removed", path.GetFull());
+      bAll = false;
+    }
+  }
   return bAll;
 }
 
@@ -105,6 +126,19 @@ std::string cLevelFiles::GetLevelName(int iIndex) {
   std::string sName = pLevel->ReadString();
   pLevel->SetPos(0);
   return sName;
+}
+
+int cLevelFiles::FindLevel(const std::string& sName) {
+  if (sName.empty()) return -1;  // an empty buffer's empty name is no level
+  for (int i = 0; i < GetLevelCount(); ++i)
+    if (GetLevelName(i) == sName) return i;
+  int iNumber = 0;
+  const char* pEnd = sName.data() + sName.size();
+  const auto [pAt, error] = std::from_chars(sName.data(), pEnd, iNumber);
+  if (error != std::errc() || pAt != pEnd) return -1;
+  const int iIndex = iNumber - kFirstLevelNumber;
+  const qel::cByteReader* pLevel = GetLevel(iIndex);
+  return pLevel && !pLevel->GetData().empty() ? iIndex : -1;
 }
 
 qel::cByteReader* cLevelFiles::GetLevel(int iIndex) {

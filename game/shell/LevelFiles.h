@@ -9,6 +9,7 @@
 #include "engine/util/Path.h"
 
 inline constexpr const char* kLevelFolder = "{StaticPath}/level/";
+inline constexpr int kFirstLevelNumber = 600;  // the level of file i is named 600 + i when it ships
 
 // The file of level buffer i, "{StaticPath}/level/level%03i.lvl".
 qel::cPath LevelFilePath(int iIndex);
@@ -21,8 +22,9 @@ class cLevelFiles {
   // but cannot be read is logged and kept from being written over.
   void Load();
 
-  // Writes each level buffer to its file (an empty buffer gives an empty file); false when one was
-  // not written.
+  // Writes each level buffer to its file through a temporary file; an empty buffer writes none, and
+  // the file of a place whose level moved away is removed once all others were written. False (and
+  // logged) when one was not written.
   bool SaveLevels();
   bool SaveMap(bool bExtraMode);
   bool SaveMenu();
@@ -36,6 +38,10 @@ class cLevelFiles {
   int GetLevelCount() const { return static_cast<int>(m_vLevels.size()); }
   // The level name at the head of buffer i; empty for an empty buffer or an index out of range.
   std::string GetLevelName(int iIndex);
+  // Index of the buffer that holds the named level; -1 when no file brought it. A file that came
+  // but whose head cannot be read is found by the number its name gives (600 + i), so that its
+  // start is refused as damaged rather than the level taken for missing.
+  int FindLevel(const std::string& sName);
 
   qel::cByteReader* GetLevel(int iIndex);  // null for an index out of range
   qel::cByteReader* GetMap(bool bExtraMode) { return bExtraMode ? &m_MapExtra.m_Buffer : &m_Map.m_Buffer; }

@@ -7,6 +7,16 @@ namespace {
 constexpr const char* kLevels = "levels";
 }  // namespace
 
+unsigned int AddCapped(unsigned int uTotal, unsigned int uAdd) {
+  const unsigned long long uSum = static_cast<unsigned long long>(uTotal) + uAdd;
+  return uSum > kMaxProfileCount ? kMaxProfileCount : static_cast<unsigned int>(uSum);
+}
+
+int GetTotalStars() {
+  const unsigned int uStars = GetProfileValue("total_stars").AsUInt();
+  return static_cast<int>(uStars > kMaxProfileCount ? kMaxProfileCount : uStars);
+}
+
 void SaveLevelTime(const std::string& sLevel, float fSeconds) {
   GetProfileValue(kLevels, sLevel, "last_time").SetFloat(fSeconds);
   cProfileValue best = GetProfileValue(kLevels, sLevel, "best_time");
@@ -20,7 +30,7 @@ void SaveLevelScore(const std::string& sLevel, unsigned int uScore) {
   const unsigned int uBest = best.AsUInt();
   if (uBest == 0 || uBest < uScore) best.SetUInt(uScore);
   cProfileValue total = GetProfileValue(kLevels, sLevel, "total_score");
-  total.SetUInt(total.AsUInt() + uScore);
+  total.SetUInt(AddCapped(total.AsUInt(), uScore));
 }
 
 unsigned int SaveLevelStars(const std::string& sLevel, unsigned int uStars) {
@@ -30,7 +40,7 @@ unsigned int SaveLevelStars(const std::string& sLevel, unsigned int uStars) {
   if (uOld >= uStars) return 0;
   const unsigned int uGain = uStars - uOld;
   cProfileValue total = GetProfileValue("total_stars");
-  total.SetUInt(total.AsUInt() + uGain);
+  total.SetUInt(AddCapped(total.AsUInt(), uGain));
   stars.SetUInt(uStars);
   if (g_pMiddle) g_pMiddle->SetStarsGained(static_cast<int>(uGain));
   return uGain;

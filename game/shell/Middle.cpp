@@ -15,9 +15,10 @@
 #include "engine/script/ScriptCall.h"
 #include "engine/sound/Sound.h"
 #include "engine/util/Log.h"
+#include "game/scene/LevelServices.h"
+#include "game/scene/RandomSeed.h"
 #include "game/scene/frontend/LoadingWidget.h"
 #include "game/scene/particles/ParticlesLua.h"
-#include "game/scene/RandomSeed.h"
 #include "game/scene/particles/ScreenEffects.h"
 #include "game/shell/GameLua.h"
 #include "game/shell/ProfileValue.h"
@@ -172,13 +173,25 @@ int cMiddle::Random(int iMin, int iMax) {
   return static_cast<int>(iMin + DrawRandom15(m_uRandomSeed) % iRange);
 }
 
+int cMiddle::FindLevelIndex(const std::string& sName) { return m_Levels.FindLevel(sName); }
+
 int cMiddle::GetCurLevelIndex() {
   GetProfileValue("cur_level");  // looked up in both campaigns, so the key exists afterwards
   const std::string sName = GetProfileValue(CurLevelKey()).AsString();
-  if (sName.empty()) return 0;  // an empty buffer's empty name is no level
-  for (int i = 0; i < GetLevelCount(); ++i)
-    if (GetLevelName(i) == sName) return i;
-  return 0;
+  return sName.empty() ? 0 : FindLevelIndex(sName);
+}
+
+bool cMiddle::PlayCurrentLevel(const std::string& sFromScene) {
+  if (GetCurLevelIndex() < 0) {
+    RefuseLevel(GetProfileValue(CurLevelKey()).AsString(), "it has no level file");
+    return false;
+  }
+  SwitchWidget(kLevelSceneName, sFromScene);
+  return true;
+}
+
+void cMiddle::RefuseLevel(const std::string& sName, const char* pReason) {
+  qel::LogWarning(kSender, "Level '%s' is not started: %s", sName, pReason);
 }
 
 void cMiddle::SetCurLevelIndex(int iIndex) { GetProfileValue(CurLevelKey()).SetString(GetLevelName(iIndex)); }

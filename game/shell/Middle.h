@@ -13,6 +13,7 @@
 #include "game/shell/LevelFiles.h"
 #include "game/shell/LevelSetup.h"
 #include "game/shell/Profiles.h"
+#include "game/shell/SaveNotice.h"
 #include "game/shell/Settings.h"
 
 namespace qel {
@@ -27,7 +28,7 @@ class cMessageBox;
 class cScreenEffects;
 class MessageBoxAction;
 
-inline constexpr int kMiddleResourceKindCount = 3;          // resource kinds of the engine-side object
+inline constexpr int kMiddleResourceKindCount = 3;  // resource kinds of the engine-side object
 
 // The random seed of a start at that local time of day: its milliseconds at whole-second
 // resolution, computed in single precision as the game always has.
@@ -65,6 +66,10 @@ class cMiddle : public qel::cApplication, public cAppServices {
   // The screen weather and sparkles every scene draws, updates and clears; never null.
   cScreenEffects* GetScreenEffects() const override { return m_pScreenEffects.get(); }
 
+  // The text centred on the screen point in the font "system9"; its colour codes change the colour,
+  // which starts white. Drawn through the engine core's sprite batch at once.
+  void DrawSystemText(const std::string& sText, float x, float y) override;
+
   // Players, forwarded to the profiles (see Profiles.h). LogonPlayer loads the profile of the
   // engine core's last mode.
   virtual bool SaveProfiles();
@@ -84,7 +89,7 @@ class cMiddle : public qel::cApplication, public cAppServices {
   // for the message box, which leaves the screen under it shown; the mode is kept (1 from the
   // menus, 2 from the level screens). Always true: the GUI logs a name it does not know.
   bool ShowWindow(const std::string& sName, int iMode) override;
-  // Asks every shown window but the achievement pop-up to hide.
+  // Asks every shown window but the achievement pop-up and an open notice to hide.
   void CloseWindows() override;
   // A window has left the GUI's shown list: for the message box, carries out its command by the
   // answer given.
@@ -94,6 +99,13 @@ class cMiddle : public qel::cApplication, public cAppServices {
   // which the box takes over) and shows it over the current screen. False without a message box.
   virtual bool ShowMessageBox(int iStyle, const std::string& sText, const std::string& sCommand,
                               MessageBoxAction* pAction);
+  // A message box that tells the player of a failure (an error icon and "Ok"): it stays over the
+  // screens shown while it is open, so a screen change that follows the failure does not hide it.
+  bool ShowNotice(const std::string& sText);
+  // A notice box is up and not yet closed.
+  bool IsNoticeOpen() const { return m_bNoticeOpen; }
+  // What the player was told of failed saves in this run.
+  cSaveNotice& GetSaveNotice() { return m_SaveNotice; }
   // The message box's window function, registered with its window at start-up (not owned).
   void SetMessageBoxWF(cMessageBox* pMessageBox) { m_pMessageBoxWF = pMessageBox; }
   cMessageBox* GetMessageBoxWF() const { return m_pMessageBoxWF; }
@@ -129,7 +141,9 @@ class cMiddle : public qel::cApplication, public cAppServices {
   virtual bool LoadLevels();
   virtual bool SaveLevels() { return m_Levels.SaveLevels(); }
   virtual bool SaveMapFile() { return m_Levels.SaveMap(m_bExtraMode); }
-  virtual bool SaveMenuFile() { return m_Levels.SaveMenu(); }
+  bool SaveMenuFile() override { return m_Levels.SaveMenu(); }
+  // Logs the failure and shows it in the message box.
+  void ShowEditorSaveFailure() override;
   virtual bool SaveComicsFile() { return m_Levels.SaveComics(); }
   virtual int MoveLevelUp(int iIndex) { return m_Levels.MoveLevelUp(iIndex); }
   virtual int MoveLevelDown(int iIndex) { return m_Levels.MoveLevelDown(iIndex); }
@@ -158,8 +172,16 @@ class cMiddle : public qel::cApplication, public cAppServices {
   // The credits are to play before the menu once the level scene is left.
   bool IsCreditsPending() const { return m_bCreditsPending; }
   void SetCreditsPending(bool bPending) { m_bCreditsPending = bPending; }
-  // Index of the level that the profile's current level of the campaign names; 0 when none does.
+  // Index of the level buffer whose file holds the named level (cLevelFiles::FindLevel); -1 when no
+  // file brought it.
+  int FindLevelIndex(const std::string& sName);
+  bool HasLevel(const std::string& sName) { return FindLevelIndex(sName) >= 0; }
+  // Index of the level that the profile's current level of the campaign names: 0 while it names
+  // none yet, -1 when it names a level without a file.
   int GetCurLevelIndex();
+  // Focuses the level scene on the profile's current level, from the scene named. A level that
+  // cannot be loaded is refused with a log line, and nothing changes: no record, no scene.
+  bool PlayCurrentLevel(const std::string& sFromScene);
   // Stores the name of level i as the profile's current level of the campaign.
   void SetCurLevelIndex(int iIndex);
   // The level being played.
@@ -188,6 +210,8 @@ class cMiddle : public qel::cApplication, public cAppServices {
   // it; an index past the table shows nothing.
   void ShowAchievePopup(int iRecord, const std::string& sName);
   const char* CurLevelKey() const { return IsExtraMode() ? "extra_cur_level" : "cur_level"; }
+  // The one place where a level start is turned down.
+  void RefuseLevel(const std::string& sName, const char* pReason);
 
   bool m_bExtraMode = false;
   bool m_bGuideReturn = false;
@@ -199,6 +223,8 @@ class cMiddle : public qel::cApplication, public cAppServices {
   cLevelFiles m_Levels;
   int m_iStarsGained = 0;
   cMessageBox* m_pMessageBoxWF = nullptr;
+  bool m_bNoticeOpen = false;
+  cSaveNotice m_SaveNotice;
   uint32_t m_uBackColour = kDefaultBackColour;
   qel::cTexture* m_pWidescreen = nullptr;  // owned by the texture map
   std::unique_ptr<cScreenEffects> m_pScreenEffects;

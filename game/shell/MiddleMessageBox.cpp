@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kSender = "cMiddle";
 constexpr const char* kMessageBoxWindow = "messagebox";
+constexpr const char* kNoticeCommand = "notice";  // a box that only tells: closing it does nothing more
 
 }  // namespace
 
@@ -87,7 +88,12 @@ bool cMiddle::ShowMessageBox(int iStyle, const std::string& sText, const std::st
   if (MessageBoxButtons(iStyle, pFirst, pSecond))
     box.SetButtons(qel::GetLocaleString(pFirst), *pSecond ? qel::GetLocaleString(pSecond) : std::string());
   box.SetCommand(sCommand);
+  m_bNoticeOpen = sCommand == kNoticeCommand;
   return ShowWindow(kMessageBoxWindow, kMenuShowMode);
+}
+
+bool cMiddle::ShowNotice(const std::string& sText) {
+  return ShowMessageBox(kBoxIconError | kBoxButtonOk, sText, kNoticeCommand, nullptr);
 }
 
 void cMiddle::OnWindowRemoved(const std::string& sName) {
@@ -95,6 +101,7 @@ void cMiddle::OnWindowRemoved(const std::string& sName) {
   const cMessageBox& box = *m_pMessageBoxWF;
   const auto [sKind, sData] = qel::SplitStringOnce(box.GetCommand(), ",");
   const bool bFirst = box.GetAnswer() == kAnswerFirst;
+  m_bNoticeOpen = false;
   if (sKind == "delete") {
     // The other player is logged on first, so the active player is never the one deleted.
     if (bFirst) {
@@ -119,4 +126,10 @@ void cMiddle::OnWindowRemoved(const std::string& sName) {
     else if (qel::g_pGame)
       qel::g_pGame->ExecCommand("exit");
   }
+}
+
+void cMiddle::ShowEditorSaveFailure() {
+  qel::LogError(kSender, "The editor's save did not write every file");
+  ShowMessageBox(kBoxIconError | kBoxButtonOk, qel::GetLocaleString("EditorSaveFailed"), std::string(),
+                 nullptr);
 }

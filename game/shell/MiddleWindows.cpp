@@ -22,7 +22,11 @@ bool cMiddle::ShowWindow(const std::string& sName, int iMode) {
   if (sName != kMessageBoxWindow) CloseWindows();
   m_iShowMode = iMode;
   qel::LogInfo(kSender, "Show window '%s'", sName);
-  if (qel::g_pGUI) qel::g_pGUI->ShowWindow(sName);
+  if (qel::g_pGUI) {
+    qel::g_pGUI->ShowWindow(sName);
+    // An open notice stays in front of the screen shown after it.
+    if (m_bNoticeOpen) qel::g_pGUI->RaiseWindow(kMessageBoxWindow);
+  }
   return true;
 }
 
@@ -32,8 +36,9 @@ void cMiddle::CloseWindows() {
   // The names first: a window may leave the shown list at once when asked.
   std::vector<std::string> vNames;
   for (const auto& pShown : gui.GetShownWindows()) {
-    if (pShown->GetName() != kAchievePopupWindow && pShown->GetFunction())
-      vNames.push_back(pShown->GetName());
+    const bool bKept =
+        pShown->GetName() == kAchievePopupWindow || (m_bNoticeOpen && pShown->GetName() == kMessageBoxWindow);
+    if (!bKept && pShown->GetFunction()) vNames.push_back(pShown->GetName());
   }
   std::sort(vNames.begin(), vNames.end());
   for (const std::string& sName : vNames) {

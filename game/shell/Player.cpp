@@ -6,7 +6,9 @@
 #include "game/shell/DamagedFile.h"
 #include "game/shell/GameMode.h"
 #include "game/shell/ProfileFile.h"
+#include "game/shell/ProfileRepair.h"
 #include "game/shell/Profiles.h"
+#include "game/shell/SaveNotice.h"
 
 cPlayer::cPlayer(cProfiles* pProfiles, const std::string& sId)
     : m_pProfiles(pProfiles), m_sId(sId.empty() ? pProfiles->MakeFreshId() : sId) {
@@ -43,6 +45,10 @@ int cPlayer::Load(int iMode) {
   int iResult = qel::cFileSystem::FileExists(file) ? qel::cDataManager::ReadBuffer(&vData, file, true)
                                                    : qel::kReadCannotOpen;
   if (iResult == qel::kReadDone) iResult = DecodeProfile(vData, &m_Profile);
+  if (iResult == qel::kReadDone) {
+    for (const tProfileRepair& repair : RepairProfile(m_Profile))
+      qel::LogWarning("cPlayer::Load", "Profile value %s repaired: %s", repair.m_sPath, repair.m_sWhat);
+  }
   if (iResult != qel::kReadDone) {
     m_Profile = Json::Value();
     // A missing file is the first start of a mode; anything else that is there is damaged.
@@ -69,13 +75,18 @@ bool cPlayer::Save() {
   const std::vector<uint8_t> vData = EncodeProfile(m_Profile);
   if (vData.empty()) return false;
   const bool bMovesAside = m_bDamagedFileInPlace;
-  if (!MakeWayForSave(file, m_bDamagedFileInPlace)) return false;
+  if (!MakeWayForSave(file, m_bDamagedFileInPlace)) {
+    ReportSaveNotMade();
+    return false;
+  }
   // Moved aside before the player saw the notice: it stays due for the next start.
   if (bMovesAside && m_bFileUnreadable) {
     SetResetNoticeDue(file, true);
     m_bResetNoticeDue = true;
   }
-  return qel::cDataManager::WriteBuffer(vData, file, true) == qel::kReadDone;
+  const bool bSaved = qel::cDataManager::WriteBuffer(vData, file, true) == qel::kReadDone;
+  ReportSave(bSaved);
+  return bSaved;
 }
 
 void cPlayer::DamageNoticeSeen() {

@@ -25,7 +25,8 @@ int DecodeProfile(const std::vector<uint8_t>& vData, Json::Value* pProfile) {
   const std::vector<uint8_t> vText = qel::cDataManager::Uncompress(vData.data(), vData.size(), &iResult);
   if (iResult != 0) return iResult;
   const std::string sText(vText.begin(), std::find(vText.begin(), vText.end(), uint8_t{0}));
-  qel::LogInfo("cMiddle", "Profile: '%s'", sText);
+  // The size, not the text: a profile can be large, and the log is no copy of it.
+  qel::LogInfo("cMiddle", "Profile: %s bytes of text", std::to_string(sText.size()));
 
   Json::Reader reader;
   Json::Value root;

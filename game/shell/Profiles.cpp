@@ -5,6 +5,7 @@
 #include "engine/util/Log.h"
 #include "game/shell/DamagedFile.h"
 #include "game/shell/PlayerId.h"
+#include "game/shell/SaveNotice.h"
 
 cProfiles* g_pProfiles = nullptr;
 
@@ -47,8 +48,14 @@ void cProfiles::LoadPlayerList() {
 
 bool cProfiles::SaveProfiles() {
   m_List.m_sActiveId = m_pActive ? m_pActive->GetId() : std::string();
-  if (!MakeWayForSave(kPlayerListFile, m_bListUnreadable)) return false;
-  return qel::cDataManager::WriteBuffer(EncodePlayerList(m_List), kPlayerListFile, true) == qel::kReadDone;
+  if (!MakeWayForSave(kPlayerListFile, m_bListUnreadable)) {
+    ReportSaveNotMade();
+    return false;
+  }
+  const bool bSaved =
+      qel::cDataManager::WriteBuffer(EncodePlayerList(m_List), kPlayerListFile, true) == qel::kReadDone;
+  ReportSave(bSaved);
+  return bSaved;
 }
 
 bool cProfiles::SaveActivePlayer() {

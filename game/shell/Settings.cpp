@@ -4,6 +4,7 @@
 #include "engine/sound/Mixer.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/util/Format.h"
+#include "game/shell/SaveNotice.h"
 
 namespace {
 
@@ -49,5 +50,7 @@ std::string FormatSettings(const tSettings& settings) {
 }
 
 bool SaveSettingsFile(const tSettings& settings) {
-  return qel::cDataManager::WriteText(FormatSettings(settings), kSettingsFile) == qel::kReadDone;
+  const bool bSaved = qel::cDataManager::WriteText(FormatSettings(settings), kSettingsFile) == qel::kReadDone;
+  ReportSave(bSaved);
+  return bSaved;
 }

@@ -1,16 +1,15 @@
-// The constructors and setters of the game's own controls in the game's Lua API. Until the screens
-// bring the toolbar's class, its constructor makes a stand-in of the class's name (GameCtrlStandIn.h).
+// The constructors and setters of the game's own controls in the game's Lua API.
 #include <lua.hpp>
 
 #include "engine/gui/Window.h"
 #include "engine/luaapi/EngineLua.h"
 #include "engine/luaapi/LuaArgs.h"
 #include "engine/script/Script.h"
+#include "game/editor/ToolbarCtrl.h"
 #include "game/screens/AnimationCtrl.h"
 #include "game/screens/BonusCtrl.h"
 #include "game/screens/FaceCtrl.h"
 #include "game/screens/SmoothListCtrl.h"
-#include "game/shell/GameCtrlStandIn.h"
 #include "game/shell/GameLua.h"
 #include "game/startup/GameLuaControls.h"
 #include "game/shell/GameLuaFunctions.h"
@@ -18,11 +17,6 @@
 namespace gamelua {
 
 namespace {
-
-int CreateStandIn(lua_State* L, const char* pFunction, const char* pClassName) {
-  qel::cWindow* pWindow = qel::ArgWindow(L, 1, pFunction);
-  return qel::PushCtrl(L, pWindow ? new cGameCtrlStandIn(pWindow, qel::ArgText(L, 2), pClassName) : nullptr);
-}
 
 // A control of the game's own class in the window.
 template <class tCtrl>
@@ -45,10 +39,10 @@ int SetMultiSelect(lua_State* L, const char* pFunction, const char* pClassName) 
 }  // namespace
 
 int CreateEditorToolbarCtrl(lua_State* L) {
-  return CreateStandIn(L, "createEditorToolbarCtrl", "cToolbarCtrl");
+  return CreateControl<cToolbarCtrl>(L, "createEditorToolbarCtrl");
 }
 int SetToolbarCtrlMultiselect(lua_State* L) {
-  return SetMultiSelect<cGameCtrlStandIn>(L, "setToolbarCtrlMultiselect", "cToolbarCtrl");
+  return SetMultiSelect<cToolbarCtrl>(L, "setToolbarCtrlMultiselect", "cToolbarCtrl");
 }
 int CreateFaceCtrl(lua_State* L) { return CreateControl<cFaceCtrl>(L, "createFaceCtrl"); }
 int CreateAnimationCtrl(lua_State* L) { return CreateControl<cAnimationCtrl>(L, "createAnimationCtrl"); }

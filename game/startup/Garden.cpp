@@ -71,7 +71,8 @@ void cGarden::FinishInit() {
   qel::luafile(qel::cPath(kAutoexecScript));
   qel::luafile(qel::cPath(kShopItemsScript));
   if (qel::g_pGame) qel::g_pGame->CloseConsole();
-  m_iDeveloper = 0;
+  m_iDeveloper = s_bDeveloperRequested ? 1 : 0;
+  if (m_iDeveloper != 0) qel::LogInfo(kSender, "Developer mode: Tab opens the level editor");
   if (qel::g_pGame) qel::g_pGame->ExecCommand("OnGameStart");
   SwitchWidget(kMenuWidgetName, kLoadingWidgetName);
 }

@@ -1,10 +1,12 @@
 // Profile data: read as a compressed profile and, compressed here first, as a profile's text.
-// A profile that was read saves as data that reads back. (The tree read back may differ where the
-// input held invalid UTF-8: the writer replaces such bytes, which can also rename keys.)
+// A profile that was read, and repaired as the game repairs it, saves as data that reads back. (The tree read
+// back may differ where the input held invalid UTF-8: the writer replaces such bytes, which can also rename
+// keys.)
 #include <cstdlib>
 
 #include "engine/resources/DataManager.h"
 #include "game/shell/ProfileFile.h"
+#include "game/shell/ProfileRepair.h"
 
 namespace {
 
@@ -16,6 +18,9 @@ void ReadProfile(const std::vector<uint8_t>& vData) {
     return;
   }
   if (!profile.isObject() && !profile.isNull()) std::abort();
+  // What the reading repairs needs no second repair.
+  RepairProfile(profile);
+  if (!RepairProfile(profile).empty()) std::abort();
   Json::Value again;
   if (DecodeProfile(EncodeProfile(profile), &again) != qel::kReadDone) std::abort();
   if (!again.isObject() && !again.isNull()) std::abort();

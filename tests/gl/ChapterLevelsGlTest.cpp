@@ -26,12 +26,17 @@ TEST_P(GlChapterLevel, DrawsTheLevelInPlay) {
   m_pGarden->SetCurLevelIndex(GetParam().m_iIndex);
   OpenLevel();
   ASSERT_EQ(g_pLevel->GetMode(), kModePlay);
+  // A first frame gives the particle effects the axes they build their quads along, as play does.
+  DrawFrame();
   cScriptedPlayer player(*g_pLevel);
   for (int i = 0; i < GetParam().m_iFrames; ++i) {
     player.PlaceOrders();
     m_pGame->Update(kFixedStep);
   }
   ASSERT_EQ(g_pLevel->GetFinishFlags(), 0);  // still in play
+  // A drawn frame gives the weather's particles the view they are built in on the next step.
+  DrawFrame();
+  m_pGame->Update(kFixedStep);
   DrawFrame();
   const std::string sName = "level" + g_pLevel->GetLevelName() + ".png";
   Save(m_Folder / sName);
@@ -51,10 +56,25 @@ TEST_P(GlChapterLevel, DrawsTheLevelInPlay) {
   }
 }
 
+std::string LevelName(const ::testing::TestParamInfo<tShot>& shot) {
+  return "Level" + std::to_string(600 + shot.param.m_iIndex);
+}
+
 INSTANTIATE_TEST_SUITE_P(FirstChapter, GlChapterLevel, ::testing::Values(tShot{0, 150}, tShot{7, 450}),
-                         [](const ::testing::TestParamInfo<tShot>& shot) {
-                           return "Level" + std::to_string(600 + shot.param.m_iIndex);
-                         });
+                         LevelName);
+// The people in danger and the fire: early on, with the fires burning and the crew on its way.
+INSTANTIATE_TEST_SUITE_P(PeopleAndFire, GlChapterLevel,
+                         ::testing::Values(tShot{10, 90}, tShot{12, 60}, tShot{13, 60}, tShot{14, 120},
+                                           tShot{15, 90}, tShot{16, 90}),
+                         LevelName);
+// Night, cold, weather, disasters, machines and animals.
+INSTANTIATE_TEST_SUITE_P(Hazards, GlChapterLevel,
+                         ::testing::Values(tShot{20, 600}, tShot{21, 450}, tShot{25, 900}, tShot{26, 1090},
+                                           tShot{27, 1700}, tShot{29, 1100}, tShot{30, 300}),
+                         LevelName);
+// The planes and the trains: the plane over the drop zone, the medicine's alarm, the train on its way.
+INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, GlChapterLevel,
+                         ::testing::Values(tShot{41, 750}, tShot{42, 420}, tShot{45, 400}), LevelName);
 
 }  // namespace
 }  // namespace qel::test

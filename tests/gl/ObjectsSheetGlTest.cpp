@@ -21,7 +21,7 @@
 namespace qel::test {
 namespace {
 
-constexpr int kPages = 2;
+constexpr int kPages = 3;
 constexpr const char* kFramePrefix = "frame";  // a decoration named "frame<N>" shows frame N
 constexpr const char* kBurning = "burning";    // a decoration drawn on fire
 constexpr uint32_t kBurntShade = 0xFF5A5A5A;   // the colour of a burning object, half way down its shade
@@ -54,8 +54,13 @@ class GlObjectsSheet : public GlLevelObjectsFixture {
     const rect frame = object.GetFrameRect();
     for (int i = 0; i < kFires; ++i) {
       const float r = static_cast<float>(DrawAppRandom15()) / 32768.0f;
+      // The fire burns where its page is drawn: its particles are born there.
+      const int iPage = static_cast<int>(object.GetPosition().y) / kSceneHeight;
+      const float fPageY = static_cast<float>(iPage * kSceneHeight);
       tFire fire{std::make_unique<cEffect>(),
-                 {frame.x + 12.0f + r * (frame.w - 24.0f), frame.y + 16.0f + i * (frame.h - 32.0f) / kFires}};
+                 {frame.x + 12.0f + r * (frame.w - 24.0f),
+                  frame.y + 16.0f + i * (frame.h - 32.0f) / kFires - fPageY},
+                 iPage};
       fire.m_pEffect->Create(&scene.m_Batch, "fire", "ex=smoke");
       fire.m_pEffect->SetPosition(fire.m_Position);
       m_vFires.push_back(std::move(fire));
@@ -82,10 +87,7 @@ class GlObjectsSheet : public GlLevelObjectsFixture {
     }
     const Matrix4 identity;
     for (const tFire& fire : m_vFires) {
-      if (static_cast<int>(fire.m_Position.y) / kSceneHeight != iPage) continue;
-      fire.m_pEffect->SetPosition(fire.m_Position - shift);
-      fire.m_pEffect->Draw(identity);
-      fire.m_pEffect->SetPosition(fire.m_Position);
+      if (fire.m_iPage == iPage) fire.m_pEffect->Draw(identity);
     }
     scene.m_Batch.Flush();
     PresentAndCapture();
@@ -93,7 +95,8 @@ class GlObjectsSheet : public GlLevelObjectsFixture {
 
   struct tFire {
     std::unique_ptr<cEffect> m_pEffect;
-    vec2 m_Position;  // in the sheet, above its page
+    vec2 m_Position;  // on its page's screen
+    int m_iPage = 0;
   };
   std::vector<tFire> m_vFires;
 };
@@ -175,10 +178,18 @@ TEST_F(GlObjectsSheet, TheAtlasesHoldEverySpriteTheLevelObjectsLookUp) {
     }
   }
   for (const char* pSeries :
-       {"worker_run", "worker_bag", "worker_pet", "worker_gather", "worker_wood", "worker_pick",
-        "worker_repair", "worker_srepair", "worker_tap", "worker_call"}) {
+       {"worker_run",       "worker_bag",    "worker_pet",     "worker_gather", "worker_wood",
+        "worker_pick",      "worker_repair", "worker_srepair", "worker_tap",    "worker_call",
+        "man_run",          "man1_run",      "wman_run",       "wman1_run",     "firefighter_run",
+        "firefighter_work", "medic_run",     "medic_work",     "cop_run",       "cop_hit"}) {
     for (int iHeading = 0; iHeading < 8; ++iHeading)
       vTable.push_back({{pSeries + std::to_string(iHeading)}, 8});
+  }
+  for (const char* pUnit : {"man", "man1", "wman", "wman1", "firefighter", "medic", "cop"}) {
+    const std::string sUnit = pUnit;
+    vTable.push_back({{sUnit + "_idle0"}, 1});
+    vTable.push_back(
+        {{sUnit + "_idle1", sUnit + "_idle2", sUnit + "_ill", sUnit + "_ill_alert", sUnit + "_sink"}, 8});
   }
   for (const tSprites& row : vTable) {
     for (const std::string& sName : row.m_vNames) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/scenario/support/Process.h"
+#include "tests/scenario/support/ProfileFiles.h"
 
 namespace {
 
@@ -208,6 +209,23 @@ TEST_F(HostileFilesTest, ResetNoticeOfADamagedProfileStaysDueAcrossStarts) {
     EXPECT_EQ(ReadWholeFile(App(kProfile) + ".damaged"), "not a profile");
   }
   ExpectKept(before, FilesIn(App("")));
+}
+
+// A large profile is read and kept, and the log tells its size, not its text.
+TEST_F(HostileFilesTest, TheLogTellsAProfilesSizeAndNotItsText) {
+  constexpr size_t kNoteBytes = 4u << 20;  // a note the player's tools left in the profile
+  const std::string sNote = "note-" + std::string(kNoteBytes, 'n');
+  const std::string sText = "{\"game_mode\": \"multi\", \"notes\": \"" + sNote + "\"}";
+  ASSERT_TRUE(qel::test::WriteProfile(App(kProfile), sText));
+
+  cGameProcess game(m_Home);
+  EXPECT_EQ(RunToTheMenu(game), 0);
+  const std::string sOutput = game.Output();
+  EXPECT_LT(sOutput.size(), kNoteBytes / 8);
+  EXPECT_EQ(sOutput.find("note-nnnn"), std::string::npos);
+  EXPECT_NE(sOutput.find("Profile: " + std::to_string(sText.size()) + " bytes of text"), std::string::npos)
+      << sOutput;
+  EXPECT_NE(qel::test::ReadProfile(App(kProfile)).find(sNote), std::string::npos);
 }
 
 TEST_F(HostileFilesTest, LeftoverTemporaryFilesOfKilledSavesAreRemoved) {

@@ -71,6 +71,7 @@ TEST(LevelBuild, EveryShippedLevelIsWhatItsTextBuilds) {
     const std::string sShipped = std::string(BRIMWALD_DATA) + "/" + match[2].str();
     const tRun build = RunLevelBuild(folder, "build", entry.path().string(), folder / "built.lvl");
     ASSERT_EQ(build.m_iExit, 0) << entry.path() << ": " << build.m_sStderr;
+    EXPECT_EQ(build.m_sStderr, "") << entry.path();  // nothing to tell of a sound level
     EXPECT_TRUE(ReadWholeFile(folder / "built.lvl") == ReadWholeFile(sShipped)) << sShipped;
     ++iLevels;
   }
@@ -153,6 +154,14 @@ TEST(LevelBuild, WrongTextIsRefusedWithItsLine) {
       {"object 1 1\nnode 0 0\n", "2: a node line belongs under a road object"},
       {"node 0 0\n", "1: a node line belongs under a road object"},
       {"object 18 1\nnode 0\n", "2: node takes x and y"},
+      {"object 18 1\nnode 0 nan\n", "2: node takes x and y, finite numbers"},
+      {"object 18 1\nnode inf 0\n", "2: node takes x and y, finite numbers"},
+      {"object 104 1 x=nan\n", "1: field 'x' takes a finite number"},
+      {"object 1 1 y=-inf\n", "1: field 'y' takes a finite number"},
+      {"object 1 1 scale_x=infinity\n", "1: field 'scale_x' takes a finite number"},
+      {"object 6 1 home_y=NAN\n", "1: field 'home_y' takes a finite number"},
+      {"object 1 1 x=1e39\n", "1: field 'x' takes a finite number"},
+      {"last_id -1\n", "1: last_id takes a whole number of 0 or more"},
       {"object 1 1\nlevel \"late\"\n", "2: level belongs before the first object"},
       {"version 301\nversion 300\n", "2: version is given twice"},
       {"level 001\n", "1: the level name is a quoted text"},
@@ -174,6 +183,14 @@ TEST(LevelBuild, DamagedOrUnreproducibleLevelsAreNotDumped) {
   cTempFolder folder;
   ASSERT_EQ(RunLevelBuild(folder, "build", kSample, folder / "sample.lvl").m_iExit, 0);
   const std::string sLevel = ReadWholeFile(folder / "sample.lvl");
+  // The first object of the sample (its entry after the 17 bytes of the header of level "001"):
+  // its id, and its x after its layer, name, kind, tag and group.
+  constexpr size_t kFirstId = 21;
+  constexpr size_t kFirstX = kFirstId + 4 + 4 + (2 + 6) + (2 + 10) + 2 + 4;
+  const auto Patched = [&](size_t iAt, const std::string& sBytes) {
+    return sLevel.substr(0, iAt) + sBytes + sLevel.substr(iAt + sBytes.size());
+  };
+  ASSERT_EQ(sLevel.substr(kFirstX, 4), std::string("\0\xc0\x2a\x44", 4));  // 683.0f
   struct tCase {
     std::string sBytes;
     const char* pMessage;
@@ -183,7 +200,12 @@ TEST(LevelBuild, DamagedOrUnreproducibleLevelsAreNotDumped) {
       {ReadWholeFile(std::string(LEVEL_STREAM_CORPUS) + "/unknown_type"), "is damaged"},
       {ReadWholeFile(std::string(LEVEL_STREAM_CORPUS) + "/road_absurd_count"), "is damaged"},
       {ReadWholeFile(std::string(LEVEL_STREAM_CORPUS) + "/bird_home_cut"), "is damaged"},
-      {sLevel + "extra", "does not give back its bytes"},
+      {ReadWholeFile(std::string(LEVEL_STREAM_CORPUS) + "/nan_position"), "is damaged"},
+      {ReadWholeFile(std::string(LEVEL_STREAM_CORPUS) + "/road_infinite_node"), "is damaged"},
+      {sLevel + "extra", "is damaged"},
+      {Patched(kFirstX, std::string("\0\0\xc0\x7f", 4)), "is damaged"},  // x = nan
+      {Patched(kFirstX, std::string("\0\0\x80\xff", 4)), "is damaged"},  // x = -inf
+      {Patched(kFirstId, std::string(4, '\0')), "does not give back its bytes"},
   };
   for (const tCase& c : kCases) {
     const std::string sFile = folder.Write("odd.lvl", c.sBytes);

@@ -5,43 +5,31 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
-#include "engine/render/Render.h"
-#include "engine/resources/DataManager.h"
-#include "game/screens/ProfileSelectWF.h"
-#include "tests/scenario/support/RealWindow.h"
+#include "engine/render/VirtualScreen.h"
+#include "tests/scenario/support/ProfileFiles.h"
+#include "tests/scenario/support/RealInputFixture.h"
+#include "tests/scenario/support/RunProgram.h"
 
 namespace {
 
 using qel::test::cRealWindowGame;
 using qel::test::cTempFolder;
+using qel::test::ReadProfile;
+using qel::test::Shown;
 using qel::test::tLayoutRect;
+using qel::test::tScreenSize;
 using qel::test::tWindowPoint;
-
-constexpr const char* kMenuFocused = "cGame: Set focus to widget with name 'menu'.";
-
-std::string Shown(const std::string& sWindow) { return "cMiddle: Show window '" + sWindow + "'"; }
-
-// A profile as the game keeps it: the JSON text with its NUL, compressed, behind the file's CRC.
-bool WriteProfile(const std::string& sFile, const std::string& sJson) {
-  const std::vector<uint8_t> vData =
-      qel::cDataManager::Compress(reinterpret_cast<const uint8_t*>(sJson.c_str()), sJson.size() + 1);
-  return qel::cDataManager::WriteBuffer(vData, qel::cPath(sFile), true) == qel::kReadDone;
-}
-
-std::string ReadProfile(const std::string& sFile) {
-  std::vector<uint8_t> vData;
-  if (qel::cDataManager::ReadBuffer(&vData, qel::cPath(sFile), true) != qel::kReadDone) return {};
-  int iResult = 0;
-  const std::vector<uint8_t> vText = qel::cDataManager::Uncompress(vData.data(), vData.size(), &iResult);
-  return iResult == 0 ? std::string(vText.begin(), std::find(vText.begin(), vText.end(), uint8_t{0}))
-                      : std::string();
-}
+using qel::test::WriteProfile;
 
 // Four levels played, the fifth reached, 30 stars to spend, the shop already introduced.
 constexpr const char* kFourLevelsPlayed = R"({
@@ -54,113 +42,67 @@ constexpr const char* kFourLevelsPlayed = R"({
   }
 })";
 
-struct tScreenSize {
-  int m_iWidth;
-  int m_iHeight;
-};
+constexpr std::chrono::milliseconds kScreenLookPeriod{500};  // between two looks at the screen
+constexpr std::chrono::seconds kNightfall{60};  // an optimised build's bound for the night to fall
+constexpr std::chrono::seconds kFeeding{45};    // and for a worker to walk to a lantern and light it
+
+// A player who has come as far as the level of that name: it is open and chosen on the map.
+std::string ReachedLevel(const std::string& sLevel) {
+  return R"({"max_level": ")" + sLevel + R"(", "cur_level": ")" + sLevel +
+         R"(", "total_stars": 0, "shopFirstTime": true})";
+}
+
+// The levels before the given one won with three stars, and that one reached: the map opens on it.
+std::string LevelsWonUpTo(const std::vector<int>& vWon, int iReached) {
+  std::string sLevels;
+  for (int iLevel : vWon) {
+    sLevels +=
+        (sLevels.empty() ? "" : ",\n") + std::string("    \"") + std::to_string(iLevel) +
+        R"(": {"stars": 3, "passes": 1, "last_time": 60.0, "best_time": 60.0, "last_score": 5000, "best_score": 5000})";
+  }
+  const std::string sReached = std::to_string(iReached);
+  return R"({
+  "max_level": ")" +
+         sReached + R"(", "cur_level": ")" + sReached + R"(", "total_stars": )" +
+         std::to_string(3 * vWon.size()) + R"(, "shopFirstTime": true,
+  "levels": {
+)" + sLevels +
+         "\n  }\n}";
+}
+
+constexpr std::array<int, 10> kFirstChapter = {600, 601, 602, 603, 604, 605, 606, 607, 608, 609};
 
 // 4 : 3, 5 : 4 and 16 : 10 windows: the side bars and the anchors at work.
 constexpr tScreenSize kScreenSizes[] = {{1024, 768}, {1280, 1024}, {1440, 900}};
 
-class RealInput : public ::testing::Test {
+class RealInput : public qel::test::cRealInputFixture {
  protected:
-  // The game started on a screen of that size, past loading to the main menu (and the name prompt
-  // of a first start).
-  cRealWindowGame& Start(tScreenSize size) {
-    m_pGame = std::make_unique<cRealWindowGame>(m_Home, size.m_iWidth, size.m_iHeight);
-    m_sSize = std::to_string(size.m_iWidth) + "x" + std::to_string(size.m_iHeight);
-    [&] {
-      ASSERT_TRUE(m_pGame->Start()) << "no X screen or no game: " << m_Home.GetPath();
-      ASSERT_TRUE(m_pGame->WaitFor(kMenuFocused)) << m_pGame->Game().Output();
-      // The menu scene shows the main menu first, and the name prompt over it at a first start.
-      ASSERT_TRUE(m_pGame->WaitFor(Shown("menu"))) << m_pGame->Game().Output();
-    }();
+  // A player who has come as far as the level, in a window of the size: the map opens on the chosen
+  // level, whose sign in its middle is double-clicked until the level starts.
+  cRealWindowGame& StartAtLevel(const tScreenSize& size, const std::string& sLevel, float fSignY,
+                                int iLevelNumber) {
+    Start(size);
+    EnterName("Ann", "normal");
+    ExitWithYes();
+    EXPECT_TRUE(WriteProfile(ProfileFile(0), ReachedLevel(sLevel)));
+    cRealWindowGame& game = Restart(size);
+    Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+    Step("level", "cMagicWidget: Start-Level " + std::to_string(iLevelNumber),
+         [&] { game.DoubleClickAt(game.ScenePoint(683.0f, fSignY + 24.0f)); });
+    EXPECT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
     Settle();
-    return *m_pGame;
+    return game;
   }
-  // The same home once more, on a new screen.
-  cRealWindowGame& Restart(tScreenSize size) {
-    if (HasFatalFailure()) return *m_pGame;
-    m_pGame.reset();
-    ++m_iRun;
-    return Start(size);
+  // Looks at the screen until the condition holds, at most the time; whether it came.
+  template <class tCondition>
+  static bool Within(std::chrono::milliseconds bound, tCondition condition) {
+    return qel::test::WaitUntil(condition, qel::test::Patience(bound), kScreenLookPeriod);
   }
-
-  // The step, then the line, then the screenshot named after the test, the run and the step. Once a
-  // step has failed the game is not where the later ones expect it: they are left out, and the test
-  // ends without waiting for what cannot come.
-  template <class tStep>
-  void Step(const std::string& sName, const std::string& sLine, tStep step) {
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(m_pGame->ThenWait(sLine, step)) << sName << ": no '" << sLine << "'\n"
-                                                << m_pGame->Game().Output();
-    Settle();
-    m_pGame->Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-" + sName);
+  // The yellow pin of a queued order over the object at the scene point.
+  bool HasOrderSign(float x, float y) {
+    return m_pGame->CountPixels(m_pGame->ScenePoint(x, y + 40.0f), 40,
+                                [](int r, int g, int b) { return r > 200 && g > 150 && b < 90; }) > 20;
   }
-
-  // The first start's prompt: the name typed over the suggested one, the mode box ticked, OK.
-  void EnterName(const std::string& sName, const std::string& sModeBox) {
-    cRealWindowGame& game = *m_pGame;
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(game.WaitFor(Shown("profile_new"))) << game.Game().Output();
-    Settle();
-    TypeName("profile_new.lua", sName);
-    EXPECT_TRUE(game.Click("profile_new.lua", sModeBox));
-    EXPECT_TRUE(game.Hover("profile_new.lua", sModeBox));
-    Settle();
-    game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-name");
-    Step("menu", Shown("menu"), [&] { game.Click("profile_new.lua", "ok"); });
-  }
-
-  // The middle of a row of the players' list, the list scrolled to its top.
-  static tWindowPoint ListRow(cRealWindowGame& game, const std::string& sLayout, const std::string& sList, int iRow) {
-    tLayoutRect row = game.Rect(sLayout, sList);
-    row.m_fY += row.m_fHeight - static_cast<float>(iRow + 1) * kProfileRowHeight;
-    row.m_fHeight = kProfileRowHeight;
-    return qel::test::CentreInWindow(row, game.Screen().GetWidth(), game.Screen().GetHeight());
-  }
-
-  // The name typed over the one the screen suggests.
-  void TypeName(const std::string& sLayout, const std::string& sName) {
-    EXPECT_TRUE(m_pGame->Click(sLayout, "name"));
-    EXPECT_TRUE(m_pGame->Key("End"));
-    for (size_t i = 0; i < std::string("Player").size(); ++i) EXPECT_TRUE(m_pGame->Key("BackSpace"));
-    EXPECT_TRUE(m_pGame->Type(sName));
-  }
-
-  // Exit, the question, Yes: the game ends well with nothing to warn of in its log.
-  void ExitWithYes() {
-    cRealWindowGame& game = *m_pGame;
-    if (HasFatalFailure()) return;
-    Step("exit-question", Shown("messagebox"), [&] { game.Click("mainExtra.lua", "btExit"); });
-    if (HasFatalFailure()) return;
-    EXPECT_TRUE(game.DoUntil(
-        "The game's end", [&] { return !game.Game().IsRunning(); },
-        [&] { game.Click("messagebox.lua", "ok"); }))
-        << game.Game().Output();
-    EXPECT_EQ(game.Game().Wait(), 0) << game.Game().Output();
-    EXPECT_EQ(qel::test::WarningLines(game.Game().HtmlLog()), "");
-  }
-
-  // The windows fade in over half a second of game time after the line that shows them; a loaded
-  // machine draws fewer frames, so the pause is longer.
-  static void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(1500)); }
-  // The test's name as a file name: a parametrised test's slash becomes a dash.
-  static std::string TestName() {
-    std::string sName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(sName.begin(), sName.end(), '/', '-');
-    return sName;
-  }
-  std::string Settings() const { return qel::test::ReadWholeFile(m_pGame->Game().AppDir() + "/conf/settings.lua"); }
-  // The profile file of the first player's mode (0 normal, 1 multi, 2 relax).
-  std::string ProfileFile(int iMode) const {
-    return m_pGame->Game().AppDir() + "/profile/plr000/middle" + std::to_string(iMode) + ".dat";
-  }
-
-  cTempFolder m_Home;
-  std::unique_ptr<cRealWindowGame> m_pGame;
-  std::string m_sSize;
-  int m_iRun = 0;
 };
 
 class RealInputSized : public RealInput, public ::testing::WithParamInterface<tScreenSize> {};
@@ -188,7 +130,8 @@ TEST_P(RealInputSized, FirstStartTakesTheNameAndTheModeAndTheMenuKeepsThem) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RealInputSized, ::testing::ValuesIn(kScreenSizes),
                          [](const ::testing::TestParamInfo<tScreenSize>& shape) {
-                           return std::to_string(shape.param.m_iWidth) + "x" + std::to_string(shape.param.m_iHeight);
+                           return std::to_string(shape.param.m_iWidth) + "x" +
+                                  std::to_string(shape.param.m_iHeight);
                          });
 
 TEST_F(RealInput, OptionsAreKeptAcrossARestart) {
@@ -198,8 +141,9 @@ TEST_F(RealInput, OptionsAreKeptAcrossARestart) {
   // The music slider from its right end to a quarter of its track; the tips box unticked.
   const qel::test::tLayoutRect track = game.Rect("options.lua", "slMusic", true);
   const auto along = [&](float fFraction) {
-    return qel::test::CentreInWindow({track.m_fX + track.m_fWidth * fFraction, track.m_fY, 0, track.m_fHeight, 0},
-                                     game.Screen().GetWidth(), game.Screen().GetHeight());
+    return qel::test::CentreInWindow(
+        {track.m_fX + track.m_fWidth * fFraction, track.m_fY, 0, track.m_fHeight, 0},
+        game.Screen().GetWidth(), game.Screen().GetHeight());
   };
   const tWindowPoint from = along(0.99f);
   const tWindowPoint to = along(0.25f);
@@ -251,7 +195,7 @@ TEST_F(RealInput, PlayersAreAddedAndDeleted) {
   // Ann is not the active player any more: her row, the list's first, is picked and deleted.
   EXPECT_TRUE(game.ClickAt(ListRow(game, "profile_select.lua", "lstProfile", 0)));
   Settle();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-picked");
+  Shot("picked");
   Step("question", Shown("messagebox"), [&] { game.Click("profile_select.lua", "btDelete"); });
   Step("deleted", Shown("profile_select"), [&] { game.Click("messagebox.lua", "ok"); });
   EXPECT_EQ(game.Count("cMiddle: Player 'plr000' is deleted"), 1u) << game.Game().Output();
@@ -309,11 +253,11 @@ TEST_F(RealInput, AnItemIsBoughtInTheShopOfTheMap) {
   // left end one to one; the hint tells how it went there.
   EXPECT_TRUE(game.HoverAt({184, 768 - 409 - 24}));
   Settle();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-point-hint");
+  Shot("point-hint");
   Step("shop", Shown("shop0"), [&] { game.Click("map.lua", "shop0"); });
   EXPECT_TRUE(game.Click("shop0.lua", "btBuyItem0"));
   Settle();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-bought");
+  Shot("bought");
   Step("shop-back", Shown("map"), [&] { game.Click("shop0.lua", "btResume"); });
   Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
   ExitWithYes();
@@ -331,31 +275,7 @@ TEST_F(RealInput, TheFirstLevelIsPlayedFromTheMapToItsResultsAndTheNextOneOpens)
   cRealWindowGame& game = Start(kScreenSizes[0]);
   EnterName("Ann", "normal");
   Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
-  // The first level's sign: its foot at (150, 348) on the map, which a 4 : 3 window shows one to one.
-  // A slow frame may take the two clicks apart, as it may for a player, who then double-clicks again.
-  ASSERT_TRUE(game.ThenWait("cMagicWidget: Start-Level 1", [&] {
-    game.DoubleClickAt({150, 768 - 348 - 24});
-  })) << game.Game().Output();
-  ASSERT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
-  Settle();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-level");
-  Settle();
-  EXPECT_TRUE(game.ClickAt(game.ScenePoint(565.0f, 302.0f)));  // the tree: its clearing gives wood
-  Settle();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-tree");
-  // The wood lies beyond the tree: its clicks are refused until the road is clear, and then fetched.
-  const auto end = std::chrono::steady_clock::now() + qel::test::kRealWindowTimeout;
-  while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() && std::chrono::steady_clock::now() < end) {
-    for (const float x : {800.0f, 1040.0f}) EXPECT_TRUE(game.ClickAt(game.ScenePoint(x, 384.0f)));
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-  }
-  ASSERT_TRUE(game.WaitFor("cMagicWidget: Finish-Level 1")) << game.Game().Output();
-  ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-results");
-  EXPECT_TRUE(game.Key("Return"));
-  Settle();
-  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-settled");
-  Step("map-after", Shown("map"), [&] { game.Key("Return"); });
+  WinTheFirstLevelBackToTheMap();
   Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
   ExitWithYes();
   const std::string sPlayed = ReadProfile(ProfileFile(0));
@@ -434,6 +354,300 @@ TEST_F(RealInput, TheBonusContentIsBrowsedAPictureDownloadedAndASoundtrackPlayed
   const size_t iMenuMusic = game.Count("cMusic: Play 'music0'");
   Step("menu", Shown("menu"), [&] { game.Click("extraContent.lua", "btBack"); });
   EXPECT_TRUE(game.WaitForMore("cMusic: Play 'music0'", iMenuMusic)) << game.Game().Output();
+  ExitWithYes();
+}
+
+// A level at night (art/levels/level629.txt): its first orders are given by day; once night
+// has fallen an order on the gold down the dark south way is refused (no order's pin shows over it),
+// a click on the unlit lantern by the north way sends a worker to feed it, its fire lights and glows,
+// and the food in its light then takes an order. Nothing in the log warns. (A 16 : 10 window: the pause
+// menu stands beyond the right edge of a 4 : 3 one.)
+TEST_F(RealInput, AtNightOrdersGoOnlyWhereALanternFedByAClickGivesLight) {
+  cRealWindowGame& game = StartAtLevel(kScreenSizes[2], "629", 308.0f, 30);  // its sign on the map
+  if (HasFatalFailure()) return;
+  game.Shot(TestName() + "-day");
+  // By day the trees across the road east and across the north way: the clock starts.
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(600.0f, 300.0f)));
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(440.0f, 420.0f)));
+  // Night falls 25 s of play into the level (a slow machine draws fewer frames, and the game steps
+  // once a frame at most): the meadow in the top left corner turns dark.
+  const tWindowPoint meadow = game.ScenePoint(300.0f, 640.0f);
+  const bool bNight = Within(kNightfall, [&] {
+    return game.CountPixels(meadow, 10, [](int, int g, int) { return g < 100; }) > 300;
+  });
+  game.Shot(TestName() + "-dusk");
+  ASSERT_TRUE(bNight);
+  Settle();
+  game.Shot(TestName() + "-night");
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(830.0f, 130.0f)));  // the gold in the dark
+  EXPECT_TRUE(game.HoverAt(game.ScenePoint(300.0f, 640.0f)));
+  Settle();
+  game.Shot(TestName() + "-refused");
+  EXPECT_FALSE(HasOrderSign(830.0f, 130.0f));
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(500.0f, 470.0f)));  // the lantern by the north way
+  EXPECT_TRUE(game.HoverAt(game.ScenePoint(300.0f, 640.0f)));
+  // Its glow warms the dark ground below it (the order's pin stands above it).
+  const tWindowPoint below = game.ScenePoint(500.0f, 410.0f);
+  EXPECT_TRUE(Within(kFeeding, [&] {
+    return game.CountPixels(below, 30, [](int r, int, int b) { return r > 90 && r > b + 15; }) > 400;
+  }));
+  game.Shot(TestName() + "-lantern");
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(510.0f, 580.0f)));  // the food in its light
+  EXPECT_TRUE(game.HoverAt(game.ScenePoint(300.0f, 640.0f)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  game.Shot(TestName() + "-accepted");
+  EXPECT_TRUE(HasOrderSign(510.0f, 580.0f));
+  Step("pause", Shown("escape"), [&] { game.Key("Escape"); });
+  Step("leave-question", Shown("messagebox"), [&] { game.Click("escapeExtra.lua", "btEnd"); });
+  Step("map", Shown("map"), [&] { game.Click("messagebox.lua", "ok"); });
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  ExitWithYes();
+}
+
+// The snowy camp of art/levels/level620.txt left to freeze: after the first order no one feeds its bonfire,
+// the thermometer falls and the level is lost to the cold on the game-over screen with its reason.
+TEST_F(RealInput, AColdLevelIsLostWhenItsBonfireIsLeftToFreeze) {
+  cRealWindowGame& game = StartAtLevel(kScreenSizes[0], "620", 587.0f, 21);  // its sign on the map
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(400.0f, 200.0f)));  // the tree down the south way
+  Settle();
+  game.Shot(TestName() + "-cold");
+  // A full fire freezes its people 33 s after the first order.
+  ASSERT_TRUE(game.WaitFor(Shown("game_over"))) << game.Game().Output();
+  EXPECT_TRUE(game.WaitFor("cMagicWidget: Finish-Level 21")) << game.Game().Output();
+  Settle();
+  game.Shot(TestName() + "-frozen");
+  Step("map", Shown("map"), [&] { game.Click("game_over.lua", "map"); });
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  ExitWithYes();
+  const std::string sProfile = ReadProfile(ProfileFile(0));
+  EXPECT_NE(sProfile.find("\"max_level\" : \"620\""), std::string::npos) << sProfile;
+}
+
+// A player who has won the first chapter plays level 610 from the map: Enter on the map starts the
+// current level; the burning tree across the way down (art/levels/level610.txt) and the sick man on
+// the road are clicked, then every sick person, the tree and the wood until the results show; the
+// next level the map opens is 612.
+TEST_F(RealInput, ThePeopleInDangerAreCuredAndTheFireIsPutOutInLevel610) {
+  Start(kScreenSizes[0]);
+  EnterName("Ann", "normal");
+  ExitWithYes();
+  std::vector<int> vWon(kFirstChapter.begin(), kFirstChapter.end());
+  ASSERT_TRUE(WriteProfile(ProfileFile(0), LevelsWonUpTo(vWon, 610)));
+  cRealWindowGame& game = Restart(kScreenSizes[0]);
+  Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+  Step("level", "cMagicWidget: Start-Level 11", [&] { game.Key("Return"); });
+  EXPECT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
+  Settle();
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(960.0f, 226.0f)));  // the fire: the firefighter sets off
+  Settle();
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(1060.0f, 302.0f)));  // the sick man on the road: the medic
+  Settle();
+  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-crew-out");
+  const std::vector<std::pair<float, float>> vTargets = {{600.0f, 502.0f},  {960.0f, 226.0f},
+                                                         {960.0f, 102.0f},  {1160.0f, 366.0f},
+                                                         {1100.0f, 246.0f}, {1060.0f, 302.0f}};
+  const auto end = std::chrono::steady_clock::now() + qel::test::kRealWindowTimeout;
+  while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() &&
+         std::chrono::steady_clock::now() < end) {
+    for (const auto& [x, y] : vTargets) EXPECT_TRUE(game.ClickAt(game.ScenePoint(x, y)));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+  }
+  ASSERT_TRUE(game.WaitFor("cMagicWidget: Finish-Level 11")) << game.Game().Output();
+  ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
+  game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-results");
+  EXPECT_TRUE(game.Key("Return"));
+  Settle();
+  Step("map-after", Shown("map"), [&] { game.Key("Return"); });
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  ExitWithYes();
+  const std::string sPlayed = ReadProfile(ProfileFile(0));
+  EXPECT_NE(sPlayed.find("\"max_level\" : \"612\""), std::string::npos) << sPlayed;
+}
+
+// Fire that reaches someone loses a level: in level 613 the player only sends the worker to a tree
+// far from the camp, and the fire beside the sick campers spreads to them (art/levels/level613.txt).
+// The game-over screen shows; its Restart button starts the level again, the level is lost once
+// more, and its map button leads to the map, where the lost level is still the one to play.
+TEST_F(RealInput, ALevelLostToFireEndsOnTheGameOverScreenWhoseButtonsWork) {
+  Start(kScreenSizes[0]);
+  EnterName("Ann", "normal");
+  ExitWithYes();
+  std::vector<int> vWon(kFirstChapter.begin(), kFirstChapter.end());
+  vWon.push_back(610);
+  vWon.push_back(612);
+  ASSERT_TRUE(WriteProfile(ProfileFile(0), LevelsWonUpTo(vWon, 613)));
+  cRealWindowGame& game = Restart(kScreenSizes[0]);
+  Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+  for (int iRun = 0; iRun < 2; ++iRun) {
+    const std::string sRun = std::to_string(iRun);
+    if (iRun == 0) {
+      Step("level", "cMagicWidget: Start-Level 14", [&] { game.Key("Return"); });
+    } else {
+      Step("restart", "cMagicWidget: Start-Level 14", [&] { game.Click("game_over.lua", "restart"); });
+    }
+    Settle();
+    // The first order starts the clock, and with it the fire.
+    EXPECT_TRUE(game.ClickAt(game.ScenePoint(1000.0f, 206.0f)));
+    ASSERT_TRUE(game.WaitForMore(Shown("game_over"), static_cast<size_t>(iRun))) << game.Game().Output();
+    Settle();
+    game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-game-over-" + sRun);
+  }
+  Step("map-after", Shown("map"), [&] { game.Click("game_over.lua", "map"); });
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  ExitWithYes();
+  const std::string sPlayed = ReadProfile(ProfileFile(0));
+  EXPECT_NE(sPlayed.find("\"max_level\" : \"613\""), std::string::npos) << sPlayed;
+  EXPECT_EQ(sPlayed.find("\"614\""), std::string::npos) << "a lost level opened the next one: " << sPlayed;
+}
+
+// The game installed with a copy of the bundled data that its editors may write: every folder of the
+// data linked but "level", which is copied; the binary it runs.
+std::string InstallForEditing(const cTempFolder& home) {
+  namespace fs = std::filesystem;
+  const std::string sInstall = home / "install";
+  fs::create_directories(sInstall + "/data");
+  fs::copy_file(BRIMWALD_EXE, sInstall + "/brimwald");
+  for (const auto& entry : fs::directory_iterator(BRIMWALD_DATA)) {
+    const fs::path target = fs::path(sInstall + "/data") / entry.path().filename();
+    if (entry.path().filename() == "level")
+      fs::copy(entry.path(), target, fs::copy_options::recursive);
+    else
+      fs::create_directory_symlink(entry.path(), target);
+  }
+  return sInstall + "/brimwald";
+}
+
+// A number of the dumped object line that names the field ("x=" or "y="); NaN without the line.
+float FieldOf(const std::string& sText, const std::string& sLine, const std::string& sField) {
+  const size_t iLine = sText.find(sLine);
+  if (iLine == std::string::npos) return std::nanf("");
+  const size_t iEnd = sText.find('\n', iLine);
+  const size_t iField = sText.find(" " + sField, iLine);
+  if (iField == std::string::npos || iField > iEnd) return std::nanf("");
+  return std::stof(sText.substr(iField + 1 + sField.size()));
+}
+
+// The text of a level file as levelbuild gives it.
+std::string Dump(const cTempFolder& home, const std::string& sLevel) {
+  const std::string sText = home / "dump.txt";
+  const std::string sFile = home / ("install/data/level/" + sLevel);
+  EXPECT_EQ(qel::test::RunProgram({LEVELBUILD_EXE, "dump", sFile, sText}), 0) << sFile;
+  return qel::test::ReadWholeFile(sText);
+}
+
+// The level editor as a level designer uses it, started with "--developer": the menu scene, the world
+// map and the first level each opened in the editor with Tab, an object dragged with the pointer (the
+// layers under it frozen first), a road node dragged in road editing, saved with Ctrl+S and left with
+// Tab, and the level's moved object tagged in the object window; the files hold the new places and
+// the tag, and the level then plays to its results with its fallen tree cleared where it was moved
+// to, off the road.
+TEST_F(RealInput, TheEditorsMoveObjectsAndRoadNodesAndSaveThemAndTheLevelPlaysSo) {
+  UseExecutable(InstallForEditing(m_Home));
+  UseArguments({"--developer"});
+  cRealWindowGame& game = Start({qel::kVirtualWidth, qel::kVirtualHeight});
+  EnterName("Ann", "normal");
+  const auto shot = [&](const std::string& sName) {
+    Settle();
+    game.Shot(TestName() + "-" + sName);
+  };
+  const auto save = [&] {
+    EXPECT_TRUE(game.X({"xdotool", "keydown", "Control_L"}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(game.Key("s"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(game.X({"xdotool", "keyup", "Control_L"}));
+    Settle();
+  };
+  const auto freeze = [&](const std::string& sScene, std::initializer_list<int> layers) {
+    EXPECT_TRUE(game.Key("f"));
+    shot(sScene + "-freeze");
+    for (int i : layers) EXPECT_TRUE(game.Click("freeze.lua", "freeze" + std::to_string(i)));
+    shot(sScene + "-frozen");
+    EXPECT_TRUE(game.Click("freeze.lua", "close"));
+    Settle();
+  };
+
+  // The menu scene: the station dragged 50 to the right over the frozen sky and far hills.
+  EXPECT_TRUE(game.HoverAt(game.ScenePoint(683.0f, 420.0f)));
+  EXPECT_TRUE(game.Key("Tab"));
+  shot("menu-editor");
+  freeze("menu", {0, 1, 2, 3});
+  EXPECT_TRUE(game.Drag(game.ScenePoint(430.0f, 260.0f), game.ScenePoint(480.0f, 260.0f)));
+  shot("menu-moved");
+  save();
+  Step("menu-played", Shown("menu"), [&] { game.Key("Tab"); });
+  const std::string sMenu = Dump(m_Home, "menu.lvl");
+  EXPECT_NEAR(FieldOf(sMenu, "name=\"station\"", "x="), 480.0f, 1.0f) << sMenu;
+
+  // The world map: the second level's point dragged 30 to the right.
+  Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+  EXPECT_TRUE(game.HoverAt(game.ScenePoint(683.0f, 600.0f)));
+  EXPECT_TRUE(game.Key("Tab"));
+  shot("map-editor");
+  EXPECT_TRUE(game.Drag(game.ScenePoint(184.0f, 433.0f), game.ScenePoint(214.0f, 433.0f)));
+  shot("map-moved");
+  save();
+  Step("map-played", Shown("map"), [&] { game.Key("Tab"); });
+  const std::string sMap = Dump(m_Home, "map.lvl");
+  EXPECT_NEAR(FieldOf(sMap, "name=\"601\"", "x="), 214.0f, 1.0f) << sMap.substr(0, 2000);
+
+  // The first level: the tree dragged off the road, a road node moved, saved, played.
+  for (int iTry = 0; iTry < 3 && game.Count("cMagicWidget: Start-Level 1") == 0; ++iTry) {
+    EXPECT_TRUE(game.DoubleClickAt(game.ScenePoint(150.0f, 348.0f + 24.0f)));
+    for (int i = 0; i < 100 && game.Count("cMagicWidget: Start-Level 1") == 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
+  Settle();
+  EXPECT_TRUE(game.HoverAt(game.ScenePoint(683.0f, 600.0f)));
+  EXPECT_TRUE(
+      game.ThenWait("cMagicWidget: Start-Level 1", [&] { game.Key("Tab"); }));  // restarted in the editor
+  shot("level-editor");
+  freeze("level", {1});
+  EXPECT_TRUE(game.Drag(game.ScenePoint(565.0f, 302.0f), game.ScenePoint(565.0f, 222.0f)));
+  // The dragged tree is still selected: the object window gives it a tag; the name window is only
+  // looked at.
+  EXPECT_TRUE(game.Key("o"));
+  shot("level-object");
+  EXPECT_TRUE(game.Key("Tab"));
+  EXPECT_TRUE(game.Type("moved"));
+  shot("level-object-typed");
+  EXPECT_TRUE(game.Key("Return"));
+  Settle();
+  EXPECT_TRUE(game.Key("l"));
+  shot("level-name");
+  EXPECT_TRUE(game.Key("Escape"));
+  Settle();
+  const tLayoutRect bar = game.Rect("editor.lua", "first");
+  EXPECT_TRUE(game.ClickAt(
+      qel::test::CentreInWindow({bar.m_fX + 4 * bar.m_fHeight, bar.m_fY, bar.m_fHeight, bar.m_fHeight, 0},
+                                game.Screen().GetWidth(), game.Screen().GetHeight())));
+  // Within the link distance of its neighbours, so that the road still leads to the far wood.
+  EXPECT_TRUE(game.Drag(game.ScenePoint(880.0f, 300.0f), game.ScenePoint(880.0f, 320.0f)));
+  shot("level-moved");
+  EXPECT_TRUE(game.Key("Escape"));  // road editing off: the keys of the editor act again
+  save();
+  const std::string sLevel = Dump(m_Home, "level000.lvl");
+  EXPECT_NEAR(FieldOf(sLevel, "object 102 59 ", "y="), 220.0f, 1.0f) << sLevel;
+  EXPECT_NE(sLevel.find("tag=\"moved\""), std::string::npos) << sLevel;
+  EXPECT_NE(sLevel.find("node 880 32"), std::string::npos) << sLevel;
+  EXPECT_TRUE(game.ThenWait("cMagicWidget: Start-Level 1", [&] { game.Key("Tab"); }));
+  shot("level-played");
+  // The tree is cleared where it lies now, and nothing blocks the road to the wood any more.
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(565.0f, 222.0f)));
+  const auto end = std::chrono::steady_clock::now() + qel::test::kRealWindowTimeout;
+  while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() &&
+         std::chrono::steady_clock::now() < end) {
+    for (const float x : {800.0f, 1040.0f}) EXPECT_TRUE(game.ClickAt(game.ScenePoint(x, 384.0f)));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+  }
+  ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
+  shot("results");
+  EXPECT_TRUE(game.Key("Return"));
+  Settle();
+  Step("map-after", Shown("map"), [&] { game.Key("Return"); });
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
   ExitWithYes();
 }
 

@@ -1,8 +1,14 @@
 #pragma once
 // A simple scripted player of a level: on each look it places an order on every object whose work
 // advances the level's tasks and that it can pay for (the standing barriers, the items lying there,
-// the ruins, and on the empty build places the buildings of the tasks' products, chosen as the build
-// menu chooses them), and otherwise waits. It counts the orders it placed.
+// the ruins and the unbuilt bases, the fires, the people waiting for help, the lost animals, the
+// machines with floods or swarms still to clear, the bonfires whose people grow cold and, on a dark
+// night, the lamps that light some work; and on the empty build places the buildings of the tasks'
+// products, chosen as the build menu chooses them), and otherwise waits. It lets a bonfire burn down
+// once it keeps no one warm or is warm enough, a lamp once it lights no more work. It keeps its crew
+// away from fire: no order sends a unit to work beside a burning object, except a firefighter to the
+// fire itself. It counts the orders it placed.
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -10,10 +16,16 @@
 
 #include "game/level/MagicWidget.h"
 #include "game/objects/ObjectTypes.h"
+#include "game/objects/animals/Animal.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/buildings/BuildPlace.h"
 #include "game/objects/hazards/Barrier.h"
+#include "game/objects/hazards/Bonfire.h"
 #include "game/objects/items/Item.h"
+#include "game/objects/machines/Generator.h"
+#include "game/objects/transport/MedicPlacePlane.h"
+#include "game/objects/units/Base.h"
+#include "game/objects/units/Man.h"
 
 namespace qel::test {
 
@@ -29,7 +41,12 @@ class cScriptedPlayer {
       auto* pTarget = static_cast<cGameObject*>(pObject);
       const bool bPlace = pObject->GetType() == kTypeBuildPlace;
       if (bPlace) ++iPlace;
-      if (!IsWorthAnOrder(pObject) || HasOrder(pTarget) || pTarget->CanSendUnit() != kSendOk) continue;
+      if (IsFireToLetDown(pObject)) {
+        m_Level.OnObjectClick(pTarget);
+        continue;
+      }
+      if (!IsWorthAnOrder(pObject) || HasOrder(pTarget) || IsNearFire(*pTarget)) continue;
+      if (pTarget->CanSendUnit() != kSendOk) continue;
       if (bPlace) {
         if (!vWanted.empty())
           m_iOrders += Build(static_cast<cBuildPlace*>(pTarget), vWanted[(iPlace - 1) % vWanted.size()]);
@@ -43,6 +60,9 @@ class cScriptedPlayer {
   int GetOrders() const { return m_iOrders; }
 
  private:
+  static constexpr float kFeedBelow = 0.5f;    // a fire's temperature under which it is fed
+  static constexpr float kWarmEnough = 0.95f;  // and from which on it may burn down
+
   struct tProductBuilding {
     const char* m_pTask;
     const char* m_pKind;
@@ -88,22 +108,100 @@ class cScriptedPlayer {
     return false;
   }
 
+  bool IsDarkNight() const { return m_Level.HasDarkness() && m_Level.IsDark(); }
+
+  // Some work worth an order lies in the lamp's light.
+  bool HasWorkInLight(const cBonfire* pLamp) const {
+    for (cObject* pObject : m_Level.FindObjectsByKind(kGameObjectTypeId, -1)) {
+      if (pObject->GetType() == kTypeBonfire || !IsWorthAnOrder(pObject)) continue;
+      if ((pObject->GetPosition() - pLamp->GetPosition()).Length() <= pLamp->GetLightRadius()) return true;
+    }
+    return false;
+  }
+
+  // A lit fire that warms no one: its people are gone, or it is a lamp by day.
+  bool IsFireToLetDown(const cObject* pObject) const {
+    if (pObject->GetType() != kTypeBonfire) return false;
+    const auto* pFire = static_cast<const cBonfire*>(pObject);
+    if (!pFire->IsLit()) return false;
+    if (pFire->IsLightOnly()) return !IsDarkNight() || !HasWorkInLight(pFire);
+    return pFire->ArePeopleGone() || pFire->GetTemperature() >= kWarmEnough;
+  }
+
   // Whether an order on the object advances the level: a standing barrier, an item lying there, a
-  // ruin to build up, an empty build place.
-  static bool IsWorthAnOrder(const cObject* pObject) {
+  // ruin or a base to build up, an empty build place, a fire, a person waiting for help, a lost animal,
+  // a machine with work left, a bonfire that keeps waiting people warm or a lamp at night.
+  bool IsWorthAnOrder(const cObject* pObject) const {
+    if (pObject->IsKindOf(kTypeMan)) return static_cast<const cMan*>(pObject)->GetServiceType() != 0;
+    if (pObject->IsKindOf(kTypeBaseKind)) return !static_cast<const cBuild*>(pObject)->IsBuilt();
     switch (pObject->GetType()) {
+      case kTypeAnimal:
+        return pObject->GetState() != kAnimalSaved && pObject->GetState() != kAnimalFlown;
+      case kTypeGenerator: {
+        const auto* pMachine = static_cast<const cGenerator*>(pObject);
+        return pMachine->GetState() == kGeneratorOff && !pMachine->GetLinked().empty();
+      }
+      case kTypeBonfire: {
+        const auto* pFire = static_cast<const cBonfire*>(pObject);
+        if (pFire->IsLit()) return false;
+        if (pFire->IsLightOnly()) return IsDarkNight() && HasWorkInLight(pFire);
+        return !pFire->ArePeopleGone() && pFire->GetTemperature() < kFeedBelow;
+      }
       case kTypeBarrier:
         return pObject->GetState() != kBarrierCleared;
       case kTypeItem:
         return static_cast<const cItem*>(pObject)->IsPresent();
       case kTypeBuild:
-        return !static_cast<const cBuild*>(pObject)->IsBuilt();
+        return !static_cast<const cBuild*>(pObject)->IsBuilt() ||
+               static_cast<const cBuild*>(pObject)->IsBurning();
       case kTypeBuildPlace:
-        return !static_cast<const cBuildPlace*>(pObject)->HasBuilding();
+        return !static_cast<const cBuildPlace*>(pObject)->HasBuilding() ||
+               static_cast<const cBuildPlace*>(pObject)->IsBurning();
+      case kTypeRailwayStation:
+        return !static_cast<const cBuild*>(pObject)->IsBuilt();
+      case kTypePlaneDeliveryPlace: {
+        // A delivery is worth its price while one of its crates is gone.
+        const std::vector<cItem*>& vItems = static_cast<const cBuild*>(pObject)->GetItems();
+        return std::any_of(vItems.begin(), vItems.end(),
+                           [](const cItem* pItem) { return !pItem->IsPresent(); });
+      }
+      case kTypeMedicPlacePlane: {
+        // The medicine is ordered once the alarm sounds.
+        const auto* pPlace = static_cast<const cMedicPlacePlane*>(pObject);
+        return !pPlace->IsSettled() && pPlace->HasAlarm();
+      }
       default:
         return false;
     }
   }
+
+  static bool IsBurning(const cObject& object) {
+    switch (object.GetType()) {
+      case kTypeBarrier:
+        return static_cast<const cBarrier&>(object).IsBurning();
+      case kTypeBuild:
+        return static_cast<const cBuild&>(object).IsBurning();
+      case kTypeBuildPlace:
+        return static_cast<const cBuildPlace&>(object).IsBurning();
+      default:
+        return false;
+    }
+  }
+
+  // Whether an order would send someone to work beside a fire: the object does not burn itself and
+  // some burning object lies within the safe distance of it.
+  bool IsNearFire(const cGameObject& target) const {
+    if (IsBurning(target)) return false;
+    for (const cObject* pObject :
+         m_Level.FindObjectsByTypes({kTypeBarrier, kTypeBuild, kTypeBuildPlace}, -1)) {
+      if (pObject != &target && IsBurning(*pObject) &&
+          (pObject->GetPosition() - target.GetPosition()).Length() < kSafeDistance)
+        return true;
+    }
+    return false;
+  }
+
+  static constexpr float kSafeDistance = 200.0f;  // pixels from a fire within which nobody is sent
 
   // The build menu's choice on the place: the building under construction, its products named, and
   // its paid order.

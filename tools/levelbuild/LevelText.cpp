@@ -11,10 +11,11 @@
 #include "engine/resources/ByteStream.h"
 #include "engine/util/Format.h"
 #include "game/objects/LevelObjects.h"
+#include "game/objects/ObjectTypes.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/GameObject.h"
-#include "game/scene/overlays/Highlight.h"
 #include "game/scene/Object.h"
+#include "game/scene/overlays/Highlight.h"
 #include "game/scene/road/Road.h"
 #include "game/screens/map/MapObjectTypes.h"
 #include "game/screens/map/MapWidget.h"
@@ -73,7 +74,8 @@ constexpr tRecordForm kRoadForm{kRoadFields, true};
 // The classes whose record is the plain one.
 constexpr int kPlainTypes[] = {kTypeObject,         kTypeDecor,       kTypeNode,       kTypeBack,
                                kTypeParticlesDecor, kTypeComicsFrame, kTypeComicsText, kTypeHighlight,
-                               kTypeMapPoint,       kTypeMapPath,     kTypeMapDestr,   kTypeMapWater};
+                               kTypeMapPoint,       kTypeMapPath,     kTypeMapDestr,   kTypeMapWater,
+                               kTypeCrowd,          kTypeTrain};
 constexpr const char* kMapLevels[] = {"map", "mapExtra"};
 constexpr const char* kSceneName = "levelbuild";  // name of the scene the tool builds the levels in
 
@@ -207,6 +209,8 @@ class cTextReader {
     if (sName == "version") {
       m_iVersion = iValue;
     } else {
+      // New ids count up from it: a negative one would hand out 0, which names no object.
+      if (iValue < 0) return Fail("last_id takes a whole number of 0 or more");
       m_iLastId = iValue;
       m_bLastIdGiven = true;
     }
@@ -255,7 +259,8 @@ class cTextReader {
       case kInt:
         return ParseInt(word.m_sValue, value.i) || Fail("field '" + word.m_sKey + "' takes a whole number");
       case kFloat:
-        return ParseFloat(word.m_sValue, value.f) || Fail("field '" + word.m_sKey + "' takes a number");
+        return ParseFloat(word.m_sValue, value.f) ||
+               Fail("field '" + word.m_sKey + "' takes a finite number");
       case kText:
         if (word.m_sValue.size() > qel::kMaxStreamString)
           return Fail("field '" + word.m_sKey + "' is too long");
@@ -269,7 +274,7 @@ class cTextReader {
     if (!m_pForm || !m_pForm->m_bNodes) return Fail("a node line belongs under a road object");
     vec2 node;
     if (m_vWords.size() != 3 || !IsBareFloat(m_vWords[1], node.x) || !IsBareFloat(m_vWords[2], node.y))
-      return Fail("node takes x and y");
+      return Fail("node takes x and y, finite numbers");
     static_cast<cRoad*>(m_pObject)->AddNode(node);
     return true;
   }

@@ -1,6 +1,7 @@
 #include "tools/levelbuild/TextLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace levelbuild {
@@ -154,7 +155,7 @@ bool ParseInt(std::string_view sWord, int& iValue) {
 bool ParseFloat(std::string_view sWord, float& fValue) {
   const char* pEnd = sWord.data() + sWord.size();
   const auto result = std::from_chars(sWord.data(), pEnd, fValue);
-  return !sWord.empty() && result.ec == std::errc() && result.ptr == pEnd;
+  return !sWord.empty() && result.ec == std::errc() && result.ptr == pEnd && std::isfinite(fValue);
 }
 
 }  // namespace levelbuild

@@ -25,7 +25,8 @@ std::string QuoteText(std::string_view sText);
 // Shortest decimal form that reads back to the same float.
 std::string FormatFloat(float fValue);
 
-// The whole word as a number; false for anything else.
+// The whole word as a number; false for anything else. A float is finite: "nan" and "inf" are no
+// place in a level.
 bool ParseInt(std::string_view sWord, int& iValue);
 bool ParseFloat(std::string_view sWord, float& fValue);
 

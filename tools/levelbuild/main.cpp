@@ -35,8 +35,10 @@
 #include "engine/render/Render.h"
 #include "engine/resources/ByteStream.h"
 #include "engine/resources/DataManager.h"
+#include "engine/sound/Sound.h"
 #include "engine/util/Log.h"
 #include "game/scene/BaseWidget.h"
+#include "game/scene/SpriteAreas.h"
 #include "tools/levelbuild/LevelText.h"
 
 namespace levelbuild {
@@ -52,8 +54,12 @@ class cToolLog : public qel::cLog {
   cToolLog() : qel::cLog(qel::kVirtualWidth, qel::kVirtualHeight) {}
   void Message(const char* pSender, const char* pColour, const char* pFormat, const qel::cFormatArg& a1,
                const qel::cFormatArg& a2) override {
-    // Only the level stream's reader tells of damage: a sprite or preset the tool has not loaded is
-    // no fault of the file.
+    // The tool loads no sprites: the objects' look-ups of their areas are no news, and not shown.
+    if (std::strcmp(pSender, kLookUpWarningSender) == 0) return;
+    // Nor sounds: an object that makes its sound when it is made finds none.
+    if (std::strcmp(pSender, qel::kSoundSender) == 0) return;
+    // Only the level stream's reader tells of damage: a preset the tool has not loaded is no fault of
+    // the file.
     if (std::strcmp(pColour, qel::kLogInfo) != 0 && std::strcmp(pSender, kStreamSender) == 0) ++m_iProblems;
     qel::cLog::Message(pSender, pColour, pFormat, a1, a2);
   }
@@ -99,7 +105,7 @@ int Dump(const std::string& sLevelFile, const std::string& sTextFile, cToolLog& 
 
   std::string sText, sError;
   if (!WriteLevelText(scene, iVersion, sText, sError)) return Fail(sError);
-  // The text must give back the file byte for byte (ids of 0 or bytes after the last object would not).
+  // The text must give back the file byte for byte (an object id of 0 would not).
   qel::cByteWriter rebuilt;
   if (!BuildStream(sText, sTextFile, rebuilt, sError)) return Fail(sError);
   if (rebuilt.GetData() != reader.GetData())

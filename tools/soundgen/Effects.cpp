@@ -4,10 +4,14 @@
 #include <cmath>
 
 #include "tools/soundgen/AmbientEffects.h"
+#include "tools/soundgen/CrewEffects.h"
+#include "tools/soundgen/HazardEffects.h"
+#include "tools/soundgen/VehicleEffects.h"
 #include "tools/soundgen/MapEffects.h"
 #include "tools/soundgen/ObjectEffects.h"
 #include "tools/soundgen/SignalEffects.h"
 #include "tools/soundgen/Synth.h"
+#include "tools/soundgen/TransportEffects.h"
 
 namespace soundgen {
 namespace {
@@ -106,8 +110,12 @@ const std::vector<tEffect>& GetEffects() {
         {"mouse_in", &MakeMouseIn},         {"typing", &MakeTyping},
         {"achieve_done", &MakeAchievement},
     };
-    for (const std::vector<tEffect>* pMore :
-         {&GetObjectEffects(), &GetAmbientEffects(), &GetSignalEffects(), &GetMapEffects()})
+    // A file's stream serial is its place in this order: effects added later come last, so that the
+    // files before them keep their bytes.
+    for (const std::vector<tEffect>* pMore : {&GetObjectEffects(), &GetAmbientEffects(), &GetSignalEffects(),
+                                              &GetMapEffects(), &GetRocketEffects(), &GetJoyEffects(),
+                                              &GetCrewEffects(), &GetVehicleEffects(),
+                                              &GetTransportEffects(), &GetHazardEffects()})
       v.insert(v.end(), pMore->begin(), pMore->end());
     return v;
   }();

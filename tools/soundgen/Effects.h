@@ -12,7 +12,7 @@ struct tEffect {
   std::vector<float> (*m_pMake)();  // mono samples, full scale -1..1
 };
 
-// Every effect the tool writes, in a fixed order.
+// Every effect the tool writes, in a fixed order (the order numbers the files' stream serials).
 const std::vector<tEffect>& GetEffects();
 
 }  // namespace soundgen

@@ -8,17 +8,6 @@
 namespace soundgen {
 namespace {
 
-// Rises over the attack and dies away to 1/e every decay seconds.
-double Strike(double fTime, double fAttack, double fDecay) {
-  if (fTime < 0.0) return 0.0;
-  return std::min(1.0, fTime / fAttack) * std::exp(-fTime / fDecay);
-}
-
-// A damped sine: the ring of a struck body.
-double Ring(double fTime, double fHz, double fDecay) {
-  return fTime < 0.0 ? 0.0 : std::sin(2.0 * kPi * fHz * fTime) * std::exp(-fTime / fDecay);
-}
-
 // An axe biting into wood: a dull thunk with the wood's low ring and a short splintering crack.
 std::vector<float> MakeChop() {
   cNoise noise(10);
@@ -199,20 +188,39 @@ std::vector<float> MakeDerrickStart() { return MakeJingle({261.63, {1.0, 0.7, 0.
 std::vector<float> MakeDogfoodStart() { return MakeJingle({440.0, {1.0, 0.2, 0.05}, 0.09}); }  // plucked
 
 // A salute rocket: a rising whistle, a bang and a shower of crackles.
+struct tRocket {
+  unsigned m_uSeed;
+  double m_fSeconds;
+  double m_fWhistleHz;  // the whistle rises from this pitch to three times it
+  double m_fRise;       // seconds of the whistle
+  double m_fBurst;      // seconds to the bang
+  double m_fSparks;     // seconds to the crackles
+  double m_fBangHz;     // low-pass of the bang
+};
+constexpr tRocket kRockets[] = {
+    {27, 1.6, 700.0, 0.4, 0.42, 0.5, 700.0},  // salute0..2: three rockets of a building's fireworks
+    {29, 1.5, 820.0, 0.34, 0.36, 0.44, 850.0},
+    {31, 1.8, 600.0, 0.46, 0.48, 0.56, 560.0},
+};
+
+template <int kIndex>
 std::vector<float> MakeSalute() {
-  constexpr double kSeconds = 1.6;
-  cNoise noise(27), sparks(28);
+  const tRocket& rocket = kRockets[kIndex];
+  cNoise noise(rocket.m_uSeed), sparks(rocket.m_uSeed + 1);
   cLowPass bang;
   cBand crackle;
   double fPhase = 0.0;
-  return Synthesise(kSeconds, 0.7, [&](double t) {
+  const double fRiseHz = 2.0 * rocket.m_fWhistleHz;
+  return Synthesise(rocket.m_fSeconds, 0.7, [&](double t) {
     const double w = noise.Next();
-    fPhase += 2.0 * kPi * (700.0 + 1400.0 * std::min(1.0, t / 0.4)) / kEffectRate;
-    const double fWhistle = t < 0.4 ? std::sin(fPhase) * 0.25 * std::sin(kPi * t / 0.4) : 0.0;
-    const double fBang = bang.Filter(w, 700.0) * 6.0 * Strike(t - 0.42, 0.001, 0.08);
-    const double fSpark = t > 0.5 && sparks.Next() > 0.992 ? sparks.Next() * 4.0 : 0.0;
-    return (fWhistle + fBang + 1.5 * crackle.Filter(fSpark, 2000.0, 9000.0) * std::exp(-(t - 0.5) / 0.6)) *
-           std::min(1.0, (kSeconds - t) / 0.2);
+    fPhase += 2.0 * kPi * (rocket.m_fWhistleHz + fRiseHz * std::min(1.0, t / rocket.m_fRise)) / kEffectRate;
+    const double fWhistle =
+        t < rocket.m_fRise ? std::sin(fPhase) * 0.25 * std::sin(kPi * t / rocket.m_fRise) : 0.0;
+    const double fBang = bang.Filter(w, rocket.m_fBangHz) * 6.0 * Strike(t - rocket.m_fBurst, 0.001, 0.08);
+    const double fSpark = t > rocket.m_fSparks && sparks.Next() > 0.992 ? sparks.Next() * 4.0 : 0.0;
+    return (fWhistle + fBang +
+            1.5 * crackle.Filter(fSpark, 2000.0, 9000.0) * std::exp(-(t - rocket.m_fSparks) / 0.6)) *
+           std::min(1.0, (rocket.m_fSeconds - t) / 0.2);
   });
 }
 
@@ -250,8 +258,16 @@ const std::vector<tEffect>& GetObjectEffects() {
       {"burger_start", &MakeBurgerStart},
       {"derrick_start", &MakeDerrickStart},
       {"dogfood_start", &MakeDogfoodStart},
-      {"salute", &MakeSalute},
+      {"salute0", &MakeSalute<0>},
       {"respawn", &MakeRespawn},
+  };
+  return s_vEffects;
+}
+
+const std::vector<tEffect>& GetRocketEffects() {
+  static const std::vector<tEffect> s_vEffects = {
+      {"salute1", &MakeSalute<1>},
+      {"salute2", &MakeSalute<2>},
   };
   return s_vEffects;
 }

@@ -9,5 +9,7 @@ namespace soundgen {
 
 // Every level-object effect, in a fixed order (after the interface sounds).
 const std::vector<tEffect>& GetObjectEffects();
+// The other rockets of a building's fireworks (the first is among the object effects).
+const std::vector<tEffect>& GetRocketEffects();
 
 }  // namespace soundgen

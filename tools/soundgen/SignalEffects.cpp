@@ -25,17 +25,20 @@ constexpr double C4 = 261.63, Eb4 = 311.13, E4 = 329.63, G4 = 392.0, Ab4 = 415.3
                  G5 = 783.99, C6 = 1046.5, E6 = 1318.5, G6 = 1568.0, B6 = 1975.5, E7 = 2637.0;
 
 constexpr tJingle kJingles[] = {
-    {{C6, E6}, 0.08, 1, 0.18, 0.6},                   // task_done: a bright rising pair
-    {{C5, E5, G5, C6, E6}, 0.12, 2, 0.45, 0.7},       // level_done: the level is won
-    {{G5, C6}, 0.16, 1, 0.4, 0.6},                    // level_done1: one star
-    {{E5, G5, C6}, 0.14, 1, 0.45, 0.65},              // level_done2: two stars
-    {{C5, E5, G5, C6, E6, G6}, 0.12, 3, 0.6, 0.7},    // level_done3: three stars, a full chord
-    {{G4, Eb4, C4}, 0.32, 1, 0.5, 0.6},               // level_failed: falling in minor
-    {{C5, E5, G5, C6, E6}, 0.05, 1, 0.22, 0.6},       // bonus_start: a quick rising run
-    {{E6, C6, G5, Ab4}, 0.07, 1, 0.2, 0.5},           // bonus_stop: the run falling back
-    {{B6, E7}, 0.06, 1, 0.09, 0.5},                   // res_income: two coins clinking
-    {{E7}, 0.0, 1, 0.012, 0.35},                      // counter: one short tick
-    {{G5, C6, E6, G6, E6, G6}, 0.07, 1, 0.16, 0.6},   // man_joy0: a happy trill
+    {{C6, E6}, 0.08, 1, 0.18, 0.6},                    // task_done: a bright rising pair
+    {{C5, E5, G5, C6, E6}, 0.12, 2, 0.45, 0.7},        // level_done: the level is won
+    {{G5, C6}, 0.16, 1, 0.4, 0.6},                     // level_done1: one star
+    {{E5, G5, C6}, 0.14, 1, 0.45, 0.65},               // level_done2: two stars
+    {{C5, E5, G5, C6, E6, G6}, 0.12, 3, 0.6, 0.7},     // level_done3: three stars, a full chord
+    {{G4, Eb4, C4}, 0.32, 1, 0.5, 0.6},                // level_failed: falling in minor
+    {{C5, E5, G5, C6, E6}, 0.05, 1, 0.22, 0.6},        // bonus_start: a quick rising run
+    {{E6, C6, G5, Ab4}, 0.07, 1, 0.2, 0.5},            // bonus_stop: the run falling back
+    {{B6, E7}, 0.06, 1, 0.09, 0.5},                    // res_income: two coins clinking
+    {{E7}, 0.0, 1, 0.012, 0.35},                       // counter: one short tick
+    {{G5, C6, E6, G6, E6, G6}, 0.07, 1, 0.16, 0.6},    // man_joy0: a happy trill
+    {{E5, G5, C6, G5, C6, E6}, 0.08, 1, 0.16, 0.6},    // man_joy1: the trill climbing by leaps
+    {{C6, E6, G6, B6, G6, B6}, 0.06, 1, 0.14, 0.55},   // woman_joy0: a higher, quicker trill
+    {{E6, G6, C6, E6, G6, B6}, 0.065, 2, 0.15, 0.55},  // woman_joy1: a run ending on a pair
 };
 
 std::vector<float> MakeJingle(const tJingle& jingle) {
@@ -206,6 +209,15 @@ const std::vector<tEffect>& GetSignalEffects() {
       {"meteor_fall3", &MakeWhoosh<3>},
       {"volcano_smoke_start", &MakeWhoosh<4>},
       {"volcano_smoke_stop", &MakeWhoosh<5>},
+  };
+  return s_vEffects;
+}
+
+const std::vector<tEffect>& GetJoyEffects() {
+  static const std::vector<tEffect> s_vEffects = {
+      {"man_joy1", &MakeJingleAt<11>},
+      {"woman_joy0", &MakeJingleAt<12>},
+      {"woman_joy1", &MakeJingleAt<13>},
   };
   return s_vEffects;
 }

@@ -10,5 +10,7 @@ namespace soundgen {
 
 // Every signal, in a fixed order (after the ambient loops).
 const std::vector<tEffect>& GetSignalEffects();
+// The rescued people's cheers after the first one, which came later (after the rockets).
+const std::vector<tEffect>& GetJoyEffects();
 
 }  // namespace soundgen

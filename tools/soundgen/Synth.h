@@ -25,6 +25,17 @@ class cNoise {
   std::mt19937 m_Engine;
 };
 
+// Rises over the attack and dies away to 1/e every decay seconds.
+inline double Strike(double fTime, double fAttack, double fDecay) {
+  if (fTime < 0.0) return 0.0;
+  return std::min(1.0, fTime / fAttack) * std::exp(-fTime / fDecay);
+}
+
+// A damped sine: the ring of a struck body.
+inline double Ring(double fTime, double fHz, double fDecay) {
+  return fTime < 0.0 ? 0.0 : std::sin(2.0 * kPi * fHz * fTime) * std::exp(-fTime / fDecay);
+}
+
 // One-pole low-pass: each call moves the output a fraction of the way to the input.
 class cLowPass {
  public:

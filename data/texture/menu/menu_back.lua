@@ -4,5 +4,5 @@ local area
 
 area = createTextureInfoEx("menu_back")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.001953125, v = 0.00390625, cu = 0.99609375, cv = 0.9921875, dx = 0, dy = 508, w = 1020, h = 508},
+  {u = 0, v = 0, cu = 1, cv = 1, dx = 0, dy = 512, w = 1024, h = 512},
 }, 0)

@@ -4,6 +4,6 @@ local area
 
 area = createTextureInfoEx("highlight")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.0078125, v = 0.28125, cu = 0.359375, cv = 0.6875, dx = -2, dy = 46, w = 92, h = 44},
-  {u = 0.375, v = 0.28125, cu = 0.359375, cv = 0.6875, dx = -2, dy = 46, w = 92, h = 44},
+  {u = 0.0078125, v = 0.28125, cu = 0.359375, cv = 0.6875, dx = 46, dy = 22, w = 92, h = 44},
+  {u = 0.375, v = 0.28125, cu = 0.359375, cv = 0.6875, dx = 46, dy = 22, w = 92, h = 44},
 }, 0)

@@ -20,6 +20,10 @@ enum tVirtualKey : int {
   kKeyRight = 39,
   kKeyDown = 40,
   kKeyDelete = 46,
+  kKeyEquals = 187,  // the "=" key, "+" with Shift
+  kKeyComma = 188,
+  kKeyMinus = 189,
+  kKeyPeriod = 190,
   kKeyLeftShift = 0xA0,
   kKeyLeftControl = 0xA2,
 };

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include "engine/sound/Mixer.h"
-#include "engine/util/Log.h"
 
 namespace qel {
 
@@ -17,8 +16,9 @@ cSdlAudioDevice::~cSdlAudioDevice() { Close(); }
 int cSdlAudioDevice::Open(cMixer* pMixer) {
   if (m_uDevice) return kAudioAlreadyOpen;
   if (!pMixer) return kAudioNoDevice;
+  // A failure is told by the sound manager, once, with the reason kept here.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    LogWarning("cSdlAudioDevice", "SDL_InitSubSystem: %s", SDL_GetError());
+    m_sFailure = std::string("SDL_InitSubSystem: ") + SDL_GetError();
     return kAudioNoDevice;
   }
   SDL_AudioSpec want{};
@@ -32,7 +32,7 @@ int cSdlAudioDevice::Open(cMixer* pMixer) {
   // SDL converts to whatever the hardware takes; the mixer always works at its own rate and format.
   m_uDevice = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (m_uDevice == 0) {
-    LogWarning("cSdlAudioDevice", "SDL_OpenAudioDevice: %s", SDL_GetError());
+    m_sFailure = std::string("SDL_OpenAudioDevice: ") + SDL_GetError();
     m_pMixer = nullptr;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return kAudioNoDevice;

@@ -2,6 +2,7 @@
 // The SDL2 output: an SDL audio device whose callback pulls the mixer in SDL's audio thread.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/sound/AudioDevice.h"
 
@@ -12,6 +13,7 @@ class cSdlAudioDevice : public cAudioDevice {
   ~cSdlAudioDevice() override;
 
   int Open(cMixer* pMixer) override;
+  std::string GetFailure() const override { return m_sFailure; }
   void Close() override;
   bool Start() override;
   bool Pause() override;
@@ -21,6 +23,7 @@ class cSdlAudioDevice : public cAudioDevice {
 
   cMixer* m_pMixer = nullptr;
   std::uint32_t m_uDevice = 0;  // 0 while closed
+  std::string m_sFailure;
 };
 
 // The factory the platform installs with SetAudioDeviceFactory.

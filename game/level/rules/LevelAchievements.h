@@ -13,6 +13,7 @@ enum tFinishCondition : int {
   kFinishNoBarrierStands,   // no barrier of the level stands
   kFinishBonfireKept,       // no lit bonfire went out
   kFinishLandingEachNight,  // the plane came to a stop as often as night began
+  kFinishFullCrowd,         // the level's crowd holds ten or more people
 };
 
 struct tFinishAchievement {

@@ -48,7 +48,8 @@ void StopFires(tFires& aFires) {
 }
 
 void UpdateFires(tFires& aFires) {
-  for (cEffect& fire : aFires) fire.Update(kFixedStep);
+  for (cEffect& fire : aFires)
+    if (!fire.IsIdle()) fire.Update(kFixedStep);
 }
 
 void DrawFires(tFires& aFires, const cObject& owner) {

@@ -12,7 +12,7 @@
 #include "game/scene/GameObject.h"
 #include "game/scene/anim/SpriteAnimList.h"
 
-inline constexpr int kRecountFires = 1000;  // the recount event's value for fire tasks
+inline constexpr int kRecountFires = kTaskFires;  // the recount event's value for fire tasks
 
 enum tBarrierState : int {
   kBarrierStanding = 0,  // blocks the road nodes under it
@@ -73,6 +73,8 @@ class cBarrier : public cGameObject {
   float GetShade() const { return m_fShade; }
   // Where the flames of the effect slot sit while burning, from the draw position.
   vec2 GetFlameOffset(int iSlot) const;
+  // The emitters of both effects stop, as for a new effect (the editor's key B).
+  virtual void StopEffects();
 
  private:
   // One row of the kind table.

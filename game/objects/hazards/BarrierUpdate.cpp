@@ -27,6 +27,10 @@ vec2 cBarrier::GetFlameOffset(int iSlot) const {
   return {frame.w > kLargeFrame ? fSide : 0.0f, frame.h > kLargeFrame ? fSide : 0.0f};
 }
 
+void cBarrier::StopEffects() {
+  for (cEffect& effect : m_aEffects) effect.Stop();
+}
+
 void cBarrier::PrepareEffects() {
   for (cEffect& effect : m_aEffects) effect.SetPosition(GetDrawPosition());
   for (float fTime = 0.0f; fTime < kPrepareTime; fTime += kFixedStep) {
@@ -45,6 +49,8 @@ void cBarrier::Update() {
 void cBarrier::UpdateEffects() {
   for (int iSlot = 0; iSlot < 2; ++iSlot) {
     cEffect& effect = m_aEffects[static_cast<size_t>(iSlot)];
+    // A slot whose flames are out and gone has nothing to move: most trees stand unburnt.
+    if (effect.IsIdle()) continue;
     effect.SetPosition(GetDrawPosition() + GetFlameOffset(iSlot));
     effect.Update(kFixedStep);
   }

@@ -34,6 +34,14 @@ class cBonus : public cGameObject {
   int GetServiceType() const override;
   // The work ends: the bonus is gone and its kind starts the level's bonus or records the sticker.
   int UpdateTimer(float fSeconds) override;
+  // The glow turns, in play and in the editor alike.
+  void Update() override;
+  // Four turning glow layers under the sprite; nothing once gathered in play.
+  void Draw() override;
+  // One glow layer: the rectangle with the texture turned about its centre by the angle.
+  virtual void DrawGlow(const tSpriteInfoEx& texture, const rect& area, float fAngle, uint32_t uColour);
+
+  float GetGlowPhase() const { return m_fGlowPhase; }
 
   bool IsPresent() const { return m_bPresent; }
   int GetBonusKind() const { return m_iBonusKind; }
@@ -43,4 +51,5 @@ class cBonus : public cGameObject {
   int m_iBonusKind = kBonusNone;
   std::string m_sSprite;  // of a timed bonus's kind
   std::array<tSpriteInfoEx, 4> m_aParticleSprites;
+  float m_fGlowPhase = 0.0f;  // radians, in [0, 2 pi)
 };

@@ -112,6 +112,8 @@ void cItem::SetKind(const std::string& sKind) {
 
 void cItem::Update() {
   cGameObject::Update();
+  // A collected item lets its unit go, so that it takes an order again once it is back.
+  if (!m_bPresent) SetWorkingUnits(0);
   m_fSparkTimer -= kFixedStep;
   if (m_fSparkTimer <= 0.0f) {
     m_fSparkTimer = kSparkRearm + kSparkRandom * DrawAppFraction();
@@ -183,7 +185,9 @@ int cItem::GetServiceType() const {
 
 int cItem::UpdateTimer(float fSeconds) {
   if (!IsLoad()) {
+    // Collected at once: the unit's place is free for the next batch the owner puts out.
     m_bPresent = false;
+    EndWork();
     return kTimerIdle;
   }
   const int iResult = cGameObject::UpdateTimer(fSeconds);

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteBatch.h"
 #include "game/objects/ObjectHints.h"
 #include "game/objects/units/Man.h"
+#include "game/objects/units/Raider.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
 #include "engine/util/MathConstants.h"
@@ -27,8 +28,6 @@ constexpr std::array<tBaseClass, 10> kBaseClasses{{
     {kTypeCraneBase, "cranebase", "cranebase0", "cranebase", "icon_man", 80, false, false, true},
 }};
 
-tDenRaid g_pDenRaid = nullptr;
-
 // The sprite of a one-sprite base by its kind.
 const char* SingleSprite(int iType, const std::string& sKind) {
   if (iType == kTypeDen) return "base0";
@@ -37,8 +36,6 @@ const char* SingleSprite(int iType, const std::string& sKind) {
   return sKind == "new" ? "base1" : "base0";
 }
 }  // namespace
-
-void SetDenRaid(tDenRaid pRaid) { g_pDenRaid = pRaid; }
 
 const tBaseClass* FindBaseClass(int iType) {
   for (const tBaseClass& baseClass : kBaseClasses) {
@@ -124,14 +121,14 @@ void cBase::ReleaseMarauder() {
   const rect den = GetFrameRect();
   for (cObject* pObject : GetScene()->FindObjectsByType(kTypeMarauder, -1)) {
     if (pObject->GetState() != kUnitInBase || !pObject->GetFrameRect().Overlaps(den)) continue;
-    auto* pMarauder = static_cast<cMan*>(pObject);
+    auto* pMarauder = static_cast<cRaider*>(pObject);
     cGameObject* pBuilding = nullptr;
     g_pLevelServices->FindNearestUnitRoute(pMarauder, &pBuilding, kTypeBuild, false, false,
                                            [](const cGameObject& building) {
                                              return static_cast<const cBuild&>(building).CanBeOccupied();
                                            },
                                            -1);
-    if (pBuilding && g_pDenRaid) g_pDenRaid(*pMarauder, *static_cast<cBuild*>(pBuilding));
+    if (pBuilding) pMarauder->Raid(static_cast<cBuild*>(pBuilding));
     return;
   }
 }

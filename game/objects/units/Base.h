@@ -73,12 +73,6 @@ class cBase : public cBuild {
   float m_fReleaseTimer = 0.0f;  // the den only
 };
 
-class cMan;
-// How a den sends a marauder to occupy a building: the marauder's occupy operation, registered by the
-// marauder's class; false when the marauder does not go.
-using tDenRaid = bool (*)(cMan& marauder, cBuild& building);
-void SetDenRaid(tDenRaid pRaid);
-
 // The class rows, by type id: 110, 126, 117, 114, 122, 124, 149, 154, 155, 159.
 const tBaseClass* FindBaseClass(int iType);
 // A new base of the type, or null for a type that is no base.

@@ -21,7 +21,7 @@ constexpr float kExclamationPeriod = 15.0f;
 constexpr float kExclamationRearm = 10.0f;
 constexpr float kExclamationRandom = 5.0f;
 constexpr float kPlainSpeed = 50.0f;  // pixels per second
-constexpr int kHelpPrice = 80;  // money or gas
+constexpr int kHelpPrice = 80;        // money or gas
 constexpr int kRescueDogPrice = 40;
 constexpr vec2 kGroundSize{48.0f, 32.0f};
 constexpr int kTrailRoom = 16;  // trail images reserved: a mark every second step lives 0.7 s
@@ -47,6 +47,7 @@ cMan::cMan(cBaseWidget* pScene) : cGameObject(pScene) {
   SetLayer(kUnitLayer);
   m_Carried = cResources();
   m_vTrail.reserve(kTrailRoom);
+  SetDirectionCount(kDirectionCount);
   m_fBobPhase = DrawAppFraction() * qel::kFullTurn;
   m_fExclamationTimer = DrawAppFraction() * kExclamationPeriod;
 }
@@ -70,7 +71,8 @@ cGameObject* cMan::GetTarget() const {
 bool cMan::IsBaseMatchDefault(const cGameObject* pBase) {
   if (!pBase || !pBase->IsKindOf(kTypeBuild)) return false;
   const auto* pBuild = static_cast<const cBuild*>(pBase);
-  return !pBuild->IsBurning() && !pBuild->HasOccupant() && pBuild->IsBuilt() && pBuild->GetRemainingWork() <= 0.0f;
+  return !pBuild->IsBurning() && !pBuild->HasOccupant() && pBuild->IsBuilt() &&
+         pBuild->GetRemainingWork() <= 0.0f;
 }
 
 bool cMan::IsFree() const {
@@ -89,7 +91,8 @@ bool cMan::IsFree() const {
 bool cMan::CanTakeOrder() const {
   const int iState = GetState();
   if (iState == kUnitInBase) return m_pIsBaseMatch && m_pIsBaseMatch(m_pBase);
-  return !(iState >= kUnitNoBase && iState <= kUnitCarried) && !(iState >= kUnitWaitOffroad && iState <= kUnitInWaterDog);
+  return !(iState >= kUnitNoBase && iState <= kUnitCarried) &&
+         !(iState >= kUnitWaitOffroad && iState <= kUnitInWaterDog);
 }
 
 float cMan::GetSpeed() const { return kPlainSpeed * GetPeopleBonusFactor(); }
@@ -97,14 +100,8 @@ float cMan::GetSpeed() const { return kPlainSpeed * GetPeopleBonusFactor(); }
 float cMan::GetWorkSpeed() const { return GetPeopleBonusFactor(); }
 
 float cMan::SetPath(const std::vector<vec2>& vPoints) {
-  m_Path.Clear();
-  float fLength = 0.0f;
-  for (size_t i = 0; i < vPoints.size(); ++i) {
-    if (i > 0) fLength += (vPoints[i] - vPoints[i - 1]).Length();
-    m_Path.AddKey(vPoints[i], fLength);
-  }
   m_fTravelled = 0.0f;
-  return fLength;
+  return SetPathByLength(m_Path, vPoints);
 }
 
 void cMan::GoToTarget(const std::vector<vec2>& vPoints, cWorkOrder* pOrder) {
@@ -123,8 +120,9 @@ bool cMan::GoToBase() {
   std::vector<vec2> vRoute;
   if (g_pLevelServices) {
     const tBaseMatch pMatch = m_pIsBaseMatch;
-    vRoute = g_pLevelServices->FindNearestUnitRoute(this, &pBase, m_iBaseType, true, false,
-                                                   [pMatch](const cGameObject& base) { return pMatch(&base); }, -1);
+    vRoute = g_pLevelServices->FindNearestUnitRoute(
+        this, &pBase, m_iBaseType, true, false, [pMatch](const cGameObject& base) { return pMatch(&base); },
+        -1);
   }
   if (!pBase) {
     SetState(kUnitNoBase);
@@ -146,7 +144,9 @@ bool cMan::GoTo(cGameObject* pObject, int iLimit) {
   return true;
 }
 
-bool cMan::IsTargetEmpty(const cGameObject* pTarget) const { return !pTarget || pTarget->GetProfit().IsZero(); }
+bool cMan::IsTargetEmpty(const cGameObject* pTarget) const {
+  return !pTarget || pTarget->GetProfit().IsZero();
+}
 
 cGameObject* cMan::GetBase() const { return m_pBase; }
 
@@ -167,7 +167,8 @@ void cMan::Update() {
   }
   m_Exclamation.m_Anim.Update(kFixedStep);
   m_fExclamationTimer -= kFixedStep;
-  if (m_fExclamationTimer <= 0.0f) m_fExclamationTimer = kExclamationRearm + kExclamationRandom * DrawAppFraction();
+  if (m_fExclamationTimer <= 0.0f)
+    m_fExclamationTimer = kExclamationRearm + kExclamationRandom * DrawAppFraction();
   Process();
 }
 
@@ -180,15 +181,22 @@ bool cMan::WalkStep(float fSpeed) {
 }
 
 void cMan::Process() {
+  if ((GetState() == kUnitToTarget || GetState() == kUnitWorking) && HasLostTarget()) {
+    AbandonOrder();
+    if (m_iBaseType != 0) {
+      GoToBase();
+    } else {
+      SetState(kUnitIdle);
+    }
+    return;
+  }
   switch (GetState()) {
     case kUnitToTarget:
     case kUnitToBase:
     case kUnitToPlace: {
       if (WalkStep(GetSpeed())) return;
       const int iState = GetState();
-      SetState(iState == kUnitToTarget ? kUnitWorking
-               : iState == kUnitToBase ? kUnitInBase
-                                       : kUnitArrived);
+      SetState(iState == kUnitToTarget ? kUnitWorking : iState == kUnitToBase ? kUnitInBase : kUnitArrived);
       return;
     }
     case kUnitWorking:
@@ -210,6 +218,21 @@ void cMan::Process() {
 void cMan::DropOrder() {
   if (m_pOrder && g_pLevelServices) g_pLevelServices->RemoveWorkOrder(*m_pOrder);
   m_pOrder = nullptr;
+}
+
+void cMan::AbandonOrder() {
+  if (!m_pOrder) return;
+  if (cGameObject* pTarget = GetTarget())
+    pTarget->OnMessage(kMsgOrderWithdrawn, reinterpret_cast<tMessageParam>(m_pOrder));
+  DropOrder();
+}
+
+bool cMan::HasLostTarget() const {
+  const cGameObject* pTarget = GetTarget();
+  if (!pTarget) return false;
+  if (pTarget->GetState() == kStateRemoved) return true;
+  // Someone else brought the person to safety while this unit was on its way.
+  return GetState() == kUnitToTarget && pTarget->IsKindOf(kTypeMan) && pTarget->GetServiceType() != GetType();
 }
 
 void cMan::ProcessWork() {
@@ -247,7 +270,8 @@ void cMan::RepeatWorkSound(float fWorkSeconds) {
 int cMan::OnStateChange(int iOldState, int iNewState) {
   if (iOldState == kUnitWorking) m_iWorkNode = -1;
   if (iNewState == kUnitWorking && m_Path.GetCount() >= 2 && g_pLevelServices) {
-    m_iWorkNode = g_pLevelServices->FindNearestNode(m_Path.GetPoints()[static_cast<size_t>(m_Path.GetCount() - 2)]);
+    m_iWorkNode =
+        g_pLevelServices->FindNearestNode(m_Path.GetPoints()[static_cast<size_t>(m_Path.GetCount() - 2)]);
   }
   // The level's unit searches read the stored nodes: a unit stands where its state last changed.
   if (g_pLevelServices) SetRoadNodes(GetRoadNodes());
@@ -298,7 +322,8 @@ int cMan::OnStateChange(int iOldState, int iNewState) {
       SetAnimation("run", cFrameAnim::kLoop);
       break;
     case kUnitWorking:
-      if (cGameObject* pTarget = GetTarget()) pTarget->OnMessage(kMsgWorkStarted, reinterpret_cast<tMessageParam>(this));
+      if (cGameObject* pTarget = GetTarget())
+        pTarget->OnMessage(kMsgWorkStarted, reinterpret_cast<tMessageParam>(this));
       StartWork();
       break;
     case kUnitIdle:
@@ -333,7 +358,8 @@ void cMan::EnterBase() {
   if (m_pBase && m_pBase->IsKindOf(kTypeBaseKind)) static_cast<cBase*>(m_pBase)->AddUnit();
   if (!m_Carried.IsZero()) {
     if (g_pLevelServices) g_pLevelServices->AddResources(m_Carried);
-    if (m_pBase && GetScene()) GetScene()->AddFloatingText(m_Carried.ToTextEx(false), GetScene()->GetPopupAnchor(m_pBase));
+    if (m_pBase && GetScene())
+      GetScene()->AddFloatingText(m_Carried.ToTextEx(false), GetScene()->GetPopupAnchor(m_pBase));
   }
   m_Carried.Clear();
   m_iCarriedType = 0;

@@ -43,19 +43,23 @@ enum UnitState : int {
   kUnitInWaterDog = 16,   // in water, waiting for the rescue dog
   kWorkerDynamite = 17,   // the worker carries dynamite to its stone
   kRaiderOnRoad = 17,     // a marauder or snake standing on the road
+  kUnitCreeping = 18,     // a marauder or snake creeping to a building
   kRaiderInside = 19,     // a marauder inside the building it occupies
+  kUnitFought = 20,       // a marauder or snake being fought, running about near the road
 };
 
-// One work a unit class can do: on targets of the type (0: any) and exactly the kind, the animation
-// series played in the mode, and the sound, repeated from the delay on every period (0 or less: once).
+// One work a unit class can do: on targets of the type (0: any) and the kind (or of any kind), the
+// animation series played in the mode, and the sound, repeated from the delay on every period (0 or
+// less: once).
 struct tWorkEntry {
   int m_iTargetType = 0;
   std::string m_sTargetKind;
   std::string m_sAnimation;
   int m_iMode = 0;
   std::string m_sSound;
-  float m_fDelay = 0.0f;   // seconds of work before the first repeat
-  float m_fPeriod = 0.0f;  // seconds
+  float m_fDelay = 0.0f;    // seconds of work before the first repeat
+  float m_fPeriod = 0.0f;   // seconds
+  bool m_bAnyKind = false;  // the service units work on targets of every kind
 };
 
 // An animation of a waiting state and its weight in the weighted choice.
@@ -158,6 +162,7 @@ class cMan : public cGameObject {
   const curve& GetPath() const { return m_Path; }
   float GetTravelled() const { return m_fTravelled; }
   int GetWorkNode() const { return m_iWorkNode; }
+  int GetDirectionCount() const { return m_iDirectionCount; }
   const std::string& GetAnimationBase() const { return m_sAnimationBase; }
   int GetDirectionStored() const { return m_iDirection; }
   const cResources& GetCarried() const { return m_Carried; }
@@ -189,8 +194,19 @@ class cMan : public cGameObject {
   bool WalkStep(float fSpeed);
   // The order is done: the level forgets it and the unit lets it go.
   void DropOrder();
+  // The order's purpose is gone before its work was done: the target hears that it was withdrawn,
+  // the level forgets it and the unit lets it go.
+  void AbandonOrder();
+  // Whether the current order's target went away: taken off the scene, or, on the way to it, a unit
+  // that no longer waits for this unit's kind of help.
+  bool HasLostTarget() const;
   void ClearPath() { m_Path.Clear(); }
   void SetIdleTimer(float fSeconds) { m_fIdleTimer = fSeconds; }
+  // The number of heading sectors of the unit's animations (vehicles turn in finer steps).
+  void SetDirectionCount(int iCount);
+  void SetBobbing(bool bOn) { m_bBobbing = bOn; }
+  // The ground shadow under the unit, unless it bobs in the water.
+  void DrawShadow();
 
  private:
   void ProcessWork();
@@ -208,7 +224,7 @@ class cMan : public cGameObject {
   float m_fTravelled = 0.0f;  // along the path
   int m_iWorkNode = -1;
   std::string m_sAnimationBase;
-  std::array<std::string, kDirectionCount> m_aDirectionKeys;  // the base name followed by each sector
+  std::vector<std::string> m_vDirectionKeys;  // the base name followed by each sector
   int m_iDirection = 0;
   int m_iDirectionCount = kDirectionCount;
   cAnimSprite m_Shadow;

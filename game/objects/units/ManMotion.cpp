@@ -45,7 +45,7 @@ int cMan::GetDirectionIndex(vec2 heading) const {
 void cMan::SetAnimation(const std::string& sBaseName, int iMode) {
   m_sAnimationBase = sBaseName;
   // The keys of every sector are made here, so that turning while walking makes no new text.
-  for (size_t i = 0; i < m_aDirectionKeys.size(); ++i) m_aDirectionKeys[i] = sBaseName + static_cast<char>('0' + i);
+  for (size_t i = 0; i < m_vDirectionKeys.size(); ++i) m_vDirectionKeys[i] = sBaseName + std::to_string(i);
   m_iDirection = GetDirectionIndex(GetDirection());
   cGameObject::SetAnimation(DirectionKey(m_iDirection), iMode);
 }
@@ -58,7 +58,12 @@ void cMan::UpdateAnimationDirection() {
 }
 
 const std::string& cMan::DirectionKey(int iDirection) const {
-  return m_aDirectionKeys[static_cast<size_t>(std::clamp(iDirection, 0, kDirectionCount - 1))];
+  return m_vDirectionKeys[static_cast<size_t>(std::clamp(iDirection, 0, m_iDirectionCount - 1))];
+}
+
+void cMan::SetDirectionCount(int iCount) {
+  m_iDirectionCount = std::max(iCount, 1);
+  m_vDirectionKeys.assign(static_cast<size_t>(m_iDirectionCount), std::string());
 }
 
 void cMan::AddStateAnimation(int iState, const std::string& sName, float fWeight) {
@@ -79,7 +84,7 @@ void cMan::PlayStateAnimation(int iState) {
 void cMan::AddWorkAnimation(const tWorkEntry& entry) {
   m_vWorkTable.push_back(entry);
   // Several works share an animation: its series is registered once.
-  if (!HasAnimation(entry.m_sAnimation + "0")) AddSpriteSeries(entry.m_sAnimation, entry.m_sAnimation, kDirectionCount);
+  if (!HasAnimation(entry.m_sAnimation + "0")) AddSpriteSeries(entry.m_sAnimation, entry.m_sAnimation, m_iDirectionCount);
 }
 
 bool MatchesWorkKind(const std::string& sEntryKind, const std::string& sTargetKind) {
@@ -90,7 +95,7 @@ bool MatchesWorkKind(const std::string& sEntryKind, const std::string& sTargetKi
 const tWorkEntry* cMan::FindWorkEntry(const cGameObject& target) const {
   for (const tWorkEntry& entry : m_vWorkTable) {
     if ((entry.m_iTargetType == 0 || entry.m_iTargetType == target.GetType()) &&
-        MatchesWorkKind(entry.m_sTargetKind, target.GetKind()))
+        (entry.m_bAnyKind || MatchesWorkKind(entry.m_sTargetKind, target.GetKind())))
       return &entry;
   }
   return nullptr;
@@ -103,6 +108,8 @@ void cMan::StartWork() {
   const tWorkEntry* pEntry = FindWorkEntry(*pTarget);
   if (!pEntry) return;
   SetAnimation(pEntry->m_sAnimation, pEntry->m_iMode);
+  // A work without a sound (the medic's, the bonfire's) plays none.
+  if (pEntry->m_sSound.empty()) return;
   if (pEntry->m_fPeriod <= 0.0f) {
     PlayObjectSound(pEntry->m_sSound);
   } else {
@@ -152,12 +159,16 @@ void cMan::ClearTrail() {
 void cMan::Draw() {
   const int iState = GetState();
   if (iState == kUnitInBase || iState == kUnitCarried) return;
-  qel::cSpriteBatch* pBatch = GetScene() ? GetScene()->GetSpriteBatch() : nullptr;
-  if (pBatch && GetSprite() && !m_bBobbing && m_Shadow.HasTexture())
-    DrawSpriteFrame(m_Shadow, pBatch, GetDrawPosition(), GetColor());
+  DrawShadow();
   DrawTrail();
   DrawPass2();
   DrawExclamation();
+}
+
+void cMan::DrawShadow() {
+  qel::cSpriteBatch* pBatch = GetScene() ? GetScene()->GetSpriteBatch() : nullptr;
+  if (pBatch && GetSprite() && !m_bBobbing && m_Shadow.HasTexture())
+    DrawSpriteFrame(m_Shadow, pBatch, GetDrawPosition(), GetColor());
 }
 
 void cMan::DrawPass2() {

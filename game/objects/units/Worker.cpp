@@ -42,7 +42,8 @@ const std::vector<tWorkEntry> kWorkTable = {
     Repeated(kTypePlaneDeliveryPlace, "", "worker_call", "take", 0.0f, 0.0f),
     Repeated(kTypeBonfire, "", "worker_gather", "", 0.0f, 0.0f),
     Build(kTypeGarage),
-    Road(kTypeGoaf, ""),
+    // At a goaf the worker plays the rescue dog's sitting series, drawn for it in art/worker_goaf.
+    Repeated(kTypeGoaf, "", "rescuedog_sit", "bar_road", 0.2f, 1.0f),
     Road(kTypeBarrier, "bigbridge"),
     Build(kTypeKennel),
     Build(kTypeCraneBase),

@@ -64,3 +64,13 @@ vec2 curve::GetDirection(float t) const {
 vec2 curve::GetSecondDerivative(float) const { return {}; }
 
 bool curve::IsPastEnd(float t) const { return m_vKeys.empty() || t >= m_vKeys.back(); }
+
+float SetPathByLength(curve& path, const std::vector<vec2>& vPoints) {
+  path.Clear();
+  float fLength = 0.0f;
+  for (size_t i = 0; i < vPoints.size(); ++i) {
+    if (i > 0) fLength += (vPoints[i] - vPoints[i - 1]).Length();
+    path.AddKey(vPoints[i], fLength);
+  }
+  return fLength;
+}

@@ -42,3 +42,7 @@ class curve {
 
   mutable int m_iCachedSegment = -1;
 };
+
+// Rebuilds the path through the points, each keyed by the length walked from the first; answers the
+// whole length.
+float SetPathByLength(curve& path, const std::vector<vec2>& vPoints);

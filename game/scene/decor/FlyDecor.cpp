@@ -70,7 +70,7 @@ bool cFlyDecor::Read(qel::cByteReader& reader, int iVersion) {
   if (!cObject::Read(reader, iVersion)) return false;
   m_Home.x = reader.ReadFloat();
   m_Home.y = reader.ReadFloat();
-  return true;
+  return IsFinite(m_Home);
 }
 
 bool cFlyDecor::Write(qel::cByteWriter& writer) {

@@ -5,17 +5,28 @@
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowMessages.h"
 #include "engine/platform/Game.h"
+#include "engine/platform/Shell.h"
 #include "engine/render/Render.h"
 #include "engine/script/Script.h"
 #include "engine/util/Log.h"
 #include "engine/util/PathValues.h"
-#include "game/scene/frontend/LoadingWF.h"
 #include "game/scene/AppServices.h"
+#include "game/scene/frontend/LoadingWF.h"
 
 cLoadingWidget* g_pLoadingWidget = nullptr;
 
 namespace {
 
+constexpr double kFrameBudget = 0.012;  // seconds of loading a frame; the bar and the label still move
+
+// The platform's clock in seconds; without a shell no time passes and one frame loads everything.
+double ClockSeconds() {
+  if (!qel::g_pShell) return 0.0;
+  const qel::cPlatform& platform = qel::g_pShell->GetPlatform();
+  const uint64_t uFrequency = platform.GetPerformanceFrequency();
+  return uFrequency ? static_cast<double>(platform.GetPerformanceCounter()) / static_cast<double>(uFrequency)
+                    : 0.0;
+}
 
 qel::cWindow* GetLoadingWindow() {
   qel::cGUI* pGUI = qel::g_pGUI;
@@ -77,27 +88,34 @@ void cLoadingWidget::OnLostFocus() {
 }
 
 void cLoadingWidget::Update(float) {
-  if (m_pCurrent) {
-    m_pCurrent->Load();
-    m_pCurrent.reset();
-    g_pCurrentLoadData = nullptr;
-    return;
-  }
   TakeRequests();
   if (!m_Queue.empty()) {
-    m_pCurrent = std::move(m_Queue.front());
-    m_Queue.pop_front();
-    --m_iQueueLength;
-    g_pCurrentLoadData = m_pCurrent.get();
-    if (m_pLabel) m_pLabel->SetText(DataName(m_pCurrent->GetPath()), 0);
-    if (m_pProgress && m_fTotal > 0.0f) m_pProgress->SetProgress(m_fTaken / m_fTotal);
-    m_fTaken += 1.0f;
+    // As many tasks as fit in the frame's budget, at least one; the screen then shows the last one's
+    // name and the progress before it.
+    const double dStart = ClockSeconds();
+    do {
+      LoadNext();
+      TakeRequests();
+    } while (!m_Queue.empty() && ClockSeconds() - dStart < kFrameBudget);
     return;
   }
   if (m_bFinishPending) {
     m_bFinishPending = false;
     if (m_pApplication) m_pApplication->FinishInit();
   }
+}
+
+void cLoadingWidget::LoadNext() {
+  m_pCurrent = std::move(m_Queue.front());
+  m_Queue.pop_front();
+  --m_iQueueLength;
+  g_pCurrentLoadData = m_pCurrent.get();
+  if (m_pLabel) m_pLabel->SetText(DataName(m_pCurrent->GetPath()), 0);
+  if (m_pProgress && m_fTotal > 0.0f) m_pProgress->SetProgress(m_fTaken / m_fTotal);
+  m_fTaken += 1.0f;
+  m_pCurrent->Load();
+  m_pCurrent.reset();
+  g_pCurrentLoadData = nullptr;
 }
 
 void cLoadingWidget::Draw() {

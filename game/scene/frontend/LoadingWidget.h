@@ -1,8 +1,8 @@
 #pragma once
 // The loading scene: runs conf/loading.lua, whose calls add requests to the loading lists, queues a
-// task for each, then takes one task per frame and loads it on the next, so that the window
-// "loading" shows each file's name and the progress between loads. Requests made while it loads
-// are queued before each step. An empty queue finishes the start-up once.
+// task for each, then loads as many tasks a frame as fit in a short budget, so that the window
+// "loading" shows the files' names and the progress as it goes without a frame spent on each file.
+// Requests made while it loads are queued after each task. An empty queue finishes the start-up once.
 #include <list>
 #include <memory>
 #include <string>
@@ -31,7 +31,8 @@ class cLoadingWidget : public qel::cWidget {
   cLoadingWidget& operator=(const cLoadingWidget&) = delete;
 
   void Draw() override;
-  // One queue step a frame: load the task taken, else take the next one, else finish once.
+  // One queue step a frame: the tasks that fit in the frame's budget (at least one), else the finish
+  // of the start-up once.
   void Update(float fFrameTime) override;
   // Finds the window's progress bar and label, shows the window and runs conf/loading.lua.
   void OnFocus(qel::cGame* pGame) override;
@@ -46,9 +47,12 @@ class cLoadingWidget : public qel::cWidget {
   float GetTotal() const { return m_fTotal; }
 
  private:
+  // Takes the first task, shows its name and the progress before it, and loads it.
+  void LoadNext();
+
   cAppServices* m_pApplication;
   std::list<std::unique_ptr<cLoadData>> m_Queue;
-  std::unique_ptr<cLoadData> m_pCurrent;  // taken, loaded on the next frame
+  std::unique_ptr<cLoadData> m_pCurrent;  // the task being loaded
   int m_iQueueLength = 0;
   qel::cProgressBarSysCtrl* m_pProgress = nullptr;  // owned by the window
   qel::cCtrl* m_pLabel = nullptr;                   // owned by the window

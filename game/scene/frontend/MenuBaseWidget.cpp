@@ -2,6 +2,7 @@
 
 #include "engine/resources/ByteStream.h"
 #include "game/scene/AppServices.h"
+#include "game/scene/SceneEditor.h"
 
 namespace {
 constexpr const char* kMenuSource = "{StaticPath}/level/menu.lvl";  // names the buffer in the log
@@ -30,4 +31,13 @@ int cMenuBaseWidget::OnEnterPlay() {
 int cMenuBaseWidget::OnLeavePlay() {
   if (g_pAppServices) g_pAppServices->CloseWindows();
   return 0;
+}
+
+int cMenuBaseWidget::OnEditorCommand(int iType, const std::string& sCommand, int iIndex) {
+  if (iType == 0 && sCommand == kCommandSave && g_pAppServices) {
+    qel::cByteReader* pMenu = g_pAppServices->GetMenuBuffer();
+    if (!pMenu || !SaveEditedScene(*pMenu) || !g_pAppServices->SaveMenuFile())
+      g_pAppServices->ShowEditorSaveFailure();
+  }
+  return cBaseWidget::OnEditorCommand(iType, sCommand, iIndex);
 }

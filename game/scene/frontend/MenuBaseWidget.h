@@ -20,6 +20,8 @@ class cMenuBaseWidget : public cBaseWidget {
   int OnEnterPlay() override;
   // Closes the application's windows before a mode change; never refuses it.
   int OnLeavePlay() override;
+  // "_save": the scene into the menu buffer and the menu file; every command then goes to the base.
+  int OnEditorCommand(int iType, const std::string& sCommand, int iIndex) override;
 
   void SetReturnWindow(const std::string& sName) { m_sReturnWindow = sName; }
   const std::string& GetReturnWindow() const { return m_sReturnWindow; }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kRiseSpeed = 12.0f;  // units a second
 constexpr float kFadeTime = 1.0f;    // seconds before its end a text fades
+constexpr float kMinLineHeight = 20.0f;  // units between texts spread at one place, also without a font
 
 }  // namespace
 
@@ -18,12 +19,24 @@ cFloatingTexts::cFloatingTexts(qel::cSpriteBatch* pBatch, const std::string& sFo
 
 void cFloatingTexts::Add(const std::string& sText, vec2 point) {
   const qel::tTextRect box = qel::cFont::GetTextRect(m_pFont, sText, false);
-  m_vTexts.push_back(
-      tText{kFloatingTextLife, sText, {point.x - box.m_fWidth / 2.0f, point.y - box.m_fHeight / 2.0f}});
+  const float fHeight = std::max(box.m_fHeight, kMinLineHeight);
+  // Texts started at one place in one step would cover each other: each later one starts a line
+  // below the ones before it.
+  float fBelow = 0.0f;
+  for (const tText& other : m_vTexts) {
+    if (other.m_bNew && other.m_Start == point) fBelow += other.m_fHeight;
+  }
+  tText text;
+  text.m_sText = sText;
+  text.m_Position = {point.x - box.m_fWidth / 2.0f, point.y - box.m_fHeight / 2.0f - fBelow};
+  text.m_Start = point;
+  text.m_fHeight = fHeight;
+  m_vTexts.push_back(std::move(text));
 }
 
 void cFloatingTexts::Update(float fDt) {
   for (tText& text : m_vTexts) {
+    text.m_bNew = false;
     text.m_fLife -= fDt;
     if (text.m_fLife <= 0.0f) continue;
     text.m_Position.y += kRiseSpeed * fDt;

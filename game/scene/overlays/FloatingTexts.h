@@ -19,7 +19,8 @@ class cFloatingTexts {
   // A font name the font map does not hold leaves the texts without font (nothing is drawn).
   cFloatingTexts(qel::cSpriteBatch* pBatch, const std::string& sFont);
 
-  // A white text centred on the point.
+  // A white text centred on the point; one more at the same point before the next update starts a
+  // line below the ones there, so that each can be read.
   void Add(const std::string& sText, vec2 point);
   // Rising 12 units a second, fading over the last second; gone after its life.
   void Update(float fDt);
@@ -36,6 +37,9 @@ class cFloatingTexts {
     std::string m_sText;
     vec2 m_Position;
     std::uint32_t m_uColour = 0xFFFFFFFFu;
+    vec2 m_Start;            // the point it was asked for
+    float m_fHeight = 0.0f;  // the line it takes
+    bool m_bNew = true;      // added since the last update
   };
 
   qel::cSpriteBatch* m_pBatch;

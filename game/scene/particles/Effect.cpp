@@ -92,6 +92,13 @@ bool cEffect::IsEmpty() const {
          !(m_pTiledSystem && m_pTiledSystem->HasLiveParticles());
 }
 
+bool cEffect::IsIdle() const {
+  const auto emits = [](const cParticleEmitterInfo* pEmitter) {
+    return pEmitter && pEmitter->m_fInterval != 0.0f;
+  };
+  return IsEmpty() && !emits(m_pMainEmitter) && !emits(m_pExtraEmitter);
+}
+
 void cEffect::SetPosition(vec2 point) {
   if (m_pMainEmitter) m_pMainEmitter->SetPosition(point);
   if (m_pExtraEmitter) m_pExtraEmitter->SetPosition(point);

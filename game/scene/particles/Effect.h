@@ -28,6 +28,8 @@ class cEffect {
   void Draw(const qel::Matrix4& transform);
   // No particle lives in either system.
   bool IsEmpty() const;
+  // Empty and emitting nothing: an update would change nothing.
+  bool IsIdle() const;
   void SetPosition(vec2 point);
   // Both emitters stop emitting (interval and timer 0); their particles live on.
   void Stop();

@@ -79,9 +79,12 @@ bool cRoad::Read(qel::cByteReader& reader, int) {
   }
   m_pData->ClearNodes();
   for (int i = 0; i < iCount; ++i) {
-    const float x = reader.ReadFloat();
-    const float y = reader.ReadFloat();
-    m_pData->AddNode({x, y});
+    const vec2 node{reader.ReadFloat(), reader.ReadFloat()};
+    if (!IsFinite(node)) {
+      qel::LogWarning(kSender, "Road record: node %i is not at a finite position", i);
+      return false;
+    }
+    m_pData->AddNode(node);
   }
   MoveToLayerRead(reader.ReadInt32());
   return true;

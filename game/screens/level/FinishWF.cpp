@@ -16,6 +16,7 @@
 #include "game/screens/ClickControl.h"
 #include "game/screens/ControlName.h"
 #include "game/screens/EscapeWF.h"
+#include "game/shell/LevelResults.h"
 #include "game/shell/Middle.h"
 #include "game/shell/ProfileValue.h"
 #include "engine/platform/api/Keys.h"
@@ -128,8 +129,9 @@ void cFinishWF::OnShow() {
   s.m_Buildings.Reset(0);
   s.m_Buildings.SetSpeed(kBuildingsSpeed);
   s.m_Buildings.SetTarget(g_pLevel ? g_pLevel->GetBuildCount() : 0);
+  // The player's running total of level scores stops at its limit instead of wrapping.
   cProfileValue total = GetProfileValue("score");
-  total.SetInt(total.AsInt() + iScore);
+  total.SetUInt(AddCapped(total.AsUInt(), static_cast<unsigned int>(std::max(iScore, 0))));
   CountInOneSecond(s.m_Score, iScore);
   std::string sVars = IsRelax() ? "" : qel::GetLocaleString("finishTime") + "\n";
   sVars += qel::GetLocaleString("finishResources") + "\n" + qel::GetLocaleString("finishBuilds");

@@ -14,6 +14,7 @@
 #include "game/screens/ControlName.h"
 #include "game/screens/MessageBoxWF.h"
 #include "game/screens/map/MapWidget.h"
+#include "game/shell/LevelResults.h"
 #include "game/shell/Middle.h"
 #include "game/shell/ProfileValue.h"
 #include "engine/util/MathConstants.h"
@@ -64,7 +65,7 @@ void PlaceArrow(qel::cCtrl* pArrow, const cMapWF::tArrow& arrow) {
 void OnClicked(const qel::cWindow* pWindow, uint32_t uControl) {
   if (!g_pMiddle) return;
   if (IsControl(pWindow, uControl, "play"))
-    g_pMiddle->SwitchWidget("level", kMapWidgetName);
+    g_pMiddle->PlayCurrentLevel(kMapWidgetName);
   else if (IsControl(pWindow, uControl, "back"))
     g_pMiddle->SwitchWidget("menu", kMapWidgetName);
   else if (IsControl(pWindow, uControl, "shop0"))
@@ -102,7 +103,7 @@ void cMapWF::Refresh(qel::cWindow* pWindow) {
     ShowHint(true, false);
     qel::PlaySoundOnce("respawn");
   } else if (bHint && !GetProfileValue("wasShopFirstTimeBuying").AsBool() &&
-             GetProfileValue("total_stars").AsInt() >= kShopHintStars) {
+             GetTotalStars() >= kShopHintStars) {
     TakeFirstTime("wasShopFirstTimeBuying");
     m_pHintText->SetText(qel::GetLocaleString("wasShopFirstTimeBuying"), 0);
     ShowHint(true, true);

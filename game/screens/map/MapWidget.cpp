@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/gui/Ctrl.h"
 #include "engine/gui/FindControl.h"
@@ -40,6 +41,10 @@ const char* MapSource() {
   return IsExtra() ? "{StaticPath}/level/mapExtra.lvl" : "{StaticPath}/level/map.lvl";
 }
 qel::cByteReader* MapBuffer() { return g_pMiddle ? g_pMiddle->GetCurMapBuffer() : nullptr; }
+// A point whose level no file brought stays locked whatever the profile says: it would be won at its
+// first recount, having no task. A file that came but is damaged leaves the point open, and its
+// start is refused with a notice.
+bool HasLevelFile(const std::string& sName) { return g_pMiddle && g_pMiddle->HasLevel(sName); }
 
 // The point's state when it is the highest level reached or one before it.
 int StateOnChain(const std::string& sName, const std::string& sMax, const std::string& sLast,
@@ -63,6 +68,11 @@ cMapWidget::cMapWidget() : cBaseWidget(kMapWidgetName) {
   SetSceneSize(kMapWidth, kMapHeight);
   SetEdgeMargins(kEdgeMargin, kEdgeMargin, 0.0f, 0.0f);
   UpdateZoom();
+  // The editor picks the level points and what lies over them; the ground and the sky stay put.
+  for (int i = 0; i < kSceneLayerCount; ++i) {
+    SetLayerFrozen(i, i < kUnitLayer);
+    SetLayerHidden(i, i > kUnitLayer);
+  }
 }
 
 cMapWidget::~cMapWidget() {
@@ -160,10 +170,36 @@ void cMapWidget::UpdateZoom() {
   SetZoom(1.0f);
 }
 
+const cObject* cMapWidget::NearestPoint(const std::string& sName) const {
+  const cObject* pNearest = nullptr;
+  for (const cObject* p : GetPoints()) {
+    if (p->GetName() <= sName && (!pNearest || p->GetName() > pNearest->GetName())) pNearest = p;
+  }
+  return pNearest ? pNearest : GetFirstPoint();
+}
+
+void cMapWidget::RepairLevelNames(std::string& sMax, std::string& sCur) const {
+  const auto Repair = [&](const std::string& sKey, std::string& sName, const cObject* pTo) {
+    if (!pTo || pTo->GetName() == sName) return;
+    qel::LogWarning(kSender, "Profile value %s names no level open on the map: repaired to '%s'",
+                    qel::Format("%s '%s'", sKey, sName), pTo->GetName());
+    sName = pTo->GetName();
+    GetProfileValue(sKey).SetString(sName);
+  };
+  if (!sMax.empty() && !FindPoint(sMax)) Repair(Key("max_level"), sMax, NearestPoint(sMax));
+  if (sCur.empty() || sMax.empty()) return;
+  if (!FindPoint(sCur) || IsLevelLocked(sCur)) Repair(Key("cur_level"), sCur, FindPoint(sMax));
+}
+
+bool cMapWidget::RaisesTheHighest(const std::string& sName, const std::string& sMax) const {
+  return IsLevelBefore(sMax, sName) && !IsLevelBefore(sName, sMax) && sName > sMax;
+}
+
 void cMapWidget::Refresh() {
   std::string sMax = GetProfileValue(Key("max_level")).AsString();
   std::string sCur = GetProfileValue(Key("cur_level")).AsString();
-  const std::string sStars = qel::Format("%i", GetProfileValue("total_stars").AsInt());
+  RepairLevelNames(sMax, sCur);
+  const std::string sStars = qel::Format("%i", GetTotalStars());
   for (const char* pWindow : kStarWindows) {
     if (qel::cCtrl* pLabel = FindControl(pWindow, "text_total_stars", false)) pLabel->SetText(sStars, 0);
   }
@@ -178,9 +214,9 @@ void cMapWidget::Refresh() {
     if (const cObject* pFirst = GetFirstPoint()) sMax = sCur = pFirst->GetName();
   } else if (!sLast.empty() && !bGameOver) {
     const std::string sNext = GetNextLevelName(sLast);
-    if (!sNext.empty()) {
+    if (HasLevelFile(sNext)) {
       sCur = sNext;
-      if (IsLevelBefore(sMax, sNext)) sMax = sNext;
+      if (RaisesTheHighest(sNext, sMax)) sMax = sNext;
     }
   }
   if (!sCur.empty()) GetProfileValue(Key("cur_level")).SetString(sCur);
@@ -205,6 +241,7 @@ void cMapWidget::ColourPoints(const std::string& sMax, const std::string& sCur, 
   int iSteps = GetObjectCount();
   for (cObject* p = FindPoint(sMax); p && iSteps-- >= 0; p = GetPrevPoint(p)) {
     const std::string& sName = p->GetName();
+    if (!HasLevelFile(sName)) continue;  // locked above, and nothing of it is asked of the profile
     p->SetState(StateOnChain(sName, sMax, sLast, bFirstTime));
     auto* pPoint = dynamic_cast<cMapPoint*>(p);
     if (!pPoint) continue;  // the tag named some other object: it keeps its own look

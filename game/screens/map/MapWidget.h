@@ -60,6 +60,8 @@ class cMapWidget : public cBaseWidget {
   int OnLeavePlay() override;
   int OnObjectClick(cObject* pObject) override;
   int OnEditorEvent(int iEvent, tMessageParam param) override;
+  // The map's palette, its water and its save (MapEditor.cpp).
+  int OnEditorCommand(int iType, const std::string& sCommand, int iIndex) override;
 
   cSpriteFlight& GetStarFlight() { return m_StarFlight; }
   float GetDoubleClickTime() const { return m_fDoubleClick; }
@@ -71,7 +73,22 @@ class cMapWidget : public cBaseWidget {
                     bool bFirstTime);
   void ColourDestroyedSpots();
   void NumberPoints();
+  // The level lies after the highest one reached: after it on the chain and not also before it (on
+  // a chain that loops back on itself each point lies before every other), and not below it as
+  // IsLevelLocked compares names. The highest level reached is never lowered.
+  bool RaisesTheHighest(const std::string& sName, const std::string& sMax) const;
+  // The point a stored level name that names none stands for: the one of the highest name below
+  // it (the levels it unlocks, as IsLevelLocked compares), else the first point.
+  const cObject* NearestPoint(const std::string& sName) const;
+  // A highest or current level of the profile that names no point of the map is repaired to the
+  // nearest point, logged once (the profile keeps the repair); a current level beyond the highest
+  // one becomes the highest.
+  void RepairLevelNames(std::string& sMax, std::string& sCur) const;
   void CloseDoubleClick();
+  // Water on layer 1 over the whole map, a tile every 256 units.
+  void FillWithWater();
+  // The map into the campaign's map buffer and its file; a failure is shown.
+  void SaveMapFile();
 
   cSpriteFlight m_StarFlight;
   float m_fDoubleClick = 0.0f;        // seconds left for a second click

@@ -17,6 +17,7 @@
 #include "game/screens/ControlName.h"
 #include "game/screens/EscapeWF.h"
 #include "game/screens/ScreenPause.h"
+#include "game/shell/LevelResults.h"
 #include "game/shell/MessageBoxStyle.h"
 #include "game/shell/Middle.h"
 #include "game/shell/Player.h"
@@ -54,8 +55,8 @@ void ShowItemHint(const qel::cWindow* pWindow, int i, bool bShow) {
     if (qel::cCtrl* pCtrl = ItemControl(pWindow, pPrefix, i)) pCtrl->Show(bShow);
 }
 
-void ShowStars(const qel::cWindow* pWindow, unsigned int uStars) {
-  const std::string sStars = qel::Format("%i", static_cast<int>(uStars));
+void ShowStars(const qel::cWindow* pWindow, int iStars) {
+  const std::string sStars = qel::Format("%i", iStars);
   for (const std::string& sWindow : {std::string("map"), pWindow->GetName()})
     if (qel::cCtrl* pLabel = FindControl(sWindow, "text_total_stars", true)) pLabel->SetText(sStars, 0);
 }
@@ -93,7 +94,7 @@ void cShopPXWF::RefreshItems(qel::cWindow* pWindow, int i) {
   const bool bBought = GetProfileValue(Item("btBuyItem", i)).AsString() == kBought;
   pBuy->Show(!bBought);
   pIcon->Show(bBought);
-  if (!bBought) pBuy->Enable(GetProfileValue("total_stars").AsInt() >= Price(pPrice));
+  if (!bBought) pBuy->Enable(GetTotalStars() >= Price(pPrice));
 }
 
 void cShopPXWF::BuyItem(qel::cWindow* pWindow, uint32_t uControl) {
@@ -103,18 +104,18 @@ void cShopPXWF::BuyItem(qel::cWindow* pWindow, uint32_t uControl) {
     qel::cCtrl* pPrice = ItemControl(pWindow, "price_stars", i);
     if (!pPrice) return;
     const int iPrice = Price(pPrice);
-    const unsigned int uStars = GetProfileValue("total_stars").AsUInt();
+    const int iStars = GetTotalStars();
     // A negative price in a layout pays nothing out.
-    if (iPrice > 0 && uStars < static_cast<unsigned int>(iPrice)) {
+    if (iPrice > 0 && iStars < iPrice) {
       if (g_pMiddle)
         g_pMiddle->ShowMessageBox(kNotEnoughStars, qel::GetLocaleString("ErrorNotEnoughStartToBuyItem"),
                                   pWindow->GetName(), nullptr);
       return;
     }
-    const unsigned int uLeft = iPrice > 0 ? uStars - static_cast<unsigned int>(iPrice) : uStars;
-    GetProfileValue("total_stars").SetUInt(uLeft);
+    const int iLeft = iPrice > 0 ? iStars - iPrice : iStars;
+    GetProfileValue("total_stars").SetUInt(static_cast<unsigned int>(iLeft));
     GetProfileValue(Item("btBuyItem", i)).SetString(kBought);
-    ShowStars(pWindow, uLeft);
+    ShowStars(pWindow, iLeft);
     pBuy->Show(false);
     if (qel::cCtrl* pIcon = ItemControl(pWindow, "purchased_ico", i)) pIcon->Show(true);
     if (cPlayer* pPlayer = g_pMiddle ? g_pMiddle->GetProfiles().GetActivePlayer() : nullptr) pPlayer->Save();
@@ -128,7 +129,7 @@ int cShopPXWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, u
     switch (iMessage) {
       case qel::kMsgShown:
         RaiseScreenPause();
-        ShowStars(pWindow, GetProfileValue("total_stars").AsUInt());
+        ShowStars(pWindow, GetTotalStars());
         for (int i = 0; i < kShopItemCount; ++i) ShowItemHint(pWindow, i, false);
         for (int i = 0; i < kShopItemCount; ++i) RefreshItems(pWindow, i);
         break;

@@ -52,8 +52,9 @@ class cGameProcess {
   }
   // Later starts run with $XDG_DATA_HOME at the folder.
   void SetDataHome(const std::string& sFolder) { m_sDataHome = sFolder; }
-  // Later starts run this copy of the game's binary.
+  // Later starts run this copy of the game's binary, with these command-line arguments.
   void SetExecutable(const std::string& sPath) { m_sExe = sPath; }
+  void SetArguments(const std::vector<std::string>& vArguments) { m_vArguments = vArguments; }
 
   // Starts the binary with the extra variables ("NAME=value", replacing one of the home's; a bare
   // "NAME" leaves that variable out).
@@ -95,9 +96,13 @@ class cGameProcess {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, m_sStderr.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
-    std::string sExe = m_sExe;
-    char* argv[] = {sExe.data(), nullptr};
-    const int iError = posix_spawn(&m_iPid, sExe.c_str(), &actions, nullptr, argv, vEnvPointers.data());
+    std::vector<std::string> vArgs = {m_sExe};
+    vArgs.insert(vArgs.end(), m_vArguments.begin(), m_vArguments.end());
+    std::vector<char*> vArgPointers;
+    for (std::string& sArg : vArgs) vArgPointers.push_back(sArg.data());
+    vArgPointers.push_back(nullptr);
+    const int iError =
+        posix_spawn(&m_iPid, m_sExe.c_str(), &actions, nullptr, vArgPointers.data(), vEnvPointers.data());
     posix_spawn_file_actions_destroy(&actions);
     if (iError != 0) m_iPid = -1;
     return m_iPid > 0;
@@ -157,6 +162,7 @@ class cGameProcess {
   const cTempFolder& m_Home;
   std::string m_sDataHome;
   std::string m_sExe = BRIMWALD_EXE;
+  std::vector<std::string> m_vArguments;
   pid_t m_iPid = -1;
   int m_iEndSignal = 0;
   std::string m_sStderr;

@@ -138,10 +138,11 @@ class cRealWindowGame {
   cRealWindowGame(const cTempFolder& home, int iWidth, int iHeight)
       : m_Home(home), m_Screen(iWidth, iHeight, home / "xvfb.txt"), m_Game(home) {}
 
-  // Starts the game on the screen.
-  bool Start() {
-    return !m_Screen.GetDisplay().empty() &&
-           m_Game.Start({"DISPLAY=" + m_Screen.GetDisplay(), "SDL_VIDEODRIVER=x11"});
+  // Starts the game on the screen, with the extra variables ("NAME=value").
+  bool Start(const std::vector<std::string>& vExtra = {}) {
+    std::vector<std::string> vVars = {"DISPLAY=" + m_Screen.GetDisplay(), "SDL_VIDEODRIVER=x11"};
+    vVars.insert(vVars.end(), vExtra.begin(), vExtra.end());
+    return !m_Screen.GetDisplay().empty() && m_Game.Start(vVars);
   }
   cGameProcess& Game() { return m_Game; }
   const cXScreen& Screen() const { return m_Screen; }
@@ -257,6 +258,33 @@ class cRealWindowGame {
                                  std::filesystem::copy_options::overwrite_existing, error);
     }
     return sFile;
+  }
+
+  // How many pixels of the screen's square of that half side round the point pass the test (red,
+  // green, blue 0..255).
+  template <class tTest>
+  int CountPixels(tWindowPoint centre, int iHalfSide, tTest test) {
+    const std::string sSquare = m_Home / "square.rgb";
+    const int iSide = 2 * iHalfSide;
+    const std::string sGeometry = std::to_string(iSide) + "x" + std::to_string(iSide) + "+" +
+                                  std::to_string(std::max(centre.m_iX - iHalfSide, 0)) + "+" +
+                                  std::to_string(std::max(centre.m_iY - iHalfSide, 0));
+    EXPECT_TRUE(X({"import", "-window", "root", "-crop", sGeometry, "-depth", "8", "rgb:" + sSquare}));
+    const std::string sPixels = ReadWholeFile(sSquare);
+    int iCount = 0;
+    for (size_t i = 0; i + 2 < sPixels.size(); i += 3) {
+      const auto* pPixel = reinterpret_cast<const unsigned char*>(sPixels.data()) + i;
+      iCount += test(pPixel[0], pPixel[1], pPixel[2]) ? 1 : 0;
+    }
+    return iCount;
+  }
+
+  // The whole screen as rows of 8-bit RGB pixels from the top; empty when it cannot be taken.
+  std::vector<uint8_t> ScreenPixels() {
+    const std::string sFile = m_Home / "screen.rgb";
+    if (!X({"import", "-window", "root", "-depth", "8", "rgb:" + sFile})) return {};
+    const std::string sPixels = ReadWholeFile(sFile);
+    return {sPixels.begin(), sPixels.end()};
   }
 
   // The rightmost light pixel (every channel above 200) of the screen's row through the point left

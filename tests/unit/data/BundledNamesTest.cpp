@@ -43,12 +43,54 @@ struct tNameSeries {
   int m_iLast;
 };
 constexpr tNameSeries kSoundSeries[] = {
-    {"level_done%i", 1, 3},        // the results by the stars earned
-    {"level_finish_joy%i", 0, 3},  // the cheer when a level is won
-    {"explosion%i", 0, 2},
-    {"salute_quiet%i", 0, 2},      // the finish's rockets
-    {"meteor_fall%i", 0, 3},
-    {"meteor_explosion%i", 0, 3},
+    {"level_done%i", 1, 3},                                  // the results by the stars earned
+    {"level_finish_joy%i", 0, 3},                            // the cheer when a level is won
+    {"explosion%i", 0, 2},        {"salute_quiet%i", 0, 2},  // the finish's rockets
+    {"meteor_fall%i", 0, 3},      {"meteor_explosion%i", 0, 3},
+    {"salute%i", 0, 2},                                   // a finished building's fireworks
+    {"man_joy%i", 0, 1},          {"woman_joy%i", 0, 1},  // a rescued man's or woman's joy
+    {"firefighter_out%i", 0, 1},  {"medic_out%i", 0, 1},  // the service units leaving their bases
+    {"marauder_out%i", 0, 1},                             // a marauder driven out of a building
+};
+constexpr tNameSeries kSpriteSeries[] = {
+    {"map_star%i", 0, 2},    // a map point's stars
+    {"map_select%i", 0, 1},  // its rings
+    {"map_water%i", 0, 1},   // the map's water layers
+};
+// Names the code numbers that are neither sounds nor sprite areas, or whose data comes with later work.
+const std::set<std::string> kOtherNumberedNames = {
+    "credits%i",
+    "x%i",  // texts: the credits' lines, read up to an absent one
+    "star%i",
+    "line%i",
+    "bonus%i",
+    "btBuyItem%i",
+    "freeze%i",
+    "hide%i",  // controls of the layouts
+    "bonus_item_coeff%i",
+    "bonus_group_coeff%i",  // the shop's coefficients, globals of the script
+    "loading_image%i",
+    "_background%i",
+    "_%i",            // textures read up to the first one missing
+    "node_person%i",  // a person's way points, read up to the first one missing
+    "rescuedog_run%i",
+    "rescuedog%i",  // the rescue dog comes with the service units
+    "wait%i",       // an animal's own names of its idle animations, bound to its kind's sprites
+    "artconcept_%i",
+    "stickericon%i",
+    "nostickericon%i",
+    "persicon%i",
+    "persimage%i",  // the bonus content
+    "decor_barrier%i",
+    "decor_marsh%i",
+    "goaf_%i",
+    "swarm%i",
+    "sticker_%i",  // the level editor's palette cells, whose art comes with the objects
+    "map_bridge%i",
+    "map_cloud%i",
+    "map_tree%i",  // the map editor's
+    "menu_layer%i",
+    "menu_man%i",  // the menu scene editor's
 };
 
 // Names whose data comes with the work on the world map and the achievements.
@@ -101,6 +143,24 @@ void AddSeries(std::set<std::string>& names, const tNameSeries& series) {
   for (int i = series.m_iFirst; i <= series.m_iLast; ++i) names.insert(qel::Format(series.m_pFormat, i));
 }
 
+// The stems of names that the code makes from a stem and a number, each as "stem%i": format texts,
+// stems joined to a number, and the stems that the players of variants complete with one (a salute's
+// rockets, the meteors' sounds).
+std::set<std::string> NumberedStems(const std::string& sCode) {
+  std::set<std::string> stems;
+  const auto add = [&](const char* pPattern, const char* pSuffix) {
+    const std::regex pattern(pPattern);
+    for (auto it = std::sregex_iterator(sCode.begin(), sCode.end(), pattern); it != std::sregex_iterator();
+         ++it)
+      stems.insert((*it)[1].str() + pSuffix);
+  };
+  add("\"([a-z_]+%i)\"", "");
+  add("\"([a-z_]+)\" \\+ std::to_string\\(", "%i");
+  add("PlayVariant\\(\"([a-z_]+)\"\\)", "%i");
+  add("AddSalute\\([^;]*\"([a-z_]+)\"", "%i");
+  return stems;
+}
+
 bool HasSprite(const std::string& sName) { return GetSpriteAreas().GetSpriteInfoEx(sName, false).m_iFrameCount > 0; }
 bool HasSound(const std::string& sName) { return qel::g_pSoundManager->FindSoundBuffer(sName) != 0; }
 bool HasText(const std::string& sKey) { return !qel::GetLocaleString(sKey).empty(); }
@@ -144,11 +204,25 @@ TEST_F(BundledNames, EverySoundTheCodeNamesIsInTheData) {
   EXPECT_EQ(Missing(sounds, HasSound), "");
 }
 
+// A stem the code numbers is listed with the numbers it takes, so that the data check covers them (or
+// is named as no sound or sprite): a new one fails here until it is.
+TEST_F(BundledNames, EveryNameTheCodeNumbersIsChecked) {
+  std::set<std::string> listed = kOtherNumberedNames;
+  for (const tNameSeries& series : kSoundSeries) listed.insert(series.m_pFormat);
+  for (const tNameSeries& series : kSpriteSeries) listed.insert(series.m_pFormat);
+  std::string sUnlisted;
+  for (const std::string& sStem : NumberedStems(Code()))
+    if (!listed.contains(sStem)) sUnlisted += sStem + "\n";
+  EXPECT_EQ(sUnlisted, "");
+}
+
 TEST_F(BundledNames, EverySpriteTheCodeNamesIsInTheData) {
   const std::string sCode = Code();
-  const std::set<std::string> sprites =
+  std::set<std::string> sprites =
       Collect(sCode, {"AddSprite\\([^,()]+, \"([^\"]+)\"", "\\bk\\w*(?:Sprite|Area)\\w* = \"([^\"]+)\"",
-                      "GetSpriteInfoEx\\(\"([^\"]+)\"", "\\.Set\\(\"([^\"]+)\", cFrameAnim", "Flight\\(\\)\\.Start\\(\"([^\"]+)\""});
+                      "GetSpriteInfoEx\\(\"([^\"]+)\"", "\\.Set\\(\"([^\"]+)\", cFrameAnim",
+                      "Flight\\(\\)\\.Start\\(\"([^\"]+)\""});
+  for (const tNameSeries& series : kSpriteSeries) AddSeries(sprites, series);
   EXPECT_EQ(Missing(sprites, HasSprite), "");
 }
 

@@ -110,6 +110,34 @@ TEST_F(GuiFixture, ClickOnAModalWindowsEmptyAreaIsTaken) {
   for (const tReceived& received : Take()) EXPECT_EQ(received.m_sWindow, "dialog");
 }
 
+// A window that took the pointer's moves leaves: the window behind sees the pointer where it stands,
+// so a click that follows without a move reaches the control under it. A modal one's windows
+// behind are told to look at the pointer themselves.
+TEST_F(GuiFixture, TheWindowsCoveredSeeThePointerAgainWhenTheOneInFrontLeaves) {
+  AddWindow("back");
+  AddWindow("front", 1);
+  m_GUI.ShowWindow("back");
+  m_GUI.ShowWindow("front");
+  Take();
+  EXPECT_TRUE(m_GUI.OnMouseMove(100, 200));
+  const tReceivedLog vMoved = Take();
+  ASSERT_EQ(vMoved.size(), 1u);
+  EXPECT_EQ(vMoved[0].m_sWindow, "front");
+  m_GUI.RemoveWindow("front");
+  EXPECT_EQ(Take(), (tReceivedLog{{"front", kMsgResetFocus, 0, 0},
+                                  {"front", kMsgRemoved, 0, 0},
+                                  {"back", kMsgMouseMove, 0, vMoved[0].m_uData}}));
+
+  AddWindow("dialog")->SetModal(true);
+  m_GUI.ShowWindow("dialog");
+  Take();
+  m_GUI.RemoveWindow("dialog");
+  EXPECT_EQ(Take(), (tReceivedLog{{"dialog", kMsgResetFocus, 0, 0},
+                                  {"back", kMsgUpdateCursor, 0, 0},
+                                  {"back", kMsgMouseMove, 0, vMoved[0].m_uData},
+                                  {"dialog", kMsgRemoved, 0, 0}}));
+}
+
 // Posts a follow-up the first time it gets a message of its own.
 class cPostingFunction : public cRecordingFunction {
  public:

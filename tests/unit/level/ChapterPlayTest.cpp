@@ -1,13 +1,19 @@
-// The first chapter's levels played from the bundled data by a simple scripted player on the game
+// The shipped levels played from the bundled data by a simple scripted player on the game
 // started over the null platform, one look over the level each frame. Every level must load with no
 // warning in the log and be won within its time; each prints its time, stars, score and orders.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "engine/render/Texture.h"
+#include "game/level/TaskLines.h"
+#include "game/objects/ObjectTypes.h"
+#include "game/objects/items/Item.h"
 #include "game/scene/SpriteAreas.h"
+#include "game/screens/ClickControl.h"
+#include "game/screens/EscapeWF.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/unit/screens/GameScreensFixture.h"
 
@@ -34,7 +40,8 @@ class ChapterPlay : public GameScreensFixture, public ::testing::WithParamInterf
     std::string sLines;
     const auto& vLines = (*m_pLog)->m_vLines;
     for (size_t i = m_iFirstLine; i < vLines.size(); ++i)
-      if (vLines[i].m_sColour != qel::kLogInfo) sLines += vLines[i].m_sSender + ": " + vLines[i].m_sText + "\n";
+      if (vLines[i].m_sColour != qel::kLogInfo)
+        sLines += vLines[i].m_sSender + ": " + vLines[i].m_sText + "\n";
     return sLines;
   }
 
@@ -48,6 +55,7 @@ TEST_P(ChapterPlay, TheScriptedPlayerWinsTheLevelInTime) {
   ASSERT_EQ(g_pLevel->GetLevelName(), sName);
   EXPECT_EQ(LevelWarnings(), "");
   ASSERT_GT(g_pLevel->GetTaskCount(), 0);
+  EXPECT_LE(g_pLevel->GetTaskCount(), kTaskLineCount);  // the level window shows no more
   const float fMaxTime = g_pLevel->GetTimeLimit() * kThreeStarShare;
   const int iMaxFrames = static_cast<int>((fMaxTime + 10.0f) * 30.0f);
   for (int i = 0; i < iMaxFrames && (g_pLevel->GetFinishFlags() & kFinishedBit) == 0; ++i) {
@@ -55,7 +63,8 @@ TEST_P(ChapterPlay, TheScriptedPlayerWinsTheLevelInTime) {
     Step();
   }
   std::printf("level %s | time %6.1f s of %4.0f | stars %i | score %5i | orders %2i\n", sName.c_str(),
-              g_pLevel->GetTime(), fMaxTime, g_pLevel->GetStars(), g_pLevel->GetScore(), m_Player.GetOrders());
+              g_pLevel->GetTime(), fMaxTime, g_pLevel->GetStars(), g_pLevel->GetScore(),
+              m_Player.GetOrders());
   ASSERT_NE(g_pLevel->GetFinishFlags() & kFinishedBit, 0) << "not finished";
   EXPECT_FALSE(g_pLevel->IsLost());
   EXPECT_LE(g_pLevel->GetTime(), fMaxTime);
@@ -72,9 +81,10 @@ TEST_P(ChapterPlay, TheBuildingsTheLevelMayPutUpAreLoadedWithIt) {
 
 // Every object lies on the screen below the stock bar and clear of the task panel in its corner.
 TEST_P(ChapterPlay, EveryObjectLiesClearOfTheInterface) {
-  constexpr rect kScreen{0.0f, 0.0f, 1366.0f, 696.0f};   // below the stock bar
+  constexpr rect kScreen{0.0f, 0.0f, 1366.0f, 696.0f};  // below the stock bar
   constexpr rect kTaskPanel{906.0f, 556.0f, 460.0f, 212.0f};
   for (cObject* pObject : g_pLevel->FindObjectsByKind(kGameObjectTypeId, -1)) {
+    if (pObject->GetType() == kTypePlane) continue;  // flies in from off the screen
     const rect frame = pObject->GetFrameRect();
     const std::string sWhat = pObject->GetKind() + " at " + std::to_string(pObject->GetPosition().x);
     EXPECT_GE(frame.x, kScreen.x) << sWhat;
@@ -86,9 +96,80 @@ TEST_P(ChapterPlay, EveryObjectLiesClearOfTheInterface) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterPlay, ::testing::Range(0, kChapterLevels),
-                         [](const ::testing::TestParamInfo<int>& level) {
-                           return "Level" + std::to_string(kFirstLevelName + level.param);
-                         });
+std::string LevelTestName(const ::testing::TestParamInfo<int>& level) {
+  return "Level" + std::to_string(kFirstLevelName + level.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterPlay, ::testing::Range(0, kChapterLevels), LevelTestName);
+// The levels of the people in danger and the fire.
+INSTANTIATE_TEST_SUITE_P(PeopleAndFire, ChapterPlay, ::testing::Values(10, 12, 13, 14, 15, 16), LevelTestName);
+// The levels of night, cold, weather, disasters, machines and animals.
+INSTANTIATE_TEST_SUITE_P(Hazards, ChapterPlay, ::testing::Values(20, 21, 25, 26, 27, 29, 30), LevelTestName);
+// The levels of the planes and the trains.
+INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, ChapterPlay, ::testing::Values(41, 42, 45), LevelTestName);
+
+// What a player sees of a level at its start: the stock, the tasks as the level window words them and
+// how far each has come, the objects on it and the clock.
+std::string LevelAtStart() {
+  std::string sState = "stock";
+  for (int i = 0; i < g_pLevel->GetStock().GetCount(); ++i)
+    sState += " " + std::to_string(g_pLevel->GetStock().Get(i));
+  for (int i = 0; i < g_pLevel->GetTaskCount(); ++i) {
+    const cLevelTask& task = g_pLevel->GetTasks()[static_cast<size_t>(i)];
+    sState += "\n" + g_pLevel->GetTaskText(i) + " (" + std::to_string(task.m_iProgress) + " of " +
+              std::to_string(task.m_iTarget) + ")";
+  }
+  return sState + "\nobjects " + std::to_string(g_pLevel->GetObjectCount()) + ", time " +
+         std::to_string(g_pLevel->GetTime());
+}
+
+// Restart from the pause menu, after some play, brings the level back exactly as it first started.
+TEST_P(ChapterPlay, ARestartFromThePauseMenuStartsTheLevelAsTheFirstStart) {
+  constexpr int kPlayFrames = 20 * 30;
+  const std::string sFirst = LevelAtStart();
+  for (int i = 0; i < kPlayFrames; ++i) {
+    m_Player.PlaceOrders();
+    Step();
+  }
+  m_Garden.ShowWindow("escape", kLevelShowMode);
+  Step(kSettleFrames);
+  ASSERT_TRUE(GUI().IsWindowShown("escape"));
+  ASSERT_TRUE(ClickControl(Window("escape"), "btRestart"));
+  for (int i = 0; i < kSettleFrames && !GUI().IsWindowShown("messagebox"); ++i) Step();
+  ASSERT_TRUE(ClickControl(Window("messagebox"), "ok"));
+  Step(kSettleFrames);  // the box fades out, then its action runs
+  ASSERT_FALSE(GUI().IsWindowShown("messagebox"));
+  for (int i = 0; i < kLoadFrames && g_pLevel->GetMode() != kModePlay; ++i) Step();
+  EXPECT_EQ(LevelAtStart(), sFirst);
+}
+
+// The levels whose buildings put out goods batch after batch.
+class ChapterGoods : public ChapterPlay {};
+
+// Played on past its tasks, the level's produced goods come back batch after batch, and each batch
+// can be collected like the first.
+TEST_P(ChapterGoods, EveryBatchOfProducedGoodsIsCollected) {
+  constexpr int kPlayFrames = 150 * 30;  // two and a half minutes of play
+  constexpr int kBatches = 3;
+  g_pLevel->SetNoAutoFinish(true);
+  std::map<cItem*, int> mCollected;  // the produced goods: they lie hidden until their owner puts them out
+  for (cObject* pObject : g_pLevel->FindObjectsByType(kTypeItem, -1)) {
+    if (!static_cast<cItem*>(pObject)->IsPresent()) mCollected[static_cast<cItem*>(pObject)] = 0;
+  }
+  ASSERT_FALSE(mCollected.empty());
+  std::map<cItem*, bool> mWasPresent;
+  for (int i = 0; i < kPlayFrames; ++i) {
+    m_Player.PlaceOrders();
+    Step();
+    for (auto& [pItem, iCount] : mCollected) {
+      iCount += mWasPresent[pItem] && !pItem->IsPresent();
+      mWasPresent[pItem] = pItem->IsPresent();
+    }
+  }
+  for (const auto& [pItem, iCount] : mCollected)
+    EXPECT_GE(iCount, kBatches) << pItem->GetKind() << " at " << pItem->GetPosition().x;
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterGoods, ::testing::Values(5, 7), LevelTestName);
 
 }  // namespace

@@ -111,5 +111,29 @@ TEST_F(LevelSingleModeTest, ABusyUnitGivesItsNeedMoreHintAndNoOrder) {
   EXPECT_EQ(m_pLevel->GetWorkOrders().size(), 1u);
 }
 
+// Only a unit at home or standing idle is free for the click of the single mode; one walking home, even
+// empty-handed, is not.
+TEST_F(LevelSingleModeTest, OnlyAUnitInItsBaseOrIdleLetsTheOrderThrough) {
+  struct tCase {
+    int m_iState;
+    bool m_bCarrying;
+    bool m_bOrdered;
+  };
+  const tCase cases[] = {{kUnitInBase, false, true},    {kUnitIdle, false, true},
+                         {kUnitToBase, false, false},   {kUnitToBase, true, false},
+                         {kUnitToTarget, false, false}, {kUnitWorking, false, false}};
+  for (const tCase& c : cases) {
+    m_pLevel->CancelWorkOrders();
+    m_pHints->m_vHints.clear();
+    cTestUnit* pWorker = AddUnit(kTypeWorker, 4, c.m_iState);
+    if (c.m_bCarrying) pWorker->SetCarried({0, 10, 0, 0, 0}, kTypeItem);
+    cTypedObject* pTarget = AddTarget(0, kTypeWorker);
+    Click(pTarget);
+    EXPECT_EQ(m_pLevel->GetWorkOrders().size(), c.m_bOrdered ? 1u : 0u) << c.m_iState << " " << c.m_bCarrying;
+    EXPECT_EQ(m_pHints->m_vHints.empty(), c.m_bOrdered) << c.m_iState << " " << c.m_bCarrying;
+    pWorker->SetState(kUnitToTarget);  // busy from now on: the next case's unit is the only free one
+  }
+}
+
 }  // namespace
 }  // namespace qel::test

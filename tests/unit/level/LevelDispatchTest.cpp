@@ -162,5 +162,20 @@ TEST_F(LevelDispatchTest, NothingReadsACancelledOrderAfterwards) {
   EXPECT_EQ(pUnit->m_iOrderValue, 7);
 }
 
+// A target taken off the scene takes the orders no unit took with it, paid back; no unit is later
+// sent to it.
+TEST_F(LevelDispatchTest, AnObjectTakenOffTheSceneTakesItsWaitingOrdersWithItPaidBack) {
+  cTypedObject* pTarget = AddTarget(0, kTypeWorker);
+  pTarget->m_Price = {0, 2, 0, 0, 0};
+  m_pLevel->SetStock({0, 10, 0, 0, 0});
+  m_pLevel->AddWorkOrder(pTarget, 1, kTypeWorker);
+  m_pLevel->RemoveObject(pTarget);
+  EXPECT_TRUE(m_pLevel->GetWorkOrders().empty());
+  EXPECT_EQ(m_pLevel->GetStock(), (cResources{0, 10, 0, 0, 0}));
+  cTestUnit* pUnit = AddUnit(kTypeWorker, 2, kUnitInBase);
+  m_pLevel->Tick();
+  EXPECT_EQ(pUnit->m_pOrder, nullptr);
+}
+
 }  // namespace
 }  // namespace qel::test

@@ -84,13 +84,36 @@ TEST_F(LevelEventsTest, EscapeOpensThePauseMenu) {
   EXPECT_EQ(m_Garden.m_vShown.back(), "escape");
 }
 
-TEST_F(LevelEventsTest, OnlyALevelIndexBelowTheLevelCountStarts) {
+TEST_F(LevelEventsTest, OnlyALevelIndexBelowTheLevelCountWithALevelFileStarts) {
   EXPECT_FALSE(m_pLevel->StartLevel(70));
   EXPECT_FALSE(m_pLevel->StartLevel(-1));
+  EXPECT_FALSE(m_pLevel->StartLevel(3));  // no file brought it
+  EXPECT_EQ(m_Garden.GetLevelIndex(), 0);
+  PutEmptyLevel(3, "603");
   m_pLevel->SetNoOrderYet(false);
   EXPECT_TRUE(m_pLevel->StartLevel(3));
   EXPECT_EQ(m_Garden.GetLevelIndex(), 3);
   EXPECT_TRUE(m_pLevel->IsNoOrderYet());
+}
+
+// A level stream that cannot be read whole is not started: the scene is left empty, and the level
+// names no result in the profile. (An empty stream is a level without a file: see above.)
+TEST_F(LevelEventsTest, ALevelThatCannotBeReadWholeIsNotStarted) {
+  PutEmptyLevel(3, "603");
+  const std::vector<uint8_t> vWhole = m_Garden.GetLevelBuffer(3)->GetData();
+  const std::vector<std::vector<uint8_t>> vDamaged = {
+      {vWhole.begin(), vWhole.begin() + static_cast<long>(vWhole.size() / 2)},
+      std::vector<uint8_t>(32, 0)};
+  for (const std::vector<uint8_t>& vBytes : vDamaged) {
+    m_Garden.GetLevelBuffer(3)->GetData() = vBytes;
+    m_Log.Take();
+    EXPECT_FALSE(m_pLevel->StartLevel(3)) << vBytes.size();
+    EXPECT_EQ(m_pLevel->GetObjectCount(), 0) << vBytes.size();
+    EXPECT_NE(m_Log.Take().find("Level {StaticPath}/level/level003.lvl cannot be loaded: it is not started"),
+              std::string::npos)
+        << vBytes.size();
+  }
+  EXPECT_TRUE(GetProfileValue("levels").IsEmpty());
 }
 
 struct tSegmentCase {

@@ -69,6 +69,18 @@ TEST_F(LevelFinishTest, ALossShowsItsWindowAtOnceAndRunsNoCelebration) {
   EXPECT_EQ(StepsToResults(6.0f), -1);
 }
 
+TEST_F(LevelFinishTest, ALevelAlreadyWonIsNotLostByALateGameOver) {
+  Finish();
+  m_pLevel->GameOver("GameOver_TimerCure");
+  m_pLevel->Tick();
+  EXPECT_FALSE(m_pLevel->IsLost());
+  EXPECT_EQ(m_pLevel->GetGameOverText(), "");
+  EXPECT_FALSE(GetProfileValue("finish", "game_over").AsBool());
+  EXPECT_EQ(GetProfileValue("levels", "", "passes").AsUInt(), 1u);
+  EXPECT_EQ(StepsToResults(6.0f) > 0, true);
+  EXPECT_FALSE(Shown("game_over"));
+}
+
 TEST_F(LevelFinishTest, AReasonWithoutATextIsStillALoss) {
   m_pLevel->GameOver("GameOver_NoSuchText");
   m_pLevel->Tick();
@@ -120,7 +132,8 @@ struct tAchievementCase {
   std::vector<std::string> m_vAchievements;
 };
 
-class LevelAchievementTest : public LevelFinishTest, public ::testing::WithParamInterface<tAchievementCase> {};
+class LevelAchievementTest : public LevelFinishTest,
+                             public ::testing::WithParamInterface<tAchievementCase> {};
 
 TEST_P(LevelAchievementTest, AWinRaisesTheAchievementsOfItsLevel) {
   const tAchievementCase& c = GetParam();
@@ -131,13 +144,14 @@ TEST_P(LevelAchievementTest, AWinRaisesTheAchievementsOfItsLevel) {
   EXPECT_EQ(m_Garden.m_vAchievements, c.m_vAchievements);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, LevelAchievementTest,
-    testing::Values(tAchievementCase{"101", 0, {"achieve_022"}}, tAchievementCase{"101", 1, {}},
-                    tAchievementCase{"308", 0, {"achieve_010"}},
-                    // As many landings as nights, also none of either.
-                    tAchievementCase{"404", 0, {"achieve_030"}}, tAchievementCase{"401", 0, {"achieve_029"}},
-                    tAchievementCase{"102", 0, {}}));
+INSTANTIATE_TEST_SUITE_P(Levels, LevelAchievementTest,
+                         testing::Values(tAchievementCase{"101", 0, {"achieve_022"}},
+                                         tAchievementCase{"101", 1, {}},
+                                         tAchievementCase{"308", 0, {"achieve_010"}},
+                                         // As many landings as nights, also none of either.
+                                         tAchievementCase{"404", 0, {"achieve_030"}},
+                                         tAchievementCase{"401", 0, {"achieve_029"}},
+                                         tAchievementCase{"102", 0, {}}));
 
 class LevelRelaxTest : public ::testing::Test, public cLevelShell, public cLevelPlayFixture {
  protected:

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/ByteStream.h"
+#include "engine/util/PathValues.h"
 #include "game/objects/units/Man.h"
 #include "game/scene/road/Road.h"
 #include "game/scene/road/RoadGameData.h"
-#include "engine/util/PathValues.h"
-#include "game/startup/Garden.h"
 #include "game/shell/GameMode.h"
+#include "game/startup/Garden.h"
 #include "tests/support/LevelScene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -124,6 +125,18 @@ class cLevelShell {
     m_Garden.GetProfiles().Start(iGameMode);
   }
   ~cLevelShell() { g_sAppPath = m_sSavedAppPath; }
+
+  // Level buffer i holds the whole stream of a level without objects (the buffers are made first
+  // when the application object has none yet).
+  void PutEmptyLevel(int iIndex, const std::string& sName) {
+    if (!m_Garden.GetLevelBuffer(iIndex)) m_Garden.Init();
+    qel::cByteWriter writer;
+    writer.WriteInt32(kLevelVersion);
+    writer.WriteString(sName);
+    writer.WriteInt32(0);  // last object id
+    writer.WriteInt32(0);  // objects
+    m_Garden.GetLevelBuffer(iIndex)->GetData() = writer.GetData();
+  }
 
   cLogCapture m_Log;
   cTempFolder m_Folder;

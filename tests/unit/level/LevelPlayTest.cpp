@@ -16,6 +16,7 @@
 #include "game/objects/items/Item.h"
 #include "game/objects/units/Base.h"
 #include "game/objects/units/Worker.h"
+#include "game/scene/overlays/FloatingTexts.h"
 #include "game/scene/road/Road.h"
 #include "game/shell/SpriteAreaLua.h"
 #include "tests/unit/level/LevelPlayFixture.h"
@@ -180,6 +181,32 @@ TEST_F(LevelPlayTest, ATimedBonusMarksItsBuildingsUntilItRunsOut) {
   EXPECT_FALSE(pSawmill->HasBonusEffect());
   m_pLevel->StartBonus(7, "sticker1");  // the sticker has no timer
   EXPECT_FALSE(m_pLevel->IsBonusActive(7));
+}
+
+// A production bonus pays each building of its kind half of its yield (truncated) at 2.5, 5 and 7.5 s
+// of the production cycle, and floats the amount over it; a building not built yet gets nothing.
+TEST_F(LevelPlayTest, AProductionBonusPaysHalfTheBuildingsYieldThreeTimesACycle) {
+  struct tCase {
+    int m_iLevel;
+    int m_iExtra;  // wood each time
+  };
+  for (const tCase& c : {tCase{0, 5}, tCase{1, 7}, tCase{2, 10}, tCase{kBuildNotBuilt, 0}}) {
+    m_pLevel->Clear();
+    auto* pSawmill = Make<cBuild>(kTypeBuild, "sawmill", {260.0f, kRoadY});
+    pSawmill->SetLevel(c.m_iLevel);
+    pSawmill->ResetPrices();
+    m_pLevel->SetNoAutoFinish(true);
+    m_pLevel->Start();
+    m_pLevel->SetNoOrderYet(false);  // the cycle runs from the first order on
+    m_pLevel->StartBonus(2, "bonus_fast_wood");
+    const int iBefore = m_pLevel->GetStock().Get(kResourceWood);
+    for (int i = 0; i < 80; ++i) m_pLevel->Tick();  // 2.67 s: the first moment
+    EXPECT_EQ(m_pLevel->GetStock().Get(kResourceWood) - iBefore, c.m_iExtra) << "level " << c.m_iLevel;
+    // The texts of the case before have faded by then.
+    EXPECT_EQ(m_pLevel->GetFloatingTexts()->GetCount(), c.m_iExtra > 0 ? 1 : 0) << "level " << c.m_iLevel;
+    for (int i = 80; i < 9 * 30; ++i) m_pLevel->Tick();  // 9 s: the three moments, not the yield at 10 s
+    EXPECT_EQ(m_pLevel->GetStock().Get(kResourceWood) - iBefore, 3 * c.m_iExtra) << "level " << c.m_iLevel;
+  }
 }
 
 TEST_F(LevelPlayTest, AGoneItemComesBackOnceWhenRespawned) {

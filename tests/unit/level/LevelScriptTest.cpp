@@ -74,6 +74,35 @@ TEST_F(LevelScriptTest, GlobalsStayForTheNextLevelsScript) {
   EXPECT_FLOAT_EQ(m_pLevel->GetTimeLimit(), 45.0f);
 }
 
+// A runaway level script is stopped by the level limits: the level plays on its defaults with one
+// warning, nothing the script queued, and the next level's script finds the globals the earlier
+// scripts left.
+TEST_F(LevelScriptTest, ARunawayScriptLeavesTheLevelOnItsDefaults) {
+  Script("101", "start_wood = 3");
+  Script("102",
+         "max_time = 60 start_food = 9 AddTask('TaskFood', 4) AddTalkMessage(0, 'a', 'b') "
+         "while true do end");
+  Script("103", "s = 'x' AddTask('TaskWood', 2) while true do s = s .. s end");
+  Script("104", "max_time = 30");
+  m_pLevel->InitLevel("101");
+  for (const char* pRunaway : {"102", "103"}) {
+    m_Log.Take();
+    m_pLevel->InitLevel(pRunaway);
+    const std::string sLog = m_Log.Take();
+    EXPECT_NE(sLog.find("level" + std::string(pRunaway) + ".lua"), std::string::npos) << sLog;
+    EXPECT_NE(sLog.find("and was stopped: its values are not used"), std::string::npos) << sLog;
+    EXPECT_FLOAT_EQ(m_pLevel->GetTimeLimit(), 450.0f) << pRunaway;
+    EXPECT_TRUE(m_pLevel->GetStock().IsZero()) << pRunaway;
+    EXPECT_EQ(m_pLevel->GetMusicName(), "music1") << pRunaway;
+    EXPECT_EQ(m_pLevel->GetTaskCount(), 0) << pRunaway;
+    EXPECT_TRUE(m_pLevel->GetTalkLines().empty()) << pRunaway;
+    EXPECT_TRUE(GetLevelSetup().m_vTasks.empty()) << pRunaway;
+  }
+  m_pLevel->InitLevel("104");
+  EXPECT_EQ(m_pLevel->GetStock(), (cResources{0, 3, 0, 0, 0}));
+  EXPECT_FLOAT_EQ(m_pLevel->GetTimeLimit(), 45.0f);
+}
+
 struct tGrantCase {
   const char* m_pScript;
   int m_iGranted;

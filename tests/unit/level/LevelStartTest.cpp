@@ -2,6 +2,13 @@
 // their tags, the road nodes that sick and raiding units block, and the people to save.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "game/objects/buildings/Build.h"
+#include "game/objects/people/Crowd.h"
+#include "game/objects/places/Tap.h"
+#include "game/objects/vehicles/Helicopter.h"
 #include "tests/unit/level/LevelPlayFixture.h"
 
 namespace qel::test {
@@ -79,6 +86,116 @@ TEST_F(LevelStartTest, DecorationsGoUnderTheObjects) {
   cObject* pDecor = m_pLevel->CreateObject(kTypeDecor, 0);
   ASSERT_NE(pDecor, nullptr);
   EXPECT_EQ(pDecor->GetLayer(), 3);
+}
+
+// The crowd nodes of a group join the crowd of that group, made when there is none; its corners are
+// ordered by their names as numbers, unnamed ones named by their place; a crowd without corners goes.
+TEST_F(LevelStartTest, CrowdNodesMakeTheirGroupsCrowdWithItsCornersInOrder) {
+  const auto addNode = [this](const char* pTag, int iGroup, const char* pName, vec2 position) {
+    cObject* pNode = m_pLevel->CreateObject(kTypeNode, 0);
+    pNode->SetTag(pTag);
+    pNode->SetGroup(iGroup);
+    pNode->SetName(pName);
+    pNode->SetPosition(position.x, position.y);
+    return pNode;
+  };
+  cObject* pTen = addNode("crowd_bound", 5, "10", {300, 300});
+  cObject* pTwo = addNode("crowd_bound", 5, "2", {400, 300});
+  cObject* pOne = addNode("crowd_bound", 5, "1", {400, 400});
+  cObject* pCentre = addNode("crowd_center", 5, "", {350, 350});
+  cObject* pLonely = m_pLevel->CreateObject(kTypeCrowd, 0);
+  pLonely->SetGroup(9);
+  m_pLevel->Start();
+  m_pLevel->Tick();  // the crowd without corners is taken out
+  const tObjectList vCrowds = m_pLevel->FindObjectsByType(kTypeCrowd, -1);
+  ASSERT_EQ(vCrowds.size(), 1u);
+  const auto* pCrowd = static_cast<const cCrowd*>(vCrowds.front());
+  EXPECT_EQ(pCrowd, m_pLevel->GetCrowd());
+  EXPECT_EQ(pCrowd->GetGroup(), 5);
+  EXPECT_EQ(pCrowd->GetCorners(), (std::vector<cObject*>{pOne, pTwo, pTen}));
+  EXPECT_EQ(pCrowd->GetCentre(), pCentre);
+  EXPECT_TRUE(pCrowd->IsInArea({380, 320}));
+  EXPECT_FALSE(pCrowd->IsInArea({300, 400}));
+}
+
+}  // namespace
+}  // namespace qel::test
+
+namespace qel::test {
+namespace {
+
+class LevelVehicleStartTest : public ::testing::Test, public cLevelPlayFixture {
+ protected:
+  // An object of the type made by the level's factory (which adds it), standing on the node.
+  template <class tObject>
+  tObject* Make(int iType, int iNode) {
+    auto* pObject = static_cast<tObject*>(m_pLevel->CreateObject(iType, 0));
+    pObject->AddSprite("idle", "box");
+    pObject->SetAnimationKey("idle");  // units add their heading to an animation's name
+    pObject->SetPositionV(NodePosition(iNode));
+    return pObject;
+  }
+};
+
+TEST_F(LevelVehicleStartTest, AHelicopterBelongsToTheLastHeliportOverlappingIt) {
+  auto* pHelicopter = Make<cHelicopter>(kTypeHelicopter, 1);
+  Make<cBuild>(kTypeHeliport, 1);
+  auto* pLast = Make<cBuild>(kTypeHeliport, 1);
+  auto* pLonely = Make<cHelicopter>(kTypeHelicopter, 4);
+  Make<cBuild>(kTypeHeliport, 2);
+  m_pLevel->Start();
+  EXPECT_EQ(pHelicopter->GetHeliport(), pLast);
+  EXPECT_EQ(pLonely->GetHeliport(), nullptr);
+}
+
+TEST_F(LevelVehicleStartTest, VehiclesAndTheirBerthsAreNamedByACounterOfTheirClass) {
+  auto* pPort = Make<cGameObject>(kTypeSeaport, 1);
+  auto* pBerth = static_cast<cObject*>(m_pLevel->CreateObject(kTypeNode, 0));
+  pBerth->SetPositionV(NodePosition(1) + vec2{2.0f, 2.0f});
+  pPort->AttachChild(pBerth);
+  auto* pFar = static_cast<cObject*>(m_pLevel->CreateObject(kTypeNode, 0));
+  pFar->SetPositionV(NodePosition(1) + vec2{60.0f, 0.0f});
+  pPort->AttachChild(pFar);
+  auto* pBoat = Make<cMan>(kTypeBoat, 1);
+  auto* pSecond = Make<cMan>(kTypeBoat, 1);
+  pSecond->SetPositionV(NodePosition(1) + vec2{15.0f, 0.0f});
+  auto* pSecondBerth = static_cast<cObject*>(m_pLevel->CreateObject(kTypeNode, 0));
+  pSecondBerth->SetPositionV(NodePosition(1) + vec2{17.0f, 2.0f});
+  pPort->AttachChild(pSecondBerth);
+  auto* pNoBase = Make<cMan>(kTypeBoat, 3);
+  pNoBase->SetName("own");
+  auto* pDog = Make<cMan>(kTypeRescueDog, 3);
+  m_pLevel->Start();
+  EXPECT_EQ(pBoat->GetBase(), pPort);
+  EXPECT_EQ(pBoat->GetName(), "1");
+  EXPECT_EQ(pBerth->GetName(), "1");
+  EXPECT_EQ(pSecond->GetName(), "2");
+  EXPECT_EQ(pSecondBerth->GetName(), "2");
+  EXPECT_EQ(pFar->GetName(), "");
+  EXPECT_EQ(pNoBase->GetName(), "own");
+  EXPECT_EQ(pDog->GetName(), "");
+}
+
+class LevelTapTest : public LevelVehicleStartTest, public cLevelShell {};
+
+TEST_F(LevelTapTest, TheLastTapOfTheLevelEarnsItsAchievement) {
+  m_pLevel->InitLevel("604");
+  m_pLevel->SetMode(kModePlay);
+  std::vector<cTap*> vTaps;
+  for (int iNode : {1, 3}) {
+    auto* pTap = Make<cTap>(kTypeTap, iNode);
+    pTap->SetKind("");
+    vTaps.push_back(pTap);
+  }
+  const auto closeTap = [](cTap* pTap) {
+    for (int i = 0; i < 200 && pTap->GetState() == kTapOpen; ++i) pTap->UpdateTimer(kFixedStep);
+  };
+  m_Garden.m_vAchievements.clear();
+  closeTap(vTaps[0]);
+  EXPECT_EQ(m_Garden.m_vAchievements, std::vector<std::string>{"achieve_006"});
+  closeTap(vTaps[1]);
+  EXPECT_EQ(m_Garden.m_vAchievements,
+            (std::vector<std::string>{"achieve_006", "achieve_006", "achieve_601"}));
 }
 
 }  // namespace

@@ -7,23 +7,11 @@
 #include "game/objects/buildings/Build.h"
 #include "game/objects/units/Base.h"
 #include "game/objects/units/Man.h"
+#include "game/objects/units/Raider.h"
 #include "tests/unit/objects/FakeLevel.h"
 
 namespace qel::test {
 namespace {
-
-class cTestMarauder : public cMan {
- public:
-  using cMan::cMan;
-  int GetType() const override { return kTypeMarauder; }
-  bool IsKindOf(int iType) const override { return iType == kTypeMarauder || cMan::IsKindOf(iType); }
-};
-
-std::vector<cBuild*> g_vRaided;
-bool RecordRaid(cMan&, cBuild& building) {
-  g_vRaided.push_back(&building);
-  return true;
-}
 
 class BaseTest : public cObjectLevelTest {
  protected:
@@ -32,10 +20,8 @@ class BaseTest : public cObjectLevelTest {
     m_Sprites.DefineArea("icon_head", {20, 30});
     m_Sprites.DefineArea("body", {20, 40});
     m_Sprites.DefineArea("house0", {80, 80});
-    g_vRaided.clear();
-    SetDenRaid(&RecordRaid);
+    m_Sprites.DefineArea("maroder_idle0", {30, 40});
   }
-  ~BaseTest() override { SetDenRaid(nullptr); }
   cBase* AddBase(int iType, vec2 position, const std::string& sKind = "") {
     cBase* pBase = NewBase(iType, &m_Level);
     pBase->SetPosition(position.x, position.y);
@@ -140,19 +126,19 @@ TEST_F(BaseTest, ADenOfGroupTwelveReleasesAfterTwelveSecondsOnlyWithAUnitInside)
   pDen->SetGroup(12);
   m_Level.AddObject(pDen, 0);
   pDen->SetKind("");
-  auto* pMarauder = Add<cTestMarauder>({260, 100});
-  pMarauder->AddSprite("body", "body");
-  pMarauder->cObject::SetAnimation("body", 0);
+  auto* pMarauder = Add<cMarauder>({260, 100});
+  pMarauder->SetKind("");
+  m_Level.AttachToRoad(pMarauder);
   for (int i = 0; i < 30 * 13; ++i) pDen->Update();
-  EXPECT_TRUE(g_vRaided.empty());  // nobody inside: the timer stands
+  EXPECT_EQ(pMarauder->GetRaidTarget(), nullptr);  // nobody inside: the timer stands
   pMarauder->SetState(kUnitInBase);
   pDen->AddUnit();
   for (int i = 0; i < 30 * 12 - 1; ++i) pDen->Update();
-  EXPECT_TRUE(g_vRaided.empty());
+  EXPECT_EQ(pMarauder->GetRaidTarget(), nullptr);
   pDen->Update();
   pDen->Update();
-  ASSERT_EQ(g_vRaided.size(), 1u);
-  EXPECT_EQ(g_vRaided.front(), pHouse);
+  EXPECT_EQ(pMarauder->GetRaidTarget(), pHouse);
+  EXPECT_EQ(pMarauder->GetState(), kRaiderCreeping);
   EXPECT_GT(pDen->GetReleaseTimer(), 11.9f);
 }
 

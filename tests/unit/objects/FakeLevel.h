@@ -2,7 +2,10 @@
 // A small level for the level objects' tests: a plain scene that answers the level services with a
 // real road graph, a work-order queue, a stock and the bonus and level values the test sets, and
 // records the level events posted to it and the sounds the objects play.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <list>
@@ -11,20 +14,18 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "engine/render/Texture.h"
 #include "engine/resources/Image.h"
 #include "game/level/rules/RuleTable.h"
-#include "game/scene/WorkOrder.h"
 #include "game/objects/ObjectFeedback.h"
 #include "game/objects/items/Item.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/GameObject.h"
 #include "game/scene/LevelServices.h"
-#include "game/scene/road/RoadGameData.h"
-#include "game/scene/anim/SpriteAnimList.h"
 #include "game/scene/SpriteAreas.h"
+#include "game/scene/WorkOrder.h"
+#include "game/scene/anim/SpriteAnimList.h"
+#include "game/scene/road/RoadGameData.h"
 #include "tests/support/SpriteAreaLua.h"
 #include "tests/support/WhiteTexture.h"
 
@@ -36,10 +37,15 @@ struct tLevelEventSeen {
   bool operator==(const tLevelEventSeen&) const = default;
 };
 
-// The sounds the objects played, in order; shared because the sound player is a plain function.
+// The sounds the objects played and the achievements they unlocked, in order; shared because the
+// sound player and the unlocker are plain functions.
 inline std::vector<std::string>& PlayedSounds() {
   static std::vector<std::string> vSounds;
   return vSounds;
+}
+inline std::vector<std::string>& UnlockedAchievements() {
+  static std::vector<std::string> vIds;
+  return vIds;
 }
 
 class cFakeLevel : public cBaseWidget, public cLevelServices {
@@ -47,12 +53,15 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   cFakeLevel() : cBaseWidget("fake_level") {
     g_pLevelServices = this;
     PlayedSounds().clear();
+    UnlockedAchievements().clear();
     SetObjectSoundPlayer([](const std::string& sName) { PlayedSounds().push_back(sName); });
+    SetObjectAchievementUnlocker([](const std::string& sId) { UnlockedAchievements().push_back(sId); });
   }
   ~cFakeLevel() override {
     Clear();
     g_pLevelServices = nullptr;
     SetObjectSoundPlayer(nullptr);
+    SetObjectAchievementUnlocker(nullptr);
   }
 
   // The road: nodes along the points, linked where they lie 48 units apart or closer.
@@ -74,20 +83,25 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
     return iCovering;
   }
   int FindNearestNode(vec2 point) const override { return m_Road.FindNearestNode(point); }
-  int GetDirection(vec2 direction, int iSectors) const override { return DirectionSector(direction, iSectors); }
+  vec2 GetNearestNodePoint(vec2 point) const override { return m_Road.GetNodePosition(m_Road.FindNearestNode(point)); }
+  int GetDirection(vec2 direction, int iSectors) const override {
+    return DirectionSector(direction, iSectors);
+  }
   bool HasRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource, bool bTarget) const override {
     const std::vector<int> vFrom = pFrom->GetRoadNodes(), vTo = pTo->GetRoadNodes();
     return m_Road.HasRoute(vFrom, vTo, Flags(bSource, bTarget));
   }
-  std::vector<vec2> FindRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource, bool bTarget) override {
+  std::vector<vec2> FindRoute(const cGameObject* pFrom, const cGameObject* pTo, bool bSource,
+                              bool bTarget) override {
     std::vector<vec2> vPoints;
     const std::vector<int> vFrom = pFrom->GetRoadNodes(), vTo = pTo->GetRoadNodes();
     if (m_Road.FindRoute(vPoints, vFrom, vTo, Flags(bSource, bTarget)) < 0) return {};
     AddEnds(vPoints, *pFrom, *pTo);
     return vPoints;
   }
-  std::vector<vec2> FindNearestUnitRoute(cGameObject* pTarget, cGameObject** ppUnit, int iUnitType, bool bSource,
-                                         bool bTarget, const tUnitPredicate& isMatch, int) override {
+  std::vector<vec2> FindNearestUnitRoute(cGameObject* pTarget, cGameObject** ppUnit, int iUnitType,
+                                         bool bSource, bool bTarget, const tUnitPredicate& isMatch,
+                                         int) override {
     *ppUnit = nullptr;
     std::map<int, cGameObject*> mByNode;
     std::vector<int> vNodes;
@@ -108,7 +122,15 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
     return vPoints;
   }
   std::vector<vec2> FindRouteToObject(cGameObject*, int, int) override { return {}; }
-  std::vector<vec2> FindRouteToPoint(cGameObject*, vec2, bool, bool) override { return {}; }
+  // The road from the object to the node nearest to the point, then the point.
+  std::vector<vec2> FindRouteToPoint(cGameObject* pObject, vec2 point, bool bSource, bool bTarget) override {
+    std::vector<vec2> vPoints;
+    const std::vector<int> vFrom = pObject->GetRoadNodes(), vTo = {m_Road.FindNearestNode(point)};
+    if (m_Road.FindRoute(vPoints, vFrom, vTo, Flags(bSource, bTarget)) < 0) return {};
+    vPoints.insert(vPoints.begin(), pObject->GetPosition());
+    vPoints.push_back(point);
+    return vPoints;
+  }
   std::vector<int> GetRoadPoints(const cGameObject* pObject) const override {
     std::vector<int> vNodes;
     m_Road.FindObjectNodes(vNodes, pObject->GetFrameRect());
@@ -123,8 +145,23 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   float GetOrderSignWidth() const override { return 0.0f; }
   void DrawOrderSign(vec2) override {}
   bool HasDarkness() const override { return false; }
-  bool IsDark() const override { return false; }
+  bool IsDark() const override { return m_bDark; }
   bool IsUnderLight(const cGameObject*) const override { return false; }
+  int AddGlowSpot(const std::string&, vec2, float, uint32_t) override {
+    m_vGlowSpots.push_back(false);
+    return static_cast<int>(m_vGlowSpots.size()) - 1;
+  }
+  void SwitchGlowSpot(int iIndex, bool bOn) override { m_vGlowSpots[static_cast<size_t>(iIndex)] = bOn; }
+  // The pulses' ids count from 1; m_vPulses[id - 1] is whether that pulse still shows.
+  int AddPulseHighlight(const std::string&, vec2) override {
+    m_vPulses.push_back(true);
+    return static_cast<int>(m_vPulses.size());
+  }
+  void StopPulseHighlight(int iId) override {
+    m_vStoppedHighlights.push_back(iId);
+    if (iId >= 1 && iId <= static_cast<int>(m_vPulses.size()))
+      m_vPulses[static_cast<size_t>(iId - 1)] = false;
+  }
   bool IsEditorMode() const override { return cBaseWidget::IsEditorMode(); }
   cGameObject* GetSelectedObject() const override { return m_pSelected; }
   void SetSelectedObject(cGameObject* pObject) override { m_pSelected = pObject; }
@@ -140,8 +177,8 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
     AddOrder(pTarget, iUnitType);
     return true;
   }
-  bool IsNoOrderYet() const override { return false; }
-  void SetNoOrderYet(bool) override {}
+  bool IsNoOrderYet() const override { return m_bNoOrderYet; }
+  void SetNoOrderYet(bool bNoOrder) override { m_bNoOrderYet = bNoOrder; }
   void RemoveWorkOrder(const cWorkOrder& order) override {
     const cWorkOrder copy = order;
     m_lOrders.remove(copy);
@@ -162,7 +199,9 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   }
   const cResources& GetStock() const override { return m_Stock; }
 
-  bool IsBonusActive(int iKind) const override { return m_bPeopleBonus && iKind == 0; }
+  bool IsBonusActive(int iKind) const override {
+    return (m_bPeopleBonus && iKind == 0) || (iKind >= 0 && (m_iBonusMask & (1 << iKind)) != 0);
+  }
   cBuild* BuildOnPlace(cBuildPlace*, const std::string&) override { return nullptr; }
   cBuildPlace* DestroyBuild(cBuild* pBuilding) override {
     m_vDestroyed.push_back(pBuilding);
@@ -173,7 +212,7 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
     if (pObject->IsKindOf(kTypeItem)) static_cast<cItem*>(pObject)->SetPresent(true);
   }
   void StartBonus(int iKind, const std::string&) override { m_vBonusesStarted.push_back(iKind); }
-  const std::string& GetLevelName() const override { return cBaseWidget::GetLevelName(); }
+  const std::string& GetLevelName() const override { return m_sLevel.empty() ? cBaseWidget::GetLevelName() : m_sLevel; }
   // The rules room's answers for the name the test gave.
   const cLevelRules& GetRules() const override {
     m_Rules = MakeLevelRules(GetLevelName());
@@ -188,14 +227,23 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   int GetFinishFlags() const override { return m_iFinishFlags; }
   int GetLiveBarrierCount() const override { return m_iLiveBarriers; }
   void AddLiveBarriers(int iDelta) override { m_iLiveBarriers = std::max(m_iLiveBarriers + iDelta, 0); }
-  void GameOver(const std::string& sReasonKey) override { m_sGameOver = sReasonKey; }
-  void ClearBonfireFlag() override {}
+  void GameOver(const std::string& sReasonKey) override {
+    // As the level does: the loss finishes it.
+    m_sGameOver = sReasonKey;
+    ++m_iGameOvers;
+    m_iFinishFlags |= 1;
+  }
+  void AddPlaneLanding() override { ++m_iLandings; }
+  const cResources& GetTrainPrice() const override { return m_TrainPrice; }
+  void ClearBonfireFlag() override { m_bBonfireFlag = false; }
   void ClearNoBoatFlag() override {}
 
   void PostGameEvent(int iEvent, tMessageParam value) override { m_vPosted.push_back({iEvent, value}); }
+  void AddFloatingText(const std::string& sText, vec2) override { m_vFloatingTexts.push_back(sText); }
   int CountPosted(int iEvent) const {
-    return static_cast<int>(std::count_if(m_vPosted.begin(), m_vPosted.end(),
-                                          [iEvent](const tLevelEventSeen& e) { return e.m_iEvent == iEvent; }));
+    return static_cast<int>(
+        std::count_if(m_vPosted.begin(), m_vPosted.end(),
+                      [iEvent](const tLevelEventSeen& e) { return e.m_iEvent == iEvent; }));
   }
 
   // One fixed step of every object, layer by layer.
@@ -208,7 +256,12 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
 
   cResources m_Stock;
   int m_iIncomes = 0;
+  std::vector<bool> m_vPulses;  // true while the pulse runs
+  int m_iLandings = 0;
+  cResources m_TrainPrice;
   bool m_bPeopleBonus = false;
+  int m_iBonusMask = 0;  // the timed bonuses running, one bit by kind
+  std::string m_sLevel;  // the level's name for its rules; empty: the scene's
   std::vector<int> m_vBonusesStarted;
   std::vector<cGameObject*> m_vRespawned;
   std::vector<cBuild*> m_vDestroyed;
@@ -219,7 +272,14 @@ class cFakeLevel : public cBaseWidget, public cLevelServices {
   int m_iFinishFlags = 0;
   int m_iLiveBarriers = 0;
   std::string m_sGameOver;
+  int m_iGameOvers = 0;
+  bool m_bBonfireFlag = true;
+  bool m_bNoOrderYet = false;
+  bool m_bDark = false;
+  std::vector<bool> m_vGlowSpots;  // on or off, by index
+  std::vector<int> m_vStoppedHighlights;
   std::vector<tLevelEventSeen> m_vPosted;
+  std::vector<std::string> m_vFloatingTexts;
   std::vector<float> m_vBars;  // progress of the bars drawn
   cGameObject* m_pSelected = nullptr;
   int m_iBuildWindowHides = 0;
@@ -294,6 +354,23 @@ class cObjectLevelTest : public ::testing::Test {
     pObject->SetPosition(position.x, position.y);
     m_Level.AddObject(pObject, 0);
     return pObject;
+  }
+  // A new unit of the class set up with an empty kind and standing on the road.
+  template <typename tUnit>
+  tUnit* AddUnit(vec2 position) {
+    tUnit* pUnit = Add<tUnit>(position);
+    pUnit->SetKind("");
+    m_Level.AttachToRoad(pUnit);
+    return pUnit;
+  }
+  // A built base of the class at the position, on the road.
+  template <typename tBase>
+  tBase* AddBase(vec2 position) {
+    tBase* pBase = Add<tBase>(position);
+    pBase->SetKind("");
+    pBase->SetLevel(0);
+    m_Level.AttachToRoad(pBase);
+    return pBase;
   }
 
   cObjectSprites m_Sprites;

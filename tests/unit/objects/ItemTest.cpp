@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/gui/Locale.h"
+#include "engine/render/SpriteBatch.h"
+#include "engine/util/MathConstants.h"
 #include "game/objects/items/Bonus.h"
 #include "game/objects/items/Item.h"
 #include "tests/unit/objects/FakeLevel.h"
@@ -81,6 +83,18 @@ TEST_F(ItemTest, APlainItemIsCollectedAtOnceALoadAfterItsWorkTime) {
   EXPECT_FALSE(pLoad->IsPresent());
 }
 
+// A building's items come back each production period and are collected again.
+TEST_F(ItemTest, ARespawnedItemTakesAnOrderAgain) {
+  cItem* pFood = AddItem("food");
+  ASSERT_EQ(pFood->CanSendUnit(), kSendOk);
+  pFood->OnMessage(kMsgWorkStarted, 0);  // the worker arrived
+  EXPECT_EQ(pFood->UpdateTimer(kFixedStep), kTimerIdle);
+  pFood->Update();
+  pFood->SetPresent(true);
+  EXPECT_EQ(pFood->GetWorkingUnits(), 0);
+  EXPECT_EQ(pFood->CanSendUnit(), kSendOk);
+}
+
 TEST_F(ItemTest, TheWoodLoadRocksWithinItsTiltAndTheFishDoesNot) {
   cItem* pWood = AddItem("boat_wood");
   cItem* pFish = AddItem("boat_food");
@@ -154,6 +168,42 @@ TEST_F(ItemTest, AGatheredBonusStartsItsLevelBonusOnce) {
   EXPECT_FALSE(pBonus->IsPresent());
   EXPECT_EQ(m_Level.m_vBonusesStarted, std::vector<int>{2});
   EXPECT_EQ(pBonus->HitTest({100, 110}), 0);
+}
+
+TEST_F(ItemTest, TheBonusGlowsInFourTurningLayersUntilItIsGathered) {
+  qel::cSpriteBatch batch;
+  m_Level.SetSpriteBatch(&batch);
+  m_Sprites.DefineArea("bonus_fast_boat", {40, 40});
+  auto* pBonus = Add<cBonus>({100, 100});
+  pBonus->SetKind("bonus_fast_boat");
+  pBonus->Draw();
+  EXPECT_EQ(batch.GetVertexCount(), 4 * 6 + 6);  // the glow layers, then the sprite
+  // At phase 0 the first layer's corners carry the whole texture in order.
+  const qel::tSpriteVertex* v = batch.GetVertices();
+  EXPECT_EQ((vec2{v[0].m_fX, v[0].m_fY}), (vec2{40, 65}));
+  EXPECT_FLOAT_EQ(v[0].m_fU, 0.0f);
+  EXPECT_FLOAT_EQ(v[5].m_fU, 1.0f);
+  EXPECT_FLOAT_EQ(v[5].m_fV, 1.0f);
+  EXPECT_EQ(v[0].m_uColour, 0xFFFF4000u);
+  float fLast = 0.0f;
+  bool bWrapped = false;
+  for (int i = 0; i < 1000; ++i) {
+    m_Level.Step();
+    bWrapped = bWrapped || pBonus->GetGlowPhase() < fLast;
+    fLast = pBonus->GetGlowPhase();
+    ASSERT_GE(fLast, 0.0f);
+    ASSERT_LT(fLast, qel::kFullTurn);
+  }
+  EXPECT_TRUE(bWrapped);
+  while (pBonus->UpdateTimer(kFixedStep) != kTimerIdle || pBonus->IsPresent()) {
+  }
+  batch.Clear();
+  pBonus->Draw();
+  EXPECT_EQ(batch.GetVertexCount(), 0);
+  m_Level.SetMode(kModeEditor);
+  pBonus->Draw();
+  EXPECT_GT(batch.GetVertexCount(), 0) << "the editor still shows it";
+  m_Level.SetSpriteBatch(nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "game/objects/units/Base.h"
 #include "game/objects/units/Man.h"
+#include "game/objects/units/Medic.h"
 #include "tests/unit/objects/FakeLevel.h"
 
 namespace qel::test {
@@ -278,6 +279,73 @@ TEST_F(ManTest, StateAnimationsStartOnARandomFrameAndPlayOnce) {
   // A state without animations keeps the current one.
   pUnit->SetState(kUnitWaitMedic);
   EXPECT_EQ(pUnit->GetAnimationName(), "wait");
+}
+
+// A unit never keeps an order whose target went away: taken off the scene while the unit walks or
+// works, or a person in danger brought to safety by someone else while the unit was on its way.
+TEST_F(ManTest, AUnitLetsGoOfAnOrderWhoseTargetWentAwayAndTheTargetCanBeOrderedAgain) {
+  struct tRow {
+    const char* m_pCase;
+    int m_iUnitState;  // walking to the target or working on it
+    bool m_bRemoved;   // the target was taken off the scene; otherwise a person stopped waiting
+    bool m_bLetsGo;
+  };
+  const std::vector<tRow> vTable = {
+      {"removed while walking", kUnitToTarget, true, true},
+      {"removed while working", kUnitWorking, true, true},
+      {"rescued while walking", kUnitToTarget, false, true},
+      {"rescued while working", kUnitWorking, false, false},  // the unit's own work rescues it
+  };
+  for (const tRow& row : vTable) {
+    SCOPED_TRACE(row.m_pCase);
+    cBase* pHospital = Add<cHospital>({260, 100});
+    pHospital->SetKind("small");  // a small hospital stands built
+    m_Level.AttachToRoad(pHospital);
+    cMan* pPerson = AddUnit({180, 100});
+    pPerson->SetState(kUnitWaitMedic);
+    pPerson->SetWorkTime(5.0f);
+    cMan* pMedic = Add<cMedic>({100, 100});
+    pMedic->SetKind("");
+    cWorkOrder& order = m_Level.AddOrder(pPerson, kTypeMan);
+    pPerson->OnMessage(kMsgOrderQueued, reinterpret_cast<tMessageParam>(&order));
+    pMedic->GoToTarget({{100, 100}, {180, 100}}, &order);
+    if (row.m_iUnitState == kUnitWorking) {
+      pMedic->SetState(kUnitWorking);
+      pMedic->Process();
+    }
+    if (row.m_bRemoved) {
+      pPerson->SetState(kStateRemoved);
+    } else {
+      pPerson->SetState(kUnitIdle);  // waits for nobody: its serving type is 0
+    }
+    pMedic->Process();
+    EXPECT_EQ(pMedic->GetOrder() == nullptr, row.m_bLetsGo);
+    EXPECT_EQ(m_Level.Orders().empty(), row.m_bLetsGo);
+    if (!row.m_bLetsGo) continue;
+    EXPECT_EQ(pMedic->GetState(), kUnitToBase);
+    EXPECT_EQ(pPerson->GetQueuedOrders(), 0);
+  }
+}
+
+TEST_F(ManTest, AWorkEntryOfAnyKindTakesEveryTarget) {
+  m_Sprites.DefineSeries("hose", {20, 40});
+  auto* pTree = Add<cTarget>({100, 100}, 102);
+  pTree->SetKind("tree00");
+  pTree->SetWorkTime(5.0f);
+  cMan* pUnit = AddUnit({100, 100});
+  tWorkEntry entry{0, "", "hose", cFrameAnim::kLoop, "", 0.0f, 0.0f};
+  pUnit->AddWorkAnimation(entry);
+  cWorkOrder& order = m_Level.AddOrder(pTree, kTypeMan);
+  pUnit->GoToTarget({{100, 100}}, &order);
+  pUnit->SetState(kUnitWorking);
+  EXPECT_NE(pUnit->GetAnimationBase(), "hose");  // an empty kind takes only targets without a kind
+  pUnit->SetState(kUnitIdle);
+  entry.m_bAnyKind = true;
+  cMan* pOther = AddUnit({100, 100});
+  pOther->AddWorkAnimation(entry);
+  pOther->GoToTarget({{100, 100}}, &order);
+  pOther->SetState(kUnitWorking);
+  EXPECT_EQ(pOther->GetAnimationBase(), "hose");
 }
 
 }  // namespace

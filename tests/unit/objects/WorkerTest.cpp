@@ -70,6 +70,8 @@ TEST_F(WorkerTest, TheFirstMatchingWorkEntryPicksAnimationAndSound) {
       {kTypeBuild, "", "worker_repair", true, {"build1"}},
       {kTypeTap, "", "worker_tap", false, {"tap"}},
       {kTypeBonus, "", "worker_gather", false, {"take"}},
+      {kTypeGoaf, "", "rescuedog_sit", true, {}},  // the worker sits down at a goaf as the dog does
+      {kTypeHeliport, "", "worker_srepair", true, {}},
       {kTypeItem, "food1", "", false, {}},  // a kind the table does not know
   };
   for (const tWorkRow& row : vRows) {

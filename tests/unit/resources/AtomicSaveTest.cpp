@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "engine/resources/FileSystem.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -51,6 +53,7 @@ TEST_F(AtomicSaveTest, AWriteKilledPartWayLeavesTheOldFileWhole) {
     WriteWholeFile(sPath, sOld);
     cFileSystem::SetWriteLimitForTests(iLimit);
     EXPECT_FALSE(Save(sPath, sNew)) << iLimit;
+    EXPECT_EQ(cFileSystem::GetLastSaveError(), ENOSPC) << iLimit;  // the limit stands for a full disk
     cFileSystem::SetWriteLimitForTests(-1);
     EXPECT_EQ(ReadWholeFile(sPath), sOld) << iLimit;
     EXPECT_EQ(Names(), std::vector<std::string>{"info.dat"}) << iLimit;
@@ -60,6 +63,7 @@ TEST_F(AtomicSaveTest, AWriteKilledPartWayLeavesTheOldFileWhole) {
   cFileSystem::SetWriteLimitForTests(100000);
   EXPECT_TRUE(Save(sPath, sNew));
   EXPECT_EQ(ReadWholeFile(sPath), sNew);
+  EXPECT_EQ(cFileSystem::GetLastSaveError(), 0);
 }
 
 TEST_F(AtomicSaveTest, FailsWithoutTouchingAnything) {
@@ -68,6 +72,7 @@ TEST_F(AtomicSaveTest, FailsWithoutTouchingAnything) {
   EXPECT_FALSE(Save(m_Folder / "folder", "data"));  // a folder stands where the file should be
   EXPECT_EQ(ReadWholeFile(m_Folder / "folder/inside"), "x");
   EXPECT_FALSE(Save(m_Folder / "missing/file", "data"));
+  EXPECT_EQ(cFileSystem::GetLastSaveError(), ENOENT);
   EXPECT_FALSE(Save("", "data"));
   EXPECT_FALSE(Save(m_Folder / "pack.zip/level/a.lvl", "data"));
   EXPECT_EQ(Names(), std::vector<std::string>{"folder"});

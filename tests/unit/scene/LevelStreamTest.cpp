@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 #include <string>
 
 #include "engine/resources/ByteStream.h"
@@ -81,6 +83,7 @@ TEST(LevelStreamTest, SaveThenLoadGivesIdenticalBytes) {
   cScene other;
   cByteReader reader(first.GetData());
   EXPECT_EQ(other.LoadLevel(reader, kSource), kLevelVersion);
+  EXPECT_TRUE(other.IsLoadedWhole());
   cByteWriter second;
   other.SaveLevel(second, kLevelVersion);
   EXPECT_EQ(first.GetData(), second.GetData());
@@ -106,6 +109,20 @@ TEST(LevelStreamTest, AnEmptyLevelKeepsItsNameAndLastId) {
   EXPECT_EQ(scene.GetObjectCount(), 0);
   EXPECT_EQ(scene.GetLevelName(), "level_name");
   EXPECT_EQ(scene.GetLastObjectId(), 41);
+}
+
+// Bytes after the last object are no part of the level: the stream does not read whole.
+TEST(LevelStreamTest, BytesAfterTheLastObjectAreDamage) {
+  for (const size_t iExtra : {0u, 1u, 14u}) {
+    cByteReader reader = StreamOf(kLevelVersion, {{1, "only"}});
+    reader.GetData().resize(reader.GetSize() + iExtra);
+    cLogCapture log;
+    cScene scene;
+    scene.LoadLevel(reader, kSource);
+    EXPECT_EQ(NamesOf(scene), std::vector<std::string>{"only"});
+    EXPECT_EQ(scene.IsLoadedWhole(), iExtra == 0) << iExtra;
+    EXPECT_EQ(log.Take().find("bytes after the last object") != std::string::npos, iExtra != 0) << iExtra;
+  }
 }
 
 TEST(LevelStreamTest, ARemovedObjectIsWrittenUntilItLeftItsLayer) {
@@ -204,6 +221,7 @@ TEST(LevelStreamDamageTest, EveryCutKeepsTheWholeObjectsBefore) {
     cScene scene;
     cByteReader reader(std::vector<uint8_t>(vBytes.begin(), vBytes.begin() + static_cast<long>(iCut)));
     scene.LoadLevel(reader, kSource);
+    EXPECT_FALSE(scene.IsLoadedWhole()) << "cut at " << iCut;
     const std::string sLog = log.Take();
     EXPECT_NE(sLog.find(std::string(kSource) + " at byte"), std::string::npos) << "cut at " << iCut;
     const auto iWhole = static_cast<size_t>(
@@ -239,6 +257,7 @@ TEST_P(LevelStreamDamageCaseTest, IsRejectedAndLogged) {
   cByteReader reader(writer.GetData());
   scene.LoadLevel(reader, kSource);
   EXPECT_EQ(NamesOf(scene).size(), c.m_iObjectsKept) << c.m_pWhat;
+  EXPECT_FALSE(scene.IsLoadedWhole()) << c.m_pWhat;
   const std::string sLog = log.Take();
   EXPECT_NE(sLog.find(std::string(kSource) + " at byte"), std::string::npos) << c.m_pWhat << ": " << sLog;
 }
@@ -285,6 +304,33 @@ std::vector<int> TypesOf(const cScene& scene) {
     for (const cObject* pObject : scene.GetLayer(iLayer)) vTypes.push_back(pObject->GetType());
   }
   return vTypes;
+}
+
+// A position that is no finite number is damage, in an object's record and in a road's node: the
+// objects before it stay, the stream does not read whole.
+TEST(LevelStreamDamageTest, ANonFinitePositionIsDamage) {
+  constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  for (const vec2 at : {vec2{kNan, 1.0f}, vec2{1.0f, kInf}, vec2{-kInf, -kInf}}) {
+    cLogCapture log;
+    cScene scene;
+    cByteReader reader = StreamOf(kLevelVersion, {{1, "fine"}, {1, "lost", at.x, at.y}});
+    scene.LoadLevel(reader, kSource);
+    EXPECT_FALSE(scene.IsLoadedWhole());
+    EXPECT_NE(log.Take().find("Object 'lost': its position, angle or scale is not a finite number"),
+              std::string::npos);
+  }
+  tRoadStream stream = RoadStream();
+  // The second node's y, after the first object, the road's type, id, count and the first node.
+  const size_t iNodeY = stream.m_vEnds[0] + 4 + 4 + 4 + 8 + 4;
+  std::memcpy(stream.m_vBytes.data() + iNodeY, &kNan, sizeof kNan);
+  cLogCapture log;
+  cScene scene;
+  cByteReader reader(stream.m_vBytes);
+  scene.LoadLevel(reader, kSource);
+  EXPECT_FALSE(scene.IsLoadedWhole());
+  EXPECT_EQ(NamesOf(scene), std::vector<std::string>{"before"});
+  EXPECT_NE(log.Take().find("Road record: node 1 is not at a finite position"), std::string::npos);
 }
 
 TEST(LevelStreamRoadTest, ARoadBetweenObjectsLoadsAndSavesBack) {

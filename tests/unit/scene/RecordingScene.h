@@ -6,6 +6,7 @@
 
 #include "game/scene/BaseWidget.h"
 #include "game/scene/Object.h"
+#include "game/scene/SceneEditor.h"
 
 namespace qel::test {
 
@@ -60,6 +61,8 @@ class cRecordingScene : public cBaseWidget {
     if (iEvent == kEventModeEnter || iEvent == kEventModeLeave) {
       const auto* pChange = reinterpret_cast<const tModeChange*>(param);
       event.m_Value = pChange->m_iOldMode * 10 + pChange->m_iNewMode;  // "old new" as two digits
+    } else if (iEvent == kEventEditorCommand) {
+      event.m_Value = reinterpret_cast<const tEditorCommand*>(param)->m_iIndex;  // the record's cell
     } else {
       event.m_Value = param;
     }

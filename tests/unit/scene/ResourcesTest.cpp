@@ -160,13 +160,14 @@ struct tTextCase {
   const char* pColoured;
 };
 
+// A space between the amounts, none before the first.
 TEST_F(ResourcesTest, ToTextExWritesNonZeroAmountsWithGlyphs) {
   const tTextCase cases[] = {
       {{}, "", ""},
-      {{0, 12, 0, -3, 0}, "12¼3‰", "12^^^FFFFFFFF¼^^^FF0000FF3^^^FFFFFFFF‰^^"},
+      {{0, 12, 0, -3, 0}, "12¼ 3‰", "12^^^FFFFFFFF¼^^ ^FF0000FF3^^^FFFFFFFF‰^^"},
       {{1, 1, 1, 1, 1},
-       "1½1¼1¾1‰1≠",
-       "1^^^FFFFFFFF½^^1^^^FFFFFFFF¼^^1^^^FFFFFFFF¾^^1^^^FFFFFFFF‰^^1^^^FFFFFFFF≠^^"},
+       "1½ 1¼ 1¾ 1‰ 1≠",
+       "1^^^FFFFFFFF½^^ 1^^^FFFFFFFF¼^^ 1^^^FFFFFFFF¾^^ 1^^^FFFFFFFF‰^^ 1^^^FFFFFFFF≠^^"},
       {{-7}, "7½", "^FF0000FF7^^^FFFFFFFF½^^"},
       {{0, 0, 0, 0, 250}, "250≠", "250^^^FFFFFFFF≠^^"},
       {{kMin}, "2147483647½", "^FF0000FF2147483647^^^FFFFFFFF½^^"},  // magnitude saturates
@@ -186,12 +187,12 @@ struct tPriceTextCase {
 
 TEST_F(ResourcesTest, ToTextMarksWhatTheStockCannotPay) {
   const tPriceTextCase cases[] = {
-      {{10, 0, 5}, {3, 0, 20}, "^FF0000FF10^^^FFFFFFFF½^^5^^^FFFFFFFF¾^^"},
-      {{10, 0, 5}, {10, 0, 5}, "10^^^FFFFFFFF½^^5^^^FFFFFFFF¾^^"},
+      {{10, 0, 5}, {3, 0, 20}, "^FF0000FF10^^^FFFFFFFF½^^ 5^^^FFFFFFFF¾^^"},
+      {{10, 0, 5}, {10, 0, 5}, "10^^^FFFFFFFF½^^ 5^^^FFFFFFFF¾^^"},
       {{}, {}, ""},
       {{}, {-5, -5}, ""},
       {{0, 0, 0, 100}, {}, "^FF0000FF100^^^FFFFFFFF‰^^"},
-      {{0, 1, 0, 0, 1}, {0, 0, 0, 0, 1}, "^FF0000FF1^^^FFFFFFFF¼^^1^^^FFFFFFFF≠^^"},
+      {{0, 1, 0, 0, 1}, {0, 0, 0, 0, 1}, "^FF0000FF1^^^FFFFFFFF¼^^ 1^^^FFFFFFFF≠^^"},
       // A negative price is written as its magnitude and is never short.
       {{-4}, {}, "4^^^FFFFFFFF½^^"},
   };
@@ -200,7 +201,7 @@ TEST_F(ResourcesTest, ToTextMarksWhatTheStockCannotPay) {
 
 TEST_F(ResourcesTest, TextsUseTheCurrentShortageColour) {
   g_sShortageColour = kShortageColourInGame;
-  EXPECT_EQ((cResources{10, 0, 5}).ToText(cResources{3, 0, 20}), "^FF5555FF10^^^FFFFFFFF½^^5^^^FFFFFFFF¾^^");
+  EXPECT_EQ((cResources{10, 0, 5}).ToText(cResources{3, 0, 20}), "^FF5555FF10^^^FFFFFFFF½^^ 5^^^FFFFFFFF¾^^");
   EXPECT_EQ((cResources{-7}).ToTextEx(true), "^FF5555FF7^^^FFFFFFFF½^^");
   EXPECT_EQ((cResources{-7}).ToTextEx(false), "7½");
 }
@@ -212,9 +213,9 @@ TEST_F(ResourcesTest, ThreeKindsLeaveOutGasAndBone) {
   EXPECT_EQ(cResources().GetCount(), 3);
   EXPECT_EQ(Amounts(all), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(all.Get(kResourceGas), 0);
-  EXPECT_EQ(all.ToTextEx(false), "1½2¼3¾");
+  EXPECT_EQ(all.ToTextEx(false), "1½ 2¼ 3¾");
   EXPECT_EQ(all.ToText(cResources{}),
-            "^FF0000FF1^^^FFFFFFFF½^^^FF0000FF2^^^FFFFFFFF¼^^^FF0000FF3^^^FFFFFFFF¾^^");
+            "^FF0000FF1^^^FFFFFFFF½^^ ^FF0000FF2^^^FFFFFFFF¼^^ ^FF0000FF3^^^FFFFFFFF¾^^");
   EXPECT_EQ(cResources().Shortage(all), (cResources{-1, -2, -3}));
   EXPECT_EQ(cResources().Shortage(all).GetCount(), 3);
 
@@ -279,8 +280,9 @@ TEST_F(ResourcesTest, MismatchedSizesCountMissingKindsAsZero) {
   EXPECT_EQ(small.Shortage(price), (cResources{0, 0, 0, -1, -1}));
   EXPECT_FALSE(small.Covers(price));
   EXPECT_FALSE(price.Covers(small));
-  EXPECT_EQ(price.ToText(small),
-            "1^^^FFFFFFFF½^^1^^^FFFFFFFF¼^^1^^^FFFFFFFF¾^^^FF0000FF1^^^FFFFFFFF‰^^^FF0000FF1^^^FFFFFFFF≠^^");
+  EXPECT_EQ(
+      price.ToText(small),
+      "1^^^FFFFFFFF½^^ 1^^^FFFFFFFF¼^^ 1^^^FFFFFFFF¾^^ ^FF0000FF1^^^FFFFFFFF‰^^ ^FF0000FF1^^^FFFFFFFF≠^^");
 
   cResources stock = small;
   stock -= price;  // a stock keeps its size

@@ -20,6 +20,8 @@ class cDrawCounter : public cObject {
   int m_iEditor = 0;
 };
 
+constexpr int kBackgroundTriangles = 2;  // the editor's grey quad behind the layers
+
 class SceneEditorDrawTest : public RenderFixture {
  protected:
   void SetUp() override {
@@ -51,7 +53,8 @@ class SceneEditorDrawTest : public RenderFixture {
 
 TEST_F(SceneEditorDrawTest, TheEditorDrawsEveryObjectWithItsEditorDrawingAndTheRoadShowsItsNodes) {
   m_Scene.SetMode(kModeEditor);
-  EXPECT_EQ(DrawFrame(), 2 * cRoad::kNodeSegments);  // a circle of triangles for each node
+  // The grey background, then a circle of triangles for each node.
+  EXPECT_EQ(DrawFrame(), kBackgroundTriangles + 2 * cRoad::kNodeSegments);
   EXPECT_EQ(m_pCounter->m_iEditor, 1);
   EXPECT_EQ(m_pCounter->m_iPlay, 0);
 }
@@ -66,7 +69,23 @@ TEST_F(SceneEditorDrawTest, PlayDrawsTheObjectsAsTheyPlayAndNoRoad) {
 TEST_F(SceneEditorDrawTest, AHiddenRoadShowsNothingInTheEditor) {
   m_pRoad->SetVisible(false);
   m_Scene.SetMode(kModeEditor);
-  EXPECT_EQ(DrawFrame(), 0);
+  EXPECT_EQ(DrawFrame(), kBackgroundTriangles);
+}
+
+// The information overlay outlines the selection (four edges); without it nothing of the overlay is
+// drawn, and the rubber band still is.
+TEST_F(SceneEditorDrawTest, TheOverlayOutlinesTheSelectionAndTheRubberBandShowsWithoutIt) {
+  constexpr int kOutlineTriangles = 4 * 2;
+  constexpr int kBandTriangles = 2;
+  m_Scene.SetMode(kModeEditor);
+  m_Scene.SetSelection({m_pCounter});
+  const int iPlain = kBackgroundTriangles + 2 * cRoad::kNodeSegments;
+  EXPECT_EQ(DrawFrame(), iPlain + kOutlineTriangles);
+  m_Scene.SendEditorCommand(0, "_info", 0);
+  EXPECT_EQ(DrawFrame(), iPlain);
+  m_Scene.OnEditorMouseDown(0);  // on empty ground: a band opens
+  m_Scene.OnEditorMouseMove({900.0f, 100.0f});
+  EXPECT_EQ(DrawFrame(), iPlain + kBandTriangles);
 }
 
 }  // namespace

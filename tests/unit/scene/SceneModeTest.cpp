@@ -50,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   0,
                   kModeEditor,
-                  {{kModePlay, kEventModeLeave, 23}, {kModeEditor, kEventModeEnter, 23}}},
+                  // The editor, entered, asks itself for its top palette.
+                  {{kModePlay, kEventModeLeave, 23},
+                   {kModeEditor, kEventModeEnter, 23},
+                   {kModeEditor, kEventEditorCommand, 0}}},
         // A play mode that refuses to be left keeps its mode; no 5501 goes out.
         tModeCase{kModePlay, kModeEditor, 3, 3, kModePlay, {{kModePlay, kEventModeLeave, 23}}},
         tModeCase{kModePlay, kModeNone, 3, 3, kModePlay, {{kModePlay, kEventModeLeave, 20}}}));

@@ -1,5 +1,5 @@
 // The hints over the game modes, in the bundled English texts and fonts, fit the labels the name
-// prompts and the main menu show them in.
+// prompts and the main menu show them in; the message box's texts fit its lines.
 #include <gtest/gtest.h>
 
 #include <lua.hpp>
@@ -51,6 +51,33 @@ TEST(HintTexts, TheModeHintsFitTheirLabels) {
       const tTextRect text = cFont::GetTextRect(pFont, texts.at(pKey), true);
       EXPECT_LE(text.m_fWidth, rect.m_fWidth) << pKey << ": " << texts.at(pKey);
       EXPECT_LE(pFont->GetLineHeight(), rect.m_fHeight) << pKey;
+    }
+  }
+  ClearFontMap();
+  ClearTextureMap();
+}
+
+// The texts of the message box, in the bundled English texts and fonts, fit it: no more
+// lines than it has labels, each line as wide as its label at most.
+TEST(HintTexts, TheMessageBoxTextsFitItsLines) {
+  const std::map<std::string, std::string> texts = ReadLocale();
+  cLayoutRects layout;
+  ASSERT_TRUE(layout.Load(std::string(BRIMWALD_DATA) + "/gui/messagebox.lua")) << layout.GetError();
+  const cFont* pFont = LoadFontFiles(std::string(BRIMWALD_DATA) + "/font/en", layout.Font("line0"));
+  ASSERT_NE(pFont, nullptr);
+  constexpr int kLineLabels = 4;  // line0 to line3
+  for (const char* pKey :
+       {"LevelCannotBeLoaded", "ErrorNoWorldMap", "ProfileWasCorrupted", "ErrorNotEnoughStartToBuyItem",
+        "ConfirmExitGame", "LevelRestartConfirmation", "LevelLeavingConfirmation", "ErrorMaxPlayerCount",
+        "ErrorOnePlayer", "ErrorEmptyPlayerName", "ErrorPlayerExist"}) {
+    ASSERT_EQ(texts.count(pKey), 1u) << pKey;
+    int iLine = 0;
+    for (size_t iStart = 0, iEnd = 0; iEnd != std::string::npos; iStart = iEnd + 1, ++iLine) {
+      iEnd = texts.at(pKey).find('\n', iStart);
+      const std::string sLine = texts.at(pKey).substr(iStart, iEnd - iStart);
+      ASSERT_LT(iLine, kLineLabels) << pKey;
+      const tLayoutRect rect = layout.Rect("line" + std::to_string(iLine));
+      EXPECT_LE(cFont::GetTextRect(pFont, sLine, true).m_fWidth, rect.m_fWidth) << pKey << ": " << sLine;
     }
   }
   ClearFontMap();

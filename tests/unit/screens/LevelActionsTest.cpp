@@ -20,7 +20,10 @@ class cModeRecordingLevel : public cMagicWidget {
     m_vModes.push_back(iMode);
     return cMagicWidget::SetMode(iMode);
   }
+  // A level that starts without a level file, for the tests of what starts it.
+  bool StartLevel() override { return m_bStarts || cMagicWidget::StartLevel(); }
   std::vector<int> m_vModes;
+  bool m_bStarts = false;
 };
 
 class LevelActions : public ScreensFixture {
@@ -51,6 +54,7 @@ TEST_F(LevelActions, LeavingWithoutTheApplicationObjectDoesNothing) {
 class LevelRestart : public ::testing::Test, public qel::test::cLevelShell, public qel::test::cLevelPlayFixture {};
 
 TEST_F(LevelRestart, RestartingStartsTheCurrentLevelAgainAndLoadsIt) {
+  PutEmptyLevel(0, "600");
   m_pLevel->SetNoOrderYet(false);
   for (int i = 0; i < 30; ++i) m_pLevel->Tick();
   ASSERT_GT(m_pLevel->GetTime(), 0.0f);
@@ -71,6 +75,7 @@ TEST_F(LevelActions, RestartingWithoutALevelSceneDoesNothing) {
 }
 
 TEST_F(LevelActions, TheRestartQuestionAnsweredYesRestartsTheLevel) {
+  m_pLevel->m_bStarts = true;
   m_Middle.ShowMessageBox(kAskYesNo, "Restart?", "level_restart_confirmation", new RestartLevelAction);
   Settle();
   EXPECT_TRUE(m_pLevel->m_vModes.empty());  // the open box only pauses the level

@@ -116,8 +116,9 @@ TEST_F(MainMenuTest, StartButtonsStartTheirModeWithoutPuttingItInView) {
   }
 }
 
-// Until the world map is bundled, starting a mode says so in the log and the menu stays.
+// Without a world map, starting a mode tells the player so in a notice over the menu, which stays.
 TEST_F(MainMenuTest, WithoutAWorldMapTheStartButtonsStayOnTheMenu) {
+  qel::SetLocaleString("ErrorNoWorldMap", "No map");
   Open();
   for (const char* pButton : {"btStartNormal", "btStartMulti", "btStartRelax", "btStartPlay", "btStartPlayExtra"}) {
     (*m_pLog)->m_vLines.clear();
@@ -125,6 +126,13 @@ TEST_F(MainMenuTest, WithoutAWorldMapTheStartButtonsStayOnTheMenu) {
     EXPECT_EQ(Focused(), "scene") << pButton;
     EXPECT_TRUE(Shown("main")) << pButton;
     EXPECT_EQ((*m_pLog)->Count("cMainPXWF", "No world map to play on: the menu stays"), 1) << pButton;
+    ASSERT_TRUE(Shown("messagebox")) << pButton;
+    EXPECT_EQ(m_pBox->GetCommand(), "notice") << pButton;
+    EXPECT_TRUE(m_Middle.IsNoticeOpen()) << pButton;
+    m_pGame->OnKeyDown(13);
+    Settle();
+    EXPECT_FALSE(Shown("messagebox")) << pButton;
+    EXPECT_TRUE(Shown("main")) << pButton;
   }
 }
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include "engine/platform/api/Keys.h"
 #include "game/screens/ClickControl.h"
 #include "game/shell/MessageBoxStyle.h"
+#include "game/shell/SaveNotice.h"
 #include "tests/unit/screens/ScreensFixture.h"
 
 namespace {
@@ -156,6 +160,75 @@ TEST_F(ScreensFixture, TheMessageBoxKeepsTheScreenUnderItShown) {
   EXPECT_FALSE(Shown("messagebox"));
   EXPECT_TRUE(Shown("profile_select"));
   EXPECT_TRUE(Shown("level_achieve"));
+}
+
+// A notice tells of a failure that a screen change may follow: the screens shown after it stay
+// under it until it is answered, and then it closes as any box does.
+TEST_F(ScreensFixture, ANoticeStaysInFrontOfTheScreensShownAfterIt) {
+  m_Middle.ShowWindow("menu", 1);
+  EXPECT_TRUE(m_Middle.ShowNotice("Not saved"));
+  EXPECT_EQ(TextureOf("icon"), "icon_error");
+  EXPECT_FALSE(Visible("cancel"));
+  Settle();
+  m_Middle.ShowWindow("profile_select", 1);
+  m_Middle.CloseWindows();
+  m_Middle.ShowWindow("level", 2);
+  Settle();
+  EXPECT_FALSE(Shown("menu"));
+  EXPECT_TRUE(Shown("level"));
+  ASSERT_TRUE(Shown("messagebox"));
+  EXPECT_EQ(GUI().GetShownWindows().back()->GetName(), "messagebox");
+  EXPECT_TRUE(m_Middle.IsNoticeOpen());
+  EXPECT_TRUE(ClickControl(Window("messagebox"), "ok"));
+  Settle();
+  EXPECT_FALSE(Shown("messagebox"));
+  EXPECT_FALSE(m_Middle.IsNoticeOpen());
+  EXPECT_TRUE(Shown("level"));
+  // Any other box is no notice: a screen change closes it.
+  m_Middle.ShowMessageBox(kAskYesNo, "Sure?", "", nullptr);
+  Settle();
+  m_Middle.ShowWindow("menu", 1);
+  Settle();
+  EXPECT_FALSE(Shown("messagebox"));
+}
+
+// The cause of a failed save by its system error, and its notice.
+TEST(SaveNotice, EachSystemErrorHasItsCauseAndEachCauseItsText) {
+  const std::pair<int, tSaveFault> kCases[] = {
+      {ENOSPC, kSaveFaultDiskFull}, {EDQUOT, kSaveFaultDiskFull}, {EFBIG, kSaveFaultDiskFull},
+      {EROFS, kSaveFaultReadOnly},  {EACCES, kSaveFaultReadOnly}, {EPERM, kSaveFaultReadOnly},
+      {EIO, kSaveFaultOther},       {0, kSaveFaultOther},
+  };
+  for (const auto& [iError, eFault] : kCases) EXPECT_EQ(SaveFaultOf(iError), eFault) << iError;
+  EXPECT_STREQ(SaveFaultText(kSaveFaultDiskFull), "SaveFailedDiskFull");
+  EXPECT_STREQ(SaveFaultText(kSaveFaultReadOnly), "SaveFailedReadOnly");
+  EXPECT_STREQ(SaveFaultText(kSaveFaultOther), "SaveFailed");
+  EXPECT_EQ(SaveFaultText(kSaveFaultNone), nullptr);
+}
+
+// A failed save is told in a notice once for each cause in a run, not at every save.
+TEST_F(ScreensFixture, AFailedSaveIsToldOnceForEachCause) {
+  qel::SetLocaleString("SaveFailedReadOnly", "Read only");
+  qel::SetLocaleString("SaveFailedDiskFull", "Disk full");
+  cSaveNotice& notice = m_Middle.GetSaveNotice();
+  struct tSave {
+    bool m_bSaved;
+    int m_iError;
+    const char* m_pTold;  // the notice's first line, or null for none
+  };
+  const tSave kSaves[] = {{true, 0, nullptr},      {false, EACCES, "Read only"}, {false, EROFS, nullptr},
+                          {true, 0, nullptr},      {false, EPERM, nullptr},      {false, ENOSPC, "Disk full"},
+                          {false, EDQUOT, nullptr}};
+  for (const tSave& save : kSaves) {
+    notice.Report(save.m_bSaved, save.m_iError);
+    EXPECT_EQ(Shown("messagebox"), save.m_pTold != nullptr) << save.m_iError;
+    if (save.m_pTold) {
+      EXPECT_EQ(Control<qel::cLabelCtrl>("messagebox", "line0")->GetLabelText(), save.m_pTold);
+      EXPECT_TRUE(m_Middle.IsNoticeOpen());
+    }
+    m_pGame->OnKeyDown(qel::kKeyEnter);
+    Settle();
+  }
 }
 
 TEST_F(ScreensFixture, TheOpenBoxHoldsOnePauseAndTheCounterNeverGoesBelowZero) {

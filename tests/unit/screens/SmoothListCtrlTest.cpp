@@ -13,31 +13,21 @@
 #include "game/screens/SmoothListStyle.h"
 #include "tests/support/FontScriptReader.h"
 #include "tests/unit/screens/ScreensFixture.h"
+#include "tests/unit/screens/SelectionRecorder.h"
 
 namespace {
 
 using screenstest::ScreensFixture;
-using Messages = std::vector<std::pair<uint32_t, uint32_t>>;  // item index, control id
+using Messages = screenstest::tSelectionMessages;
+using screenstest::cSelectionRecorder;
 using Rows = std::vector<int>;
-
-// A screen that keeps the selection changes its controls post.
-class cSelectionRecorder : public cBaseWF {
- public:
-  explicit cSelectionRecorder(Messages* pMessages) : m_pMessages(pMessages) {}
-  int OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) override {
-    if (iMessage == qel::kMsgSelectionChanged) m_pMessages->emplace_back(uParam, uData);
-    return cBaseWF::OnMessage(pWindow, iMessage, uParam, uData);
-  }
-
- private:
-  Messages* m_pMessages;
-};
 
 class SmoothList : public ScreensFixture {
  protected:
   SmoothList() {
     SmoothListStyle() = tSmoothListStyle();
-    qel::cWindow* pWindow = GUI().CreateWindow("list_screen", std::make_unique<cSelectionRecorder>(&m_Messages));
+    qel::cWindow* pWindow =
+        GUI().CreateWindow("list_screen", std::make_unique<cSelectionRecorder>(&m_Messages));
     pWindow->SetActive(true);
     m_pList = new cSmoothListCtrl(pWindow, "list0");
     m_pList->SetRect({10.0f, 20.0f, 200.0f, 30.0f}, 0);

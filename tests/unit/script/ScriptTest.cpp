@@ -250,6 +250,68 @@ TEST_F(UserScriptTest, AFileOutsideTheAppFolderRunsUnlimited) {
   EXPECT_EQ(cScript::GetInt("n", 0), 10000000);
 }
 
+// A level's script runs in the state's own globals under the level limits: ended well, what it set
+// is there for the later scripts; stopped, it leaves the globals as they were before it ran, its
+// additions, its changes and a guard it put on them gone, and its memory given back.
+class LimitedScriptTest : public ScriptTest {
+ protected:
+  int Run(const std::string& sText, qel::tScriptStop* pStop) {
+    return qel::luafile(m_Data.Write("level/level600.lua", sText), qel::kLevelScriptLimits, pStop);
+  }
+  qel::test::cTempFolder m_Data;
+};
+
+TEST_F(LimitedScriptTest, EndedWellItsGlobalsStayInTheOneState) {
+  ASSERT_EQ(cScript::DoString("earlier = 'kept'"), 0);
+  qel::tScriptStop eStop = qel::kScriptStoppedMemory;
+  EXPECT_EQ(Run("start_food = 10 function Bonus() return earlier .. start_food end", &eStop), 0);
+  EXPECT_EQ(eStop, qel::kScriptNotStopped);
+  EXPECT_EQ(cScript::DoString("answer = Bonus()"), 0);
+  EXPECT_EQ(cScript::GetString("answer", ""), "kept10");
+  // An error ends it as any script: the statements before the error keep their effects.
+  EXPECT_EQ(Run("before = 1 error('x') after = 2", &eStop), LUA_ERRRUN);
+  EXPECT_EQ(eStop, qel::kScriptNotStopped);
+  EXPECT_EQ(cScript::GetInt("before", 0), 1);
+  EXPECT_EQ(cScript::GetInt("after", 0), 0);
+}
+
+struct tLimitedRunaway {
+  const char* m_pText;
+  qel::tScriptStop m_eStop;
+  const char* m_pWarning;  // the end of the one warning
+};
+
+TEST_F(LimitedScriptTest, StoppedItLeavesTheGlobalsAsTheyWere) {
+  const tLimitedRunaway kCases[] = {
+      {"added = 1 kept = 'changed' while true do end", qel::kScriptStoppedInstructions,
+       " ran past 50000000 instructions and was stopped: its values are not used"},
+      {"added = 1 kept = nil while true do pcall(function() while true do end end) end",
+       qel::kScriptStoppedInstructions,
+       " ran past 50000000 instructions and was stopped: its values are not used"},
+      {"added = 1 kept = 'changed' s = 'x' while true do s = s .. s end", qel::kScriptStoppedMemory,
+       " asked for more than 67108864 bytes and was stopped: its values are not used"},
+      {"setmetatable(_G, {__newindex = function() error('guarded') end}) local t = {} rawset(_G, 't', t) "
+       "for i = 1, 1e9 do t[i] = i end",
+       qel::kScriptStoppedMemory,
+       " asked for more than 67108864 bytes and was stopped: its values are not used"},
+  };
+  for (const tLimitedRunaway& runaway : kCases) {
+    ASSERT_EQ(cScript::DoString("kept = 'before'"), 0);
+    const int iKilobytes = lua_gc(qel::g_pLuaState, LUA_GCCOUNT, 0);
+    m_Log->m_vLines.clear();
+    qel::tScriptStop eStop = qel::kScriptNotStopped;
+    EXPECT_NE(Run(runaway.m_pText, &eStop), 0) << runaway.m_pText;
+    EXPECT_EQ(eStop, runaway.m_eStop) << runaway.m_pText;
+    ASSERT_EQ(Warnings(), 1) << runaway.m_pText;
+    EXPECT_EQ(m_Log->m_vLines.back().m_sText, m_Data.GetPath() + "/level/level600.lua" + runaway.m_pWarning);
+    EXPECT_EQ(cScript::GetString("kept", ""), "before") << runaway.m_pText;
+    for (const char* pAdded : {"added", "s", "t"}) EXPECT_EQ(cScript::GetInt(pAdded, 0), 0) << pAdded;
+    // Without a guard and without the limits, it goes on working.
+    EXPECT_EQ(cScript::DoString("assert(getmetatable(_G) == nil) n = 0 for i = 1, 2e7 do n = n + 1 end"), 0);
+    EXPECT_LT(lua_gc(qel::g_pLuaState, LUA_GCCOUNT, 0), iKilobytes + 1024) << runaway.m_pText;
+  }
+}
+
 int Answer(lua_State* pState) {
   lua_pushinteger(pState, 42);
   return 1;

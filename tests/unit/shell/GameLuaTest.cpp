@@ -7,7 +7,7 @@
 #include "engine/render/Texture.h"
 #include "game/scene/particles/ParticlesInfo.h"
 #include "game/screens/SmoothListCtrl.h"
-#include "game/shell/GameCtrlStandIn.h"
+#include "game/editor/ToolbarCtrl.h"
 #include "game/scene/SpriteAreas.h"
 #include "tests/unit/shell/GameLuaFixture.h"
 
@@ -210,12 +210,12 @@ TEST_F(GameLuaTest, GameControlsAreMadeInTheWindowUnderTheirClassNames) {
   EXPECT_EQ(Warnings("setToolbarCtrlMultiselect"), 1);
   Run("t = createEditorToolbarCtrl(wnd, 't'); l = createListSysCtrl(wnd, 'l');"
       "setToolbarCtrlMultiselect(t, true); setListSysCtrlMultiselect(l, true)");
-  EXPECT_TRUE(Control<cGameCtrlStandIn>("t")->IsMultiSelect());
+  EXPECT_TRUE(Control<cToolbarCtrl>("t")->IsMultiSelect());
   EXPECT_TRUE(Control<cSmoothListCtrl>("l")->IsMultiSelect());
   m_Log->m_vLines.clear();
   Run("setListSysCtrlMultiselect(t, false); x = createFaceCtrl(t, 'f'); "
       "setToolbarCtrlMultiselect(createLabelCtrl(wnd, 'lbl'), true)");
-  EXPECT_TRUE(Control<cGameCtrlStandIn>("t")->IsMultiSelect());
+  EXPECT_TRUE(Control<cToolbarCtrl>("t")->IsMultiSelect());
   EXPECT_EQ(Warnings("setListSysCtrlMultiselect"), 1);
   EXPECT_EQ(Warnings("createFaceCtrl"), 1);
   EXPECT_EQ(Warnings("setToolbarCtrlMultiselect"), 1);

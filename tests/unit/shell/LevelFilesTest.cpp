@@ -90,8 +90,7 @@ TEST_F(LevelFilesTest, SavingWritesEachBufferToTheFileOfItsPlace) {
   EXPECT_EQ(ReadWholeFile(Level("level003.lvl")), LevelStream("104"));
   EXPECT_EQ(ReadWholeFile(Level("level004.lvl")), LevelStream("103"));
   EXPECT_EQ(ReadWholeFile(Level("level005.lvl")), LevelStream("105"));
-  EXPECT_TRUE(fs::exists(Level("level069.lvl")));
-  EXPECT_EQ(ReadWholeFile(Level("level069.lvl")), "");  // an empty buffer leaves an empty file
+  EXPECT_FALSE(fs::exists(Level("level069.lvl")));  // an empty buffer writes no file
 
   // Extra mode writes the current map buffer to the extra map's file only.
   m_Garden.SetExtraMode(true);
@@ -101,8 +100,39 @@ TEST_F(LevelFilesTest, SavingWritesEachBufferToTheFileOfItsPlace) {
   EXPECT_EQ(ReadWholeFile(Level("map.lvl")), LevelStream("map"));
   EXPECT_TRUE(m_Garden.SaveMenuFile());
   EXPECT_TRUE(m_Garden.SaveComicsFile());
-  EXPECT_TRUE(fs::exists(Level("menu.lvl")));
-  EXPECT_TRUE(fs::exists(Level("comics.lvl")));
+  EXPECT_FALSE(fs::exists(Level("menu.lvl")));
+  EXPECT_FALSE(fs::exists(Level("comics.lvl")));
+}
+
+// A level moved from its place into an empty one leaves no copy of itself behind: the file of the
+// place it left goes, but only after every level was written.
+TEST_F(LevelFilesTest, ALevelMovedIntoAnEmptyPlaceTakesItsFileAlong) {
+  WriteSixLevels();
+  Start();
+  ASSERT_EQ(m_Garden.MoveLevelDown(5), 6);
+  EXPECT_TRUE(m_Garden.SaveLevels());
+  EXPECT_FALSE(fs::exists(Level("level005.lvl")));
+  EXPECT_EQ(ReadWholeFile(Level("level006.lvl")), LevelStream("105"));
+  m_Garden.LoadLevels();
+  EXPECT_EQ(m_Garden.GetLevelName(5), "");
+  EXPECT_EQ(m_Garden.GetLevelName(6), "105");
+}
+
+// A level that cannot be written keeps the files of the empty places as they were, and every other
+// level is still written.
+TEST_F(LevelFilesTest, AFailedSaveRemovesNothing) {
+  WriteSixLevels();
+  Start();
+  ASSERT_EQ(m_Garden.MoveLevelDown(5), 6);
+  m_Garden.GetLevelBuffer(2)->GetData() = ToBytes(LevelStream("102", "changed"));
+  fs::remove(Level("level003.lvl"));
+  m_Folder.Write("static/level/level003.lvl/in_the_way", "x");  // a folder the save cannot replace
+  m_Log.Take();
+  EXPECT_FALSE(m_Garden.SaveLevels());
+  EXPECT_NE(m_Log.Take().find("cannot be written"), std::string::npos);
+  EXPECT_EQ(ReadWholeFile(Level("level005.lvl")), LevelStream("105"));
+  EXPECT_EQ(ReadWholeFile(Level("level006.lvl")), LevelStream("105"));
+  EXPECT_EQ(ReadWholeFile(Level("level002.lvl")), LevelStream("102", "changed"));
 }
 
 TEST_F(LevelFilesTest, LoadSaveLoadKeepsTheBytes) {
@@ -140,8 +170,25 @@ TEST_F(LevelFilesTest, AnUnreadableLevelFileIsNeverWrittenOver) {
   EXPECT_EQ(ReadWholeFile(Level("level005.lvl")), LevelStream("105"));
 }
 
+// A level is found by the name at the head of its file; a file whose head is damaged by the number
+// of its name, so that its start is refused as damaged; a name that no file brought is not found.
+TEST_F(LevelFilesTest, ALevelIsFoundByItsNameOrByTheNumberOfItsDamagedFile) {
+  WriteLevel("level000.lvl", LevelStream("600"));
+  WriteLevel("level001.lvl", LevelStream("612"));  // moved by the editor: its name decides
+  WriteLevel("level003.lvl", std::string(40, '\0'));  // zeroed: no name to read
+  WriteLevel("level012.lvl", LevelStream("601"));
+  Start();
+  const struct {
+    const char* m_pName;
+    int m_iIndex;
+  } kCases[] = {{"600", 0}, {"612", 1}, {"601", 12}, {"603", 3}, {"602", -1}, {"604", -1},
+                {"", -1},   {"599", -1}, {"6O3", -1}, {"603 ", -1}, {"700", -1}};
+  for (const auto& c : kCases) EXPECT_EQ(m_Garden.FindLevelIndex(c.m_pName), c.m_iIndex) << c.m_pName;
+}
+
 TEST_F(LevelFilesTest, AFailedWriteIsReported) {
   Start();
+  m_Garden.GetMenuBuffer()->GetData() = ToBytes(LevelStream("menu"));
   fs::remove_all(m_Folder / "static");  // no level folder to write into
   EXPECT_FALSE(m_Garden.SaveMenuFile());
   EXPECT_NE(m_Log.Take().find("cannot be written"), std::string::npos);

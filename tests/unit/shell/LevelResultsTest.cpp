@@ -46,6 +46,38 @@ TEST_F(LevelResultsTest, StarsAreOnlyRaised) {
   }
 }
 
+// Sums stop at the largest count the game's readers hold instead of wrapping.
+TEST_F(LevelResultsTest, TotalsStopAtTheirLimit) {
+  Results("005")["total_score"] = kMaxProfileCount - 10;
+  SaveLevelScore("005", 1000);
+  EXPECT_EQ(Results("005")["total_score"].asUInt(), kMaxProfileCount);
+  Profile()["total_stars"] = kMaxProfileCount - 1;
+  EXPECT_EQ(SaveLevelStars("006", 3), 3u);
+  EXPECT_EQ(Profile()["total_stars"].asUInt(), kMaxProfileCount);
+  EXPECT_EQ(GetTotalStars(), static_cast<int>(kMaxProfileCount));
+  struct tSum {
+    unsigned int m_uTotal, m_uAdd, m_uSum;
+  };
+  for (const tSum& sum :
+       {tSum{1, 2, 3}, tSum{kMaxProfileCount, 1, kMaxProfileCount},
+        tSum{0xFFFFFFFFu, 0xFFFFFFFFu, kMaxProfileCount}, tSum{kMaxProfileCount - 1, 1, kMaxProfileCount}})
+    EXPECT_EQ(AddCapped(sum.m_uTotal, sum.m_uAdd), sum.m_uSum) << sum.m_uTotal << " + " << sum.m_uAdd;
+}
+
+// The star count the map and the shop show and spend: a value the game could not have written
+// reads as the largest count, never as a negative or zero one.
+TEST_F(LevelResultsTest, TheStarCountIsOneNumberForEveryScreen) {
+  const std::pair<Json::Value, int> kCases[] = {
+      {Json::Value(30u), 30},
+      {Json::Value(0xFFFFFFFFu), static_cast<int>(kMaxProfileCount)},
+      {Json::Value(), 0},
+      {Json::Value("12"), 0}};
+  for (const auto& [value, iStars] : kCases) {
+    Profile()["total_stars"] = value;
+    EXPECT_EQ(GetTotalStars(), iStars) << value.toStyledString();
+  }
+}
+
 TEST_F(LevelResultsTest, TimesKeepTheLastAndTheFewestSeconds) {
   Results("003")["best_time"] = 120.0;
   SaveLevelTime("003", 95.5f);
@@ -100,7 +132,7 @@ TEST_F(LevelResultsTest, TheCurrentLevelIsFoundByName) {
   Profile()["cur_level"] = "013";
   EXPECT_EQ(m_Garden.GetCurLevelIndex(), 12);
   Profile()["cur_level"] = "999";
-  EXPECT_EQ(m_Garden.GetCurLevelIndex(), 0);
+  EXPECT_EQ(m_Garden.GetCurLevelIndex(), -1);  // named, but no file brought it
 
   m_Garden.SetCurLevelIndex(20);
   EXPECT_EQ(Profile()["cur_level"].asString(), "021");
@@ -111,6 +143,21 @@ TEST_F(LevelResultsTest, TheCurrentLevelIsFoundByName) {
   m_Garden.SetCurLevelIndex(12);
   EXPECT_EQ(Profile()["extra_cur_level"].asString(), "013");
   EXPECT_EQ(m_Garden.GetCurLevelIndex(), 12);
+}
+
+// A current level without a file is not started: one line says so, and the profile stays as it was.
+TEST_F(LevelResultsTest, AStartOfALevelWithoutAFileIsRefusedAndChangesNothing) {
+  m_Garden.GetLevelBuffer(0)->GetData() = ToBytes(LevelStream("600"));
+  Profile()["cur_level"] = "610";
+  Results("600")["best_time"] = 95.0;
+  const Json::Value before = Profile();
+  m_Log.Take();
+  EXPECT_FALSE(m_Garden.PlayCurrentLevel("map"));
+  EXPECT_EQ(LinesOf(m_Log.Take(), "cMiddle"), "cMiddle: Level '610' is not started: it has no level file\n");
+  EXPECT_EQ(Profile(), before);
+  Profile()["cur_level"] = "600";
+  EXPECT_TRUE(m_Garden.PlayCurrentLevel("map"));
+  EXPECT_EQ(LinesOf(m_Log.Take(), "cMiddle"), "");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ Json::Value SampleProfile() {
   profile["levels"]["601"]["best_time"] = 95.5;
   profile["levels"]["601"]["last_time"] = 0.1f;
   profile["levels"]["601"]["stars"] = 3;
-  profile["levels"]["602"]["passes"] = 4000000000u;
+  profile["levels"]["602"]["passes"] = 2000000000;
   profile["finish"]["level"] = "602";
   profile["finish"]["game_over"] = false;
   profile["btBuyItem0"] = "yes";
@@ -111,14 +111,39 @@ TEST_F(PlayerTest, LoadingWritesTheModeOfTheFileRead) {
 // writer could put one on the line of a closing bracket and make the file unreadable.
 TEST_F(PlayerTest, CommentsOfAHandEditedProfileAreDropped) {
   fs::create_directories(App("profile/plr000"));
-  WriteWholeFile(File(), CrcFile(CompressedText("{ /* c */ \"levels\" : { \"601\" : 2 } // note \n}")));
+  WriteWholeFile(
+      File(), CrcFile(CompressedText("{ /* c */ \"levels\" : { \"601\" : { \"stars\" : 2 } } // note \n}")));
   cPlayer player(&m_Profiles, "plr000");
   ASSERT_EQ(player.Load(kGameModeSingle), qel::kReadDone);
-  const Json::Value expected = Object({{"game_mode", "single"}, {"levels", Object({{"601", 2}})}});
+  const Json::Value expected =
+      Object({{"game_mode", "single"}, {"levels", Object({{"601", Object({{"stars", 2}})}})}});
   EXPECT_EQ(player.GetProfile(), expected);
   ASSERT_TRUE(player.Save());
   EXPECT_EQ(player.Load(kGameModeSingle), qel::kReadDone);
   EXPECT_EQ(player.GetProfile(), expected);
+}
+
+// Values the game could not use are repaired when read, each logged once: the save keeps the
+// repair, and the next load finds nothing to repair.
+TEST_F(PlayerTest, HostileValuesAreRepairedWhenReadAndLoggedOnce) {
+  fs::create_directories(App("profile/plr000"));
+  WriteWholeFile(File(), CrcFile(CompressedText(R"({"levels": [3], "max_level": 605})")));
+  cPlayer player(&m_Profiles, "plr000");
+  m_Log.Take();
+  ASSERT_EQ(player.Load(kGameModeSingle), qel::kReadDone);
+  const std::string sLog = m_Log.Take();
+  EXPECT_NE(sLog.find("cPlayer::Load: Profile value levels repaired: no object of level records, emptied"),
+            std::string::npos)
+      << sLog;
+  EXPECT_NE(sLog.find("cPlayer::Load: Profile value max_level repaired: a number, kept as the text \"605\""),
+            std::string::npos)
+      << sLog;
+  EXPECT_EQ(
+      player.GetProfile(),
+      Object({{"game_mode", "single"}, {"levels", Json::Value(Json::objectValue)}, {"max_level", "605"}}));
+  ASSERT_TRUE(player.Save());
+  ASSERT_EQ(player.Load(kGameModeSingle), qel::kReadDone);
+  EXPECT_EQ(m_Log.Take().find("repaired"), std::string::npos);
 }
 
 struct tDamage {

@@ -1,6 +1,9 @@
 // The sound manager on the null backend: life cycle, lists, volumes, pause and the output's pause.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "SoundTestSupport.h"
 #include "engine/sound/Music.h"
 #include "engine/sound/Sound.h"
@@ -51,24 +54,28 @@ TEST_F(SoundManagerTest, LookupsFindTheFirstOfTwoWithOneName) {
   EXPECT_EQ(g_pSoundManager->FindSoundBuffer("clic"), 0);
 }
 
-TEST_F(SoundManagerTest, OutputThatDoesNotOpenLeavesOnlyPlaceholders) {
+// A machine without audio output: one line says so, and the game runs silent; its sounds load, play,
+// take their volumes and go away without a word more.
+TEST_F(SoundManagerTest, AnOutputThatDoesNotOpenLeavesTheGameSilentWithOneLine) {
   m_bDeviceOpens = false;
-  EXPECT_FALSE(CreateSoundManager());
-  EXPECT_EQ(m_Log.Count("cSoundManager: Init: BASS_Init, code: 2"), 1);
-  EXPECT_EQ(m_Log.Count("CreateSoundManager: Init"), 1);
+  EXPECT_TRUE(CreateSoundManager());
   ASSERT_NE(g_pSoundManager, nullptr);
-  EXPECT_EQ(g_pSoundManager->GetMixer(), nullptr);
-  EXPECT_EQ(g_pSoundManager->GetMusics().size(), 1u);
-
-  cSound sound("unnamed");
-  EXPECT_FALSE(sound.Play(true));
-  PlayMusic("music0");
-  EXPECT_EQ(m_Log.Count("cMusic: Play: invalid music 'unnamed'"), 1);
+  EXPECT_EQ(g_pSoundManager->GetDevice(), nullptr);
+  ASSERT_NE(g_pSoundManager->GetMixer(), nullptr);
+  const int iSample = AddSample("click");
+  EXPECT_GT(iSample, 0);
+  cSound sound("click");
+  EXPECT_TRUE(sound.Play(true));
   g_pSoundManager->SetVolume(0.5f, kVolumeSamples);
-  EXPECT_EQ(m_Log.Count("cSoundManager: SetVolume: BASS_SetConfig( BASS_CONFIG_GVOL_SAMPLE )"), 1);
-  EXPECT_EQ(GetSoundVolume(), 0.0f);
+  EXPECT_FLOAT_EQ(GetSoundVolume(), 0.5f);
+  g_pSoundManager->SetPaused(true);
+  g_pSoundManager->SetPaused(false);
   EXPECT_TRUE(DestroySoundManager());
-  EXPECT_EQ(m_Log.Count("cSoundManager: Free: BASS_Free"), 1);
+  std::vector<std::string> vLines;  // besides the manager's coming and going
+  for (const std::string& sLine : m_Log.m_vLines)
+    if (sLine != "CreateSoundManager: Ok" && sLine != "DestroySoundManager: Ok") vLines.push_back(sLine);
+  EXPECT_EQ(vLines,
+            std::vector<std::string>{"cSoundManager: No sound output (code 2): the game runs silent"});
 }
 
 TEST_F(SoundManagerTest, SetVolumeSetsTheGlobalVolumesOfItsKind) {

@@ -13,7 +13,7 @@ namespace shelltest {
 // A level stream's head: the version and the level name, then some body bytes.
 inline std::string LevelStream(const std::string& sName, const std::string& sBody = "body") {
   qel::cByteWriter writer;
-  writer.WriteUInt32(kGardenLevelVersion);
+  writer.WriteUInt32(kLevelVersion);
   writer.WriteString(sName);
   return ToText(writer.GetData()) + sBody;
 }

@@ -26,6 +26,29 @@ TEST(LevelRulesTest, ALevelWithoutRowsOrWithoutALevelSceneHasNoRule) {
   g_pLevelServices = pSaved;
 }
 
+TEST(LevelRulesTest, TapsRubbleAndDustAnswerByTheLevel) {
+  struct tRow {
+    const char* m_pLevel;
+    tLevelMoment m_eMoment;
+    const char* m_pAchievement;
+  };
+  const tRow kRows[] = {{"604", kMomentAllTapsClosed, "achieve_601"}, {"611", kMomentAllTapsClosed, "achieve_601"},
+                        {"631", kMomentAllTapsClosed, "achieve_601"}, {"619", kMomentAllTapsClosed, nullptr},
+                        {"619", kMomentTapClosed, "achieve_626"},     {"604", kMomentTapClosed, nullptr},
+                        {"605", kMomentRubbleCleared, "achieve_603"}, {"606", kMomentRubbleCleared, nullptr}};
+  for (const tRow& row : kRows) {
+    const char* pId = MakeLevelRules(row.m_pLevel).GetAchievement(row.m_eMoment);
+    EXPECT_EQ(pId ? std::string(pId) : "", row.m_pAchievement ? row.m_pAchievement : "") << row.m_pLevel;
+  }
+  struct tDust {
+    const char* m_pLevel;
+    std::uint32_t m_uColour;
+  };
+  for (const tDust& row : {tDust{"200", 0xFF505050u}, tDust{"412", 0xFFFFFFFFu}, tDust{"105", 0xFFC26A25u},
+                           tDust{"205", 0u}, tDust{"632", 0u}})
+    EXPECT_EQ(MakeLevelRules(row.m_pLevel).GetDustColour(), row.m_uColour) << row.m_pLevel;
+}
+
 struct tMomentCase {
   const char* m_pLevel;
   int m_iFrom;  // the unit's state before and after

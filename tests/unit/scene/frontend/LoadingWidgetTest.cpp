@@ -6,6 +6,8 @@
 #include "engine/gui/LabelCtrl.h"
 #include "engine/gui/ProgressBarSysCtrl.h"
 #include "engine/gui/Window.h"
+#include "engine/platform/Shell.h"
+#include "engine/platform/null/NullPlatform.h"
 #include "engine/render/Texture.h"
 #include "game/scene/LoadData.h"
 #include "game/scene/frontend/LoadingWidget.h"
@@ -46,6 +48,7 @@ class LoadingWidgetTest : public cStartupSceneTest {
 };
 
 struct tFrameCase {
+  double m_dClockStep;  // seconds the platform's clock advances at each read
   int m_iFrame;
   const char* m_pLabel;  // file name the label shows after that frame's update
   float m_fProgress;
@@ -53,11 +56,16 @@ struct tFrameCase {
   int m_iFinish;  // times the start-up was finished
 };
 
-class LoadingFramesTest : public LoadingWidgetTest, public ::testing::WithParamInterface<tFrameCase> {};
+class LoadingFramesTest : public LoadingWidgetTest, public ::testing::WithParamInterface<tFrameCase> {
+ protected:
+  qel::cNullPlatform m_Platform;
+  qel::cShell m_Shell{m_Platform, nullptr};
+};
 
-// Three textures queued: each shows its name and the progress before it on one frame and loads on
-// the next; the start-up finishes on frame 7.
-TEST_P(LoadingFramesTest, ThreeItemsFinishStartUpOnFrameSeven) {
+// Three textures queued: a frame loads as many as fit in its 12 ms, at least one, and shows the last
+// one's name and the progress before it; the start-up finishes on the frame after the last load.
+TEST_P(LoadingFramesTest, AFrameLoadsWhatFitsInItsBudget) {
+  m_Platform.SetClockStep(GetParam().m_dClockStep);
   Data("pics/a.png", "a");
   Data("pics/b.png", "b");
   Data("pics/c.png", "c");
@@ -73,13 +81,22 @@ TEST_P(LoadingFramesTest, ThreeItemsFinishStartUpOnFrameSeven) {
   EXPECT_EQ(m_Garden.m_iFinishInit, GetParam().m_iFinish);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frames, LoadingFramesTest,
-    ::testing::Values(tFrameCase{0, "", 0.0f, 0, 0}, tFrameCase{1, "a.png", 0.0f, 0, 0},
-                      tFrameCase{2, "a.png", 0.0f, 1, 0}, tFrameCase{3, "b.png", 1.0f / 3.0f, 1, 0},
-                      tFrameCase{4, "b.png", 1.0f / 3.0f, 2, 0}, tFrameCase{5, "c.png", 2.0f / 3.0f, 2, 0},
-                      tFrameCase{6, "c.png", 2.0f / 3.0f, 3, 0}, tFrameCase{7, "c.png", 2.0f / 3.0f, 3, 1},
-                      tFrameCase{20, "c.png", 2.0f / 3.0f, 3, 1}));
+constexpr double kQuick = 0.001;  // a task far inside the budget
+constexpr double kHalf = 0.007;   // two reads of the clock pass the budget: two tasks a frame
+constexpr double kSlow = 0.020;   // one task outlasts the budget
+
+INSTANTIATE_TEST_SUITE_P(Frames, LoadingFramesTest,
+                         ::testing::Values(tFrameCase{kQuick, 0, "", 0.0f, 0, 0},
+                                           tFrameCase{kQuick, 1, "c.png", 2.0f / 3.0f, 3, 0},
+                                           tFrameCase{kQuick, 2, "c.png", 2.0f / 3.0f, 3, 1},
+                                           tFrameCase{kHalf, 1, "b.png", 1.0f / 3.0f, 2, 0},
+                                           tFrameCase{kHalf, 2, "c.png", 2.0f / 3.0f, 3, 0},
+                                           tFrameCase{kHalf, 3, "c.png", 2.0f / 3.0f, 3, 1},
+                                           tFrameCase{kSlow, 1, "a.png", 0.0f, 1, 0},
+                                           tFrameCase{kSlow, 2, "b.png", 1.0f / 3.0f, 2, 0},
+                                           tFrameCase{kSlow, 3, "c.png", 2.0f / 3.0f, 3, 0},
+                                           tFrameCase{kSlow, 4, "c.png", 2.0f / 3.0f, 3, 1},
+                                           tFrameCase{kSlow, 20, "c.png", 2.0f / 3.0f, 3, 1}));
 
 TEST_F(LoadingWidgetTest, AnEmptyLoadingFileFinishesOnTheFirstUpdate) {
   Data("conf/loading.lua", "-- nothing to load\n");

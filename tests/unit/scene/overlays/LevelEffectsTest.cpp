@@ -218,5 +218,20 @@ TEST_F(LevelEffects, FloatingTextRisesAndFadesOverItsLastSecond) {
   EXPECT_EQ(texts.GetCount(), 0);
 }
 
+// Workers coming home in the same step float their loads at the base: each text a line below the one
+// before, so that all can be read; a text of a later step at that place, or one elsewhere, is not moved.
+TEST_F(LevelEffects, FloatingTextsStartedAtOnePlaceInOneStepAreSpread) {
+  cFloatingTexts texts(&m_Batch, "no_such_font");
+  for (const char* pText : {"20", "40", "10"}) texts.Add(pText, {100.0f, 100.0f});
+  texts.Add("5", {300.0f, 100.0f});
+  ASSERT_EQ(texts.GetCount(), 4);
+  EXPECT_EQ(texts.GetPosition(0).y - texts.GetPosition(1).y, 20.0f);
+  EXPECT_EQ(texts.GetPosition(1).y - texts.GetPosition(2).y, 20.0f);
+  EXPECT_EQ(texts.GetPosition(3).y, texts.GetPosition(0).y);
+  texts.Update(0.1f);
+  texts.Add("30", {100.0f, 100.0f});
+  EXPECT_EQ(texts.GetPosition(4).y, 100.0f);
+}
+
 }  // namespace
 }  // namespace qel::test

@@ -62,6 +62,8 @@ TEST_F(BundledParticles, OneShotsAndGridsAreWhatTheirOwnersExpect) {
   EXPECT_GT(GetParticlePresets().Get("smoke_tail").m_iTileWidth, 1);
   EXPECT_EQ(GetParticlePresets().Get("fire_tail").m_iTileWidth, 1);
   EXPECT_GT(GetParticlePresets().Get("sunshine").m_fEmmit, 0.0f);
+  // The firefighter's foam is the hose's spray of puffs (a later preset of the name would replace it).
+  EXPECT_EQ(GetParticlePresets().Get("foam").m_sTexture, "part_puffs");
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ class cClickRecorder : public qel::cWindowFunction {
   std::vector<uint32_t> m_vClicks;
 };
 
-// A map of four points chained 001 to 004 and a road, on a fresh player's profile, with the window
-// "map" and its button "play" in an engine core.
+// A map of four points chained 001 to 004, each with its level's file, and a road, on a fresh
+// player's profile, with the window "map" and its button "play" in an engine core.
 class MapSceneTest : public cMapFixture {
  protected:
   MapSceneTest() {
@@ -46,11 +46,16 @@ class MapSceneTest : public cMapFixture {
       pPoint->SetPosition(200.0f + 300.0f * static_cast<float>(i),
                           300.0f + 50.0f * static_cast<float>(i % 2));
       sPrevious = Name(i);
+      PutLevel(i, Name(i));
     }
     m_pPath = static_cast<cMapPath*>(m_pMap->CreateObject(kTypeMapPath, 0));
   }
 
   static std::string Name(int i) { return "00" + std::to_string(i + 1); }
+  // Level buffer i holds the named level, as when its file was read at start-up.
+  void PutLevel(int iIndex, const std::string& sName) {
+    m_Garden.GetLevelBuffer(iIndex)->GetData() = shelltest::ToBytes(shelltest::LevelStream(sName));
+  }
   cMapPoint* Point(int i) const { return static_cast<cMapPoint*>(m_pMap->FindPoint(Name(i))); }
   void Finish(const std::string& sLevel, bool bGameOver, bool bFirstTime) {
     GetProfileValue("finish", "level").SetString(sLevel);
@@ -97,6 +102,52 @@ TEST_F(MapSceneTest, AChainThatLoopsBackOnItselfEndsTheWalks) {
   SetReached("003", "003");
   m_pMap->Refresh();
   EXPECT_EQ(Text("max_level"), "003");
+}
+
+// A highest level that is no point of the map is repaired to the point of the highest name at or
+// below it (else to the first point), and a current level that names none, or lies beyond the
+// highest, to the highest; each logged once, as the profile keeps the repair.
+TEST_F(MapSceneTest, StoredLevelsThatNameNoOpenPointAreRepaired) {
+  struct tCase {
+    const char* m_pMax;
+    const char* m_pCur;
+    const char* m_pRepairedMax;
+    const char* m_pRepairedCur;
+    int m_iLines;
+  };
+  const tCase kCases[] = {
+      {"099", "001", "004", "001", 1}, {"0", "0", "001", "001", 2},     {"002", "004", "002", "002", 1},
+      {"002", "xyz", "002", "002", 1}, {"003", "002", "003", "002", 0},
+  };
+  for (const tCase& c : kCases) {
+    SetReached(c.m_pMax, c.m_pCur);
+    m_Log.Take();
+    m_pMap->Refresh();
+    EXPECT_EQ(Text("max_level"), c.m_pRepairedMax) << c.m_pMax;
+    EXPECT_EQ(Text("cur_level"), c.m_pRepairedCur) << c.m_pCur;
+    const std::string sLog = m_Log.Take();
+    size_t iLines = 0;
+    for (size_t i = sLog.find("names no level open on the map"); i != std::string::npos;
+         i = sLog.find("names no level open on the map", i + 1))
+      ++iLines;
+    EXPECT_EQ(iLines, static_cast<size_t>(c.m_iLines)) << sLog;
+    m_pMap->Refresh();
+    EXPECT_EQ(m_Log.Take().find("names no level"), std::string::npos) << c.m_pMax;
+  }
+}
+
+// A chain that loops (a point tagged with a later one) puts every point of the loop before every
+// other: the level after the one won becomes the current one, and the highest stays.
+TEST_F(MapSceneTest, AWinOnAChainThatLoopsNeverLowersTheHighestLevel) {
+  for (const int iTagged : {0, 1}) {
+    Point(iTagged)->SetTag("004");
+    SetReached("004", "004");
+    Finish("004", false, false);
+    m_pMap->Refresh();
+    EXPECT_EQ(Text("max_level"), "004") << iTagged;
+    EXPECT_EQ(Text("cur_level"), Name(iTagged)) << iTagged;
+    Point(iTagged)->SetTag(iTagged == 0 ? "" : Name(iTagged - 1));
+  }
 }
 
 TEST_F(MapSceneTest, AFreshProfileWritesTheFirstPoint) {
@@ -147,6 +198,29 @@ TEST_F(MapSceneTest, AGameOverMovesNothing) {
   EXPECT_EQ(States(), (std::vector<int>{kPointFinished, kPointJustDone, kPointFinished, kPointLocked}));
 }
 
+// A level of the files that was not built would be won at once, having no task: winning the level
+// before it opens nothing, until it is there.
+TEST_F(MapSceneTest, AWonLevelOpensNoNextLevelThatIsNotBuilt) {
+  std::string sPrevious = Name(3);
+  for (const char* pName : {"616", "617"}) {
+    cObject* pPoint = m_pMap->CreateObject(kTypeMapPoint, 0);
+    pPoint->SetName(pName);
+    pPoint->SetTag(sPrevious);
+    pPoint->SetKind("point");
+    sPrevious = pName;
+  }
+  PutLevel(16, "616");  // level 616 is built, 617 not
+  SetReached("616", "616");
+  Finish("616", false, true);
+  m_pMap->Refresh();
+  EXPECT_EQ(Text("max_level"), "616");
+  EXPECT_EQ(Text("cur_level"), "616");
+  PutLevel(17, "617");
+  Finish("616", false, false);
+  m_pMap->Refresh();
+  EXPECT_EQ(Text("max_level"), "617");
+}
+
 TEST_F(MapSceneTest, AReplayedEarlierLevelMovesOnlyCur) {
   SetReached("004", "001");
   Finish("001", false, false);
@@ -179,6 +253,23 @@ TEST_F(MapSceneTest, DestroyedSpotsFollowTheStateOfTheirPoint) {
   m_pMap->Refresh();
   for (size_t i = 0; i < vCases.size(); ++i)
     EXPECT_EQ(vSpots[i]->GetState(), vCases[i].m_iState) << vCases[i].m_pTag;
+}
+
+// The last point's level has no file: the finish before it does not open it, and a profile that
+// reached it already (written by an older game) shows it locked all the same.
+TEST_F(MapSceneTest, APointWithoutALevelFileStaysLocked) {
+  m_Garden.GetLevelBuffer(3)->Clear();
+  SetReached("003", "003");
+  Finish("003", false, true);
+  m_pMap->Refresh();
+  EXPECT_EQ(Text("max_level"), "003");
+  EXPECT_EQ(Text("cur_level"), "003");
+  EXPECT_EQ(States(), (std::vector<int>{kPointFinished, kPointFinished, kPointFinished, kPointLocked}));
+  m_pMap->OnObjectClick(Point(3));
+  EXPECT_EQ(Text("cur_level"), "003");
+  SetReached("004", "003");
+  m_pMap->Refresh();
+  EXPECT_EQ(Point(3)->GetState(), kPointLocked);
 }
 
 TEST_F(MapSceneTest, TheRoadRunsThroughThePointsFiveDotsAStretch) {

@@ -1,0 +1,25 @@
+// The levels of earthquakes and of meteor showers: while the clock runs, a shower of three meteors
+// every 45 s, or an earthquake of 3 s every 35 s.
+#include "game/level/MagicWidget.h"
+#include "game/scene/Object.h"
+
+namespace {
+constexpr float kShowerSeconds = 45.0f;  // of running clock between two showers
+constexpr int kShowerMeteors = 3;        // meteors of one shower
+constexpr float kQuakeSeconds = 35.0f;   // of running clock between two earthquakes
+constexpr int kQuakeSteps = 90;          // steps of one earthquake
+}  // namespace
+
+void cMagicWidget::UpdateDisasterRules() {
+  const bool bShowers = GetRules().Has(kRuleMeteorShowers);
+  const bool bQuakes = GetRules().Has(kRuleEarthquakes);
+  if ((!bShowers && !bQuakes) || IsNoOrderYet()) return;
+  if (m_DisasterTimer.IsIdle()) {
+    m_DisasterTimer.Reset(0.0f);
+    m_DisasterTimer.SetTarget(bShowers ? kShowerSeconds : kQuakeSeconds);
+    return;
+  }
+  if (m_DisasterTimer.Step(kFixedStep) != tween::kReached) return;
+  if (bShowers) StartMeteor(kShowerMeteors);
+  if (bQuakes) StartEarthquake(kQuakeSteps);
+}
