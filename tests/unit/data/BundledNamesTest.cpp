@@ -80,7 +80,10 @@ const std::set<std::string> kOtherNumberedNames = {
     "stickericon%i",
     "nostickericon%i",
     "persicon%i",
-    "persimage%i",  // the bonus content
+    "persimage%i",    // the bonus content
+    "artpreview_%i",  // the art preview's texture, made from the chosen picture
+    "soundtrack%i",
+    "persdesctext%i",  // the bonus content's texts, read up to the first "<.>"
     "decor_barrier%i",
     "decor_marsh%i",
     "goaf_%i",

@@ -9,12 +9,12 @@ addTextureInfoExNodes(area, texture, {
 
 area = createTextureInfoEx("lvlimage641")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.0009765625, v = 0.11328125, cu = 0.1953125, cv = 0.87890625, dx = 200, dy = 112.5, w = 400, h = 225},
+  {u = 0.197265625, v = 0.11328125, cu = 0.1953125, cv = 0.87890625, dx = 200, dy = 112.5, w = 400, h = 225},
 }, 0)
 
 area = createTextureInfoEx("lvlimage642")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.0009765625, v = 0.11328125, cu = 0.1953125, cv = 0.87890625, dx = 200, dy = 112.5, w = 400, h = 225},
+  {u = 0.3935546875, v = 0.11328125, cu = 0.1953125, cv = 0.87890625, dx = 200, dy = 112.5, w = 400, h = 225},
 }, 0)
 
 area = createTextureInfoEx("lvlimage643")
@@ -29,7 +29,7 @@ addTextureInfoExNodes(area, texture, {
 
 area = createTextureInfoEx("lvlimage645")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.0009765625, v = 0.11328125, cu = 0.1953125, cv = 0.87890625, dx = 200, dy = 112.5, w = 400, h = 225},
+  {u = 0.58984375, v = 0.11328125, cu = 0.1953125, cv = 0.87890625, dx = 200, dy = 112.5, w = 400, h = 225},
 }, 0)
 
 area = createTextureInfoEx("lvlimage646")
