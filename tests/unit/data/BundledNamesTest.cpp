@@ -309,4 +309,16 @@ TEST_F(BundledNames, EveryShippedLevelHasItsOwnIconAndPicture) {
   }
 }
 
+// Every level shipped has its page of the strategy guide described in every locale the game has.
+TEST_F(BundledNames, EveryShippedLevelIsDescribedInTheGuide) {
+  const fs::path guide = fs::path(BRIMWALD_DATA) / "texture" / "extra" / "guide";
+  for (const auto& locale : fs::directory_iterator(guide)) {
+    for (int i = 0; i < m_Garden.GetLevelCount(); ++i) {
+      if (!fs::exists(fs::path(BRIMWALD_DATA) / "level" / qel::Format("level%03i.lvl", i))) continue;
+      const std::string sFile = "lvldesc" + GetGuideLevelId(i) + ".lua";
+      EXPECT_TRUE(fs::exists(locale.path() / sFile)) << locale.path().filename().string() << "/" << sFile;
+    }
+  }
+}
+
 }  // namespace
