@@ -344,7 +344,9 @@ TEST_F(RealInput, TheBonusContentIsBrowsedAPictureDownloadedAndASoundtrackPlayed
     EXPECT_TRUE(qel::test::ReadWholeFile(sArt + pName) ==
                 qel::test::ReadWholeFile(std::string(BRIMWALD_DATA) + "/texture/extra/art/" + pName))
         << pName;
-  EXPECT_TRUE(game.Click("messagebox.lua", "ok"));
+  // The notice's one button stands midway between the places of a question's two.
+  const tWindowPoint ok = game.Place("messagebox.lua", "ok");
+  EXPECT_TRUE(game.ClickAt({(ok.m_iX + game.Place("messagebox.lua", "cancel").m_iX) / 2, ok.m_iY}));
   Settle();
 
   EXPECT_TRUE(game.Click("extraContent.lua", "btMusic"));
