@@ -124,37 +124,37 @@ addTextureInfoExNodes(area, texture, {
 
 area = createTextureInfoEx("lvlicon624")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.541015625, v = 0.6171875, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.67578125, v = 0.42578125, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon625")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.67578125, v = 0.42578125, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.810546875, v = 0.42578125, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon626")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.810546875, v = 0.42578125, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.001953125, v = 0.234375, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon627")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.001953125, v = 0.234375, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.13671875, v = 0.234375, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon628")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.541015625, v = 0.6171875, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.271484375, v = 0.234375, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon629")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.13671875, v = 0.234375, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.40625, v = 0.234375, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon630")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.271484375, v = 0.234375, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.541015625, v = 0.234375, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon631")
@@ -209,17 +209,17 @@ addTextureInfoExNodes(area, texture, {
 
 area = createTextureInfoEx("lvlicon641")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.40625, v = 0.234375, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.67578125, v = 0.234375, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon642")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.541015625, v = 0.234375, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.810546875, v = 0.234375, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon643")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.541015625, v = 0.6171875, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.001953125, v = 0.04296875, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon644")
@@ -229,22 +229,22 @@ addTextureInfoExNodes(area, texture, {
 
 area = createTextureInfoEx("lvlicon645")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.67578125, v = 0.234375, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.13671875, v = 0.04296875, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon646")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.541015625, v = 0.6171875, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.271484375, v = 0.04296875, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon647")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.541015625, v = 0.6171875, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.40625, v = 0.04296875, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon648")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.541015625, v = 0.6171875, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.541015625, v = 0.04296875, cu = 0.1328125, cv = 0.1875, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon649")
