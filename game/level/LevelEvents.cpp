@@ -42,7 +42,7 @@ int ResourceOfKind(const std::string& sKind) {
 }  // namespace
 
 int cMagicWidget::OnPlayEvent(int iEvent, tMessageParam param) {
-  // Stand-in until the per-level behaviour is built: OnLevelEvent sees every event first.
+  OnLevelEvent(iEvent, param);
   switch (iEvent) {
     case qel::kWidgetKeyDown:
       // Stand-in until the tutorial is built: cTraining::Skip.
@@ -98,9 +98,7 @@ int cMagicWidget::OnPlayEvent(int iEvent, tMessageParam param) {
       cObject* pTap = FindObjectById(static_cast<int>(param), -1);
       if (!pTap || !pTap->IsKindOf(kTypeTap)) break;
       if (!pTap->GetName().empty()) SwitchNamedObjects(pTap->GetName(), false);
-      // Stand-in until the dirty water and the per-level behaviour are built: here the levels' water
-      // patches fade and their food comes back.
-
+      OnTapClosedByLevel(pTap->GetName());
       PostGameEvent(kEventRecount, kTypeTap);
       break;
     }
