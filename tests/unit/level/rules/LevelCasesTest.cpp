@@ -96,7 +96,9 @@ TEST_F(LevelCasesTest, TreeMeteorsFallInPairsOnBurnableTreesOnly) {
     Steps(2 * kStepsPerSecond);
     ASSERT_EQ(m_pLevel->GetMeteorTargets().size(), row.m_iTargets) << row.m_iTrees;
     for (const cObject* pTarget : m_pLevel->GetMeteorTargets()) EXPECT_EQ(pTarget->GetKind(), "tree00");
-    if (row.m_iTargets == 2) EXPECT_NE(m_pLevel->GetMeteorTargets()[0], m_pLevel->GetMeteorTargets()[1]);
+    if (row.m_iTargets == 2) {
+      EXPECT_NE(m_pLevel->GetMeteorTargets()[0], m_pLevel->GetMeteorTargets()[1]);
+    }
   }
 }
 
