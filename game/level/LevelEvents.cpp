@@ -45,7 +45,7 @@ int cMagicWidget::OnPlayEvent(int iEvent, tMessageParam param) {
   OnLevelEvent(iEvent, param);
   switch (iEvent) {
     case qel::kWidgetKeyDown:
-      // Stand-in until the tutorial is built: cTraining::Skip.
+      m_Training.Skip();
       if (param == qel::kKeyEscape) {
         if (g_pMiddle) g_pMiddle->ShowWindow("escape", kLevelShowMode);
         return 0;
@@ -61,7 +61,7 @@ int cMagicWidget::OnPlayEvent(int iEvent, tMessageParam param) {
       break;
     case qel::kWidgetMouseDown:
       if (param == qel::kMouseLeft) {
-        // Stand-in until the tutorial is built: cTraining::OnClick.
+        m_Training.OnClick();
         if (m_fResultsTimer > 0.0f) m_fResultsTimer = kClickedResults;
       } else if (param == qel::kMouseRight) {
         CancelWorkOrders();

@@ -186,6 +186,7 @@ void cMagicWidget::ResetLevelState() {
   m_bFirstStep = true;
   m_FireTimer.Reset(0.0f);
   m_Case = tLevelCaseState();
+  m_Training.Clear();
   // The building settings come back with the scene's reset only; level scripts change them.
   m_iBuildMaxUp = 0;
   m_bBuildDestroyEnabled = true;

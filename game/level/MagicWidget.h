@@ -12,6 +12,7 @@
 
 #include "game/level/FireReach.h"
 #include "game/level/LevelWidget.h"
+#include "game/level/Training.h"
 #include "game/level/rules/LevelCaseState.h"
 #include "game/scene/anim/MoveLine.h"
 #include "game/scene/anim/SpriteFlight.h"
@@ -124,6 +125,14 @@ class cMagicWidget : public cLevelWidget {
   void CountBonus(const std::string& sIcon, float fSeconds);
   // A produced item that is gone comes back once, with a sound and a spark.
   void Respawn(cGameObject* pObject) override;
+
+  // The tutorial (LevelHints.cpp): the steps of the level's queued records, and its arrow drawn in
+  // the overlay pass.
+  virtual void CreateHints();
+  void UpdateHints(qel::cSpriteBatch* pBatch) override;
+  cTraining& GetTraining() { return m_Training; }
+  // The click lock of the shown tutorial step: false when the click on the object is to be ignored.
+  virtual bool PassesTutorialLock(cObject* pClicked);
 
   // Clicks, hints and dispatch (LevelClicks.cpp).
   int OnObjectClick(cObject* pObject) override;
@@ -402,6 +411,7 @@ class cMagicWidget : public cLevelWidget {
   std::vector<tBurnable> m_vBurnables;
   std::vector<int> m_vNewFires;
   tLevelCaseState m_Case;
+  cTraining m_Training{this};
 };
 
 extern cMagicWidget* g_pLevel;
