@@ -142,5 +142,29 @@ TEST_F(LevelCasesTest, TheEvacuationTrainLeavesOnceTheStockHoldsTheSourcesGroupI
   EXPECT_EQ(m_pLevel->GetStock().Get(kResourceGas), 0);
 }
 
+TEST_F(LevelCasesTest, TheRescueDogArrivesWithTheLevelsFirstOrderWhileTheTutorialWaits) {
+  for (const bool bFirstOrder : {true, false}) {
+    Name("600");
+    cObject* pCarrier = Add(kTypeNode, "heliwithdog");
+    pCarrier->SetState(0);
+    cObject* pTarget = nullptr;
+    if (bFirstOrder) {
+      pTarget = AddTarget(2, kTypeWorker);
+      pTarget->SetName("lvl600");
+    }
+    Steps(2);
+    EXPECT_TRUE(GetLevelSetup().m_bTrainingPause);
+    EXPECT_TRUE(m_pLevel->FindObjectsByType(kTypeRescueDog, -1).empty());
+    pCarrier->SetState(1);
+    Steps(1);
+    EXPECT_EQ(m_pLevel->FindObjectsByType(kTypeRescueDog, -1).size(), 1u) << bFirstOrder;
+    EXPECT_EQ(GetLevelSetup().m_bTrainingPause, !bFirstOrder);
+    EXPECT_EQ(m_pLevel->GetWorkOrders().size(), bFirstOrder ? 1u : 0u);
+    EXPECT_TRUE(m_pLevel->IsNoOrderYet());  // the level's own order leaves the clock waiting
+    Steps(1);
+    EXPECT_EQ(m_pLevel->FindObjectsByType(kTypeRescueDog, -1).size(), 1u) << "one dog only";
+  }
+}
+
 }  // namespace
 }  // namespace qel::test
