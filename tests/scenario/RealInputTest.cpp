@@ -43,8 +43,10 @@ constexpr const char* kFourLevelsPlayed = R"({
 })";
 
 constexpr std::chrono::milliseconds kScreenLookPeriod{500};  // between two looks at the screen
-constexpr std::chrono::seconds kNightfall{60};  // an optimised build's bound for the night to fall
-constexpr std::chrono::seconds kFeeding{45};    // and for a worker to walk to a lantern and light it
+// Upper bounds against a hang, for an optimised build: the game steps once a frame at most, so on a
+// busy machine that draws few frames its clock runs slow, and 25 s of play can take minutes.
+constexpr std::chrono::seconds kNightfall{240};  // for the night to fall
+constexpr std::chrono::seconds kFeeding{180};    // for a worker to walk to a lantern and light it
 
 // A player who has come as far as the level of that name: it is open and chosen on the map.
 std::string ReachedLevel(const std::string& sLevel) {
