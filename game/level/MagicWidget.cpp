@@ -187,6 +187,10 @@ void cMagicWidget::ResetLevelState() {
   m_FireTimer.Reset(0.0f);
   m_Case = tLevelCaseState();
   m_Training.Clear();
+  m_pSpawnSource = nullptr;
+  m_pEvacuationCrowd = nullptr;
+  m_SpawnTimer.Reset(0.0f);
+  m_TrainPrice.Clear();
   // The building settings come back with the scene's reset only; level scripts change them.
   m_iBuildMaxUp = 0;
   m_bBuildDestroyEnabled = true;

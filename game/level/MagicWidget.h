@@ -283,7 +283,6 @@ class cMagicWidget : public cLevelWidget {
   void UpdateRescueDogArrival();
   void UpdateTapFood();
   void StartMedicineRace();
-  void UpdateTrainEvacuation();
   void UpdateDeadlyFire();
   void UpdateFogPhases();
   void UpdateTreeMeteors();
@@ -293,12 +292,14 @@ class cMagicWidget : public cLevelWidget {
   void UpdateHeliportEnding();
   void UpdateDogWaterAchievement();
   void OnPlaneEvacuationEvent(int iEvent, tMessageParam param);
-  // A person of kind "evacuate" from the spawn source walks to the crowd's centre and joins it.
-  void SpawnEvacuee();
   // The levels of the evacuation by plane at night: their events and their snow.
   bool IsNightEvacuationLevel() const;
   // Whether the first-step flag was set; it is cleared.
   bool TakeFirstStep();
+  // The evacuation by train: the crowd's people from the spawn source, the train called by the gas
+  // in stock (rules/LevelTrainEvacuation.cpp). The first step finds the source and the crowd.
+  void UpdateTrainEvacuation(bool bFirstStep);
+  void SpawnEvacuee();
   bool IsWorkerAtHome() const;
   // A level that cannot be loaded is refused: the player is told, and is back on the map with no
   // record of the level changed.
@@ -402,6 +403,10 @@ class cMagicWidget : public cLevelWidget {
   tween m_MeteorWarning;
   cEffectList m_TrembleSmoke;
   tween m_DisasterTimer;  // the named levels' earthquakes and showers
+  // The evacuation by train: the spawn source, the crowd and the time to the next person.
+  cObject* m_pSpawnSource = nullptr;     // owned by the layers
+  cCrowd* m_pEvacuationCrowd = nullptr;  // owned by the layers
+  tween m_SpawnTimer;
   // The level's own rules and its fire: the first step after the start, the spread period, and the
   // scratch of a spread pass, kept so that the passes do not allocate.
   bool m_bFirstStep = true;

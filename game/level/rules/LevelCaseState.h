@@ -3,11 +3,8 @@
 #include <array>
 #include <string>
 
-#include "game/scene/Resources.h"
 #include "game/scene/anim/Tween.h"
 
-class cObject;
-class cCrowd;
 class cParticleEmitterInfo;
 
 inline constexpr int kTapFadeCount = 2;  // the taps "tap1" and "tap2" whose decorations fade
@@ -15,9 +12,6 @@ inline constexpr int kTapFadeCount = 2;  // the taps "tap1" and "tap2" whose dec
 struct tLevelCaseState {
   tween m_LevelTimer;  // seconds; the named levels' periods
   int m_iFogPhase = 0;
-  cObject* m_pSpawnSource = nullptr;                // owned by the layers
-  cCrowd* m_pCrowd = nullptr;                       // owned by the layers
-  cResources m_GasNeed;                             // the stock that sends the evacuation train
   float m_fRespawnCountdown = 0.0f;                 // seconds to the pending respawn
   std::string m_sRespawnName;                       // the items it brings back
   std::array<float, kTapFadeCount> m_afTapRates{};  // alpha per second

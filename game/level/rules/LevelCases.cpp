@@ -30,8 +30,6 @@ void cMagicWidget::RunLevelCases() {
       {kLevel631, &cMagicWidget::UpdateTapFood},
       {kLevel658, &cMagicWidget::StartMedicineRace},
       {kLevel618, &cMagicWidget::StartMedicineRace},
-      {kLevel617, &cMagicWidget::UpdateTrainEvacuation},
-      {kLevel659, &cMagicWidget::UpdateTrainEvacuation},
       {kLevel623, &cMagicWidget::UpdateDeadlyFire},
       {kLevel644, &cMagicWidget::UpdateFogPhases},
       {kLevel619, &cMagicWidget::UpdateTreeMeteors},

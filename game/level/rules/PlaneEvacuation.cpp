@@ -2,9 +2,9 @@
 // the crowd; the plane lands in the dark once the beacon is lit, the crowd (group 404) walks to it and
 // boards, and the plane takes off with everybody on board. The snow stops at night.
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/platform/api/FixedStep.h"
+#include "engine/util/StringUtil.h"
 #include "game/level/MagicWidget.h"
 #include "game/level/rules/SceneScan.h"
 #include "game/objects/ObjectTypes.h"
@@ -22,18 +22,18 @@ constexpr int kBoardingGroup = 404;    // the people walking to the plane
 
 void cMagicWidget::UpdatePlaneEvacuation() {
   if (TakeFirstStep()) {
-    m_Case.m_pSpawnSource = FindObjectByName("source_person", -1);
-    if (m_Case.m_pSpawnSource) {
-      m_Case.m_LevelTimer.Reset(0.0f);
-      m_Case.m_LevelTimer.SetTarget(static_cast<float>(std::atof(m_Case.m_pSpawnSource->GetTag().c_str())));
+    m_pSpawnSource = FindObjectByName("source_person", -1);
+    if (m_pSpawnSource) {
+      m_SpawnTimer.Reset(0.0f);
+      m_SpawnTimer.SetTarget(qel::StrToFloat(m_pSpawnSource->GetTag()));
     }
-    m_Case.m_pCrowd = GetCrowd();
+    m_pEvacuationCrowd = GetCrowd();
     HighlightObjects("alarm", kAlarmSeconds);
   }
-  if (!m_Case.m_pSpawnSource || !m_Case.m_pCrowd) return;
-  if (!IsNoOrderYet() && m_Case.m_LevelTimer.Step(kFixedStep) == tween::kReached) {
-    m_Case.m_LevelTimer.Restart();
-    if (m_Case.m_pCrowd->GetMemberCount() < kCrowdLimit) SpawnEvacuee();
+  if (!m_pSpawnSource || !m_pEvacuationCrowd) return;
+  if (!IsNoOrderYet() && m_SpawnTimer.Step(kFixedStep) == tween::kReached) {
+    m_SpawnTimer.Restart();
+    if (m_pEvacuationCrowd->GetMemberCount() < kCrowdLimit) SpawnEvacuee();
   }
   cPlane* pPlane = GetPlane();
   if (!pPlane) return;
@@ -54,7 +54,7 @@ void cMagicWidget::UpdatePlaneEvacuation() {
 }
 
 void cMagicWidget::OnPlaneEvacuationEvent(int iEvent, tMessageParam param) {
-  cCrowd* pCrowd = m_Case.m_pCrowd;
+  cCrowd* pCrowd = m_pEvacuationCrowd;
   if (iEvent != kEventPlane || !pCrowd) return;
   const auto* pPlane = reinterpret_cast<const cObject*>(param);
   if (!pPlane) return;
