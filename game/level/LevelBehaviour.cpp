@@ -1,5 +1,6 @@
 // The level's own rules, run once at the end of its start and then on every step of its tick: the
-// start alarms of its script and the fire spread its script asked for.
+// start alarms of its script, the fire spread its script asked for, then the behaviour of the named
+// levels (rules/).
 #include "game/level/MagicWidget.h"
 #include "game/shell/LevelSetup.h"
 
@@ -10,7 +11,6 @@ constexpr float kAlarmSeconds = 5.0f;  // a start alarm highlights its objects t
 void cMagicWidget::UpdateLevelScript() {
   if (m_iFinishFlags & kFinishedBit) return;
   cLevelSetup& setup = GetLevelSetup();
-  // Stand-in until the per-level behaviour is built: the no-auto-finish flag of "669".
   for (const tGroundAlarm& alarm : setup.m_vGroundAlarms)
     if (alarm.m_iValue != 0) HighlightObjects(alarm.m_sName, kAlarmSeconds);
   setup.m_vGroundAlarms.clear();
@@ -22,6 +22,11 @@ void cMagicWidget::UpdateLevelScript() {
     m_bFirstStep = false;
     UpdateTrainEvacuation(bFirstStep);
   }
-  // Stand-in until the per-level behaviour is built: the cases of the other named levels and the
-  // lights of the dark levels.
+  RunLevelCases();
+}
+
+bool cMagicWidget::TakeFirstStep() {
+  const bool bFirst = m_bFirstStep;
+  m_bFirstStep = false;
+  return bFirst;
 }

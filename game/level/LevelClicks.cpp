@@ -79,9 +79,7 @@ int cMagicWidget::OnObjectClick(cObject* pClicked) {
   if (IsEarthquake() || m_bMeteorWarning || IsMeteorFalling()) return 0;
   if (!pClicked || !pClicked->IsKindOf(kGameObjectTypeId)) return 0;
   auto* pObject = static_cast<cGameObject*>(pClicked);
-  // Stand-in until the tutorial is built: here a click on another object than its current step's
-  // target is ignored.
-
+  if (!PassesTutorialLock(pObject)) return 0;
   const int iValue = pObject->HitTest(GetMouseScenePos());
   if (g_pMiddle && g_pMiddle->GetDeveloperSwitch() != 0 && IsLeftShiftHeld()) {
     // The developer's work shortcut: the object's work runs in steps of a second until it is done.

@@ -42,10 +42,10 @@ int ResourceOfKind(const std::string& sKind) {
 }  // namespace
 
 int cMagicWidget::OnPlayEvent(int iEvent, tMessageParam param) {
-  // Stand-in until the per-level behaviour is built: OnLevelEvent sees every event first.
+  OnLevelEvent(iEvent, param);
   switch (iEvent) {
     case qel::kWidgetKeyDown:
-      // Stand-in until the tutorial is built: cTraining::Skip.
+      m_Training.Skip();
       if (param == qel::kKeyEscape) {
         if (g_pMiddle) g_pMiddle->ShowWindow("escape", kLevelShowMode);
         return 0;
@@ -61,7 +61,7 @@ int cMagicWidget::OnPlayEvent(int iEvent, tMessageParam param) {
       break;
     case qel::kWidgetMouseDown:
       if (param == qel::kMouseLeft) {
-        // Stand-in until the tutorial is built: cTraining::OnClick.
+        m_Training.OnClick();
         if (m_fResultsTimer > 0.0f) m_fResultsTimer = kClickedResults;
       } else if (param == qel::kMouseRight) {
         CancelWorkOrders();
@@ -98,9 +98,7 @@ int cMagicWidget::OnPlayEvent(int iEvent, tMessageParam param) {
       cObject* pTap = FindObjectById(static_cast<int>(param), -1);
       if (!pTap || !pTap->IsKindOf(kTypeTap)) break;
       if (!pTap->GetName().empty()) SwitchNamedObjects(pTap->GetName(), false);
-      // Stand-in until the dirty water and the per-level behaviour are built: here the levels' water
-      // patches fade and their food comes back.
-
+      OnTapClosedByLevel(pTap->GetName());
       PostGameEvent(kEventRecount, kTypeTap);
       break;
     }

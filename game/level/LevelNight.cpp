@@ -43,7 +43,7 @@ void cMagicWidget::SetWeather(const std::string& sName) {
   const vec2 centre = size * 0.5f;
   const float fRadius = std::max(size.x, size.y) * 0.5f;
   if (sName == "snow") {
-    pEffects->AddSnow(centre, fRadius);
+    m_Case.m_pSnow = pEffects->AddSnow(centre, fRadius);
   } else if (sName == "rain") {
     pEffects->AddRain(centre, fRadius);
   } else if (sName == "shine") {

@@ -67,8 +67,7 @@ void cMagicWidget::InitLevel(const std::string& sLevelName) {
   SetShowLevelWindow(true);
   setup.m_afNight[0] = setup.m_afNight[1] = 0.0f;
   setup.m_FireSpread.m_uSet = 0;
-  // Stand-in until the tutorial is built: the application's current tutorial step is cleared.
-
+  setup.m_pTrainingStep = nullptr;
   std::string sWeather;
   const qel::cPath script(qel::Format("{StaticPath}/level/level%s.lua", sLevelName));
   const bool bScript = qel::cFileSystem::FileExists(script);

@@ -73,7 +73,7 @@ void cMagicWidget::Start() {
     auto* pTree = static_cast<cBarrier*>(pBarrier);
     if (pTree->GetTag() == "burn" && pTree->CanCatchFire()) pTree->SetOnFire();
   }
-  // Stand-in until the tutorial is built: the level's hints (CreateHints).
+  CreateHints();
   UpdateLevelScript();
 }
 

@@ -61,7 +61,7 @@ void cMagicWidget::UpdateObjects() {
   UpdateClock();
   UpdateProduction();
   UpdateBonusTimers();
-  // Stand-in until the tutorial is built: cTraining::Update.
+  m_Training.Update();
   UpdateEarthquakePhase();
   m_TrembleSmoke.Update(kFixedStep);
   // A meteor shower's warning holds everything after it, the dispatch of units too.

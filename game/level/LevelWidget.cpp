@@ -137,8 +137,14 @@ int cLevelWidget::OnLeavePlay() {
 bool cLevelWidget::IsEditorMode() const { return cBaseWidget::IsEditorMode() || m_bReturnToEditor; }
 
 cObject* cLevelWidget::FindObjectByName(const std::string& sName, int iLayer) const {
-  const tObjectList vFound = FindObjectsByName(sName, iLayer);
-  return vFound.empty() ? nullptr : vFound.front();
+  // Without a list: the level's own rules ask on every step.
+  if (iLayer >= kSceneLayerCount) return nullptr;
+  const int iFirst = iLayer < 0 ? 0 : iLayer;
+  const int iLast = iLayer < 0 ? kSceneLayerCount - 1 : iLayer;
+  for (int i = iFirst; i <= iLast; ++i)
+    for (cObject* pObject : GetLayer(i))
+      if (pObject->GetName() == sName) return pObject;
+  return nullptr;
 }
 
 int cLevelWidget::GetDirection(vec2 direction, int iSectors) const { return DirectionSector(direction, iSectors); }

@@ -12,7 +12,9 @@
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
 #include "game/objects/animals/Animal.h"
+#include "game/objects/hazards/Bonfire.h"
 #include "game/objects/transport/Beacon.h"
+#include "game/objects/transport/MedicPlacePlane.h"
 #include "game/objects/transport/Plane.h"
 #include "game/objects/transport/Train.h"
 #include "game/objects/transport/TransportLinks.h"
@@ -183,6 +185,8 @@ void cMagicWidget::ResetLevelState() {
   for (cSpriteFlight& flight : m_aFlights) flight.Reset();
   m_bFirstStep = true;
   m_FireTimer.Reset(0.0f);
+  m_Case = tLevelCaseState();
+  m_Training.Clear();
   m_pSpawnSource = nullptr;
   m_pEvacuationCrowd = nullptr;
   m_SpawnTimer.Reset(0.0f);
@@ -222,3 +226,11 @@ cPlane* cMagicWidget::GetPlane() const { return static_cast<cPlane*>(FirstObject
 cTrain* cMagicWidget::GetTrain() const { return static_cast<cTrain*>(FirstObjectOfType(this, kTypeTrain)); }
 
 cBeacon* cMagicWidget::GetBeacon() const { return static_cast<cBeacon*>(FirstObjectOfType(this, kTypeBeacon)); }
+
+cMedicPlacePlane* cMagicWidget::GetMedicPlacePlane() const {
+  return static_cast<cMedicPlacePlane*>(FirstObjectOfType(this, kTypeMedicPlacePlane));
+}
+
+cBonfire* cMagicWidget::GetBonfire() const {
+  return static_cast<cBonfire*>(FirstObjectOfType(this, kTypeBonfire));
+}

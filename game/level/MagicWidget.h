@@ -12,6 +12,8 @@
 
 #include "game/level/FireReach.h"
 #include "game/level/LevelWidget.h"
+#include "game/level/Training.h"
+#include "game/level/rules/LevelCaseState.h"
 #include "game/scene/anim/MoveLine.h"
 #include "game/scene/anim/SpriteFlight.h"
 #include "game/scene/anim/Tween.h"
@@ -26,6 +28,7 @@ class cSound;
 class cBonfire;
 class cBeacon;
 class cCrowd;
+class cMedicPlacePlane;
 class cPlane;
 class cTrain;
 class cGameObject;
@@ -123,6 +126,14 @@ class cMagicWidget : public cLevelWidget {
   // A produced item that is gone comes back once, with a sound and a spark.
   void Respawn(cGameObject* pObject) override;
 
+  // The tutorial (LevelHints.cpp): the steps of the level's queued records, and its arrow drawn in
+  // the overlay pass.
+  virtual void CreateHints();
+  void UpdateHints(qel::cSpriteBatch* pBatch) override;
+  cTraining& GetTraining() { return m_Training; }
+  // The click lock of the shown tutorial step: false when the click on the object is to be ignored.
+  virtual bool PassesTutorialLock(cObject* pClicked);
+
   // Clicks, hints and dispatch (LevelClicks.cpp).
   int OnObjectClick(cObject* pObject) override;
   int CanSendUnitTo(const cGameObject* pObject) override;
@@ -152,8 +163,19 @@ class cMagicWidget : public cLevelWidget {
   int GetFadeCount() const { return static_cast<int>(m_vFades.size()); }
 
   // The level's own rules on every step of the tick and once at its start: the start alarms and the
-  // fire spread of the level's script (LevelBehaviour.cpp).
+  // fire spread of the level's script, then the behaviour of the named levels (LevelBehaviour.cpp,
+  // rules/).
   virtual void UpdateLevelScript();
+  // Every level event passes here first; the named levels act on some of them (rules/LevelCases.cpp).
+  virtual void OnLevelEvent(int iEvent, tMessageParam param);
+  // The tap's water patches and food on the levels whose taps feed them (rules/TapFood.cpp).
+  virtual void OnTapClosedByLevel(const std::string& sTap);
+  // The first medicine drop place, bonfire and helicopter of the level, or null.
+  cMedicPlacePlane* GetMedicPlacePlane() const;
+  cBonfire* GetBonfire() const;
+  // Keeps in the list only the burnable trees of kind "tree00".
+  static void FindTreeDecor(std::vector<cObject*>& vObjects);
+  const tLevelCaseState& GetCaseState() const { return m_Case; }
   // The first fires, then a spread pass every period of running level time; deadly fire that reaches
   // a unit on foot loses the level (LevelFire.cpp).
   virtual void UpdateFire(float fPeriod, bool bBuildings, bool bDeadly);
@@ -166,8 +188,9 @@ class cMagicWidget : public cLevelWidget {
   virtual void SetNightParams(float fDaySeconds, float fNightSeconds);
   // Night or day begins: the tint fades from the one look to the other and the glow spots with it.
   virtual void SetNight(bool bNight);
-  virtual void OnNightBegins() {}
-  virtual void OnDayBegins() {}
+  // The snow of the night evacuation levels stops at night and comes back by day (rules/).
+  virtual void OnNightBegins();
+  virtual void OnDayBegins();
   bool HasDarkness() const override;
   bool IsDark() const override { return m_bDark; }
   // A bonfire always; else an object within the reach of a lit bonfire of the light list.
@@ -254,6 +277,25 @@ class cMagicWidget : public cLevelWidget {
   void UpdateEarthquakePhase();
   // The named levels' earthquakes and meteor showers on the running clock (rules/LevelDisasterRules.cpp).
   void UpdateDisasterRules();
+  // The behaviour of the level by its name, on every step (rules/LevelCases.cpp), and the cases it
+  // chooses among, one file of rules/ each.
+  void RunLevelCases();
+  void UpdateRescueDogArrival();
+  void UpdateTapFood();
+  void StartMedicineRace();
+  void UpdateDeadlyFire();
+  void UpdateFogPhases();
+  void UpdateTreeMeteors();
+  void StartColdLevel();
+  void UpdatePlaneEvacuation();
+  void CountHelicoptersInAir();
+  void UpdateHeliportEnding();
+  void UpdateDogWaterAchievement();
+  void OnPlaneEvacuationEvent(int iEvent, tMessageParam param);
+  // The levels of the evacuation by plane at night: their events and their snow.
+  bool IsNightEvacuationLevel() const;
+  // Whether the first-step flag was set; it is cleared.
+  bool TakeFirstStep();
   // The evacuation by train: the crowd's people from the spawn source, the train called by the gas
   // in stock (rules/LevelTrainEvacuation.cpp). The first step finds the source and the crowd.
   void UpdateTrainEvacuation(bool bFirstStep);
@@ -373,6 +415,8 @@ class cMagicWidget : public cLevelWidget {
   std::vector<cObject*> m_vFireObjects;
   std::vector<tBurnable> m_vBurnables;
   std::vector<int> m_vNewFires;
+  tLevelCaseState m_Case;
+  cTraining m_Training{this};
 };
 
 extern cMagicWidget* g_pLevel;

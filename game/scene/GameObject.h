@@ -56,6 +56,8 @@ class cGameObject : public cObject {
   // The not-yet-ordered flag.
   bool ReturnTrue() const override;
   bool GetFlag() const { return ReturnTrue(); }
+  // The tutorial waits for a further order on the object.
+  void SetNotYetOrdered(bool bNotYet) { m_bNotYetOrdered = bNotYet; }
 
   // 0 accepts the change; asked through 5100.
   virtual int OnStateChange(int iOldState, int iNewState);

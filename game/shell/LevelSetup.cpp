@@ -7,6 +7,8 @@ void cLevelSetup::Reset() {
   m_vTalkMessages.clear();
   m_FireSpread.m_uSet = 0;
   m_afNight[0] = m_afNight[1] = 0.0f;
+  m_bTrainingPause = false;
+  m_pTrainingStep = nullptr;
 }
 
 cLevelSetup& GetLevelSetup() {

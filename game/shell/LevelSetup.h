@@ -48,9 +48,12 @@ struct tFireSpread {
   std::uint8_t m_uSecond = 0;
 };
 
+class cTrainingStep;
+
 class cLevelSetup {
  public:
-  // Before a level's script runs: the four lists emptied, the fire spread unset, the night 0.
+  // Before a level's script runs: the four lists emptied, the fire spread unset, the night 0, the
+  // tutorial running and no tutorial step shown.
   void Reset();
 
   std::vector<TrainingNode> m_vTrainingNodes;
@@ -59,6 +62,10 @@ class cLevelSetup {
   std::vector<tTalkMessage> m_vTalkMessages;
   tFireSpread m_FireSpread;
   float m_afNight[2] = {0.0f, 0.0f};  // the level uses them only when either is not 0
+  // The tutorial shares these with the level: while paused its steps stand still, and the step whose
+  // text is shown locks the clicks on the level's objects.
+  bool m_bTrainingPause = false;
+  cTrainingStep* m_pTrainingStep = nullptr;  // owned by the level's tutorial runner
 };
 
 // The game's one level set-up record.

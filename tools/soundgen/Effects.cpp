@@ -6,12 +6,12 @@
 #include "tools/soundgen/AmbientEffects.h"
 #include "tools/soundgen/CrewEffects.h"
 #include "tools/soundgen/HazardEffects.h"
-#include "tools/soundgen/VehicleEffects.h"
 #include "tools/soundgen/MapEffects.h"
 #include "tools/soundgen/ObjectEffects.h"
 #include "tools/soundgen/SignalEffects.h"
 #include "tools/soundgen/Synth.h"
 #include "tools/soundgen/TransportEffects.h"
+#include "tools/soundgen/VehicleEffects.h"
 
 namespace soundgen {
 namespace {
@@ -112,10 +112,10 @@ const std::vector<tEffect>& GetEffects() {
     };
     // A file's stream serial is its place in this order: effects added later come last, so that the
     // files before them keep their bytes.
-    for (const std::vector<tEffect>* pMore : {&GetObjectEffects(), &GetAmbientEffects(), &GetSignalEffects(),
-                                              &GetMapEffects(), &GetRocketEffects(), &GetJoyEffects(),
-                                              &GetCrewEffects(), &GetVehicleEffects(),
-                                              &GetTransportEffects(), &GetHazardEffects()})
+    for (const std::vector<tEffect>* pMore :
+         {&GetObjectEffects(), &GetAmbientEffects(), &GetSignalEffects(), &GetMapEffects(),
+          &GetRocketEffects(), &GetJoyEffects(), &GetCrewEffects(), &GetVehicleEffects(),
+          &GetTransportEffects(), &GetHazardEffects(), &GetTutorialEffects()})
       v.insert(v.end(), pMore->begin(), pMore->end());
     return v;
   }();

@@ -39,6 +39,7 @@ constexpr tJingle kJingles[] = {
     {{E5, G5, C6, G5, C6, E6}, 0.08, 1, 0.16, 0.6},    // man_joy1: the trill climbing by leaps
     {{C6, E6, G6, B6, G6, B6}, 0.06, 1, 0.14, 0.55},   // woman_joy0: a higher, quicker trill
     {{E6, G6, C6, E6, G6, B6}, 0.065, 2, 0.15, 0.55},  // woman_joy1: a run ending on a pair
+    {{G5, C6}, 0.11, 1, 0.3, 0.45},                    // hint: a soft chime as a tutorial hint shows
 };
 
 std::vector<float> MakeJingle(const tJingle& jingle) {
@@ -210,6 +211,11 @@ const std::vector<tEffect>& GetSignalEffects() {
       {"volcano_smoke_start", &MakeWhoosh<4>},
       {"volcano_smoke_stop", &MakeWhoosh<5>},
   };
+  return s_vEffects;
+}
+
+const std::vector<tEffect>& GetTutorialEffects() {
+  static const std::vector<tEffect> s_vEffects = {{"hint", &MakeJingleAt<14>}};
   return s_vEffects;
 }
 

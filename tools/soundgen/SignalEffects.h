@@ -12,5 +12,7 @@ namespace soundgen {
 const std::vector<tEffect>& GetSignalEffects();
 // The rescued people's cheers after the first one, which came later (after the rockets).
 const std::vector<tEffect>& GetJoyEffects();
+// The chime of a tutorial hint.
+const std::vector<tEffect>& GetTutorialEffects();
 
 }  // namespace soundgen

@@ -180,6 +180,7 @@ class cMan : public cGameObject {
   bool HasTrail() const { return m_bTrail; }
   const std::vector<tTrailImage>& GetTrail() const { return m_vTrail; }
   bool IsBobbing() const { return m_bBobbing; }
+  void SetBobbing(bool bOn) { m_bBobbing = bOn; }
   float GetBobPhase() const { return m_fBobPhase; }
   void SetFemale(bool bFemale) { m_bFemale = bFemale; }
   float GetIdleTimer() const { return m_fIdleTimer; }
@@ -204,7 +205,6 @@ class cMan : public cGameObject {
   void SetIdleTimer(float fSeconds) { m_fIdleTimer = fSeconds; }
   // The number of heading sectors of the unit's animations (vehicles turn in finer steps).
   void SetDirectionCount(int iCount);
-  void SetBobbing(bool bOn) { m_bBobbing = bOn; }
   // The ground shadow under the unit, unless it bobs in the water.
   void DrawShadow();
 

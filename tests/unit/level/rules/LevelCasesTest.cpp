@@ -1,0 +1,170 @@
+// The behaviour of the named levels on their steps: the first step that a fire record takes away,
+// the fog of 644, the tree meteors of 619, the food that comes back after a tap on 604 but not on
+// 611, and the gas that sends the evacuation train of 617.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/objects/ObjectTypes.h"
+#include "game/objects/hazards/Bonfire.h"
+#include "game/objects/items/Item.h"
+#include "game/objects/transport/Train.h"
+#include "game/scene/ObjectMessages.h"
+#include "game/shell/LevelSetup.h"
+#include "tests/unit/level/LevelPlayFixture.h"
+
+namespace qel::test {
+namespace {
+
+constexpr int kStepsPerSecond = 30;
+
+class LevelCasesTest : public ::testing::Test, public cLevelShell, public cLevelPlayFixture {
+ protected:
+  LevelCasesTest() { DefineArea("bar_tree00", {40.0f, 40.0f}, {20.0f, 0.0f}); }
+  ~LevelCasesTest() override { GetLevelSetup().Reset(); }
+
+  // A fresh level of the name: its rules and its own behaviour, no script, the clock waiting for the
+  // first order.
+  void Name(const std::string& sLevel) {
+    m_pLevel->Clear();
+    m_pLevel->SetNoAutoFinish(true);
+    m_pLevel->InitLevel(sLevel);
+    m_pLevel->SetNoOrderYet(true);
+    m_pLevel->SetMode(kModePlay);
+  }
+  cObject* Add(int iType, const std::string& sName, float x = 300.0f) {
+    cObject* pObject = m_pLevel->CreateObject(iType, ++m_iLastId);
+    pObject->SetName(sName);
+    pObject->SetPosition(x, 200.0f);
+    return pObject;
+  }
+  void Steps(int iSteps) {
+    for (int i = 0; i < iSteps; ++i) m_pLevel->Tick();
+  }
+  void StartClock() { m_pLevel->SetNoOrderYet(false); }
+  int m_iLastId = 100;
+};
+
+TEST_F(LevelCasesTest, AFireRecordTakesTheFirstStepBeforeTheLevelsOwnCase) {
+  for (const bool bFire : {false, true}) {
+    Name("622");
+    auto* pBonfire = static_cast<cBonfire*>(Add(kTypeBonfire, "bonfire"));
+    GetLevelSetup().m_FireSpread = {static_cast<std::uint8_t>(bFire), 0.0f, 0, 0};
+    Steps(1);
+    EXPECT_NEAR(pBonfire->GetTemperature(), bFire ? 1.0f : 0.45f, 0.01f) << bFire;
+    EXPECT_FALSE(m_pLevel->IsFirstStep());
+  }
+}
+
+TEST_F(LevelCasesTest, FogMovesEveryFiftySecondsOfRunningClock) {
+  Name("644");
+  cObject* pSmoke = Add(kTypeParticlesDecor, "smoke1");
+  pSmoke->SetState(1);
+  Steps(1);
+  EXPECT_EQ(m_pLevel->GetFadeCount(), 1);  // fog0 lifts from the start
+  Steps(60 * kStepsPerSecond);             // no order yet: the fog waits
+  EXPECT_EQ(m_pLevel->GetCaseState().m_iFogPhase, 0);
+  StartClock();
+  struct tPhase {
+    int m_iSteps;
+    int m_iPhase;
+    int m_iSmoke;
+  };
+  // 49 s, 51 s and 101 s of running clock.
+  const tPhase kPhases[] = {
+      {49 * kStepsPerSecond, 0, 1}, {2 * kStepsPerSecond, 1, 2}, {50 * kStepsPerSecond, 0, 1}};
+  for (const tPhase& phase : kPhases) {
+    Steps(phase.m_iSteps);
+    EXPECT_EQ(m_pLevel->GetCaseState().m_iFogPhase, phase.m_iPhase) << phase.m_iSteps;
+    EXPECT_EQ(pSmoke->GetState(), phase.m_iSmoke) << phase.m_iSteps;
+  }
+}
+
+TEST_F(LevelCasesTest, TreeMeteorsFallInPairsOnBurnableTreesOnly) {
+  struct tRow {
+    int m_iTrees;
+    int m_iOthers;  // barriers of another kind
+    size_t m_iTargets;
+  };
+  for (const tRow& row : {tRow{0, 2, 0}, tRow{1, 3, 1}, tRow{4, 1, 2}}) {
+    Name("619");
+    for (int i = 0; i < row.m_iTrees; ++i) Add(kTypeBarrier, "", 100.0f * i)->SetKind("tree00");
+    for (int i = 0; i < row.m_iOthers; ++i) Add(kTypeBarrier, "", 100.0f * i)->SetKind("stone");
+    StartClock();
+    Steps(79 * kStepsPerSecond);
+    EXPECT_EQ(m_pLevel->GetMeteorTargets().size(), 0u) << row.m_iTrees;
+    Steps(2 * kStepsPerSecond);
+    ASSERT_EQ(m_pLevel->GetMeteorTargets().size(), row.m_iTargets) << row.m_iTrees;
+    for (const cObject* pTarget : m_pLevel->GetMeteorTargets()) EXPECT_EQ(pTarget->GetKind(), "tree00");
+    if (row.m_iTargets == 2) {
+      EXPECT_NE(m_pLevel->GetMeteorTargets()[0], m_pLevel->GetMeteorTargets()[1]);
+    }
+  }
+}
+
+TEST_F(LevelCasesTest, AClosedTapFadesItsDecorationAndBringsItsFoodBackOnlyWhereTheLevelSaysSo) {
+  struct tRow {
+    const char* m_pLevel;
+    bool m_bFoodBack;
+  };
+  for (const tRow& row : {tRow{"604", true}, tRow{"611", false}, tRow{"631", true}}) {
+    Name(row.m_pLevel);
+    auto* pFood = static_cast<cItem*>(Add(kTypeItem, "food1"));
+    auto* pOtherFood = static_cast<cItem*>(Add(kTypeItem, "food2"));
+    cObject* pTap = Add(kTypeTap, "tap1");
+    cObject* pDecor = Add(kTypeDecor, "tap1");
+    Steps(1);
+    EXPECT_FALSE(pFood->IsPresent());
+    m_pLevel->OnPlayEvent(kEventTapClosed, static_cast<tMessageParam>(pTap->GetId()));
+    Steps(3 * kStepsPerSecond - 2);
+    EXPECT_FALSE(pFood->IsPresent()) << row.m_pLevel;
+    Steps(3);
+    EXPECT_EQ(pFood->IsPresent(), row.m_bFoodBack) << row.m_pLevel;
+    EXPECT_FALSE(pOtherFood->IsPresent()) << row.m_pLevel;
+    EXPECT_EQ(pDecor->GetColor() >> 24, 0u) << row.m_pLevel;  // faded out in 1 s
+  }
+}
+
+TEST_F(LevelCasesTest, TheEvacuationTrainLeavesOnceTheStockHoldsTheSourcesGroupInGas) {
+  Name("617");
+  cObject* pSource = Add(kTypeNode, "source_person");
+  pSource->SetGroup(30);
+  pSource->SetTag("5");
+  auto* pTrain = static_cast<cTrain*>(Add(kTypeTrain, "train"));
+  Add(kTypeCrowd, "");
+  pTrain->SetState(cTrain::kTrainOff);
+  m_pLevel->AddResources(cResources{0, 0, 0, 29, 0});
+  Steps(2);
+  EXPECT_EQ(pTrain->GetState(), cTrain::kTrainOff);
+  m_pLevel->AddResources(cResources{0, 0, 0, 1, 0});
+  Steps(1);
+  EXPECT_NE(pTrain->GetState(), cTrain::kTrainOff);
+  EXPECT_EQ(m_pLevel->GetStock().Get(kResourceGas), 0);
+}
+
+TEST_F(LevelCasesTest, TheRescueDogArrivesWithTheLevelsFirstOrderWhileTheTutorialWaits) {
+  for (const bool bFirstOrder : {true, false}) {
+    Name("600");
+    cObject* pCarrier = Add(kTypeNode, "heliwithdog");
+    pCarrier->SetState(0);
+    cObject* pTarget = nullptr;
+    if (bFirstOrder) {
+      pTarget = AddTarget(2, kTypeWorker);
+      pTarget->SetName("lvl600");
+    }
+    Steps(2);
+    EXPECT_TRUE(GetLevelSetup().m_bTrainingPause);
+    EXPECT_TRUE(m_pLevel->FindObjectsByType(kTypeRescueDog, -1).empty());
+    pCarrier->SetState(1);
+    Steps(1);
+    EXPECT_EQ(m_pLevel->FindObjectsByType(kTypeRescueDog, -1).size(), 1u) << bFirstOrder;
+    EXPECT_EQ(GetLevelSetup().m_bTrainingPause, !bFirstOrder);
+    EXPECT_EQ(m_pLevel->GetWorkOrders().size(), bFirstOrder ? 1u : 0u);
+    EXPECT_TRUE(m_pLevel->IsNoOrderYet());  // the level's own order leaves the clock waiting
+    Steps(1);
+    EXPECT_EQ(m_pLevel->FindObjectsByType(kTypeRescueDog, -1).size(), 1u) << "one dog only";
+  }
+}
+
+}  // namespace
+}  // namespace qel::test
