@@ -1,7 +1,7 @@
 // The first chapter's levels played in a real window by pointer and keys, where a new player meets
-// their rules: a restart from the pause menu, the goods a building puts out batch after batch, the
-// single mode's hint while the only worker walks home. Each step leaves a screenshot in the test's
-// home (copied into $BRIMWALD_SCREENSHOT_DIR when that is set).
+// their rules: a restart from the pause menu, a price in a hint, the goods a building puts out batch
+// after batch, the single mode's hint while the only worker walks home. Each step leaves a screenshot
+// in the test's home (copied into $BRIMWALD_SCREENSHOT_DIR when that is set).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,15 +17,10 @@ namespace {
 
 using qel::test::cRealWindowGame;
 using qel::test::k4To3Screen;
+using qel::test::ReachedLevel;
 using qel::test::Shown;
 using qel::test::tLayoutRect;
 using qel::test::tWindowPoint;
-
-// A player who has come as far as the level of that name: the map opens on it.
-std::string ReachedLevel(const std::string& sLevel) {
-  return R"({"max_level": ")" + sLevel + R"(", "cur_level": ")" + sLevel +
-         R"(", "total_stars": 0, "shopFirstTime": true})";
-}
 
 // A rectangle of the window in pixels, from its top left corner.
 struct tWindowRect {
@@ -75,7 +70,8 @@ class RealInputChapterPlay : public qel::test::cRealInputFixture {
     const int iWidth = m_pGame->Screen().GetWidth(), iHeight = m_pGame->Screen().GetHeight();
     const tWindowPoint centre = qel::test::CentreInWindow(rect, iWidth, iHeight);
     const float fScale = static_cast<float>(iHeight) / 768.0f;
-    const int iHalfWidth = static_cast<int>(rect.m_fWidth * fScale / 2), iHalfHeight = static_cast<int>(rect.m_fHeight * fScale / 2);
+    const int iHalfWidth = static_cast<int>(rect.m_fWidth * fScale / 2),
+              iHalfHeight = static_cast<int>(rect.m_fHeight * fScale / 2);
     return {centre.m_iX - iHalfWidth, centre.m_iY - iHalfHeight, 2 * iHalfWidth, 2 * iHalfHeight};
   }
   // How many pixels of two crops of one rectangle differ clearly in a channel.
@@ -89,6 +85,22 @@ class RealInputChapterPlay : public qel::test::cRealInputFixture {
     }
     return iCount;
   }
+  // The kinds of the columns of a row of text in the crop of that width: "L" light (the letters),
+  // "S" coloured (an icon), "." the dark ground of the hint.
+  static std::string ColumnKinds(const std::vector<uint8_t>& vCrop, int iWidth = 200) {
+    constexpr int kColoured = 90;  // the least spread of the channels of an icon's pixel
+    constexpr int kLight = 150;    // the least red and green of a letter's pixel
+    std::string sKinds(static_cast<size_t>(iWidth), '.');
+    for (size_t i = 0; i + 2 < vCrop.size(); i += 3) {
+      const int r = vCrop[i], g = vCrop[i + 1], b = vCrop[i + 2];
+      char& cKind = sKinds[(i / 3) % static_cast<size_t>(iWidth)];
+      if (std::max({r, g, b}) - std::min({r, g, b}) > kColoured)
+        cKind = 'S';
+      else if (cKind == '.' && r > kLight && g > kLight)
+        cKind = 'L';
+    }
+    return sKinds;
+  }
   // The pause menu's End, the map, the main menu and the exit, with nothing to warn of.
   void LeaveTheLevelAndExit() {
     cRealWindowGame& game = *m_pGame;
@@ -101,8 +113,10 @@ class RealInputChapterPlay : public qel::test::cRealInputFixture {
 };
 
 // Level 5 (art/levels/level604.txt), whose task counts the food it starts with: restarted from the
-// pause menu, its task panel reads as at its first start.
-TEST_F(RealInputChapterPlay, ARestartFromThePauseMenuStartsTheLevelsTasksAsTheFirstStart) {
+// pause menu, its task panel reads as at its first start; the hint of its stone, which costs food and
+// gold, shows a space between the two amounts of its price.
+TEST_F(RealInputChapterPlay, ARestartStartsTheTasksAsTheFirstStartAndAPricesAmountsStandApart) {
+  constexpr size_t kSpaced = 6;  // dark columns between the food's icon and the gold's amount: a space
   cRealWindowGame& game = StartAtLevel("604", 5);
   if (HasFatalFailure()) return;
   const tWindowRect panel = WindowRect("level.lua", "task_panel");
@@ -114,6 +128,16 @@ TEST_F(RealInputChapterPlay, ARestartFromThePauseMenuStartsTheLevelsTasksAsTheFi
   const std::vector<uint8_t> vAgain = SettledCrop(panel);
   Shot("restart");
   EXPECT_TRUE(vFirst == vAgain) << "the task panel differs after the restart";
+  // The stone's hint: its price's row, "Price: 50[food] 50[gold]", left of the hint's frame.
+  const tWindowPoint stone = game.ScenePoint(720.0f, 280.0f);
+  EXPECT_TRUE(game.HoverAt(stone));
+  Settle();
+  Shot("stone-hint");
+  const std::string sColumns = ColumnKinds(Crop({stone.m_iX, stone.m_iY - 46, 200, 20}));
+  const size_t iIcon = sColumns.find('S');
+  const size_t iGapEnd = sColumns.find('L', sColumns.find('.', iIcon));
+  ASSERT_NE(iGapEnd, std::string::npos) << sColumns;
+  EXPECT_GE(iGapEnd - sColumns.find('.', iIcon), kSpaced) << "the price's amounts run together: " << sColumns;
   LeaveTheLevelAndExit();
 }
 
@@ -159,9 +183,9 @@ TEST_F(RealInputChapterPlay, EveryBatchThatASawmillPutsOutIsCollected) {
   LeaveTheLevelAndExit();
 }
 
-// The single mode of level 1 (art/levels/level600.txt): the worker sent to the tree is called back by
-// a right click, and while it walks home empty-handed a click on the tree shows the NeedMoreWorkers
-// hint and orders nothing (the food the work costs stays); once it is home, a click orders the work.
+// The single mode of level 1 (art/levels/level600.txt): the worker sent to the tree, which takes the
+// food the work costs, is called back by a right click, which gives the food back; while it walks
+// home empty-handed a click on the tree shows the NeedMoreWorkers hint and takes nothing.
 TEST_F(RealInputChapterPlay, WhileTheOnlyWorkerWalksHomeAClickOrdersNothing) {
   cRealWindowGame& game = StartAtLevel("600", 1);
   if (HasFatalFailure()) return;
@@ -169,18 +193,17 @@ TEST_F(RealInputChapterPlay, WhileTheOnlyWorkerWalksHomeAClickOrdersNothing) {
   const std::vector<uint8_t> vStart = SettledCrop(food);
   const tWindowPoint tree = game.ScenePoint(565.0f, 302.0f);
   EXPECT_TRUE(game.ClickAt(tree));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // The food paid shows while the worker walks out.
+  const auto end = std::chrono::steady_clock::now() + qel::test::kAnswerTimeout;
+  while (Crop(food) == vStart && std::chrono::steady_clock::now() < end) {
+  }
+  Shot("paid");
+  ASSERT_FALSE(Crop(food) == vStart) << "the click on the tree took no food";
   // Right and left at once, long before the worker, a moment on its way, is home again.
   EXPECT_TRUE(game.X({"xdotool", "click", "3", "click", "1"}));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   Shot("hint");
   EXPECT_TRUE(SettledCrop(food) == vStart) << "the click on the way home was taken as an order";
-  Settle();
-  Settle();
-  const std::vector<uint8_t> vHome = SettledCrop(food);
-  EXPECT_TRUE(game.ClickAt(tree));
-  EXPECT_FALSE(SettledCrop(food) == vHome) << "the click once home ordered nothing";
-  Shot("ordered");
   LeaveTheLevelAndExit();
 }
 

@@ -24,6 +24,7 @@ namespace {
 
 using qel::test::cRealWindowGame;
 using qel::test::cTempFolder;
+using qel::test::ReachedLevel;
 using qel::test::ReadProfile;
 using qel::test::Shown;
 using qel::test::tLayoutRect;
@@ -45,12 +46,6 @@ constexpr const char* kFourLevelsPlayed = R"({
 constexpr std::chrono::milliseconds kScreenLookPeriod{500};  // between two looks at the screen
 constexpr std::chrono::seconds kNightfall{60};  // an optimised build's bound for the night to fall
 constexpr std::chrono::seconds kFeeding{45};    // and for a worker to walk to a lantern and light it
-
-// A player who has come as far as the level of that name: it is open and chosen on the map.
-std::string ReachedLevel(const std::string& sLevel) {
-  return R"({"max_level": ")" + sLevel + R"(", "cur_level": ")" + sLevel +
-         R"(", "total_stars": 0, "shopFirstTime": true})";
-}
 
 // The levels before the given one won with three stars, and that one reached: the map opens on it.
 std::string LevelsWonUpTo(const std::vector<int>& vWon, int iReached) {
@@ -81,11 +76,7 @@ class RealInput : public qel::test::cRealInputFixture {
   // level, whose sign in its middle is double-clicked until the level starts.
   cRealWindowGame& StartAtLevel(const tScreenSize& size, const std::string& sLevel, float fSignY,
                                 int iLevelNumber) {
-    Start(size);
-    EnterName("Ann", "normal");
-    ExitWithYes();
-    EXPECT_TRUE(WriteProfile(ProfileFile(0), ReachedLevel(sLevel)));
-    cRealWindowGame& game = Restart(size);
+    cRealWindowGame& game = StartWithProfile(size, ReachedLevel(sLevel));
     Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
     Step("level", "cMagicWidget: Start-Level " + std::to_string(iLevelNumber),
          [&] { game.DoubleClickAt(game.ScenePoint(683.0f, fSignY + 24.0f)); });

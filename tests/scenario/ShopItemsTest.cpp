@@ -18,9 +18,9 @@ using qel::test::k4To3Screen;
 using qel::test::ReadProfile;
 using qel::test::Shown;
 
-// The first level won, the second reached, 30 stars to spend and the shop already introduced.
+// The first level won, the second reached, 60 stars to spend and the shop already introduced.
 constexpr const char* kFirstLevelWon = R"({
-  "max_level": "601", "cur_level": "601", "total_stars": 30, "shopFirstTime": true,
+  "max_level": "601", "cur_level": "601", "total_stars": 60, "shopFirstTime": true,
   "levels": {
     "600": {"stars": 3, "passes": 1, "last_time": 95.0, "best_time": 95.0, "last_score": 1400, "best_score": 1400}
   }
@@ -42,7 +42,8 @@ class RealInputShop : public qel::test::cRealInputFixture {};
 // less game time. The profile each purchase saves holds the first play's time.
 TEST_F(RealInputShop, TheWorkersItemsMakeTheFirstLevelQuicker) {
   constexpr double kQuicker = 0.9;  // the page's three kinds raised by 0.3 shorten the walks and the works
-  constexpr std::chrono::milliseconds kClickPause{500};  // between two clicks on the wood: small beside the play
+  constexpr std::chrono::milliseconds kClickPause{
+      500};  // between two clicks on the wood: small beside the play
   cRealWindowGame& game = StartWithProfile(k4To3Screen, kFirstLevelWon);
   Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
   WinTheFirstLevelBackToTheMap(kClickPause);
@@ -61,7 +62,8 @@ TEST_F(RealInputShop, TheWorkersItemsMakeTheFirstLevelQuicker) {
   const double fWith = LastTimeOfTheFirstLevel(sProfile);
   EXPECT_GT(fWithout, 0.0);
   EXPECT_GT(fWith, 0.0) << sProfile;
-  EXPECT_LT(fWith, kQuicker * fWithout) << "without the items " << fWithout << " s, with them " << fWith << " s";
+  EXPECT_LT(fWith, kQuicker * fWithout)
+      << "without the items " << fWithout << " s, with them " << fWith << " s";
   EXPECT_NE(sProfile.find("\"btBuyItem2\" : \"yes\""), std::string::npos) << sProfile;
 }
 

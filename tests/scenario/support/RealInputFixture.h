@@ -121,10 +121,11 @@ class cRealInputFixture : public ::testing::Test {
   void StartTheFirstLevel() {
     cRealWindowGame& game = *m_pGame;
     if (HasFatalFailure()) return;
+    const size_t iShown = game.Count(Shown("level"));  // a level played before has been shown
     ASSERT_TRUE(game.ThenWait(kFirstLevelStarted, [&] {
       game.DoubleClickAt({150, 768 - 348 - 24});
     })) << game.Game().Output();
-    ASSERT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
+    ASSERT_TRUE(game.WaitForMore(Shown("level"), iShown)) << game.Game().Output();
     Settle();
     Shot("level");
   }
@@ -139,14 +140,17 @@ class cRealInputFixture : public ::testing::Test {
     EXPECT_TRUE(game.ClickAt(game.ScenePoint(565.0f, 302.0f)));  // the tree: its clearing gives wood
     Settle();
     Shot("tree");
+    // A level played before has shown its results already.
+    const size_t iResults = game.Count(Shown("finish"));
+    const size_t iFinished = game.Count("cMagicWidget: Finish-Level 1\n");
     const auto end = std::chrono::steady_clock::now() + kRealWindowTimeout;
-    while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() &&
+    while (game.Count(Shown("finish")) == iResults && game.Game().IsRunning() &&
            std::chrono::steady_clock::now() < end) {
       for (const float x : {800.0f, 1040.0f}) EXPECT_TRUE(game.ClickAt(game.ScenePoint(x, 384.0f)));
       std::this_thread::sleep_for(pause);
     }
-    ASSERT_TRUE(game.WaitFor("cMagicWidget: Finish-Level 1")) << game.Game().Output();
-    ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
+    ASSERT_TRUE(game.WaitForMore("cMagicWidget: Finish-Level 1\n", iFinished)) << game.Game().Output();
+    ASSERT_TRUE(game.WaitForMore(Shown("finish"), iResults)) << game.Game().Output();
     Shot("results");
   }
 
