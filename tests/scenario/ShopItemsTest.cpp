@@ -5,6 +5,7 @@
 #include <json/json.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,7 @@ TEST_F(RealInputShop, TheWorkersItemsMakeTheFirstLevelQuicker) {
   ExitWithYes();
   const std::string sProfile = ReadProfile(ProfileFile(0));
   const double fWith = LastTimeOfTheFirstLevel(sProfile);
+  std::printf("The first level took %.1f s of game time without the items, %.1f s with them.\n", fWithout, fWith);
   EXPECT_GT(fWithout, 0.0);
   EXPECT_GT(fWith, 0.0) << sProfile;
   EXPECT_LT(fWith, kQuicker * fWithout)
