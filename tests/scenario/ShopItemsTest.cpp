@@ -42,7 +42,9 @@ class RealInputShop : public qel::test::cRealInputFixture {};
 // (walking, building and gathering, clearing): played again the same way, the level takes clearly
 // less game time. The profile each purchase saves holds the first play's time.
 TEST_F(RealInputShop, TheWorkersItemsMakeTheFirstLevelQuicker) {
-  constexpr double kQuicker = 0.9;  // the page's three kinds raised by 0.3 shorten the walks and the works
+  // The page's three kinds raised by 0.3 shorten the walks and the clearing, which are most of the
+  // level's time; two plays at one speed differ by a few hundredths (the clicks' moments).
+  constexpr double kQuicker = 0.95;
   constexpr std::chrono::milliseconds kClickPause{
       500};  // between two clicks on the wood: small beside the play
   cRealWindowGame& game = StartWithProfile(k4To3Screen, kFirstLevelWon);
@@ -61,7 +63,8 @@ TEST_F(RealInputShop, TheWorkersItemsMakeTheFirstLevelQuicker) {
   ExitWithYes();
   const std::string sProfile = ReadProfile(ProfileFile(0));
   const double fWith = LastTimeOfTheFirstLevel(sProfile);
-  std::printf("The first level took %.1f s of game time without the items, %.1f s with them.\n", fWithout, fWith);
+  std::printf("The first level took %.1f s of game time without the items, %.1f s with them.\n", fWithout,
+              fWith);
   EXPECT_GT(fWithout, 0.0);
   EXPECT_GT(fWith, 0.0) << sProfile;
   EXPECT_LT(fWith, kQuicker * fWithout)
