@@ -10,6 +10,9 @@
 // Then the busiest level of the hazards from the bundled data, with its workers at the scripted
 // player's orders, by day and at night in the rain under a meteor shower: a step should stay under
 // half a millisecond.
+// And the busiest level of the transport, the evacuation by train, with its train made eight cars
+// long and running, two planes in the air and 60 people walking or gathering: a step should stay
+// under half a millisecond too.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -26,8 +29,12 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Image.h"
 #include "game/level/MagicWidget.h"
+#include "game/objects/ObjectTypes.h"
 #include "game/objects/hazards/Barrier.h"
+#include "game/objects/people/Crowd.h"
 #include "game/objects/people/Person.h"
+#include "game/objects/transport/Plane.h"
+#include "game/objects/transport/Train.h"
 #include "game/objects/units/Firefighter.h"
 #include "game/objects/units/Worker.h"
 #include "game/scene/GameObject.h"
@@ -313,6 +320,65 @@ void BM_HazardLevelStep(benchmark::State& state) {
   state.counters["meteors"] = static_cast<double>(g_pLevel->GetMeteorShower().GetCount());
 }
 BENCHMARK(BM_HazardLevelStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+constexpr int kTransportLevel = 46;             // "646": the evacuation by train
+constexpr const char* kLongTrain = "lppppppp";  // the locomotive and seven coaches
+constexpr int kPlanes = 2;
+constexpr int kTransportPeople = 60;  // walking along the road or standing in the crowd
+constexpr int kCrowdSteps = 30 * 30;  // steps of play that fill the crowd before the measure
+
+void BM_TransportLevelStep(benchmark::State& state) {
+  cBundledLevel level(kTransportLevel);
+  for (int i = 0; i < kCrowdSteps; ++i) g_pLevel->Tick();
+  cTrain* pTrain = g_pLevel->GetTrain();
+  if (!pTrain) {
+    state.SkipWithError("no train");
+    return;
+  }
+  pTrain->SetTag(kLongTrain);
+  pTrain->SetKind(pTrain->GetKind());
+  pTrain->BuildTrack();
+  pTrain->Depart(true);
+  tObjectList vTargets = g_pLevel->FindObjectsByType(kTypeItem, -1);
+  for (int i = 0; i < kPlanes; ++i) {
+    auto* pPlane = static_cast<cPlane*>(g_pLevel->CreateObject(kTypePlane, 0));
+    pPlane->SetKind("");
+    pPlane->FlyOver(static_cast<cGameObject*>(vTargets[static_cast<size_t>(i) % vTargets.size()]));
+  }
+  // The people walk to and fro between the ends of the road.
+  const vec2 west{160.0f, 200.0f};
+  const vec2 east{1080.0f, 200.0f};
+  int iPeople = static_cast<int>(g_pLevel->FindObjectsByType(kTypePerson, -1).size());
+  for (int i = 0; iPeople < kTransportPeople; ++i, ++iPeople) {
+    auto* pPerson = static_cast<cMan*>(g_pLevel->CreateObject(kTypePerson, 0));
+    pPerson->SetPositionV(i % 2 ? west : east);
+    pPerson->SetKind("evacuate");
+    pPerson->GoToTarget({pPerson->GetPosition(), i % 2 ? east : west}, nullptr);
+  }
+  for (auto _ : state) {
+    g_pLevel->Tick();
+    state.PauseTiming();
+    // A train that has left comes again, the planes that have left fly again.
+    if (pTrain->GetState() == cTrain::kTrainOff) pTrain->Depart(true);
+    for (cObject* pObject : g_pLevel->FindObjectsByType(kTypePlane, -1)) {
+      auto* pPlane = static_cast<cPlane*>(pObject);
+      if (pPlane->GetState() == cPlane::kPlaneAway)
+        pPlane->FlyOver(static_cast<cGameObject*>(vTargets.front()));
+      pPlane->UpdateBlend(qel::kFixedStep);  // the flight runs in the per-frame update
+    }
+    for (cObject* pObject : g_pLevel->FindObjectsByType(kTypePerson, -1)) {
+      auto* pPerson = static_cast<cMan*>(pObject);
+      if (pPerson->GetState() == kUnitIdle && pPerson->GetGroup() == 0 &&
+          !g_pLevel->GetCrowd()->IsMember(pPerson))
+        pPerson->GoToTarget({pPerson->GetPosition(), pPerson->GetPosition().x < 600.0f ? east : west},
+                            nullptr);
+    }
+    state.ResumeTiming();
+  }
+  state.counters["people"] = static_cast<double>(g_pLevel->FindObjectsByType(kTypePerson, -1).size());
+  state.counters["cars"] = static_cast<double>(pTrain->GetCars().size());
+}
+BENCHMARK(BM_TransportLevelStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -16,6 +16,12 @@ void cMagicWidget::UpdateLevelScript() {
   setup.m_vGroundAlarms.clear();
   const tFireSpread& fire = setup.m_FireSpread;
   if (fire.m_uSet != 0) UpdateFire(fire.m_fValue, fire.m_uFirst != 0, fire.m_uSecond != 0);
-  // Stand-in until the per-level behaviour is built: the cases of the named levels and the lights of
-  // the dark levels.
+  // A level's own case sees its first step only when the fire above did not take it.
+  if (GetRules().Has(kRuleTrainEvacuation)) {
+    const bool bFirstStep = m_bFirstStep;
+    m_bFirstStep = false;
+    UpdateTrainEvacuation(bFirstStep);
+  }
+  // Stand-in until the per-level behaviour is built: the cases of the other named levels and the
+  // lights of the dark levels.
 }

@@ -183,6 +183,10 @@ void cMagicWidget::ResetLevelState() {
   for (cSpriteFlight& flight : m_aFlights) flight.Reset();
   m_bFirstStep = true;
   m_FireTimer.Reset(0.0f);
+  m_pSpawnSource = nullptr;
+  m_pEvacuationCrowd = nullptr;
+  m_SpawnTimer.Reset(0.0f);
+  m_TrainPrice.Clear();
   // The building settings come back with the scene's reset only; level scripts change them.
   m_iBuildMaxUp = 0;
   m_bBuildDestroyEnabled = true;

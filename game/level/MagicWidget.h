@@ -254,6 +254,10 @@ class cMagicWidget : public cLevelWidget {
   void UpdateEarthquakePhase();
   // The named levels' earthquakes and meteor showers on the running clock (rules/LevelDisasterRules.cpp).
   void UpdateDisasterRules();
+  // The evacuation by train: the crowd's people from the spawn source, the train called by the gas
+  // in stock (rules/LevelTrainEvacuation.cpp). The first step finds the source and the crowd.
+  void UpdateTrainEvacuation(bool bFirstStep);
+  void SpawnEvacuee();
   bool IsWorkerAtHome() const;
   // A level that cannot be loaded is refused: the player is told, and is back on the map with no
   // record of the level changed.
@@ -357,6 +361,10 @@ class cMagicWidget : public cLevelWidget {
   tween m_MeteorWarning;
   cEffectList m_TrembleSmoke;
   tween m_DisasterTimer;  // the named levels' earthquakes and showers
+  // The evacuation by train: the spawn source, the crowd and the time to the next person.
+  cObject* m_pSpawnSource = nullptr;     // owned by the layers
+  cCrowd* m_pEvacuationCrowd = nullptr;  // owned by the layers
+  tween m_SpawnTimer;
   // The level's own rules and its fire: the first step after the start, the spread period, and the
   // scratch of a spread pass, kept so that the passes do not allocate.
   bool m_bFirstStep = true;

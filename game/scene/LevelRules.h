@@ -31,9 +31,12 @@ enum tLevelRule : int {
   kRulePlaneBoarding,             // the people of the plane's group board it, crowd or not
   kRuleHighlightsPeopleNearFire,  // people waiting for the helicopter near the fire's next targets glow
   kRuleLandingNeedsBeacon,        // the plane lands only in the dark with the beacon lit
-  kRuleGeneratorAtNight,  // a stopped generator is switched on only at night
-  kRuleMeteorShowers,     // meteor showers fall on the level's meteor points while the clock runs
-  kRuleEarthquakes,       // the ground shakes now and then while the clock runs
+  kRuleGeneratorAtNight,          // a stopped generator is switched on only at night
+  kRuleMeteorShowers,             // meteor showers fall on the level's meteor points while the clock runs
+  kRuleEarthquakes,               // the ground shakes now and then while the clock runs
+  // People come from the spawn source to the crowd while the clock runs, and the stock's gas calls
+  // the train that takes them away.
+  kRuleTrainEvacuation,
   kLevelRuleCount
 };
 

@@ -67,14 +67,18 @@ INSTANTIATE_TEST_SUITE_P(PeopleAndFire, GlChapterLevel,
                          ::testing::Values(tShot{10, 90}, tShot{12, 60}, tShot{13, 60}, tShot{14, 120},
                                            tShot{15, 90}, tShot{16, 90}),
                          LevelName);
-// Night, cold, weather, disasters, machines and animals.
+// Night, cold, weather, disasters, raiders, machines and animals.
 INSTANTIATE_TEST_SUITE_P(Hazards, GlChapterLevel,
-                         ::testing::Values(tShot{20, 600}, tShot{21, 450}, tShot{25, 900}, tShot{26, 1090},
-                                           tShot{27, 1700}, tShot{29, 1100}, tShot{30, 300}),
+                         ::testing::Values(tShot{20, 600}, tShot{21, 450}, tShot{24, 330}, tShot{25, 900},
+                                           tShot{26, 1090}, tShot{27, 1700}, tShot{28, 520}, tShot{29, 1100},
+                                           tShot{30, 300}),
                          LevelName);
-// The planes and the trains: the plane over the drop zone, the medicine's alarm, the train on its way.
+// The planes and the trains: the plane over the drop zone, the medicine's alarm, the train on its way,
+// the people boarding the train at the halt.
 INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, GlChapterLevel,
-                         ::testing::Values(tShot{41, 750}, tShot{42, 420}, tShot{45, 400}), LevelName);
+                         ::testing::Values(tShot{41, 750}, tShot{42, 420}, tShot{43, 600}, tShot{45, 400},
+                                           tShot{46, 1590}, tShot{47, 650}, tShot{48, 1200}),
+                         LevelName);
 
 }  // namespace
 }  // namespace qel::test

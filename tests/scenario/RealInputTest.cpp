@@ -44,8 +44,10 @@ constexpr const char* kFourLevelsPlayed = R"({
 })";
 
 constexpr std::chrono::milliseconds kScreenLookPeriod{500};  // between two looks at the screen
-constexpr std::chrono::seconds kNightfall{60};  // an optimised build's bound for the night to fall
-constexpr std::chrono::seconds kFeeding{45};    // and for a worker to walk to a lantern and light it
+// Upper bounds against a hang, for an optimised build: the game steps once a frame at most, so on a
+// busy machine that draws few frames its clock runs slow, and 25 s of play can take minutes.
+constexpr std::chrono::seconds kNightfall{240};  // for the night to fall
+constexpr std::chrono::seconds kFeeding{180};    // for a worker to walk to a lantern and light it
 
 // The levels before the given one won with three stars, and that one reached: the map opens on it.
 std::string LevelsWonUpTo(const std::vector<int>& vWon, int iReached) {
@@ -387,6 +389,45 @@ TEST_F(RealInput, ThePeopleInDangerAreCuredAndTheFireIsPutOutInLevel610) {
   ExitWithYes();
   const std::string sPlayed = ReadProfile(ProfileFile(0));
   EXPECT_NE(sPlayed.find("\"max_level\" : \"612\""), std::string::npos) << sPlayed;
+}
+
+// The evacuation by train of art/levels/level646.txt played from the map (Enter starts the current
+// level): the rock and the fallen trees on the side ways and the gas behind them are clicked until the
+// results show. The gas in stock calls the train, the people of the village gather on the platform
+// and board it at the halt; the next level the map opens is 647.
+TEST_F(RealInput, TheTrainTakesThePeopleOfTheCrowdAwayInLevel646) {
+  Start(kScreenSizes[0]);
+  EnterName("Ann", "normal");
+  ExitWithYes();
+  ASSERT_TRUE(WriteProfile(ProfileFile(0), ReachedLevel("646")));
+  cRealWindowGame& game = Restart(kScreenSizes[0]);
+  Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+  Step("level", "cMagicWidget: Start-Level 47", [&] { game.Key("Return"); });
+  ASSERT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
+  Settle();
+  const std::vector<std::pair<float, float>> vTargets = {{360.0f, 300.0f}, {480.0f, 140.0f}, {800.0f, 140.0f},
+                                                         {392.0f, 440.0f}, {520.0f, 72.0f},  {840.0f, 72.0f},
+                                                         {760.0f, 60.0f}};
+  constexpr int kBoardingLook = 10;  // rounds of clicks until the train stands at the halt
+  int iRound = 0;
+  const auto end = std::chrono::steady_clock::now() + qel::test::kRealWindowTimeout;
+  while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() &&
+         std::chrono::steady_clock::now() < end) {
+    for (const auto& [x, y] : vTargets) EXPECT_TRUE(game.ClickAt(game.ScenePoint(x, y)));
+    EXPECT_TRUE(game.HoverAt(game.ScenePoint(1000.0f, 500.0f)));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    if (++iRound == kBoardingLook) game.Shot(TestName() + "-boarding");
+  }
+  ASSERT_TRUE(game.WaitFor("cMagicWidget: Finish-Level 47")) << game.Game().Output();
+  ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
+  game.Shot(TestName() + "-results");
+  EXPECT_TRUE(game.Key("Return"));
+  Settle();
+  Step("map-after", Shown("map"), [&] { game.Key("Return"); });
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  ExitWithYes();
+  const std::string sPlayed = ReadProfile(ProfileFile(0));
+  EXPECT_NE(sPlayed.find("\"max_level\" : \"647\""), std::string::npos) << sPlayed;
 }
 
 // Fire that reaches someone loses a level: in level 613 the player only sends the worker to a tree

@@ -26,6 +26,7 @@
 #include "game/objects/transport/MedicPlacePlane.h"
 #include "game/objects/units/Base.h"
 #include "game/objects/units/Man.h"
+#include "game/objects/units/Raider.h"
 
 namespace qel::test {
 
@@ -129,9 +130,12 @@ class cScriptedPlayer {
   }
 
   // Whether an order on the object advances the level: a standing barrier, an item lying there, a
-  // ruin or a base to build up, an empty build place, a fire, a person waiting for help, a lost animal,
-  // a machine with work left, a bonfire that keeps waiting people warm or a lamp at night.
+  // ruin or a base to build up, an empty build place, a fire, a person waiting for help, a raider in
+  // sight or a building it holds, a lost animal, a machine with work left, a bonfire that keeps
+  // waiting people warm or a lamp at night.
   bool IsWorthAnOrder(const cObject* pObject) const {
+    if (pObject->IsKindOf(kTypeMarauder) || pObject->IsKindOf(kTypeSnake))
+      return pObject->GetState() == kRaiderOnRoad || pObject->GetState() == kRaiderCreeping;
     if (pObject->IsKindOf(kTypeMan)) return static_cast<const cMan*>(pObject)->GetServiceType() != 0;
     if (pObject->IsKindOf(kTypeBaseKind)) return !static_cast<const cBuild*>(pObject)->IsBuilt();
     switch (pObject->GetType()) {
@@ -151,9 +155,10 @@ class cScriptedPlayer {
         return pObject->GetState() != kBarrierCleared;
       case kTypeItem:
         return static_cast<const cItem*>(pObject)->IsPresent();
-      case kTypeBuild:
-        return !static_cast<const cBuild*>(pObject)->IsBuilt() ||
-               static_cast<const cBuild*>(pObject)->IsBurning();
+      case kTypeBuild: {
+        const auto* pBuilding = static_cast<const cBuild*>(pObject);
+        return !pBuilding->IsBuilt() || pBuilding->IsBurning() || pBuilding->HasOccupant();
+      }
       case kTypeBuildPlace:
         return !static_cast<const cBuildPlace*>(pObject)->HasBuilding() ||
                static_cast<const cBuildPlace*>(pObject)->IsBurning();

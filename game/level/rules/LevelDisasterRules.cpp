@@ -1,5 +1,5 @@
 // The levels of earthquakes and of meteor showers: while the clock runs, a shower of three meteors
-// every 45 s, or an earthquake of 3 s every 35 s.
+// 45 s after the last one has landed, or an earthquake of 3 s every 35 s.
 #include "game/level/MagicWidget.h"
 #include "game/scene/Object.h"
 
@@ -14,6 +14,9 @@ void cMagicWidget::UpdateDisasterRules() {
   const bool bShowers = GetRules().Has(kRuleMeteorShowers);
   const bool bQuakes = GetRules().Has(kRuleEarthquakes);
   if ((!bShowers && !bQuakes) || IsNoOrderYet()) return;
+  // A shower still warning (no worker came home yet) or falling holds the next one back: started
+  // now, its meteors would join those waiting, shower after shower for as long as the crew is out.
+  if (bShowers && (IsMeteorWarning() || IsMeteorFalling())) return;
   if (m_DisasterTimer.IsIdle()) {
     m_DisasterTimer.Reset(0.0f);
     m_DisasterTimer.SetTarget(bShowers ? kShowerSeconds : kQuakeSeconds);

@@ -26,6 +26,7 @@ constexpr auto kRuleRows = std::to_array<tRuleRow>({
     {kLevel404, kRuleLandingNeedsBeacon},
     {kLevel616, kRulePierForNamedPeople},
     {kLevel617, kRulePersonsNeverCount},
+    {kLevel617, kRuleTrainEvacuation},
     {kLevel619, kRuleMeteorsKindle},
     {kLevel619, kRuleAdditiveSprites},
     {kLevel619, kRuleTapFeedsFireA},
@@ -38,6 +39,8 @@ constexpr auto kRuleRows = std::to_array<tRuleRow>({
     {kLevel636, kRuleDarkness},
     {kLevel640, kRuleMeteorsKindle},
     {kLevel640, kRuleAdditiveSprites},
+    {kLevel646, kRuleTrainEvacuation},
+    {kLevel648, kRuleTrainEvacuation},
     {kLevel649, kRulePersonsCountByTag},
     {kLevel649, kRuleUnlocksExtras},
     {kLevel649, kRuleGeneratorAtNight},
@@ -45,6 +48,7 @@ constexpr auto kRuleRows = std::to_array<tRuleRow>({
     {kLevel649, kRuleLandingNeedsBeacon},
     {kLevel655, kRuleDarkness},
     {kLevel659, kRulePersonsNeverCount},
+    {kLevel659, kRuleTrainEvacuation},
     {kLevel661, kRulePersonsCountByTag},
     {kLevel661, kRuleGeneratorAtNight},
     {kLevel661, kRulePlaneBoarding},
@@ -64,6 +68,8 @@ constexpr auto kEvacuationRows = std::to_array<tEvacuationRow>({
     {kLevel209, 209},
     {kLevel408, 408},
     {kLevel617, 617},
+    {kLevel646, 646},
+    {kLevel648, 648},
     {kLevel659, 617},
 });
 constexpr std::uint32_t kGreyDust = 0xFF505050u;  // the dust of the off-road vehicle, ARGB

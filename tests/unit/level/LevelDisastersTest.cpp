@@ -219,6 +219,34 @@ TEST_P(LevelDisasterRuleTest, TheNamedLevelsDisastersComeWithTheClock) {
   EXPECT_EQ(m_pLevel->IsEarthquake(), !c.m_bShower);
 }
 
+// A shower that still warns because no worker came home is not joined by the next ones: the meteors
+// waiting to fall stay those of the one shower however long the crew is out, and the next shower
+// comes 45 s of running clock after the last one has landed.
+TEST_F(LevelDisastersTest, ShowersOnTheClockWaitForTheLastOneToLand) {
+  m_pLevel->InitLevel("627");
+  // Six points: the stones of the first shower leave three for the next.
+  for (int i = 0; i < 6; ++i) AddMeteorPoint({140.0f + 100.0f * static_cast<float>(i), 300.0f});
+  m_pLevel->Start();
+  cTestUnit* pWorker = AddUnit(kTypeWorker, 4, kUnitIdle);  // out on the road
+  m_pLevel->SetMode(kModePlay);
+  m_pLevel->SetNoOrderYet(false);
+  Steps(46 * 30);
+  ASSERT_TRUE(m_pLevel->IsMeteorWarning());
+  EXPECT_EQ(m_pLevel->GetMeteorShower().GetCount(), 3);
+  Steps(200 * 30);  // four more showers' time, and no one at home
+  EXPECT_TRUE(m_pLevel->IsMeteorWarning());
+  EXPECT_EQ(m_pLevel->GetMeteorShower().GetCount(), 3);
+  pWorker->SetState(kUnitInBase);
+  for (int i = 0; i < 400 && !m_pLevel->IsMeteorFalling(); ++i) m_pLevel->Tick();
+  for (int i = 0; i < 300 && m_pLevel->IsMeteorFalling(); ++i) m_pLevel->Tick();
+  ASSERT_FALSE(m_pLevel->IsMeteorFalling());
+  Steps(44 * 30);
+  EXPECT_FALSE(m_pLevel->IsMeteorWarning());
+  Steps(2 * 30);
+  EXPECT_TRUE(m_pLevel->IsMeteorWarning());
+  EXPECT_EQ(m_pLevel->GetMeteorShower().GetCount(), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, LevelDisasterRuleTest,
                          ::testing::Values(tRuleCase{"627", 45.0f, true}, tRuleCase{"626", 35.0f, false}),
                          [](const ::testing::TestParamInfo<tRuleCase>& rule) {

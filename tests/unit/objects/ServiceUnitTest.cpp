@@ -207,15 +207,14 @@ TEST_F(ServiceUnitTest, APoliceOfficerChasesAMarauderAndStopsWhenItIsGone) {
     EXPECT_EQ(pCop->GetState(), row.m_iOfficerState);
     EXPECT_EQ(pCop->GetOrder() != nullptr, row.m_bKeepsOrder);
     if (!row.m_bKeepsOrder) {
-      EXPECT_EQ(pMarauder->GetQueuedOrders(), 0);  // it can be ordered again
+      EXPECT_EQ(pMarauder->GetQueuedOrders(), 0);  // it can be ordered again: the order is gone
+      continue;
     }
-    if (row.m_bKeepsOrder) {
-      // The short route ends: the officer asks the way to where the marauder is now.
-      for (int i = 0; i < 20; ++i) pCop->Process();
-      EXPECT_EQ(pCop->GetPath().GetPoints().back(), pMarauder->GetPosition());
-      for (int i = 0; i < 60 && pCop->GetState() == kUnitToTarget; ++i) pCop->Process();
-      EXPECT_EQ(pCop->GetState(), kUnitWorking);  // within the marauder's radius: the fight starts
-    }
+    // The short route ends: the officer asks the way to where the marauder is now.
+    for (int i = 0; i < 20; ++i) pCop->Process();
+    EXPECT_EQ(pCop->GetPath().GetPoints().back(), pMarauder->GetPosition());
+    for (int i = 0; i < 60 && pCop->GetState() == kUnitToTarget; ++i) pCop->Process();
+    EXPECT_EQ(pCop->GetState(), kUnitWorking);  // within the marauder's radius: the fight starts
     m_Level.RemoveWorkOrder(order);
   }
 }
