@@ -396,11 +396,7 @@ TEST_F(RealInput, ThePeopleInDangerAreCuredAndTheFireIsPutOutInLevel610) {
 // results show. The gas in stock calls the train, the people of the village gather on the platform
 // and board it at the halt; the next level the map opens is 647.
 TEST_F(RealInput, TheTrainTakesThePeopleOfTheCrowdAwayInLevel646) {
-  Start(kScreenSizes[0]);
-  EnterName("Ann", "normal");
-  ExitWithYes();
-  ASSERT_TRUE(WriteProfile(ProfileFile(0), ReachedLevel("646")));
-  cRealWindowGame& game = Restart(kScreenSizes[0]);
+  cRealWindowGame& game = StartWithProfile(kScreenSizes[0], ReachedLevel("646"));
   Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
   Step("level", "cMagicWidget: Start-Level 47", [&] { game.Key("Return"); });
   ASSERT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
