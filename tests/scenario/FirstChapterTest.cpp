@@ -49,13 +49,8 @@ Json::Value LevelRecords(const std::string& sProfile) {
 
 class RealInputFirstChapter : public qel::test::cRealInputFixture {
  protected:
-  // A first start to make the player, then the profile replaced and the game started again.
   cRealWindowGame& StartWithProfile(const std::string& sJson) {
-    Start(k4To3Screen);
-    EnterName("Ann", "normal");
-    ExitWithYes();
-    EXPECT_TRUE(WriteProfile(ProfileFile(0), sJson));
-    return Restart(k4To3Screen);
+    return cRealInputFixture::StartWithProfile(k4To3Screen, sJson);
   }
 };
 

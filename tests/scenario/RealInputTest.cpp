@@ -24,6 +24,7 @@ namespace {
 
 using qel::test::cRealWindowGame;
 using qel::test::cTempFolder;
+using qel::test::ReachedLevel;
 using qel::test::ReadProfile;
 using qel::test::Shown;
 using qel::test::tLayoutRect;
@@ -47,12 +48,6 @@ constexpr std::chrono::milliseconds kScreenLookPeriod{500};  // between two look
 // busy machine that draws few frames its clock runs slow, and 25 s of play can take minutes.
 constexpr std::chrono::seconds kNightfall{240};  // for the night to fall
 constexpr std::chrono::seconds kFeeding{180};    // for a worker to walk to a lantern and light it
-
-// A player who has come as far as the level of that name: it is open and chosen on the map.
-std::string ReachedLevel(const std::string& sLevel) {
-  return R"({"max_level": ")" + sLevel + R"(", "cur_level": ")" + sLevel +
-         R"(", "total_stars": 0, "shopFirstTime": true})";
-}
 
 // The levels before the given one won with three stars, and that one reached: the map opens on it.
 std::string LevelsWonUpTo(const std::vector<int>& vWon, int iReached) {
@@ -83,11 +78,7 @@ class RealInput : public qel::test::cRealInputFixture {
   // level, whose sign in its middle is double-clicked until the level starts.
   cRealWindowGame& StartAtLevel(const tScreenSize& size, const std::string& sLevel, float fSignY,
                                 int iLevelNumber) {
-    Start(size);
-    EnterName("Ann", "normal");
-    ExitWithYes();
-    EXPECT_TRUE(WriteProfile(ProfileFile(0), ReachedLevel(sLevel)));
-    cRealWindowGame& game = Restart(size);
+    cRealWindowGame& game = StartWithProfile(size, ReachedLevel(sLevel));
     Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
     Step("level", "cMagicWidget: Start-Level " + std::to_string(iLevelNumber),
          [&] { game.DoubleClickAt(game.ScenePoint(683.0f, fSignY + 24.0f)); });
@@ -480,11 +471,7 @@ TEST_F(RealInput, ThePeopleInDangerAreCuredAndTheFireIsPutOutInLevel610) {
 // results show. The gas in stock calls the train, the people of the village gather on the platform
 // and board it at the halt; the next level the map opens is 647.
 TEST_F(RealInput, TheTrainTakesThePeopleOfTheCrowdAwayInLevel646) {
-  Start(kScreenSizes[0]);
-  EnterName("Ann", "normal");
-  ExitWithYes();
-  ASSERT_TRUE(WriteProfile(ProfileFile(0), ReachedLevel("646")));
-  cRealWindowGame& game = Restart(kScreenSizes[0]);
+  cRealWindowGame& game = StartWithProfile(kScreenSizes[0], ReachedLevel("646"));
   Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
   Step("level", "cMagicWidget: Start-Level 47", [&] { game.Key("Return"); });
   ASSERT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();

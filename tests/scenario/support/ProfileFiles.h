@@ -26,4 +26,11 @@ inline std::string ReadProfile(const std::string& sFile) {
                       : std::string();
 }
 
+// The profile of a player who has come as far as the level of that name: it is open and chosen on
+// the map.
+inline std::string ReachedLevel(const std::string& sLevel) {
+  return R"({"max_level": ")" + sLevel + R"(", "cur_level": ")" + sLevel +
+         R"(", "total_stars": 0, "shopFirstTime": true})";
+}
+
 }  // namespace qel::test

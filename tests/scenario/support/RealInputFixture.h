@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/screens/ProfileSelectWF.h"
+#include "tests/scenario/support/ProfileFiles.h"
 #include "tests/scenario/support/RealWindow.h"
 
 namespace qel::test {
@@ -52,6 +53,15 @@ class cRealInputFixture : public ::testing::Test {
     m_pGame.reset();
     ++m_iRun;
     return Start(size);
+  }
+  // A first start to make the player Ann in the normal mode, then her profile replaced by the text
+  // and the game started again.
+  cRealWindowGame& StartWithProfile(tScreenSize size, const std::string& sJson) {
+    Start(size);
+    EnterName("Ann", "normal");
+    ExitWithYes();
+    EXPECT_TRUE(WriteProfile(ProfileFile(0), sJson));
+    return Restart(size);
   }
   // Later starts run this copy of the game (see GameCopy.h).
   void UseExecutable(const std::string& sPath) { m_sExecutable = sPath; }
@@ -111,40 +121,44 @@ class cRealInputFixture : public ::testing::Test {
   void StartTheFirstLevel() {
     cRealWindowGame& game = *m_pGame;
     if (HasFatalFailure()) return;
+    const size_t iShown = game.Count(Shown("level"));  // a level played before has been shown
     ASSERT_TRUE(game.ThenWait(kFirstLevelStarted, [&] {
       game.DoubleClickAt({150, 768 - 348 - 24});
     })) << game.Game().Output();
-    ASSERT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
+    ASSERT_TRUE(game.WaitForMore(Shown("level"), iShown)) << game.Game().Output();
     Settle();
     Shot("level");
   }
 
   // The first level played on a 4 : 3 window until its results show: the fallen tree across the road
   // (art/levels/level600.txt) clicked, then the wood behind it, whose clicks are refused until the
-  // road is clear.
-  void PlayTheFirstLevelToItsResults() {
+  // road is clear; the wood is clicked again after each pause.
+  void PlayTheFirstLevelToItsResults(std::chrono::milliseconds pause = std::chrono::seconds(2)) {
     cRealWindowGame& game = *m_pGame;
     if (HasFatalFailure()) return;
     Settle();
     EXPECT_TRUE(game.ClickAt(game.ScenePoint(565.0f, 302.0f)));  // the tree: its clearing gives wood
     Settle();
     Shot("tree");
+    // A level played before has shown its results already.
+    const size_t iResults = game.Count(Shown("finish"));
+    const size_t iFinished = game.Count("cMagicWidget: Finish-Level 1\n");
     const auto end = std::chrono::steady_clock::now() + kRealWindowTimeout;
-    while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() &&
+    while (game.Count(Shown("finish")) == iResults && game.Game().IsRunning() &&
            std::chrono::steady_clock::now() < end) {
       for (const float x : {800.0f, 1040.0f}) EXPECT_TRUE(game.ClickAt(game.ScenePoint(x, 384.0f)));
-      std::this_thread::sleep_for(std::chrono::seconds(2));
+      std::this_thread::sleep_for(pause);
     }
-    ASSERT_TRUE(game.WaitFor("cMagicWidget: Finish-Level 1")) << game.Game().Output();
-    ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
+    ASSERT_TRUE(game.WaitForMore("cMagicWidget: Finish-Level 1\n", iFinished)) << game.Game().Output();
+    ASSERT_TRUE(game.WaitForMore(Shown("finish"), iResults)) << game.Game().Output();
     Shot("results");
   }
 
   // The first level won from the map, its results settled by Enter and left by a second Enter for
   // the map.
-  void WinTheFirstLevelBackToTheMap() {
+  void WinTheFirstLevelBackToTheMap(std::chrono::milliseconds pause = std::chrono::seconds(2)) {
     StartTheFirstLevel();
-    PlayTheFirstLevelToItsResults();
+    PlayTheFirstLevelToItsResults(pause);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(m_pGame->Key("Return"));
     Settle();
