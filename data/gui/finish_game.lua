@@ -1,6 +1,6 @@
 -- Results of the last level: the controls of the window, made when it is registered.
 local TEXT_COLOUR = {0.96, 0.92, 0.82}
-local STAR_UV = {x = 0.20703125, y = 0.11328125, w = 0.046875, h = 0.08984375}
+local STAR_UV = {x = 0.30859375, y = 0.083984375, w = 0.046875, h = 0.044921875}
 
 local function text(c, font, align_bits, rect)
   setCtrlFont(c, font)

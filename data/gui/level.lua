@@ -3,11 +3,11 @@ local TEXT_COLOUR = {0.96, 0.92, 0.82}
 
 -- The resource stocks in kind order: the icon's UV rectangle in "items" and its size.
 local STOCKS = {
-  {name = 'food', uv = {x = 0.32421875, y = 0.21484375, w = 0.083984375, h = 0.10546875}, w = 43, h = 27},
-  {name = 'wood', uv = {x = 0.23046875, y = 0.21484375, w = 0.08984375, h = 0.10546875}, w = 46, h = 27},
-  {name = 'money', uv = {x = 0.33203125, y = 0.328125, w = 0.087890625, h = 0.1171875}, w = 45, h = 30},
-  {name = 'gas', uv = {x = 0.728515625, y = 0.58203125, w = 0.083984375, h = 0.12109375}, w = 43, h = 31},
-  {name = 'bone', uv = {x = 0.56640625, y = 0.22265625, w = 0.072265625, h = 0.09765625}, w = 37, h = 25},
+  {name = 'food', uv = {x = 0.45703125, y = 0.138671875, w = 0.083984375, h = 0.052734375}, w = 43, h = 27},
+  {name = 'wood', uv = {x = 0.36328125, y = 0.138671875, w = 0.08984375, h = 0.052734375}, w = 46, h = 27},
+  {name = 'money', uv = {x = 0.87890625, y = 0.3828125, w = 0.087890625, h = 0.05859375}, w = 45, h = 30},
+  {name = 'gas', uv = {x = 0.25, y = 0.447265625, w = 0.083984375, h = 0.060546875}, w = 43, h = 31},
+  {name = 'bone', uv = {x = 0.69921875, y = 0.142578125, w = 0.072265625, h = 0.048828125}, w = 37, h = 25},
 }
 
 local function panel(w, name, rect)
@@ -53,14 +53,14 @@ function FillWindow(w)
          label(w, stock.name, {x = x + 54, y = 712, w = 52, h = 44}))
   end
   -- the time bar over its empty track, with the star it keeps
-  local time_back = image(w, 'time_back', 'level_signs', {x = 0.015625, y = 0.265625, w = 0.328125, h = 0.125},
+  local time_back = image(w, 'time_back', 'level_signs', {x = 0.578125, y = 0.3515625, w = 0.328125, h = 0.0625},
                           {x = 958, y = 726, w = 220, h = 16})
   local time = createProgressBarSysCtrl(w, 'time')
   setCtrlTexture(time, 'level_signs')
-  setCtrlUVRect(time, {x = 0.359375, y = 0.265625, w = 0.328125, h = 0.125})
+  setCtrlUVRect(time, {x = 0.015625, y = 0.0703125, w = 0.328125, h = 0.0625})
   setCtrlRect(time, {x = 958, y = 726, w = 220, h = 16})
   keep(align.Right, time_back, time,
-       image(w, 'time_spin', 'items', {x = 0.20703125, y = 0.11328125, w = 0.046875, h = 0.08984375},
+       image(w, 'time_spin', 'items', {x = 0.30859375, y = 0.083984375, w = 0.046875, h = 0.044921875},
              {x = 926, y = 722, w = 24, h = 23}))
   -- the level's name over its task lines, then the lines: the task's text, its open mark and its done mark
   keep(align.Right, panel(w, 'task_panel', {x = 906, y = 526, w = 450, h = 170}))
@@ -73,9 +73,9 @@ function FillWindow(w)
   for i = 0, 2 do
     local y = 616 - 38 * i
     keep(align.Right,
-         image(w, 'task' .. i .. '_more', 'items', {x = 0.701171875, y = 0.2265625, w = 0.05078125, h = 0.09375},
+         image(w, 'task' .. i .. '_more', 'items', {x = 0.833984375, y = 0.14453125, w = 0.05078125, h = 0.046875},
                {x = 922, y = y + 1, w = 26, h = 24}),
-         image(w, 'task' .. i .. '_done', 'level_signs', {x = 0.015625, y = 0.421875, w = 0.171875, h = 0.546875},
+         image(w, 'task' .. i .. '_done', 'level_signs', {x = 0.015625, y = 0.7109375, w = 0.171875, h = 0.2734375},
                {x = 924, y = y - 5, w = 22, h = 35}),
          label(w, 'task' .. i .. '_label', {x = 958, y = y - 4, w = 388, h = 34}))
   end
