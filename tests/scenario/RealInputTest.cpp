@@ -457,9 +457,7 @@ TEST_F(RealInput, ThePeopleInDangerAreCuredAndTheFireIsPutOutInLevel610) {
   ASSERT_TRUE(game.WaitFor("cMagicWidget: Finish-Level 11")) << game.Game().Output();
   ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
   game.Shot(TestName() + "-" + m_sSize + "-" + std::to_string(m_iRun) + "-results");
-  EXPECT_TRUE(game.Key("Return"));
-  Settle();
-  Step("map-after", Shown("map"), [&] { game.Key("Return"); });
+  LeaveTheResultsForTheMap();
   Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
   ExitWithYes();
   const std::string sPlayed = ReadProfile(ProfileFile(0));
@@ -492,9 +490,7 @@ TEST_F(RealInput, TheTrainTakesThePeopleOfTheCrowdAwayInLevel646) {
   ASSERT_TRUE(game.WaitFor("cMagicWidget: Finish-Level 47")) << game.Game().Output();
   ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
   game.Shot(TestName() + "-results");
-  EXPECT_TRUE(game.Key("Return"));
-  Settle();
-  Step("map-after", Shown("map"), [&] { game.Key("Return"); });
+  LeaveTheResultsForTheMap();
   Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
   ExitWithYes();
   const std::string sPlayed = ReadProfile(ProfileFile(0));
@@ -528,9 +524,7 @@ TEST_F(RealInput, TheHarbourIsPlayedWithItsBoatsAndItsHelicopterFromTheMapToItsR
   ASSERT_TRUE(game.WaitFor("cMagicWidget: Finish-Level 33")) << game.Game().Output();
   ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
   game.Shot(TestName() + "-results");
-  EXPECT_TRUE(game.Key("Return"));
-  Settle();
-  Step("map-after", Shown("map"), [&] { game.Key("Return"); });
+  LeaveTheResultsForTheMap();
   Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
   ExitWithYes();
   const std::string sPlayed = ReadProfile(ProfileFile(0));
@@ -716,9 +710,7 @@ TEST_F(RealInput, TheEditorsMoveObjectsAndRoadNodesAndSaveThemAndTheLevelPlaysSo
   }
   ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
   shot("results");
-  EXPECT_TRUE(game.Key("Return"));
-  Settle();
-  Step("map-after", Shown("map"), [&] { game.Key("Return"); });
+  LeaveTheResultsForTheMap();
   Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
   ExitWithYes();
 }

@@ -160,8 +160,21 @@ class cRealInputFixture : public ::testing::Test {
     StartTheFirstLevel();
     PlayTheFirstLevelToItsResults(pause);
     if (HasFatalFailure()) return;
+    LeaveTheResultsForTheMap();
+  }
+
+  // On the results, Enter settles their counting and a second Enter leaves for the map. Results that
+  // a slow machine has already counted out leave at the first, and a second Enter there would start
+  // the next level: it is pressed only when the first has brought no map within a player's patience.
+  void LeaveTheResultsForTheMap() {
+    if (HasFatalFailure()) return;
+    const size_t iMaps = m_pGame->Count(Shown("map"));
     EXPECT_TRUE(m_pGame->Key("Return"));
-    Settle();
+    if (m_pGame->WaitForMore(Shown("map"), iMaps, qel::test::kAnswerTimeout)) {
+      Settle();
+      Shot("map-after");
+      return;
+    }
     Shot("settled");
     Step("map-after", Shown("map"), [&] { m_pGame->Key("Return"); });
   }
