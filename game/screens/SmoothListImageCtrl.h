@@ -1,6 +1,6 @@
 #pragma once
 // A looping picture of the smooth list, centred across the list, as high as its frame and twice a
-// margin (a negative margin makes the item shorter than its picture). An empty name gives no picture.
+// margin (a negative margin makes the item shorter than its picture).
 #include <string>
 
 #include "game/scene/anim/AnimSprite.h"
@@ -12,10 +12,8 @@ class cSmoothListImageCtrl : public cSmoothListItemCtrl {
 
   void Draw(qel::cSpriteBatch& batch) const override;
   void Update(float fSeconds) override { m_Picture.m_Anim.Update(fSeconds); }
-  const std::string& GetSprite() const { return m_sSprite; }
 
- protected:
+ private:
   cAnimSprite m_Picture;
   float m_fMargin;
-  std::string m_sSprite;
 };

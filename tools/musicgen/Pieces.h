@@ -1,6 +1,6 @@
 #pragma once
-// The game's music, composed in one style: a light tune for the menu and the map, a livelier one for
-// the levels, and the five soundtracks that the extras menu plays and offers for download.
+// The game's two pieces of music, composed in one style: a light tune for the menu and the map and a
+// livelier one for the levels.
 #include <vector>
 
 #include "tools/musicgen/Score.h"
@@ -8,8 +8,7 @@
 namespace musicgen {
 
 struct tPiece {
-  const char* m_pName;    // the music's name, and its file's name without ".ogg"
-  const char* m_pFolder;  // below the data folder
+  const char* m_pName;  // the music's name, and its file's name without ".ogg"
   double m_fBpm;
   int m_iBeats;                        // length of the loop
   std::vector<tNote> (*m_pCompose)();  // empty when its written parts do not fill the loop

@@ -1,0 +1,22 @@
+#pragma once
+// The two files of a built atlas: the picture and the sprite description beside it, which defines
+// every area with the game's sprite-area functions (texture coordinates normalised, v from the bottom).
+#include <string>
+#include <vector>
+
+#include "engine/resources/Image.h"
+#include "tools/spritegen/AtlasPacker.h"
+#include "tools/spritegen/SpriteSeries.h"
+
+namespace spritegen {
+
+// The frames placed on an R8G8B8A8 atlas, rows stored bottom-up as the PNG writer takes them.
+qel::cImage ComposeAtlas(const std::vector<tFrame>& vFrames, const std::vector<tPlacement>& vPlacements,
+                         int iWidth, int iHeight);
+
+// The Lua text of the description; sSource names the manifest in its header line.
+std::string WriteDescription(const std::string& sTexture, const std::string& sSource,
+                             const std::vector<tArea>& vAreas, const std::vector<tFrame>& vFrames,
+                             const std::vector<tPlacement>& vPlacements, int iWidth, int iHeight);
+
+}  // namespace spritegen
