@@ -15,7 +15,6 @@
 namespace {
 constexpr int kNodeType = 3;  // the scene's named points
 constexpr const char* kPier = "node_person";
-constexpr int kPlaneGroup = 404;  // people boarding the plane
 
 struct tLook {
   float m_fAbove;  // the look is taken when the draw lies above this
