@@ -72,16 +72,14 @@ bool cBaseWidget::ReadObjectEntries(qel::cByteReader& reader, int iVersion, cons
       LogDamage(sSource, iEntryPosition, "unknown object type");
       return false;
     }
-    if (!pObject->Read(reader, iVersion)) {
-      qel::LogWarning(kSender, "Can't load object. Object type: %i, version: %i", iType, iVersion);
-      LogDamage(sSource, iEntryPosition, "the object record is damaged");
-      return false;
-    }
-    if (reader.HasReadPastEnd()) {
-      // Its fields are padding: the object goes, nobody holds it yet.
+    const bool bRead = pObject->Read(reader, iVersion);
+    if (!bRead || reader.HasReadPastEnd()) {
+      // Its fields are damaged or padding: the object goes (nobody holds it yet), so that a save
+      // of what was loaded does not write a record that stops the next load before the rest.
       TakeOutOfLayer(pObject);
       delete pObject;
-      LogDamage(sSource, iEntryPosition, "the object record is cut");
+      if (!bRead) qel::LogWarning(kSender, "Can't load object. Object type: %i, version: %i", iType, iVersion);
+      LogDamage(sSource, iEntryPosition, bRead ? "the object record is cut" : "the object record is damaged");
       return false;
     }
   }

@@ -333,6 +333,24 @@ TEST(LevelStreamDamageTest, ANonFinitePositionIsDamage) {
   EXPECT_NE(log.Take().find("Road record: node 1 is not at a finite position"), std::string::npos);
 }
 
+// An object whose record is damaged is not kept: a save of what was loaded writes it back nowhere,
+// so the next load is not stopped by it before the objects of lower layers saved after it.
+TEST(LevelStreamDamageTest, ADamagedRecordIsNotSavedBack) {
+  constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+  cLogCapture log;
+  cScene scene;
+  cByteReader reader = StreamOf(kLevelVersion, {{5, "fine"}, {0, "lost", kNan, 0.0f}});
+  scene.LoadLevel(reader, kSource);
+  EXPECT_EQ(NamesOf(scene), std::vector<std::string>{"fine"});
+  cByteWriter saved;
+  scene.SaveLevel(saved, kLevelVersion);
+  cScene again;
+  cByteReader savedReader(saved.GetData());
+  again.LoadLevel(savedReader, kSource);
+  EXPECT_TRUE(again.IsLoadedWhole());
+  EXPECT_EQ(NamesOf(again), std::vector<std::string>{"fine"});
+}
+
 TEST(LevelStreamRoadTest, ARoadBetweenObjectsLoadsAndSavesBack) {
   const tRoadStream stream = RoadStream();
   cScene scene;
@@ -363,8 +381,8 @@ TEST(LevelStreamRoadTest, AStreamOfEmptyRoadsIsNotDamaged) {
 }
 
 // Every cut after the first object keeps it, logged with the stream's name, and nothing is read past
-// the buffer (the sanitizer build checks). A road cut in its nodes stays empty, as an object whose
-// record failed does; one cut in its layer is dropped; the object after it is never read.
+// the buffer (the sanitizer build checks). A road cut anywhere in its record is dropped, as every
+// object whose record failed is; the object after it is never read.
 TEST(LevelStreamRoadTest, EveryCutKeepsTheWholeObjectsBefore) {
   const tRoadStream stream = RoadStream();
   for (size_t iCut = stream.m_vEnds[0]; iCut < stream.m_vBytes.size(); ++iCut) {
@@ -379,17 +397,12 @@ TEST(LevelStreamRoadTest, EveryCutKeepsTheWholeObjectsBefore) {
       EXPECT_EQ(vTypes, (std::vector<int>{kTypeObject, kTypeRoad})) << "cut at " << iCut;
       continue;
     }
-    ASSERT_FALSE(vTypes.empty()) << "cut at " << iCut;
-    EXPECT_EQ(vTypes[0], kTypeObject) << "cut at " << iCut;
-    if (vTypes.size() == 1) continue;
-    ASSERT_EQ(vTypes, (std::vector<int>{kTypeObject, kTypeRoad})) << "cut at " << iCut;
-    EXPECT_EQ(static_cast<const cRoad*>(scene.FindObjectsByType(kTypeRoad, -1).at(0))->GetNodeCount(), 0)
-        << "cut at " << iCut;
+    EXPECT_EQ(vTypes, std::vector<int>{kTypeObject}) << "cut at " << iCut;
   }
 }
 
 // A node count the stream cannot hold (12 nodes would need 96 of the 88 bytes left) stops the loading at the
-// road, which stays empty; the object before it stays, the one after it is not read.
+// road, which is dropped; the object before it stays, the one after it is not read.
 TEST(LevelStreamRoadTest, AnImpossibleNodeCountStopsAtTheRoad) {
   for (const int iCount : {-1, 12, 0x7FFFFFFF}) {
     cLogCapture log;
@@ -397,9 +410,7 @@ TEST(LevelStreamRoadTest, AnImpossibleNodeCountStopsAtTheRoad) {
     cScene scene;
     cByteReader reader(stream.m_vBytes);
     scene.LoadLevel(reader, kSource);
-    EXPECT_EQ(TypesOf(scene), (std::vector<int>{kTypeObject, kTypeRoad})) << iCount;
-    const auto* pRoad = static_cast<const cRoad*>(scene.FindObjectsByType(kTypeRoad, -1).at(0));
-    EXPECT_EQ(pRoad->GetNodeCount(), 0) << iCount;
+    EXPECT_EQ(TypesOf(scene), std::vector<int>{kTypeObject}) << iCount;
     const std::string sLog = log.Take();
     EXPECT_NE(sLog.find("Can't load object. Object type: 18, version: 301"), std::string::npos) << sLog;
     EXPECT_NE(sLog.find(std::string(kSource) + " at byte " + std::to_string(stream.m_vEnds[0])),
