@@ -78,7 +78,8 @@ bool cBaseWidget::ReadObjectEntries(qel::cByteReader& reader, int iVersion, cons
       // of what was loaded does not write a record that stops the next load before the rest.
       TakeOutOfLayer(pObject);
       delete pObject;
-      if (!bRead) qel::LogWarning(kSender, "Can't load object. Object type: %i, version: %i", iType, iVersion);
+      if (!bRead)
+        qel::LogWarning(kSender, "Can't load object. Object type: %i, version: %i", iType, iVersion);
       LogDamage(sSource, iEntryPosition, bRead ? "the object record is cut" : "the object record is damaged");
       return false;
     }
