@@ -1,11 +1,12 @@
 // The behaviour of the named levels on their steps: the first step that a fire record takes away,
 // the fog of 644, the tree meteors of 619, the food that comes back after a tap on 604 but not on
-// 611, and the gas that sends the evacuation train of 617.
+// 611, the gas that sends the evacuation train of 617 and the fires that burn there from the start.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/objects/ObjectTypes.h"
+#include "game/objects/hazards/Barrier.h"
 #include "game/objects/hazards/Bonfire.h"
 #include "game/objects/items/Item.h"
 #include "game/objects/transport/Train.h"
@@ -140,6 +141,33 @@ TEST_F(LevelCasesTest, TheEvacuationTrainLeavesOnceTheStockHoldsTheSourcesGroupI
   Steps(1);
   EXPECT_NE(pTrain->GetState(), cTrain::kTrainOff);
   EXPECT_EQ(m_pLevel->GetStock().Get(kResourceGas), 0);
+}
+
+// On the evacuation levels of the burning wood the trees named "fire..." burn from the start and the
+// fire never spreads, while the evacuation still sees its first step; the other evacuation lights none.
+TEST_F(LevelCasesTest, TheFiresOfTheBurningWoodEvacuationBurnFromTheStartAndNeverSpread) {
+  struct tRow {
+    const char* m_pLevel;
+    bool m_bBurns;
+  };
+  for (const tRow& row : {tRow{"617", true}, tRow{"659", true}, tRow{"646", false}}) {
+    Name(row.m_pLevel);
+    cObject* pSource = Add(kTypeNode, "source_person");
+    pSource->SetGroup(30);
+    pSource->SetTag("5");
+    Add(kTypeCrowd, "");
+    auto* pFire = static_cast<cBarrier*>(Add(kTypeBarrier, "fire1"));
+    pFire->SetKind("tree00");
+    auto* pNext = static_cast<cBarrier*>(Add(kTypeBarrier, "tree", 340.0f));
+    pNext->SetKind("tree00");
+    Steps(1);
+    EXPECT_EQ(pFire->IsBurning(), row.m_bBurns) << row.m_pLevel;
+    EXPECT_EQ(m_pLevel->GetTrainPrice().Get(kResourceGas), 30) << row.m_pLevel;
+    StartClock();
+    Steps(60 * kStepsPerSecond);
+    EXPECT_EQ(pFire->IsBurning(), row.m_bBurns) << row.m_pLevel;
+    EXPECT_FALSE(pNext->IsBurning()) << row.m_pLevel;
+  }
 }
 
 TEST_F(LevelCasesTest, TheRescueDogArrivesWithTheLevelsFirstOrderWhileTheTutorialWaits) {
