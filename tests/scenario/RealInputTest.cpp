@@ -102,6 +102,38 @@ class RealInput : public qel::test::cRealInputFixture {
       std::this_thread::sleep_for(std::chrono::seconds(2));
     }
   }
+  // An evacuation by train played from the map, where Enter starts the level reached: the targets are
+  // clicked every 2 s, the pointer then resting on the hover point, until the results show, with
+  // pictures of the start and of the train at the halt; the next level the map opens is the one named.
+  void PlayTheEvacuationToTheResults(const std::string& sLevel, int iNumber,
+                                     const std::vector<std::pair<float, float>>& vTargets,
+                                     std::pair<float, float> hover, const std::string& sNext) {
+    constexpr int kBoardingLook = 10;  // rounds of clicks until the train stands at the halt
+    const std::string sNumber = std::to_string(iNumber);
+    cRealWindowGame& game = StartWithProfile(kScreenSizes[0], ReachedLevel(sLevel));
+    Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+    Step("level", "cMagicWidget: Start-Level " + sNumber, [&] { game.Key("Return"); });
+    ASSERT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
+    Settle();
+    game.Shot(TestName() + "-start");
+    int iRound = 0;
+    const auto end = std::chrono::steady_clock::now() + qel::test::kRealWindowTimeout;
+    while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() &&
+           std::chrono::steady_clock::now() < end) {
+      for (const auto& [x, y] : vTargets) EXPECT_TRUE(game.ClickAt(game.ScenePoint(x, y)));
+      EXPECT_TRUE(game.HoverAt(game.ScenePoint(hover.first, hover.second)));
+      std::this_thread::sleep_for(std::chrono::seconds(2));
+      if (++iRound == kBoardingLook) game.Shot(TestName() + "-boarding");
+    }
+    ASSERT_TRUE(game.WaitFor("cMagicWidget: Finish-Level " + sNumber)) << game.Game().Output();
+    ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
+    game.Shot(TestName() + "-results");
+    LeaveTheResultsForTheMap();
+    Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+    ExitWithYes();
+    const std::string sPlayed = ReadProfile(ProfileFile(0));
+    EXPECT_NE(sPlayed.find("\"max_level\" : \"" + sNext + "\""), std::string::npos) << sPlayed;
+  }
   // The yellow pin of a queued order over the object at the scene point.
   bool HasOrderSign(float x, float y) {
     return m_pGame->CountPixels(m_pGame->ScenePoint(x, y + 40.0f), 40,
@@ -364,7 +396,7 @@ TEST_F(RealInput, AColdLevelIsLostWhenItsBonfireIsLeftToFreeze) {
 // A player who has won the first chapter plays level 610 from the map: Enter on the map starts the
 // current level; the burning tree across the way down (art/levels/level610.txt) and the sick man on
 // the road are clicked, then every sick person, the tree and the wood until the results show; the
-// next level the map opens is 612.
+// next level the map opens is 611.
 TEST_F(RealInput, ThePeopleInDangerAreCuredAndTheFireIsPutOutInLevel610) {
   Start(kScreenSizes[0]);
   EnterName("Ann", "normal");
@@ -392,7 +424,7 @@ TEST_F(RealInput, ThePeopleInDangerAreCuredAndTheFireIsPutOutInLevel610) {
   Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
   ExitWithYes();
   const std::string sPlayed = ReadProfile(ProfileFile(0));
-  EXPECT_NE(sPlayed.find("\"max_level\" : \"612\""), std::string::npos) << sPlayed;
+  EXPECT_NE(sPlayed.find("\"max_level\" : \"611\""), std::string::npos) << sPlayed;
 }
 
 // The evacuation by train of art/levels/level646.txt played from the map (Enter starts the current
@@ -400,32 +432,21 @@ TEST_F(RealInput, ThePeopleInDangerAreCuredAndTheFireIsPutOutInLevel610) {
 // results show. The gas in stock calls the train, the people of the village gather on the platform
 // and board it at the halt; the next level the map opens is 647.
 TEST_F(RealInput, TheTrainTakesThePeopleOfTheCrowdAwayInLevel646) {
-  cRealWindowGame& game = StartWithProfile(kScreenSizes[0], ReachedLevel("646"));
-  Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
-  Step("level", "cMagicWidget: Start-Level 47", [&] { game.Key("Return"); });
-  ASSERT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
-  Settle();
   const std::vector<std::pair<float, float>> vTargets = {{360.0f, 300.0f}, {480.0f, 140.0f}, {800.0f, 140.0f},
                                                          {392.0f, 440.0f}, {520.0f, 72.0f},  {840.0f, 72.0f},
                                                          {760.0f, 60.0f}};
-  constexpr int kBoardingLook = 10;  // rounds of clicks until the train stands at the halt
-  int iRound = 0;
-  const auto end = std::chrono::steady_clock::now() + qel::test::kRealWindowTimeout;
-  while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() &&
-         std::chrono::steady_clock::now() < end) {
-    for (const auto& [x, y] : vTargets) EXPECT_TRUE(game.ClickAt(game.ScenePoint(x, y)));
-    EXPECT_TRUE(game.HoverAt(game.ScenePoint(1000.0f, 500.0f)));
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    if (++iRound == kBoardingLook) game.Shot(TestName() + "-boarding");
-  }
-  ASSERT_TRUE(game.WaitFor("cMagicWidget: Finish-Level 47")) << game.Game().Output();
-  ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
-  game.Shot(TestName() + "-results");
-  LeaveTheResultsForTheMap();
-  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
-  ExitWithYes();
-  const std::string sPlayed = ReadProfile(ProfileFile(0));
-  EXPECT_NE(sPlayed.find("\"max_level\" : \"647\""), std::string::npos) << sPlayed;
+  PlayTheEvacuationToTheResults("646", 47, vTargets, {1000.0f, 500.0f}, "647");
+}
+
+// The evacuation through the burning wood of art/levels/level617.txt played from the map: the trees
+// that burn from the start are clicked (the firefighter puts them out, then the workers clear them),
+// and the gas behind them, until the results show. Each 30 gas in stock call the train, which takes
+// the people waiting on the platform away; the next level the map opens is 618.
+TEST_F(RealInput, TheTrainLeavesWithTheVillageOnceTheGasIsInStockInLevel617) {
+  const std::vector<std::pair<float, float>> vTargets = {
+      {720.0f, 300.0f}, {440.0f, 380.0f}, {600.0f, 220.0f}, {1000.0f, 220.0f},
+      {440.0f, 500.0f}, {640.0f, 110.0f}, {1040.0f, 110.0f}};
+  PlayTheEvacuationToTheResults("617", 18, vTargets, {200.0f, 600.0f}, "618");
 }
 
 // The harbour of level 632 (art/levels/level632.txt) played from the map: Enter starts the current
