@@ -1,9 +1,11 @@
 // The behaviour of the named levels on their steps: the first step that a fire record takes away,
 // the fog of 644, the tree meteors of 619, the food that comes back after a tap on 604 but not on
-// 611, and the gas that sends the evacuation train of 617.
+// 611, the gas that sends the evacuation train of 617, and the water rescue of 654.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/objects/ObjectTypes.h"
 #include "game/objects/hazards/Bonfire.h"
@@ -163,6 +165,32 @@ TEST_F(LevelCasesTest, TheRescueDogArrivesWithTheLevelsFirstOrderWhileTheTutoria
     EXPECT_TRUE(m_pLevel->IsNoOrderYet());  // the level's own order leaves the clock waiting
     Steps(1);
     EXPECT_EQ(m_pLevel->FindObjectsByType(kTypeRescueDog, -1).size(), 1u) << "one dog only";
+  }
+}
+
+TEST_F(LevelCasesTest, TheWaterRescueAchievementComesOnlyWhenNoPersonIsLeftInTheWater) {
+  struct tRow {
+    const char* m_pLevel;
+    std::vector<std::string> m_vTags;  // of the level's persons
+    bool m_bUnlocked;
+  };
+  const tRow kRows[] = {
+      {"654", {"rescuedogwater", "rescuedogwater"}, false},
+      {"654", {"", "rescuedogwater"}, false},  // one brought ashore, one still out
+      {"654", {"", ""}, true},                 // both ashore: their tags are cleared
+      {"654", {"sick", "heli"}, true},         // waiting, but not in the water
+      {"654", {}, true},
+      {"634", {"", ""}, false},  // the dog's rescues earn it on its own level only
+  };
+  for (const tRow& row : kRows) {
+    m_Garden.m_vAchievements.clear();
+    Name(row.m_pLevel);
+    for (const std::string& sTag : row.m_vTags) Add(kTypePerson, "")->SetTag(sTag);
+    Add(kTypeNode, "rescuedogwater")->SetTag("rescuedogwater");  // the beach point is no person
+    Steps(2);
+    const auto& vUnlocked = m_Garden.m_vAchievements;
+    const bool bUnlocked = std::find(vUnlocked.begin(), vUnlocked.end(), "achieve_654") != vUnlocked.end();
+    EXPECT_EQ(bUnlocked, row.m_bUnlocked) << row.m_pLevel << " with " << row.m_vTags.size() << " persons";
   }
 }
 
