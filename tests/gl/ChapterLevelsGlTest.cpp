@@ -78,10 +78,10 @@ INSTANTIATE_TEST_SUITE_P(BoatsAndRescue, GlChapterLevel,
                          ::testing::Values(tShot{32, 900}, tShot{33, 300}, tShot{34, 300}, tShot{35, 900}),
                          LevelName);
 // The planes and the trains: the plane over the drop zone, the medicine's alarm, the train on its way,
-// the people boarding the train at the halt.
+// the people boarding the train at the halt, the plane landing on the lit runway at night.
 INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, GlChapterLevel,
                          ::testing::Values(tShot{41, 750}, tShot{42, 420}, tShot{43, 600}, tShot{45, 400},
-                                           tShot{46, 1590}, tShot{47, 650}, tShot{48, 1200}),
+                                           tShot{46, 1590}, tShot{47, 650}, tShot{48, 1200}, tShot{49, 1150}),
                          LevelName);
 // The crane's bridges, the gas taps and the off-road vehicle: the crane at work, the clouds, the loads.
 INSTANTIATE_TEST_SUITE_P(CraneAndTaps, GlChapterLevel,
