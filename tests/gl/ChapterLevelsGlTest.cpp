@@ -88,10 +88,11 @@ INSTANTIATE_TEST_SUITE_P(CraneAndTaps, GlChapterLevel,
                          ::testing::Values(tShot{36, 900}, tShot{37, 300}, tShot{38, 600}, tShot{39, 450}),
                          LevelName);
 // The bonus levels: the police on their way to the marauders, the dog after the snakes, the night
-// over the frozen pass, the train and the fire by the line, the dog swimming out into the river.
+// over the frozen pass, the train and the fire by the line, the dog swimming out into the river, the
+// signal fires lit in the mountain night.
 INSTANTIATE_TEST_SUITE_P(Bonus, GlChapterLevel,
                          ::testing::Values(tShot{50, 300}, tShot{51, 240}, tShot{52, 720}, tShot{53, 600},
-                                           tShot{54, 1050}),
+                                           tShot{54, 1050}, tShot{55, 1200}),
                          LevelName);
 
 }  // namespace
