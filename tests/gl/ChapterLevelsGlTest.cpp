@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Hazards, GlChapterLevel,
                          LevelName);
 // The boats, the helicopter, the rescue dog and the off-road vehicle out on their first trips.
 INSTANTIATE_TEST_SUITE_P(BoatsAndRescue, GlChapterLevel,
-                         ::testing::Values(tShot{32, 900}, tShot{33, 300}, tShot{34, 300}, tShot{35, 900}),
+                         ::testing::Values(tShot{31, 1150}, tShot{32, 900}, tShot{33, 300}, tShot{34, 300}, tShot{35, 900}),
                          LevelName);
 // The planes and the trains: the plane over the drop zone, the medicine's alarm, the train on its way,
 // the people boarding the train at the halt.

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(PeopleAndFire, ChapterPlay, ::testing::Values(10, 12, 1
 INSTANTIATE_TEST_SUITE_P(Hazards, ChapterPlay, ::testing::Values(20, 21, 24, 25, 26, 27, 28, 29, 30), LevelTestName);
 // The levels of the planes and the trains.
 // The levels of the boats, the helicopter, the rescue dog and the off-road vehicle.
-INSTANTIATE_TEST_SUITE_P(BoatsAndRescue, ChapterPlay, ::testing::Values(32, 33, 34, 35), LevelTestName);
+INSTANTIATE_TEST_SUITE_P(BoatsAndRescue, ChapterPlay, ::testing::Values(31, 32, 33, 34, 35), LevelTestName);
 INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, ChapterPlay, ::testing::Values(41, 42, 43, 45, 46, 47, 48),
                          LevelTestName);
 // The levels of the crane's big bridges, the gas taps, the off-road vehicle and the pickups.
