@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(PeopleAndFire, GlChapterLevel,
 INSTANTIATE_TEST_SUITE_P(Hazards, GlChapterLevel,
                          ::testing::Values(tShot{20, 600}, tShot{21, 450}, tShot{24, 330}, tShot{25, 900},
                                            tShot{26, 1090}, tShot{27, 1700}, tShot{28, 520}, tShot{29, 1100},
-                                           tShot{30, 300}),
+                                           tShot{30, 300}, tShot{40, 2900}),
                          LevelName);
 // The boats, the helicopter, the rescue dog and the off-road vehicle out on their first trips.
 INSTANTIATE_TEST_SUITE_P(BoatsAndRescue, GlChapterLevel,
