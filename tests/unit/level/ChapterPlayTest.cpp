@@ -104,8 +104,9 @@ INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterPlay, ::testing::Range(0, kChapter
 // The levels of the people in danger and the fire.
 INSTANTIATE_TEST_SUITE_P(PeopleAndFire, ChapterPlay, ::testing::Values(10, 12, 13, 14, 15, 16),
                          LevelTestName);
-// The levels of night, cold, weather, disasters, machines, animals and the starfall on the trees.
-INSTANTIATE_TEST_SUITE_P(Hazards, ChapterPlay, ::testing::Values(20, 21, 24, 25, 26, 27, 28, 29, 30, 40), LevelTestName);
+// The levels of night, cold, weather, disasters, machines, animals, the starfall on the trees and the fog.
+INSTANTIATE_TEST_SUITE_P(Hazards, ChapterPlay, ::testing::Values(20, 21, 24, 25, 26, 27, 28, 29, 30, 40, 44),
+                         LevelTestName);
 // The levels of the planes and the trains.
 // The levels of the boats, the helicopter, the rescue dog and the off-road vehicle.
 INSTANTIATE_TEST_SUITE_P(BoatsAndRescue, ChapterPlay, ::testing::Values(31, 32, 33, 34, 35), LevelTestName);
