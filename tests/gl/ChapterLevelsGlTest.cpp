@@ -67,15 +67,17 @@ INSTANTIATE_TEST_SUITE_P(PeopleAndFire, GlChapterLevel,
                          ::testing::Values(tShot{10, 90}, tShot{12, 60}, tShot{13, 60}, tShot{14, 120},
                                            tShot{15, 90}, tShot{16, 90}),
                          LevelName);
-// Night, cold, weather, disasters, raiders, machines and animals.
+// Night, cold, weather, disasters, raiders, machines and animals; the starfall striking a fallen tree,
+// and the fog over one half of the moor with the other half clear.
 INSTANTIATE_TEST_SUITE_P(Hazards, GlChapterLevel,
                          ::testing::Values(tShot{20, 600}, tShot{21, 450}, tShot{24, 330}, tShot{25, 900},
                                            tShot{26, 1090}, tShot{27, 1700}, tShot{28, 520}, tShot{29, 1100},
-                                           tShot{30, 300}),
+                                           tShot{30, 300}, tShot{40, 2900}, tShot{44, 600}),
                          LevelName);
 // The boats, the helicopter, the rescue dog and the off-road vehicle out on their first trips.
 INSTANTIATE_TEST_SUITE_P(BoatsAndRescue, GlChapterLevel,
-                         ::testing::Values(tShot{32, 900}, tShot{33, 300}, tShot{34, 300}, tShot{35, 900}),
+                         ::testing::Values(tShot{31, 1150}, tShot{32, 900}, tShot{33, 300}, tShot{34, 300},
+                                           tShot{35, 900}),
                          LevelName);
 // The planes and the trains: the plane over the drop zone, the medicine's alarm, the train on its way,
 // the people boarding the train at the halt, the plane landing on the lit runway at night.

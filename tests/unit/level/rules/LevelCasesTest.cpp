@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/objects/ObjectTypes.h"
+#include "game/objects/hazards/Barrier.h"
 #include "game/objects/hazards/Bonfire.h"
 #include "game/objects/items/Item.h"
 #include "game/objects/transport/Train.h"
@@ -62,23 +63,37 @@ TEST_F(LevelCasesTest, FogMovesEveryFiftySecondsOfRunningClock) {
   Name("644");
   cObject* pSmoke = Add(kTypeParticlesDecor, "smoke1");
   pSmoke->SetState(1);
+  cObject* pFirstFog = Add(kTypeBarrier, "fog0");
+  cObject* pSecondFog = Add(kTypeBarrier, "fog1", 500.0f);
+  pFirstFog->SetState(kBarrierStanding);
+  pSecondFog->SetState(kBarrierStanding);
   Steps(1);
   EXPECT_EQ(m_pLevel->GetFadeCount(), 1);  // fog0 lifts from the start
   Steps(60 * kStepsPerSecond);             // no order yet: the fog waits
   EXPECT_EQ(m_pLevel->GetCaseState().m_iFogPhase, 0);
+  EXPECT_EQ(pFirstFog->GetState(), kBarrierCleared);
   StartClock();
   struct tPhase {
-    int m_iSteps;
+    int m_iSeconds;  // of running clock
     int m_iPhase;
     int m_iSmoke;
+    int m_iFirstFog;  // each fog's state: a fog that moves takes its 5 s fade first
+    int m_iSecondFog;
   };
-  // 49 s, 51 s and 101 s of running clock.
   const tPhase kPhases[] = {
-      {49 * kStepsPerSecond, 0, 1}, {2 * kStepsPerSecond, 1, 2}, {50 * kStepsPerSecond, 0, 1}};
+      {49, 0, 1, kBarrierCleared, kBarrierStanding},  {51, 1, 2, kBarrierCleared, kBarrierStanding},
+      {56, 1, 2, kBarrierStanding, kBarrierCleared},  {101, 0, 1, kBarrierStanding, kBarrierCleared},
+      {106, 0, 1, kBarrierCleared, kBarrierStanding},
+  };
+  int iSeconds = 0;
   for (const tPhase& phase : kPhases) {
-    Steps(phase.m_iSteps);
-    EXPECT_EQ(m_pLevel->GetCaseState().m_iFogPhase, phase.m_iPhase) << phase.m_iSteps;
-    EXPECT_EQ(pSmoke->GetState(), phase.m_iSmoke) << phase.m_iSteps;
+    Steps((phase.m_iSeconds - iSeconds) * kStepsPerSecond);
+    iSeconds = phase.m_iSeconds;
+    SCOPED_TRACE(qel::Format("%i s of running clock", iSeconds));
+    EXPECT_EQ(m_pLevel->GetCaseState().m_iFogPhase, phase.m_iPhase);
+    EXPECT_EQ(pSmoke->GetState(), phase.m_iSmoke);
+    EXPECT_EQ(pFirstFog->GetState(), phase.m_iFirstFog);
+    EXPECT_EQ(pSecondFog->GetState(), phase.m_iSecondFog);
   }
 }
 
