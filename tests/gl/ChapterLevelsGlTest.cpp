@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(FirstChapter, GlChapterLevel, ::testing::Values(tShot{0
 // The people in danger and the fire: early on, with the fires burning and the crew on its way.
 INSTANTIATE_TEST_SUITE_P(PeopleAndFire, GlChapterLevel,
                          ::testing::Values(tShot{10, 90}, tShot{12, 60}, tShot{13, 60}, tShot{14, 120},
-                                           tShot{15, 90}, tShot{16, 90}),
+                                           tShot{15, 90}, tShot{16, 90}, tShot{19, 2850}),
                          LevelName);
 // Night, cold, weather, disasters, raiders, machines and animals.
 INSTANTIATE_TEST_SUITE_P(Hazards, GlChapterLevel,

@@ -102,7 +102,7 @@ std::string LevelTestName(const ::testing::TestParamInfo<int>& level) {
 
 INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterPlay, ::testing::Range(0, kChapterLevels), LevelTestName);
 // The levels of the people in danger and the fire.
-INSTANTIATE_TEST_SUITE_P(PeopleAndFire, ChapterPlay, ::testing::Values(10, 12, 13, 14, 15, 16),
+INSTANTIATE_TEST_SUITE_P(PeopleAndFire, ChapterPlay, ::testing::Values(10, 12, 13, 14, 15, 16, 19),
                          LevelTestName);
 // The levels of night, cold, weather, disasters, machines and animals.
 INSTANTIATE_TEST_SUITE_P(Hazards, ChapterPlay, ::testing::Values(20, 21, 24, 25, 26, 27, 28, 29, 30), LevelTestName);
