@@ -1,11 +1,12 @@
 // The behaviour of the named levels on their steps: the first step that a fire record takes away,
-// the fog of 644, the tree meteors of 619, the food that comes back after a tap on 604 but not on
-// 611, and the gas that sends the evacuation train of 617.
+// the fog of 644, the tree meteors of 619 and the trees they kindle, the food that comes back after a
+// tap on 604 but not on 611, and the gas that sends the evacuation train of 617.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/objects/ObjectTypes.h"
+#include "game/objects/hazards/Barrier.h"
 #include "game/objects/hazards/Bonfire.h"
 #include "game/objects/items/Item.h"
 #include "game/objects/transport/Train.h"
@@ -20,7 +21,11 @@ constexpr int kStepsPerSecond = 30;
 
 class LevelCasesTest : public ::testing::Test, public cLevelShell, public cLevelPlayFixture {
  protected:
-  LevelCasesTest() { DefineArea("bar_tree00", {40.0f, 40.0f}, {20.0f, 0.0f}); }
+  LevelCasesTest() {
+    DefineArea("bar_tree00", {40.0f, 40.0f}, {20.0f, 0.0f});
+    DefineArea("bar_stone00", {40.0f, 40.0f}, {20.0f, 0.0f});
+    m_pLevel->GetMeteorShower().SetSoundPlayer(nullptr);
+  }
   ~LevelCasesTest() override { GetLevelSetup().Reset(); }
 
   // A fresh level of the name: its rules and its own behaviour, no script, the clock waiting for the
@@ -96,9 +101,54 @@ TEST_F(LevelCasesTest, TreeMeteorsFallInPairsOnBurnableTreesOnly) {
     Steps(2 * kStepsPerSecond);
     ASSERT_EQ(m_pLevel->GetMeteorTargets().size(), row.m_iTargets) << row.m_iTrees;
     for (const cObject* pTarget : m_pLevel->GetMeteorTargets()) EXPECT_EQ(pTarget->GetKind(), "tree00");
+    EXPECT_EQ(m_pLevel->GetMeteorShower().GetCount(), static_cast<int>(row.m_iTargets)) << row.m_iTrees;
     if (row.m_iTargets == 2) {
       EXPECT_NE(m_pLevel->GetMeteorTargets()[0], m_pLevel->GetMeteorTargets()[1]);
     }
+  }
+}
+
+// A burning tree and one a worker is on his way to are no targets; the next pair comes 80 s later.
+TEST_F(LevelCasesTest, TreeMeteorsPassOverTreesThatBurnOrAreOrderedAndComeAgainAfterEightySeconds) {
+  Name("619");
+  auto* pBurning = static_cast<cBarrier*>(Add(kTypeBarrier, "", 100.0f));
+  pBurning->SetKind("tree00");
+  pBurning->SetOnFire();
+  cObject* pOrdered = Add(kTypeBarrier, "", 300.0f);
+  pOrdered->SetKind("tree00");
+  static_cast<cGameObject*>(pOrdered)->SetQueuedOrders(1);
+  cObject* pFree = Add(kTypeBarrier, "", 500.0f);
+  pFree->SetKind("tree00");
+  StartClock();
+  for (int iPair = 0; iPair < 2; ++iPair) {
+    Steps(81 * kStepsPerSecond - (iPair == 0 ? 0 : kStepsPerSecond));
+    ASSERT_EQ(m_pLevel->GetMeteorTargets().size(), 1u) << iPair;
+    EXPECT_EQ(m_pLevel->GetMeteorTargets()[0], pFree) << iPair;
+  }
+}
+
+// Where meteors kindle, a strike sets a standing tree alight and leaves nothing else behind; elsewhere
+// it leaves a stone on open ground and passes over a tree.
+TEST_F(LevelCasesTest, AKindlingMeteorSetsATreeAlightAndLeavesNoStone) {
+  struct tRow {
+    const char* m_pLevel;
+    const char* m_pKind;  // the barrier struck; empty: open ground
+    bool m_bBurns;
+    size_t m_iBarriers;  // after the strike
+  };
+  for (const tRow& row :
+       {tRow{"619", "tree00", true, 1}, tRow{"619", "stone00", false, 1}, tRow{"619", "", false, 0},
+        tRow{"627", "", false, 1}, tRow{"627", "tree00", false, 1}}) {
+    Name(row.m_pLevel);
+    cBarrier* pStruck = nullptr;
+    if (*row.m_pKind) {
+      pStruck = static_cast<cBarrier*>(Add(kTypeBarrier, ""));
+      pStruck->SetKind(row.m_pKind);
+    }
+    m_pLevel->MeteorImpact({300.0f, 210.0f});
+    const std::string sRow = std::string(row.m_pLevel) + " " + row.m_pKind;
+    if (pStruck) EXPECT_EQ(pStruck->IsBurning(), row.m_bBurns) << sRow;
+    EXPECT_EQ(m_pLevel->FindObjectsByType(kTypeBarrier, -1).size(), row.m_iBarriers) << sRow;
   }
 }
 
