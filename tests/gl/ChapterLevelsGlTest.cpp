@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(PeopleAndFire, GlChapterLevel,
                          LevelName);
 // Night, cold, weather, disasters, raiders, machines and animals.
 INSTANTIATE_TEST_SUITE_P(Hazards, GlChapterLevel,
-                         ::testing::Values(tShot{20, 600}, tShot{21, 450}, tShot{22, 120}, tShot{24, 330}, tShot{25, 900},
+                         ::testing::Values(tShot{20, 600}, tShot{21, 450}, tShot{22, 120}, tShot{23, 870}, tShot{24, 330}, tShot{25, 900},
                                            tShot{26, 1090}, tShot{27, 1700}, tShot{28, 520}, tShot{29, 1100},
                                            tShot{30, 300}),
                          LevelName);

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterPlay, ::testing::Range(0, kChapter
 INSTANTIATE_TEST_SUITE_P(PeopleAndFire, ChapterPlay, ::testing::Values(10, 12, 13, 14, 15, 16, 19),
                          LevelTestName);
 // The levels of night, cold, weather, disasters, machines and animals.
-INSTANTIATE_TEST_SUITE_P(Hazards, ChapterPlay, ::testing::Values(20, 21, 22, 24, 25, 26, 27, 28, 29, 30), LevelTestName);
+INSTANTIATE_TEST_SUITE_P(Hazards, ChapterPlay, ::testing::Values(20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30), LevelTestName);
 // The levels of the planes and the trains.
 // The levels of the boats, the helicopter, the rescue dog and the off-road vehicle.
 INSTANTIATE_TEST_SUITE_P(BoatsAndRescue, ChapterPlay, ::testing::Values(32, 33, 34, 35), LevelTestName);
