@@ -1,6 +1,7 @@
 // The behaviour of the named levels on their steps: the first step that a fire record takes away,
 // the fog of 644, the tree meteors of 619 and the trees they kindle, the food that comes back after a
-// tap on 604 but not on 611, and the gas that sends the evacuation train of 617.
+// tap on 604 but not on 611, the gas that sends the evacuation train of 617, the bases 622 shows and
+// the people near the fire that 623 highlights.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,9 +55,12 @@ TEST_F(LevelCasesTest, AFireRecordTakesTheFirstStepBeforeTheLevelsOwnCase) {
   for (const bool bFire : {false, true}) {
     Name("622");
     auto* pBonfire = static_cast<cBonfire*>(Add(kTypeBonfire, "bonfire"));
+    Add(kTypeNode, "base0");
+    Add(kTypeNode, "base1");
     GetLevelSetup().m_FireSpread = {static_cast<std::uint8_t>(bFire), 0.0f, 0, 0};
     Steps(1);
     EXPECT_NEAR(pBonfire->GetTemperature(), bFire ? 1.0f : 0.45f, 0.01f) << bFire;
+    EXPECT_EQ(m_pLevel->GetHighlights().GetCount(), bFire ? 0 : 2) << "both bases shown";
     EXPECT_FALSE(m_pLevel->IsFirstStep());
   }
 }
@@ -149,6 +153,32 @@ TEST_F(LevelCasesTest, AKindlingMeteorSetsATreeAlightAndLeavesNoStone) {
     const std::string sRow = std::string(row.m_pLevel) + " " + row.m_pKind;
     if (pStruck) EXPECT_EQ(pStruck->IsBurning(), row.m_bBurns) << sRow;
     EXPECT_EQ(m_pLevel->FindObjectsByType(kTypeBarrier, -1).size(), row.m_iBarriers) << sRow;
+  }
+}
+
+// On 623 a new fire warns of the trees it reaches next: a person waiting there for the helicopter
+// glows. Someone waiting for another help does not, nor does anyone on another level of deadly fire.
+TEST_F(LevelCasesTest, DeadlyFireHighlightsOnlyThoseWaitingForTheHelicopterBesideItsNextTrees) {
+  struct tRow {
+    const char* m_pLevel;
+    int m_iWaiting;
+    int m_iHighlights;
+  };
+  for (const tRow& row :
+       {tRow{"623", kUnitWaitHeli, 1}, tRow{"623", kUnitWaitMedic, 0}, tRow{"613", kUnitWaitHeli, 0}}) {
+    Name(row.m_pLevel);
+    if (std::string(row.m_pLevel) != "623") GetLevelSetup().m_FireSpread = {1, 27.5f, 0, 1};
+    Add(kTypeBarrier, "fire1", 300.0f)->SetKind("tree00");
+    Add(kTypeBarrier, "", 340.0f)->SetKind("tree00");  // catches fire on the first spread
+    Add(kTypeBarrier, "", 380.0f)->SetKind("tree00");  // and this one on the next
+    Add(kTypePerson, "", 400.0f)->SetState(row.m_iWaiting);
+    StartClock();
+    Steps(kStepsPerSecond);
+    const int iBefore = m_pLevel->GetHighlights().GetCount();  // the start alarms
+    Steps(27 * kStepsPerSecond);
+    ASSERT_FALSE(m_pLevel->IsLost()) << row.m_pLevel;
+    EXPECT_EQ(m_pLevel->GetHighlights().GetCount() - iBefore, row.m_iHighlights)
+        << row.m_pLevel << " " << row.m_iWaiting;
   }
 }
 
