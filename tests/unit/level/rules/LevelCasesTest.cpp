@@ -151,7 +151,9 @@ TEST_F(LevelCasesTest, AKindlingMeteorSetsATreeAlightAndLeavesNoStone) {
     }
     m_pLevel->MeteorImpact({300.0f, 210.0f});
     const std::string sRow = std::string(row.m_pLevel) + " " + row.m_pKind;
-    if (pStruck) EXPECT_EQ(pStruck->IsBurning(), row.m_bBurns) << sRow;
+    if (pStruck) {
+      EXPECT_EQ(pStruck->IsBurning(), row.m_bBurns) << sRow;
+    }
     EXPECT_EQ(m_pLevel->FindObjectsByType(kTypeBarrier, -1).size(), row.m_iBarriers) << sRow;
   }
 }
