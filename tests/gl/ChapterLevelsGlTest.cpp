@@ -65,12 +65,12 @@ INSTANTIATE_TEST_SUITE_P(FirstChapter, GlChapterLevel, ::testing::Values(tShot{0
 // The people in danger and the fire: early on, with the fires burning and the crew on its way.
 INSTANTIATE_TEST_SUITE_P(PeopleAndFire, GlChapterLevel,
                          ::testing::Values(tShot{10, 90}, tShot{12, 60}, tShot{13, 60}, tShot{14, 120},
-                                           tShot{15, 90}, tShot{16, 90}),
+                                           tShot{15, 90}, tShot{16, 90}, tShot{19, 2850}),
                          LevelName);
 // Night, cold, weather, disasters, raiders, machines and animals; the starfall striking a fallen tree,
 // and the fog over one half of the moor with the other half clear.
 INSTANTIATE_TEST_SUITE_P(Hazards, GlChapterLevel,
-                         ::testing::Values(tShot{20, 600}, tShot{21, 450}, tShot{24, 330}, tShot{25, 900},
+                         ::testing::Values(tShot{20, 600}, tShot{21, 450}, tShot{22, 120}, tShot{23, 870}, tShot{24, 330}, tShot{25, 900},
                                            tShot{26, 1090}, tShot{27, 1700}, tShot{28, 520}, tShot{29, 1100},
                                            tShot{30, 300}, tShot{40, 2900}, tShot{44, 600}),
                          LevelName);

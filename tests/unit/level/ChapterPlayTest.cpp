@@ -102,11 +102,11 @@ std::string LevelTestName(const ::testing::TestParamInfo<int>& level) {
 
 INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterPlay, ::testing::Range(0, kChapterLevels), LevelTestName);
 // The levels of the people in danger and the fire.
-INSTANTIATE_TEST_SUITE_P(PeopleAndFire, ChapterPlay, ::testing::Values(10, 12, 13, 14, 15, 16),
+INSTANTIATE_TEST_SUITE_P(PeopleAndFire, ChapterPlay, ::testing::Values(10, 12, 13, 14, 15, 16, 19),
                          LevelTestName);
 // The levels of night, cold, weather, disasters, machines, animals, the starfall on the trees and the fog.
-INSTANTIATE_TEST_SUITE_P(Hazards, ChapterPlay, ::testing::Values(20, 21, 24, 25, 26, 27, 28, 29, 30, 40, 44),
-                         LevelTestName);
+INSTANTIATE_TEST_SUITE_P(Hazards, ChapterPlay,
+                         ::testing::Values(20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 40, 44), LevelTestName);
 // The levels of the boats, the helicopter, the rescue dog and the off-road vehicle.
 INSTANTIATE_TEST_SUITE_P(BoatsAndRescue, ChapterPlay, ::testing::Values(31, 32, 33, 34, 35), LevelTestName);
 // The levels of the planes and the trains.

@@ -1,6 +1,7 @@
 // The behaviour of the named levels on their steps: the first step that a fire record takes away,
-// the fog of 644, the tree meteors of 619, the food that comes back after a tap on 604 but not on
-// 611, the gas that sends the evacuation train of 617, and the water rescue of 654.
+// the fog of 644, the tree meteors of 619 and the trees they kindle, the food that comes back after a
+// tap on 604 but not on 611, the gas that sends the evacuation train of 617, the bases 622 shows, the
+// people near the fire that 623 highlights, and the water rescue of 654.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +24,11 @@ constexpr int kStepsPerSecond = 30;
 
 class LevelCasesTest : public ::testing::Test, public cLevelShell, public cLevelPlayFixture {
  protected:
-  LevelCasesTest() { DefineArea("bar_tree00", {40.0f, 40.0f}, {20.0f, 0.0f}); }
+  LevelCasesTest() {
+    DefineArea("bar_tree00", {40.0f, 40.0f}, {20.0f, 0.0f});
+    DefineArea("bar_stone00", {40.0f, 40.0f}, {20.0f, 0.0f});
+    m_pLevel->GetMeteorShower().SetSoundPlayer(nullptr);
+  }
   ~LevelCasesTest() override { GetLevelSetup().Reset(); }
 
   // A fresh level of the name: its rules and its own behaviour, no script, the clock waiting for the
@@ -52,9 +57,12 @@ TEST_F(LevelCasesTest, AFireRecordTakesTheFirstStepBeforeTheLevelsOwnCase) {
   for (const bool bFire : {false, true}) {
     Name("622");
     auto* pBonfire = static_cast<cBonfire*>(Add(kTypeBonfire, "bonfire"));
+    Add(kTypeNode, "base0");
+    Add(kTypeNode, "base1");
     GetLevelSetup().m_FireSpread = {static_cast<std::uint8_t>(bFire), 0.0f, 0, 0};
     Steps(1);
     EXPECT_NEAR(pBonfire->GetTemperature(), bFire ? 1.0f : 0.45f, 0.01f) << bFire;
+    EXPECT_EQ(m_pLevel->GetHighlights().GetCount(), bFire ? 0 : 2) << "both bases shown";
     EXPECT_FALSE(m_pLevel->IsFirstStep());
   }
 }
@@ -113,9 +121,82 @@ TEST_F(LevelCasesTest, TreeMeteorsFallInPairsOnBurnableTreesOnly) {
     Steps(2 * kStepsPerSecond);
     ASSERT_EQ(m_pLevel->GetMeteorTargets().size(), row.m_iTargets) << row.m_iTrees;
     for (const cObject* pTarget : m_pLevel->GetMeteorTargets()) EXPECT_EQ(pTarget->GetKind(), "tree00");
+    EXPECT_EQ(m_pLevel->GetMeteorShower().GetCount(), static_cast<int>(row.m_iTargets)) << row.m_iTrees;
     if (row.m_iTargets == 2) {
       EXPECT_NE(m_pLevel->GetMeteorTargets()[0], m_pLevel->GetMeteorTargets()[1]);
     }
+  }
+}
+
+// A burning tree and one a worker is on his way to are no targets; the next pair comes 80 s later.
+TEST_F(LevelCasesTest, TreeMeteorsPassOverTreesThatBurnOrAreOrderedAndComeAgainAfterEightySeconds) {
+  Name("619");
+  auto* pBurning = static_cast<cBarrier*>(Add(kTypeBarrier, "", 100.0f));
+  pBurning->SetKind("tree00");
+  pBurning->SetOnFire();
+  cObject* pOrdered = Add(kTypeBarrier, "", 300.0f);
+  pOrdered->SetKind("tree00");
+  static_cast<cGameObject*>(pOrdered)->SetQueuedOrders(1);
+  cObject* pFree = Add(kTypeBarrier, "", 500.0f);
+  pFree->SetKind("tree00");
+  StartClock();
+  for (int iPair = 0; iPair < 2; ++iPair) {
+    Steps(81 * kStepsPerSecond - (iPair == 0 ? 0 : kStepsPerSecond));
+    ASSERT_EQ(m_pLevel->GetMeteorTargets().size(), 1u) << iPair;
+    EXPECT_EQ(m_pLevel->GetMeteorTargets()[0], pFree) << iPair;
+  }
+}
+
+// Where meteors kindle, a strike sets a standing tree alight and leaves nothing else behind; elsewhere
+// it leaves a stone on open ground and passes over a tree.
+TEST_F(LevelCasesTest, AKindlingMeteorSetsATreeAlightAndLeavesNoStone) {
+  struct tRow {
+    const char* m_pLevel;
+    const char* m_pKind;  // the barrier struck; empty: open ground
+    bool m_bBurns;
+    size_t m_iBarriers;  // after the strike
+  };
+  for (const tRow& row :
+       {tRow{"619", "tree00", true, 1}, tRow{"619", "stone00", false, 1}, tRow{"619", "", false, 0},
+        tRow{"627", "", false, 1}, tRow{"627", "tree00", false, 1}}) {
+    Name(row.m_pLevel);
+    cBarrier* pStruck = nullptr;
+    if (*row.m_pKind) {
+      pStruck = static_cast<cBarrier*>(Add(kTypeBarrier, ""));
+      pStruck->SetKind(row.m_pKind);
+    }
+    m_pLevel->MeteorImpact({300.0f, 210.0f});
+    const std::string sRow = std::string(row.m_pLevel) + " " + row.m_pKind;
+    if (pStruck) {
+      EXPECT_EQ(pStruck->IsBurning(), row.m_bBurns) << sRow;
+    }
+    EXPECT_EQ(m_pLevel->FindObjectsByType(kTypeBarrier, -1).size(), row.m_iBarriers) << sRow;
+  }
+}
+
+// On 623 a new fire warns of the trees it reaches next: a person waiting there for the helicopter
+// glows. Someone waiting for another help does not, nor does anyone on another level of deadly fire.
+TEST_F(LevelCasesTest, DeadlyFireHighlightsOnlyThoseWaitingForTheHelicopterBesideItsNextTrees) {
+  struct tRow {
+    const char* m_pLevel;
+    int m_iWaiting;
+    int m_iHighlights;
+  };
+  for (const tRow& row :
+       {tRow{"623", kUnitWaitHeli, 1}, tRow{"623", kUnitWaitMedic, 0}, tRow{"613", kUnitWaitHeli, 0}}) {
+    Name(row.m_pLevel);
+    if (std::string(row.m_pLevel) != "623") GetLevelSetup().m_FireSpread = {1, 27.5f, 0, 1};
+    Add(kTypeBarrier, "fire1", 300.0f)->SetKind("tree00");
+    Add(kTypeBarrier, "", 340.0f)->SetKind("tree00");  // catches fire on the first spread
+    Add(kTypeBarrier, "", 380.0f)->SetKind("tree00");  // and this one on the next
+    Add(kTypePerson, "", 400.0f)->SetState(row.m_iWaiting);
+    StartClock();
+    Steps(kStepsPerSecond);
+    const int iBefore = m_pLevel->GetHighlights().GetCount();  // the start alarms
+    Steps(27 * kStepsPerSecond);
+    ASSERT_FALSE(m_pLevel->IsLost()) << row.m_pLevel;
+    EXPECT_EQ(m_pLevel->GetHighlights().GetCount() - iBefore, row.m_iHighlights)
+        << row.m_pLevel << " " << row.m_iWaiting;
   }
 }
 
