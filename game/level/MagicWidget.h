@@ -248,6 +248,8 @@ class cMagicWidget : public cLevelWidget {
 
   // The level's meteor shower; its impacts go to MeteorImpact.
   cMeteorShower& GetMeteorShower() { return m_MeteorShower; }
+  // The pulse highlights on the level: the start alarms, the warnings, the people near the fire.
+  const cHighlightList& GetHighlights() const { return m_Highlights; }
   // A meteor struck the scene point: a bridge there breaks, a building burns down, open ground gets
   // a stone across the road; on the fire levels buildings and trees there catch fire.
   virtual void MeteorImpact(vec2 point);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/scenario/support/GameCopy.h"
 #include "tests/scenario/support/ProfileFiles.h"
 #include "tests/scenario/support/RealInputFixture.h"
 
@@ -55,9 +56,12 @@ class RealInputFirstChapter : public qel::test::cRealInputFixture {
 };
 
 // The chapter's last level won: the point after it opens and Enter on the map plays its own level
-// (level 11), not the first. Point 619 has no level file: a profile that an older game moved onto
-// it has its start refused with one line, and the records stay as they were.
+// (level 11), not the first. Point 611 has no level file in this copy of the game: a profile that an
+// older game moved onto it has its start refused with one line, and the records stay as they were.
 TEST_F(RealInputFirstChapter, APointWithoutALevelFileStaysLockedAndItsStartIsRefused) {
+  qel::test::cGameCopy copy{m_Home};
+  copy.Remove("level/level011.lvl");
+  UseExecutable(copy.Executable());
   cRealWindowGame& game = StartWithProfile(
       std::string(R"({"max_level": "609", "cur_level": "609", )") +
       R"("finish": {"level": "609", "game_over": false, "first_time": true}, )" + kChapterResults + "}");
@@ -73,23 +77,23 @@ TEST_F(RealInputFirstChapter, APointWithoutALevelFileStaysLockedAndItsStartIsRef
   EXPECT_NE(sPlayed.find("\"max_level\" : \"610\""), std::string::npos) << sPlayed;
 
   WriteProfile(ProfileFile(0),
-               std::string(R"({"max_level": "619", "cur_level": "619", )") + kChapterResults + "}");
+               std::string(R"({"max_level": "611", "cur_level": "611", )") + kChapterResults + "}");
   const Json::Value before = LevelRecords(ReadProfile(ProfileFile(0)));
   ASSERT_EQ(before.size(), 10u);
   cRealWindowGame& again = Restart(k4To3Screen);
   Step("old-map", Shown("map"), [&] { again.Click("mainExtra.lua", "btStartNormal"); });
-  Step("refused", "cMiddle: Level '619' is not started: it has no level file", [&] { again.Key("Return"); });
+  Step("refused", "cMiddle: Level '611' is not started: it has no level file", [&] { again.Key("Return"); });
   EXPECT_EQ(again.Count("cMagicWidget: Start-Level"), 0u) << again.Game().Output();
   Step("old-menu", Shown("menu"), [&] { again.Click("map.lua", "back"); });
   // The refusal is the log's one warning.
   const std::string sWarnings = Exit();
   EXPECT_NE(sWarnings.find("is not started: it has no level file"), std::string::npos) << sWarnings;
   EXPECT_EQ(std::count(sWarnings.begin(), sWarnings.end(), '\n'), 1) << sWarnings;
-  // The open point 610 may gain its empty look-up; no record played before changes, 619 gets none.
+  // The open point 610 may gain its empty look-up; no record played before changes, 611 gets none.
   const Json::Value after = LevelRecords(ReadProfile(ProfileFile(0)));
   for (const std::string& sLevel : before.getMemberNames())
     EXPECT_EQ(after[sLevel], before[sLevel]) << sLevel;
-  EXPECT_FALSE(after.isMember("619")) << after;
+  EXPECT_FALSE(after.isMember("611")) << after;
 }
 
 // The pause menu's strategy guide holds the level still while it is up; its Back button returns to

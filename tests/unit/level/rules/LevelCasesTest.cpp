@@ -1,9 +1,13 @@
 // The behaviour of the named levels on their steps: the first step that a fire record takes away,
-// the fog of 644, the tree meteors of 619, the food that comes back after a tap on 604 but not on
-// 611, the gas that sends the evacuation train of 617 and the fires that burn there from the start.
+// the fog of 644, the tree meteors of 619 and the trees they kindle, the food that comes back after a
+// tap on 604 but not on 611, the gas that sends the evacuation train of 617 and the fires that burn
+// there from the start, the bases 622 shows, the people near the fire that 623 highlights, and the
+// water rescue of 654.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/objects/ObjectTypes.h"
 #include "game/objects/hazards/Barrier.h"
@@ -21,7 +25,11 @@ constexpr int kStepsPerSecond = 30;
 
 class LevelCasesTest : public ::testing::Test, public cLevelShell, public cLevelPlayFixture {
  protected:
-  LevelCasesTest() { DefineArea("bar_tree00", {40.0f, 40.0f}, {20.0f, 0.0f}); }
+  LevelCasesTest() {
+    DefineArea("bar_tree00", {40.0f, 40.0f}, {20.0f, 0.0f});
+    DefineArea("bar_stone00", {40.0f, 40.0f}, {20.0f, 0.0f});
+    m_pLevel->GetMeteorShower().SetSoundPlayer(nullptr);
+  }
   ~LevelCasesTest() override { GetLevelSetup().Reset(); }
 
   // A fresh level of the name: its rules and its own behaviour, no script, the clock waiting for the
@@ -50,9 +58,12 @@ TEST_F(LevelCasesTest, AFireRecordTakesTheFirstStepBeforeTheLevelsOwnCase) {
   for (const bool bFire : {false, true}) {
     Name("622");
     auto* pBonfire = static_cast<cBonfire*>(Add(kTypeBonfire, "bonfire"));
+    Add(kTypeNode, "base0");
+    Add(kTypeNode, "base1");
     GetLevelSetup().m_FireSpread = {static_cast<std::uint8_t>(bFire), 0.0f, 0, 0};
     Steps(1);
     EXPECT_NEAR(pBonfire->GetTemperature(), bFire ? 1.0f : 0.45f, 0.01f) << bFire;
+    EXPECT_EQ(m_pLevel->GetHighlights().GetCount(), bFire ? 0 : 2) << "both bases shown";
     EXPECT_FALSE(m_pLevel->IsFirstStep());
   }
 }
@@ -61,23 +72,37 @@ TEST_F(LevelCasesTest, FogMovesEveryFiftySecondsOfRunningClock) {
   Name("644");
   cObject* pSmoke = Add(kTypeParticlesDecor, "smoke1");
   pSmoke->SetState(1);
+  cObject* pFirstFog = Add(kTypeBarrier, "fog0");
+  cObject* pSecondFog = Add(kTypeBarrier, "fog1", 500.0f);
+  pFirstFog->SetState(kBarrierStanding);
+  pSecondFog->SetState(kBarrierStanding);
   Steps(1);
   EXPECT_EQ(m_pLevel->GetFadeCount(), 1);  // fog0 lifts from the start
   Steps(60 * kStepsPerSecond);             // no order yet: the fog waits
   EXPECT_EQ(m_pLevel->GetCaseState().m_iFogPhase, 0);
+  EXPECT_EQ(pFirstFog->GetState(), kBarrierCleared);
   StartClock();
   struct tPhase {
-    int m_iSteps;
+    int m_iSeconds;  // of running clock
     int m_iPhase;
     int m_iSmoke;
+    int m_iFirstFog;  // each fog's state: a fog that moves takes its 5 s fade first
+    int m_iSecondFog;
   };
-  // 49 s, 51 s and 101 s of running clock.
   const tPhase kPhases[] = {
-      {49 * kStepsPerSecond, 0, 1}, {2 * kStepsPerSecond, 1, 2}, {50 * kStepsPerSecond, 0, 1}};
+      {49, 0, 1, kBarrierCleared, kBarrierStanding},  {51, 1, 2, kBarrierCleared, kBarrierStanding},
+      {56, 1, 2, kBarrierStanding, kBarrierCleared},  {101, 0, 1, kBarrierStanding, kBarrierCleared},
+      {106, 0, 1, kBarrierCleared, kBarrierStanding},
+  };
+  int iSeconds = 0;
   for (const tPhase& phase : kPhases) {
-    Steps(phase.m_iSteps);
-    EXPECT_EQ(m_pLevel->GetCaseState().m_iFogPhase, phase.m_iPhase) << phase.m_iSteps;
-    EXPECT_EQ(pSmoke->GetState(), phase.m_iSmoke) << phase.m_iSteps;
+    Steps((phase.m_iSeconds - iSeconds) * kStepsPerSecond);
+    iSeconds = phase.m_iSeconds;
+    SCOPED_TRACE(qel::Format("%i s of running clock", iSeconds));
+    EXPECT_EQ(m_pLevel->GetCaseState().m_iFogPhase, phase.m_iPhase);
+    EXPECT_EQ(pSmoke->GetState(), phase.m_iSmoke);
+    EXPECT_EQ(pFirstFog->GetState(), phase.m_iFirstFog);
+    EXPECT_EQ(pSecondFog->GetState(), phase.m_iSecondFog);
   }
 }
 
@@ -97,9 +122,82 @@ TEST_F(LevelCasesTest, TreeMeteorsFallInPairsOnBurnableTreesOnly) {
     Steps(2 * kStepsPerSecond);
     ASSERT_EQ(m_pLevel->GetMeteorTargets().size(), row.m_iTargets) << row.m_iTrees;
     for (const cObject* pTarget : m_pLevel->GetMeteorTargets()) EXPECT_EQ(pTarget->GetKind(), "tree00");
+    EXPECT_EQ(m_pLevel->GetMeteorShower().GetCount(), static_cast<int>(row.m_iTargets)) << row.m_iTrees;
     if (row.m_iTargets == 2) {
       EXPECT_NE(m_pLevel->GetMeteorTargets()[0], m_pLevel->GetMeteorTargets()[1]);
     }
+  }
+}
+
+// A burning tree and one a worker is on his way to are no targets; the next pair comes 80 s later.
+TEST_F(LevelCasesTest, TreeMeteorsPassOverTreesThatBurnOrAreOrderedAndComeAgainAfterEightySeconds) {
+  Name("619");
+  auto* pBurning = static_cast<cBarrier*>(Add(kTypeBarrier, "", 100.0f));
+  pBurning->SetKind("tree00");
+  pBurning->SetOnFire();
+  cObject* pOrdered = Add(kTypeBarrier, "", 300.0f);
+  pOrdered->SetKind("tree00");
+  static_cast<cGameObject*>(pOrdered)->SetQueuedOrders(1);
+  cObject* pFree = Add(kTypeBarrier, "", 500.0f);
+  pFree->SetKind("tree00");
+  StartClock();
+  for (int iPair = 0; iPair < 2; ++iPair) {
+    Steps(81 * kStepsPerSecond - (iPair == 0 ? 0 : kStepsPerSecond));
+    ASSERT_EQ(m_pLevel->GetMeteorTargets().size(), 1u) << iPair;
+    EXPECT_EQ(m_pLevel->GetMeteorTargets()[0], pFree) << iPair;
+  }
+}
+
+// Where meteors kindle, a strike sets a standing tree alight and leaves nothing else behind; elsewhere
+// it leaves a stone on open ground and passes over a tree.
+TEST_F(LevelCasesTest, AKindlingMeteorSetsATreeAlightAndLeavesNoStone) {
+  struct tRow {
+    const char* m_pLevel;
+    const char* m_pKind;  // the barrier struck; empty: open ground
+    bool m_bBurns;
+    size_t m_iBarriers;  // after the strike
+  };
+  for (const tRow& row :
+       {tRow{"619", "tree00", true, 1}, tRow{"619", "stone00", false, 1}, tRow{"619", "", false, 0},
+        tRow{"627", "", false, 1}, tRow{"627", "tree00", false, 1}}) {
+    Name(row.m_pLevel);
+    cBarrier* pStruck = nullptr;
+    if (*row.m_pKind) {
+      pStruck = static_cast<cBarrier*>(Add(kTypeBarrier, ""));
+      pStruck->SetKind(row.m_pKind);
+    }
+    m_pLevel->MeteorImpact({300.0f, 210.0f});
+    const std::string sRow = std::string(row.m_pLevel) + " " + row.m_pKind;
+    if (pStruck) {
+      EXPECT_EQ(pStruck->IsBurning(), row.m_bBurns) << sRow;
+    }
+    EXPECT_EQ(m_pLevel->FindObjectsByType(kTypeBarrier, -1).size(), row.m_iBarriers) << sRow;
+  }
+}
+
+// On 623 a new fire warns of the trees it reaches next: a person waiting there for the helicopter
+// glows. Someone waiting for another help does not, nor does anyone on another level of deadly fire.
+TEST_F(LevelCasesTest, DeadlyFireHighlightsOnlyThoseWaitingForTheHelicopterBesideItsNextTrees) {
+  struct tRow {
+    const char* m_pLevel;
+    int m_iWaiting;
+    int m_iHighlights;
+  };
+  for (const tRow& row :
+       {tRow{"623", kUnitWaitHeli, 1}, tRow{"623", kUnitWaitMedic, 0}, tRow{"613", kUnitWaitHeli, 0}}) {
+    Name(row.m_pLevel);
+    if (std::string(row.m_pLevel) != "623") GetLevelSetup().m_FireSpread = {1, 27.5f, 0, 1};
+    Add(kTypeBarrier, "fire1", 300.0f)->SetKind("tree00");
+    Add(kTypeBarrier, "", 340.0f)->SetKind("tree00");  // catches fire on the first spread
+    Add(kTypeBarrier, "", 380.0f)->SetKind("tree00");  // and this one on the next
+    Add(kTypePerson, "", 400.0f)->SetState(row.m_iWaiting);
+    StartClock();
+    Steps(kStepsPerSecond);
+    const int iBefore = m_pLevel->GetHighlights().GetCount();  // the start alarms
+    Steps(27 * kStepsPerSecond);
+    ASSERT_FALSE(m_pLevel->IsLost()) << row.m_pLevel;
+    EXPECT_EQ(m_pLevel->GetHighlights().GetCount() - iBefore, row.m_iHighlights)
+        << row.m_pLevel << " " << row.m_iWaiting;
   }
 }
 
@@ -191,6 +289,32 @@ TEST_F(LevelCasesTest, TheRescueDogArrivesWithTheLevelsFirstOrderWhileTheTutoria
     EXPECT_TRUE(m_pLevel->IsNoOrderYet());  // the level's own order leaves the clock waiting
     Steps(1);
     EXPECT_EQ(m_pLevel->FindObjectsByType(kTypeRescueDog, -1).size(), 1u) << "one dog only";
+  }
+}
+
+TEST_F(LevelCasesTest, TheWaterRescueAchievementComesOnlyWhenNoPersonIsLeftInTheWater) {
+  struct tRow {
+    const char* m_pLevel;
+    std::vector<std::string> m_vTags;  // of the level's persons
+    bool m_bUnlocked;
+  };
+  const tRow kRows[] = {
+      {"654", {"rescuedogwater", "rescuedogwater"}, false},
+      {"654", {"", "rescuedogwater"}, false},  // one brought ashore, one still out
+      {"654", {"", ""}, true},                 // both ashore: their tags are cleared
+      {"654", {"sick", "heli"}, true},         // waiting, but not in the water
+      {"654", {}, true},
+      {"634", {"", ""}, false},  // the dog's rescues earn it on its own level only
+  };
+  for (const tRow& row : kRows) {
+    m_Garden.m_vAchievements.clear();
+    Name(row.m_pLevel);
+    for (const std::string& sTag : row.m_vTags) Add(kTypePerson, "")->SetTag(sTag);
+    Add(kTypeNode, "rescuedogwater")->SetTag("rescuedogwater");  // the beach point is no person
+    Steps(2);
+    const auto& vUnlocked = m_Garden.m_vAchievements;
+    const bool bUnlocked = std::find(vUnlocked.begin(), vUnlocked.end(), "achieve_654") != vUnlocked.end();
+    EXPECT_EQ(bUnlocked, row.m_bUnlocked) << row.m_pLevel << " with " << row.m_vTags.size() << " persons";
   }
 }
 
