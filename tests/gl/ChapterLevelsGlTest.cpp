@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(CraneAndTaps, GlChapterLevel,
 // The bonus levels: the police on their way to the marauders, the dog after the snakes, the night
 // over the frozen pass, the train and the fire by the line.
 INSTANTIATE_TEST_SUITE_P(Bonus, GlChapterLevel,
-                         ::testing::Values(tShot{50, 300}, tShot{51, 240}, tShot{52, 720}, tShot{53, 600}),
+                         ::testing::Values(tShot{50, 300}, tShot{51, 240}, tShot{52, 720}, tShot{53, 600},
+                                           tShot{58, 960}),
                          LevelName);
 
 }  // namespace
