@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(CraneAndTaps, GlChapterLevel,
 // over the frozen pass, the train and the fire by the line.
 INSTANTIATE_TEST_SUITE_P(Bonus, GlChapterLevel,
                          ::testing::Values(tShot{50, 300}, tShot{51, 240}, tShot{52, 720}, tShot{53, 600},
-                                           tShot{58, 960}),
+                                           tShot{58, 960}, tShot{59, 240}),
                          LevelName);
 
 }  // namespace
