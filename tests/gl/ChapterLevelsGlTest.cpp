@@ -88,10 +88,11 @@ INSTANTIATE_TEST_SUITE_P(CraneAndTaps, GlChapterLevel,
                          ::testing::Values(tShot{36, 900}, tShot{37, 300}, tShot{38, 600}, tShot{39, 450}),
                          LevelName);
 // The bonus levels: the police on their way to the marauders, the dog after the snakes, the night
-// over the frozen pass, the train and the fire by the line.
+// over the frozen pass, the train and the fire by the line, the medics on the ridge, the burning wood
+// by the halt and the plane on the snowfield strip at night.
 INSTANTIATE_TEST_SUITE_P(Bonus, GlChapterLevel,
                          ::testing::Values(tShot{50, 300}, tShot{51, 240}, tShot{52, 720}, tShot{53, 600},
-                                           tShot{58, 960}, tShot{59, 240}),
+                                           tShot{58, 960}, tShot{59, 240}, tShot{61, 1050}),
                          LevelName);
 
 }  // namespace
