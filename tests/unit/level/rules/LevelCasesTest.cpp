@@ -1,7 +1,7 @@
 // The behaviour of the named levels on their steps: the first step that a fire record takes away,
 // the fog of 644, the tree meteors of 619, the food that comes back after a tap on 604 but not on
 // 611, the gas that sends the evacuation train of 617, the fires of 617 and 659 that burn from the
-// start, and the 32 s medicine race of 618 and 658.
+// start, the 32 s medicine race of 618 and 658, and the night flight of 649 and 661.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "game/objects/hazards/Bonfire.h"
 #include "game/objects/items/Item.h"
 #include "game/objects/transport/MedicPlacePlane.h"
+#include "game/objects/transport/Plane.h"
 #include "game/objects/transport/Train.h"
 #include "game/objects/units/Man.h"
 #include "game/scene/ObjectMessages.h"
@@ -207,6 +208,35 @@ TEST_F(LevelCasesTest, TheEvacuationFiresBurnFromTheStartAndNeverSpread) {
     StartClock();
     Steps(60 * kStepsPerSecond);
     EXPECT_FALSE(pTree->IsBurning()) << row.m_pLevel;
+  }
+}
+
+// The night flight's plane is called down only in the dark and with the beacon lit (an unnamed beacon
+// is lit for good, a named one waits for its generator), on both levels of the flight and on no other.
+TEST_F(LevelCasesTest, TheNightFlightsPlaneComesDownOnlyInTheDarkByALitBeacon) {
+  struct tRow {
+    const char* m_pLevel;
+    bool m_bDark;
+    const char* m_pBeacon;  // the beacon's name
+    bool m_bLands;
+  };
+  for (const tRow& row :
+       {tRow{"661", true, "", true}, tRow{"649", true, "", true}, tRow{"661", false, "", false},
+        tRow{"661", true, "beacon", false}, tRow{"659", true, "", false}}) {
+    const std::string sRow = std::string(row.m_pLevel) + (row.m_bDark ? " dark " : " day ") + row.m_pBeacon;
+    Name(row.m_pLevel);
+    Add(kTypeNode, "source_person")->SetTag("3");
+    Add(kTypeCrowd, "");
+    Add(kTypeNode, "landing", 200.0f);
+    cObject* pBeacon = Add(kTypeBeacon, row.m_pBeacon);
+    pBeacon->SetKind("");
+    auto* pPlane = static_cast<cPlane*>(Add(kTypePlane, ""));
+    pPlane->SetKind("");
+    Steps(1);
+    ASSERT_EQ(pPlane->GetState(), cPlane::kPlaneAway) << sRow;
+    m_pLevel->SetNight(row.m_bDark);
+    Steps(1);
+    EXPECT_EQ(pPlane->GetState() == cPlane::kPlaneCruising, row.m_bLands) << sRow;
   }
 }
 
