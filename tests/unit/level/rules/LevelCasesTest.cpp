@@ -179,12 +179,14 @@ TEST_P(MedicineRaceTest, TheSickGetTheLevelsTimeAndTheLevelIsLostWhenItRunsOut) 
   EXPECT_EQ(m_pLevel->GetLostReason(), "GameOver_TimerCure");
 }
 
+std::string RaceLevelName(const ::testing::TestParamInfo<tRaceRow>& race) {
+  return std::string("Level") + race.param.m_pLevel;
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, MedicineRaceTest,
                          ::testing::Values(tRaceRow{"658", 32}, tRaceRow{"618", 32},
                                            tRaceRow{"642", kPlaceSeconds}),
-                         [](const ::testing::TestParamInfo<tRaceRow>& info) {
-                           return std::string("Level") + info.param.m_pLevel;
-                         });
+                         RaceLevelName);
 
 // On the train evacuations of 617 and 659 the barriers named "fire..." burn from the first step and
 // the fire never spreads to the tree beside them; another evacuation level lights nothing.
