@@ -1,7 +1,9 @@
 // The level's two disasters. An earthquake waits until a worker is at home, cancels the open orders
-// and shakes the camera for its steps while the workers on their way home find their way again. A
-// meteor shower warns for 5 s, then its meteors fall on the level's meteor points under an endless
-// earthquake, and a last tremor of 50 steps follows the last impact.
+// and shakes the camera for its steps while the workers on their way home find their way again; the
+// buildings and barriers it shakes hear its progress on every step and once more when it ends, so
+// that a built building falls back to a ruin and a cleared obstacle stands again. A meteor shower
+// warns for 5 s, then its meteors fall on the level's meteor points under an endless earthquake, and
+// a last tremor of 50 steps follows the last impact.
 #include <algorithm>
 
 #include "engine/sound/Sound.h"
@@ -60,8 +62,11 @@ void cMagicWidget::UpdateEarthquakePhase() {
   if (!IsWorkerAtHome()) return;
   m_bQuakePending = false;
   CancelWorkOrders();
-  // Dust rises from everything standing as the ground begins to shake.
+  // The buildings and barriers are shaken; dust rises from everything standing as the ground begins
+  // to shake.
+  m_vShaken.clear();
   for (cObject* pObject : FindObjectsByTypes({kTypeBuild, kTypeBarrier}, -1)) {
+    m_vShaken.push_back(static_cast<cGameObject*>(pObject));
     const bool bStands = pObject->GetType() == kTypeBuild ? static_cast<cBuild*>(pObject)->IsBuilt()
                                                           : pObject->GetState() == 0;
     const vec2 position = pObject->GetPosition();
@@ -69,11 +74,23 @@ void cMagicWidget::UpdateEarthquakePhase() {
   }
 }
 
+void cMagicWidget::ShakeObjects(float fProgress) {
+  for (cGameObject* pObject : m_vShaken) pObject->OnEarthquake(fProgress);
+}
+
+void cMagicWidget::RemoveObject(cObject* pObject) {
+  std::erase(m_vShaken, pObject);
+  cLevelWidget::RemoveObject(pObject);
+}
+
 void cMagicWidget::UpdateEarthquake() {
   if (m_iQuakeSteps <= 0 || m_iQuakeStep > m_iQuakeSteps) return;
   if (m_iQuakeStep == m_iQuakeSteps) {
+    ShakeObjects(1.0f);
+    m_vShaken.clear();
     StopEarthquake();
   } else {
+    ShakeObjects(static_cast<float>(m_iQuakeStep) / static_cast<float>(m_iQuakeSteps));
     const float x = ShakeOffset();
     const float y = ShakeOffset();
     SetCameraOffset(x, y);
