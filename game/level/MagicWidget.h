@@ -402,7 +402,7 @@ class cMagicWidget : public cLevelWidget {
   int m_iQuakeStep = 0;
   int m_iQuakeSteps = 0;
   bool m_bQuakePending = false;
-  std::vector<cGameObject*> m_vShaken;  // the buildings and barriers of the running earthquake
+  std::vector<cGameObject*> m_vShaken;     // the buildings and barriers of the running earthquake
   std::vector<cObject*> m_vMeteorTargets;  // the "meteor" nodes, owned by the layers
   bool m_bMeteorWarning = false;
   tween m_MeteorWarning;

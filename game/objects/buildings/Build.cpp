@@ -9,16 +9,16 @@
 #include "game/objects/ObjectFeedback.h"
 #include "game/objects/ObjectHints.h"
 #include "game/objects/buildings/BuildPlace.h"
-#include "game/objects/items/Bonus.h"
 #include "game/objects/items/Item.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
 #include "game/scene/anim/SpriteAnimList.h"
+#include "game/objects/items/Bonus.h"
 
 namespace {
 constexpr float kHalfPi = 1.5707964f;
 constexpr vec2 kOverlayOffset{0.0f, -32.0f};
-constexpr float kFirstShake = 0.2f;  // seconds of work already counted at the start
+constexpr float kFirstShake = 0.2f;      // seconds of work already counted at the start
 constexpr float kShakePeriod = 0.466667f;
 constexpr vec2 kSaluteDrop{0.0f, 60.0f};  // the salute rises from below the building
 constexpr float kSaluteRadius = 70.0f;
@@ -59,8 +59,7 @@ int BonusKindOf(const std::string& sKind) {
 }
 
 const char* ProductNameOf(const std::string& sKind) {
-  static constexpr std::array<const char*, kResourceKindCount> kProducts{"food", "wood", "money", "gas",
-                                                                         "bone"};
+  static constexpr std::array<const char*, kResourceKindCount> kProducts{"food", "wood", "money", "gas", "bone"};
   const tProductionKind* pKind = FindProductionKind(sKind, true);
   return pKind ? kProducts[static_cast<size_t>(pKind->m_iProduct)] : nullptr;
 }
@@ -82,13 +81,10 @@ bool cBuild::CanBeOccupied() const {
   return !m_bPaused && m_bOccupiable && IsBuilt() && !m_bBurning && !IsWorking();
 }
 
-bool cBuild::CanCatchFire() const {
-  return !m_bPaused && m_bFlammable && IsBuilt() && !m_bBurning && !IsWorking();
-}
+bool cBuild::CanCatchFire() const { return !m_bPaused && m_bFlammable && IsBuilt() && !m_bBurning && !IsWorking(); }
 
 bool cBuild::IsDestroyAllowed() const {
-  return g_pLevelServices && g_pLevelServices->IsBuildDestroyEnabled() &&
-         FindProductionKind(GetKind(), false);
+  return g_pLevelServices && g_pLevelServices->IsBuildDestroyEnabled() && FindProductionKind(GetKind(), false);
 }
 
 void cBuild::SetKind(const std::string& sKind) {
@@ -194,8 +190,8 @@ int cBuild::OnMessage(int iMessage, tMessageParam param) {
   } else if (iMessage == kMsgOrderWithdrawn) {
     if (m_pBuildPlace && m_bPaused && g_pLevelServices) g_pLevelServices->DestroyBuild(this);
   } else if (iMessage == kMsgYieldTick) {
-    if (!m_bPaused && !m_pOccupant && !m_bBurning && IsBuilt() && GetRemainingWork() <= 0.0f &&
-        !m_Yield.IsZero() && g_pLevelServices) {
+    if (!m_bPaused && !m_pOccupant && !m_bBurning && IsBuilt() && GetRemainingWork() <= 0.0f && !m_Yield.IsZero() &&
+        g_pLevelServices) {
       g_pLevelServices->AddResources(m_Yield);
       if (GetScene()) GetScene()->AddFloatingText(m_Yield.ToTextEx(false), GetScene()->GetPopupAnchor(this));
     }
@@ -210,8 +206,7 @@ void cBuild::CompleteWork() {
   ResetPrices();
   SetAnimation(std::to_string(m_iLevel), cFrameAnim::kPingPong);
   if (WantsSalute() && g_pLevelServices)
-    g_pLevelServices->GetSpriteEffects().AddSalute(GetPosition() - kSaluteDrop, kSaluteRadius,
-                                                   kSaluteInterval, "salute", 0);
+    g_pLevelServices->GetSpriteEffects().AddSalute(GetPosition() - kSaluteDrop, kSaluteRadius, kSaluteInterval, "salute", 0);
   if (GetScene()) GetScene()->PostGameEvent(kEventRecount, kTypeBuild);
   if (!m_vItems.empty()) m_fProductionTimer = IsItemAbsent(m_vItems.front()) ? 0.0f : m_fProductionPeriod;
   const int iBonus = BonusKindOf(GetKind());

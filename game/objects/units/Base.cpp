@@ -5,17 +5,16 @@
 
 #include "engine/gui/Locale.h"
 #include "engine/render/SpriteBatch.h"
-#include "engine/util/MathConstants.h"
 #include "game/objects/ObjectHints.h"
 #include "game/objects/units/Man.h"
 #include "game/objects/units/Raider.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
+#include "engine/util/MathConstants.h"
 
 namespace {
 
-//                   type                 base name      built sprite    fixed kind    unit icon        wood
-//                   built  editor icons
+//                   type                 base name      built sprite    fixed kind    unit icon        wood built  editor icons
 constexpr std::array<tBaseClass, 10> kBaseClasses{{
     {kTypeWorkerBase, "", "", nullptr, "icon_head", 0, true, false, true},
     {kTypeFireStation, "firestation", "firestation", nullptr, "icon_firefighter", 60, false, false, true},
@@ -70,8 +69,7 @@ void cBase::SetKind(const std::string& sKind) {
     AddSprite("0_br", pSprite);
     AddSprite("0", pSprite);
   }
-  if (iType == kTypeWorkerBase && sKind != "small" && sKind != "new")
-    m_Flag.Set("base_flag", cFrameAnim::kLoop, false);
+  if (iType == kTypeWorkerBase && sKind != "small" && sKind != "new") m_Flag.Set("base_flag", cFrameAnim::kLoop, false);
   if (m_Class.m_bStartsBuilt || bSmallHospital) {
     SetLevel(0);
     SetMaxLevel(0);
@@ -125,9 +123,11 @@ void cBase::ReleaseMarauder() {
     if (pObject->GetState() != kUnitInBase || !pObject->GetFrameRect().Overlaps(den)) continue;
     auto* pMarauder = static_cast<cRaider*>(pObject);
     cGameObject* pBuilding = nullptr;
-    g_pLevelServices->FindNearestUnitRoute(
-        pMarauder, &pBuilding, kTypeBuild, false, false,
-        [](const cGameObject& building) { return static_cast<const cBuild&>(building).CanBeOccupied(); }, -1);
+    g_pLevelServices->FindNearestUnitRoute(pMarauder, &pBuilding, kTypeBuild, false, false,
+                                           [](const cGameObject& building) {
+                                             return static_cast<const cBuild&>(building).CanBeOccupied();
+                                           },
+                                           -1);
     if (pBuilding) pMarauder->Raid(static_cast<cBuild*>(pBuilding));
     return;
   }
@@ -161,8 +161,7 @@ void cBase::DrawOverlay() {
 
 rect cBase::GetUnitIconRect(int iIndex) const {
   if (iIndex < 0 || iIndex >= m_iUnitCount) return {};
-  const rect frame =
-      m_UnitIcon.HasTexture() ? m_UnitIcon.GetFrameRect(m_UnitIcon.m_Anim.GetFrame(), {}) : rect{};
+  const rect frame = m_UnitIcon.HasTexture() ? m_UnitIcon.GetFrameRect(m_UnitIcon.m_Anim.GetFrame(), {}) : rect{};
   const float w = frame.w * 0.5f;
   const rect own = GetFrameRect();
   // Along the lower edge of the frame.

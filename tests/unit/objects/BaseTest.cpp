@@ -52,10 +52,9 @@ TEST_F(BaseTest, BasesThatStartBuiltAndThoseAWorkerBuildsForWood) {
     int m_iLevel;
     int m_iWood;
   };
-  const std::vector<tRow> vRows = {{110, "", 0, 0},        {126, "", -1, 60}, {117, "", -1, 100},
-                                   {117, "small", 0, 100}, {114, "", -1, 80}, {122, "", 0, 0},
-                                   {124, "", -1, 80},      {149, "", 0, 0},   {154, "", -1, 80},
-                                   {155, "", -1, 80},      {159, "", -1, 80}};
+  const std::vector<tRow> vRows = {{110, "", 0, 0},   {126, "", -1, 60}, {117, "", -1, 100}, {117, "small", 0, 100},
+                                   {114, "", -1, 80}, {122, "", 0, 0},   {124, "", -1, 80},  {149, "", 0, 0},
+                                   {154, "", -1, 80}, {155, "", -1, 80}, {159, "", -1, 80}};
   for (const tRow& row : vRows) {
     cBase* pBase = AddBase(row.m_iType, {}, row.m_pKind);
     EXPECT_EQ(pBase->GetLevel(), row.m_iLevel) << row.m_iType << " " << row.m_pKind;
