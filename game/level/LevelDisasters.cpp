@@ -2,8 +2,9 @@
 // and shakes the camera for its steps while the workers on their way home find their way again; the
 // buildings and barriers it shakes hear its progress on every step and once more when it ends, so
 // that a built building falls back to a ruin and a cleared obstacle stands again. A meteor shower
-// warns for 5 s, then its meteors fall on the level's meteor points under an endless earthquake, and
-// a last tremor of 50 steps follows the last impact.
+// warns for 5 s, then its meteors fall on the level's meteor points under an endless tremor, and a
+// last tremor of 50 steps follows the last impact; a shower's tremors shake the camera only, the
+// damage being its impacts'.
 #include <algorithm>
 
 #include "engine/sound/Sound.h"
@@ -41,6 +42,12 @@ void cMagicWidget::StartEarthquake(int iSteps) {
   m_iQuakeStep = 0;
   m_iQuakeSteps = iSteps;
   m_bQuakePending = true;
+  m_bQuakeShakesObjects = true;
+}
+
+void cMagicWidget::StartMeteorTremor(int iSteps) {
+  StartEarthquake(iSteps);
+  m_bQuakeShakesObjects = false;
 }
 
 void cMagicWidget::StopEarthquake() {
@@ -62,11 +69,11 @@ void cMagicWidget::UpdateEarthquakePhase() {
   if (!IsWorkerAtHome()) return;
   m_bQuakePending = false;
   CancelWorkOrders();
-  // The buildings and barriers are shaken; dust rises from everything standing as the ground begins
-  // to shake.
+  // The buildings and barriers are shaken, unless the meteors do the damage; dust rises from
+  // everything standing as the ground begins to shake.
   m_vShaken.clear();
   for (cObject* pObject : FindObjectsByTypes({kTypeBuild, kTypeBarrier}, -1)) {
-    m_vShaken.push_back(static_cast<cGameObject*>(pObject));
+    if (m_bQuakeShakesObjects) m_vShaken.push_back(static_cast<cGameObject*>(pObject));
     const bool bStands = pObject->GetType() == kTypeBuild ? static_cast<cBuild*>(pObject)->IsBuilt()
                                                           : pObject->GetState() == 0;
     const vec2 position = pObject->GetPosition();
@@ -151,7 +158,7 @@ bool cMagicWidget::UpdateMeteorPhases() {
     if (m_MeteorWarning.Step(kFixedStep) == tween::kRunning) return false;
     if (IsWorkerAtHome()) {
       m_bMeteorWarning = false;
-      StartEarthquake(kEndlessQuake);
+      StartMeteorTremor(kEndlessQuake);
       CancelWorkOrders();
     }
     return true;
@@ -159,7 +166,7 @@ bool cMagicWidget::UpdateMeteorPhases() {
   const bool bWasFalling = IsMeteorFalling();
   m_MeteorShower.Update(kFixedStep);
   if (bWasFalling && !IsMeteorFalling()) {
-    StartEarthquake(kLastTremor);
+    StartMeteorTremor(kLastTremor);
     PostGameEvent(kEventBarrierBlocks, 0);
     qel::PlaySoundOnce("meteor_finish");
     if (g_pMiddle) g_pMiddle->UnlockAchievement("achieve_028");

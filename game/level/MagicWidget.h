@@ -279,6 +279,8 @@ class cMagicWidget : public cLevelWidget {
   void UpdateEarthquakePhase();
   // The earthquake's progress, 0..1, to every object it shakes.
   void ShakeObjects(float fProgress);
+  // An earthquake under a meteor shower: it shakes the camera, not the objects.
+  void StartMeteorTremor(int iSteps);
   // The named levels' earthquakes and meteor showers on the running clock (rules/LevelDisasterRules.cpp).
   void UpdateDisasterRules();
   // The behaviour of the level by its name, on every step (rules/LevelCases.cpp), and the cases it
@@ -402,6 +404,7 @@ class cMagicWidget : public cLevelWidget {
   int m_iQuakeStep = 0;
   int m_iQuakeSteps = 0;
   bool m_bQuakePending = false;
+  bool m_bQuakeShakesObjects = true;       // false for a meteor shower's tremors
   std::vector<cGameObject*> m_vShaken;     // the buildings and barriers of the running earthquake
   std::vector<cObject*> m_vMeteorTargets;  // the "meteor" nodes, owned by the layers
   bool m_bMeteorWarning = false;

@@ -220,6 +220,11 @@ TEST_F(LevelDisastersTest, AShowerWarnsFallsUnderAnEndlessQuakeAndEndsWithALastT
   AddMeteorPoint({220.0f, 300.0f});
   m_pLevel->Start();
   AddUnit(kTypeWorker, 4, kUnitInBase);
+  auto* pRoad = Make<cBarrier>(kTypeBarrier, "broken_road1", {600.0f, 600.0f});
+  pRoad->SetState(kBarrierCleared);  // mended, away from the meteor points
+  auto* pHouse = Make<cBuild>(kTypeBuild, "house", {900.0f, 600.0f});
+  pHouse->SetLevel(0);
+  pHouse->ResetPrices();
   m_pLevel->StartMeteor(2);
   ASSERT_TRUE(m_pLevel->IsMeteorWarning());
   int iWarned = 0;
@@ -236,10 +241,13 @@ TEST_F(LevelDisastersTest, AShowerWarnsFallsUnderAnEndlessQuakeAndEndsWithALastT
   EXPECT_EQ(m_pLevel->GetEarthquakeSteps(), 50);
   EXPECT_NE(std::find(m_Garden.m_vAchievements.begin(), m_Garden.m_vAchievements.end(), "achieve_028"),
             m_Garden.m_vAchievements.end());
-  EXPECT_EQ(m_pLevel->FindObjectsByType(kTypeBarrier, -1).size(), 2u);  // two stones off the road
+  EXPECT_EQ(m_pLevel->FindObjectsByType(kTypeBarrier, -1).size(), 3u);  // the road and two stones off it
   Steps(52);
   EXPECT_FALSE(m_pLevel->IsEarthquake());
   EXPECT_EQ(Offset(), vec2{});
+  // The shower's tremors shake the camera only: what the meteors missed stands as it stood.
+  EXPECT_EQ(pRoad->GetState(), kBarrierCleared);
+  EXPECT_EQ(pHouse->GetLevel(), 0);
 }
 
 TEST_F(LevelDisastersTest, TheWarningHoldsTheDispatchOfUnits) {
