@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -26,8 +25,6 @@ constexpr int kChapterLevels = 10;
 constexpr int kFirstLevelName = 600;
 constexpr int kLoadFrames = 300;
 constexpr float kThreeStarShare = 0.6666667f;  // the script's max_time of the level's time limit
-
-std::string LevelAtStart();
 
 class ChapterPlay : public GameScreensFixture, public ::testing::WithParamInterface<int> {
  protected:
@@ -68,7 +65,6 @@ TEST_P(ChapterPlay, TheScriptedPlayerWinsTheLevelInTime) {
   std::printf("level %s | time %6.1f s of %4.0f | stars %i | score %5i | orders %2i\n", sName.c_str(),
               g_pLevel->GetTime(), fMaxTime, g_pLevel->GetStars(), g_pLevel->GetScore(),
               m_Player.GetOrders());
-  if (std::getenv("I27B_DEBUG")) std::printf("%s\n", LevelAtStart().c_str());
   ASSERT_NE(g_pLevel->GetFinishFlags() & kFinishedBit, 0) << "not finished";
   EXPECT_FALSE(g_pLevel->IsLost());
   EXPECT_LE(g_pLevel->GetTime(), fMaxTime);
