@@ -104,17 +104,18 @@ INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterPlay, ::testing::Range(0, kChapter
 // The levels of the people in danger and the fire.
 INSTANTIATE_TEST_SUITE_P(PeopleAndFire, ChapterPlay, ::testing::Values(10, 12, 13, 14, 15, 16),
                          LevelTestName);
-// The levels of night, cold, weather, disasters, machines and animals.
-INSTANTIATE_TEST_SUITE_P(Hazards, ChapterPlay, ::testing::Values(20, 21, 24, 25, 26, 27, 28, 29, 30), LevelTestName);
-// The levels of the planes and the trains.
+// The levels of night, cold, weather, disasters, machines, animals, the starfall on the trees and the fog.
+INSTANTIATE_TEST_SUITE_P(Hazards, ChapterPlay, ::testing::Values(20, 21, 24, 25, 26, 27, 28, 29, 30, 40, 44),
+                         LevelTestName);
 // The levels of the boats, the helicopter, the rescue dog and the off-road vehicle.
-INSTANTIATE_TEST_SUITE_P(BoatsAndRescue, ChapterPlay, ::testing::Values(32, 33, 34, 35), LevelTestName);
-INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, ChapterPlay, ::testing::Values(41, 42, 43, 45, 46, 47, 48),
+INSTANTIATE_TEST_SUITE_P(BoatsAndRescue, ChapterPlay, ::testing::Values(31, 32, 33, 34, 35), LevelTestName);
+// The levels of the planes and the trains.
+INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, ChapterPlay, ::testing::Values(41, 42, 43, 45, 46, 47, 48, 49),
                          LevelTestName);
 // The levels of the crane's big bridges, the gas taps, the off-road vehicle and the pickups.
 INSTANTIATE_TEST_SUITE_P(CraneAndTaps, ChapterPlay, ::testing::Values(36, 37, 38, 39), LevelTestName);
 // The bonus levels of the second world map.
-INSTANTIATE_TEST_SUITE_P(Bonus, ChapterPlay, ::testing::Values(50, 51, 52, 53), LevelTestName);
+INSTANTIATE_TEST_SUITE_P(Bonus, ChapterPlay, ::testing::Values(50, 51, 52, 53, 54, 55), LevelTestName);
 
 // What a player sees of a level at its start: the stock, the tasks as the level window words them and
 // how far each has come, the objects on it and the clock.

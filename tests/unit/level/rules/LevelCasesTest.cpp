@@ -1,11 +1,14 @@
 // The behaviour of the named levels on their steps: the first step that a fire record takes away,
 // the fog of 644, the tree meteors of 619, the food that comes back after a tap on 604 but not on
-// 611, and the gas that sends the evacuation train of 617.
+// 611, the gas that sends the evacuation train of 617, and the water rescue of 654.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/objects/ObjectTypes.h"
+#include "game/objects/hazards/Barrier.h"
 #include "game/objects/hazards/Bonfire.h"
 #include "game/objects/items/Item.h"
 #include "game/objects/transport/Train.h"
@@ -60,23 +63,37 @@ TEST_F(LevelCasesTest, FogMovesEveryFiftySecondsOfRunningClock) {
   Name("644");
   cObject* pSmoke = Add(kTypeParticlesDecor, "smoke1");
   pSmoke->SetState(1);
+  cObject* pFirstFog = Add(kTypeBarrier, "fog0");
+  cObject* pSecondFog = Add(kTypeBarrier, "fog1", 500.0f);
+  pFirstFog->SetState(kBarrierStanding);
+  pSecondFog->SetState(kBarrierStanding);
   Steps(1);
   EXPECT_EQ(m_pLevel->GetFadeCount(), 1);  // fog0 lifts from the start
   Steps(60 * kStepsPerSecond);             // no order yet: the fog waits
   EXPECT_EQ(m_pLevel->GetCaseState().m_iFogPhase, 0);
+  EXPECT_EQ(pFirstFog->GetState(), kBarrierCleared);
   StartClock();
   struct tPhase {
-    int m_iSteps;
+    int m_iSeconds;  // of running clock
     int m_iPhase;
     int m_iSmoke;
+    int m_iFirstFog;  // each fog's state: a fog that moves takes its 5 s fade first
+    int m_iSecondFog;
   };
-  // 49 s, 51 s and 101 s of running clock.
   const tPhase kPhases[] = {
-      {49 * kStepsPerSecond, 0, 1}, {2 * kStepsPerSecond, 1, 2}, {50 * kStepsPerSecond, 0, 1}};
+      {49, 0, 1, kBarrierCleared, kBarrierStanding},  {51, 1, 2, kBarrierCleared, kBarrierStanding},
+      {56, 1, 2, kBarrierStanding, kBarrierCleared},  {101, 0, 1, kBarrierStanding, kBarrierCleared},
+      {106, 0, 1, kBarrierCleared, kBarrierStanding},
+  };
+  int iSeconds = 0;
   for (const tPhase& phase : kPhases) {
-    Steps(phase.m_iSteps);
-    EXPECT_EQ(m_pLevel->GetCaseState().m_iFogPhase, phase.m_iPhase) << phase.m_iSteps;
-    EXPECT_EQ(pSmoke->GetState(), phase.m_iSmoke) << phase.m_iSteps;
+    Steps((phase.m_iSeconds - iSeconds) * kStepsPerSecond);
+    iSeconds = phase.m_iSeconds;
+    SCOPED_TRACE(qel::Format("%i s of running clock", iSeconds));
+    EXPECT_EQ(m_pLevel->GetCaseState().m_iFogPhase, phase.m_iPhase);
+    EXPECT_EQ(pSmoke->GetState(), phase.m_iSmoke);
+    EXPECT_EQ(pFirstFog->GetState(), phase.m_iFirstFog);
+    EXPECT_EQ(pSecondFog->GetState(), phase.m_iSecondFog);
   }
 }
 
@@ -163,6 +180,32 @@ TEST_F(LevelCasesTest, TheRescueDogArrivesWithTheLevelsFirstOrderWhileTheTutoria
     EXPECT_TRUE(m_pLevel->IsNoOrderYet());  // the level's own order leaves the clock waiting
     Steps(1);
     EXPECT_EQ(m_pLevel->FindObjectsByType(kTypeRescueDog, -1).size(), 1u) << "one dog only";
+  }
+}
+
+TEST_F(LevelCasesTest, TheWaterRescueAchievementComesOnlyWhenNoPersonIsLeftInTheWater) {
+  struct tRow {
+    const char* m_pLevel;
+    std::vector<std::string> m_vTags;  // of the level's persons
+    bool m_bUnlocked;
+  };
+  const tRow kRows[] = {
+      {"654", {"rescuedogwater", "rescuedogwater"}, false},
+      {"654", {"", "rescuedogwater"}, false},  // one brought ashore, one still out
+      {"654", {"", ""}, true},                 // both ashore: their tags are cleared
+      {"654", {"sick", "heli"}, true},         // waiting, but not in the water
+      {"654", {}, true},
+      {"634", {"", ""}, false},  // the dog's rescues earn it on its own level only
+  };
+  for (const tRow& row : kRows) {
+    m_Garden.m_vAchievements.clear();
+    Name(row.m_pLevel);
+    for (const std::string& sTag : row.m_vTags) Add(kTypePerson, "")->SetTag(sTag);
+    Add(kTypeNode, "rescuedogwater")->SetTag("rescuedogwater");  // the beach point is no person
+    Steps(2);
+    const auto& vUnlocked = m_Garden.m_vAchievements;
+    const bool bUnlocked = std::find(vUnlocked.begin(), vUnlocked.end(), "achieve_654") != vUnlocked.end();
+    EXPECT_EQ(bUnlocked, row.m_bUnlocked) << row.m_pLevel << " with " << row.m_vTags.size() << " persons";
   }
 }
 
