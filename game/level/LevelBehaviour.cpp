@@ -6,7 +6,6 @@
 
 namespace {
 constexpr float kAlarmSeconds = 5.0f;  // a start alarm highlights its objects this long
-constexpr float kNoSpread = 0.0f;      // a fire period that never comes round
 }  // namespace
 
 void cMagicWidget::UpdateLevelScript() {
@@ -17,11 +16,12 @@ void cMagicWidget::UpdateLevelScript() {
   setup.m_vGroundAlarms.clear();
   const tFireSpread& fire = setup.m_FireSpread;
   if (fire.m_uSet != 0) UpdateFire(fire.m_fValue, fire.m_uFirst != 0, fire.m_uSecond != 0);
-  // A level's own case sees its first step only when the fire above did not take it; the level's own
-  // fires light on that step too, and the case still sees it.
-  const bool bFirstStep = m_bFirstStep;
-  if (GetRules().Has(kRuleFiresFromStart)) UpdateFire(kNoSpread, false, false);
+  // A level's own case sees its first step only when the fire above did not take it.
   if (GetRules().Has(kRuleTrainEvacuation)) {
+    const bool bFirstStep = m_bFirstStep;
+    // The level's own fires: lit on the first step, never spreading (a period of 0). A fire spread
+    // of the script already lit them and runs its own timer.
+    if (GetRules().Has(kRuleFiresFromStart) && fire.m_uSet == 0) UpdateFire(0.0f, false, false);
     m_bFirstStep = false;
     UpdateTrainEvacuation(bFirstStep);
   }

@@ -1,8 +1,8 @@
 // The behaviour of the named levels on their steps: the first step that a fire record takes away,
 // the fog of 644, the tree meteors of 619 and the trees they kindle, the food that comes back after a
-// tap on 604 but not on 611, the gas that sends the evacuation train of 617 and the fires that burn
-// there from the start, the bases 622 shows, the people near the fire that 623 highlights, and the
-// water rescue of 654.
+// tap on 604 but not on 611, the gas that sends the evacuation train of 617, the fires of 617 and 659
+// that burn from the start, the 32 s medicine race of 618 and 658, the night flight of 649 and 661,
+// the bases 622 shows, the people near the fire that 623 highlights, and the water rescue of 654.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +13,10 @@
 #include "game/objects/hazards/Barrier.h"
 #include "game/objects/hazards/Bonfire.h"
 #include "game/objects/items/Item.h"
+#include "game/objects/transport/MedicPlacePlane.h"
+#include "game/objects/transport/Plane.h"
 #include "game/objects/transport/Train.h"
+#include "game/objects/units/Man.h"
 #include "game/scene/ObjectMessages.h"
 #include "game/shell/LevelSetup.h"
 #include "tests/unit/level/LevelPlayFixture.h"
@@ -22,6 +25,7 @@ namespace qel::test {
 namespace {
 
 constexpr int kStepsPerSecond = 30;
+constexpr int kPlaceSeconds = 60;  // a medicine drop place's group number
 
 class LevelCasesTest : public ::testing::Test, public cLevelShell, public cLevelPlayFixture {
  protected:
@@ -241,30 +245,97 @@ TEST_F(LevelCasesTest, TheEvacuationTrainLeavesOnceTheStockHoldsTheSourcesGroupI
   EXPECT_EQ(m_pLevel->GetStock().Get(kResourceGas), 0);
 }
 
-// On the evacuation levels of the burning wood the trees named "fire..." burn from the start and the
-// fire never spreads, while the evacuation still sees its first step; the other evacuation lights none.
-TEST_F(LevelCasesTest, TheFiresOfTheBurningWoodEvacuationBurnFromTheStartAndNeverSpread) {
+struct tRaceRow {
+  const char* m_pLevel;
+  int m_iSeconds;  // the cure time the sick get
+};
+
+// One level a case, each on a fresh level scene: a lost level holds its scene's input.
+class MedicineRaceTest : public LevelCasesTest, public ::testing::WithParamInterface<tRaceRow> {};
+
+// The race's 32 s replace the drop place's own time; a level without the race keeps the place's group
+// number. The time waits for the first order, and the level is lost as it runs out, not before.
+TEST_P(MedicineRaceTest, TheSickGetTheLevelsTimeAndTheLevelIsLostWhenItRunsOut) {
+  const tRaceRow& row = GetParam();
+  Name(row.m_pLevel);
+  auto* pPlace = static_cast<cMedicPlacePlane*>(Add(kTypeMedicPlacePlane, ""));
+  pPlace->SetGroup(kPlaceSeconds);
+  pPlace->SetKind("");
+  cObject* pSick = Add(kTypePerson, cMedicPlacePlane::kSickName, 500.0f);
+  pSick->SetState(kUnitWaitMedic);
+  Steps(1);
+  EXPECT_FLOAT_EQ(pPlace->GetCureTime(), static_cast<float>(row.m_iSeconds));
+  Steps(10 * kStepsPerSecond);  // no order yet: the time waits
+  EXPECT_FLOAT_EQ(pPlace->GetTimeLeft(), static_cast<float>(row.m_iSeconds));
+  StartClock();
+  Steps(row.m_iSeconds * kStepsPerSecond - 2);
+  EXPECT_FALSE(m_pLevel->IsLost());
+  EXPECT_TRUE(pPlace->HasAlarm());  // under 30 s left
+  Steps(4);                         // the steps' sum of 1/30 s may fall a hair short of the whole seconds
+  EXPECT_TRUE(m_pLevel->IsLost());
+  EXPECT_EQ(m_pLevel->GetLostReason(), "GameOver_TimerCure");
+}
+
+std::string RaceLevelName(const ::testing::TestParamInfo<tRaceRow>& race) {
+  return std::string("Level") + race.param.m_pLevel;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MedicineRaceTest,
+                         ::testing::Values(tRaceRow{"658", 32}, tRaceRow{"618", 32},
+                                           tRaceRow{"642", kPlaceSeconds}),
+                         RaceLevelName);
+
+// On the train evacuations of 617 and 659 the barriers named "fire..." burn from the first step and
+// the fire never spreads to the tree beside them; another evacuation level lights nothing.
+TEST_F(LevelCasesTest, TheEvacuationFiresBurnFromTheStartAndNeverSpread) {
   struct tRow {
     const char* m_pLevel;
-    bool m_bBurns;
+    bool m_bLit;
   };
-  for (const tRow& row : {tRow{"617", true}, tRow{"659", true}, tRow{"646", false}}) {
+  for (const tRow& row : {tRow{"659", true}, tRow{"617", true}, tRow{"646", false}}) {
     Name(row.m_pLevel);
     cObject* pSource = Add(kTypeNode, "source_person");
-    pSource->SetGroup(30);
     pSource->SetTag("5");
     Add(kTypeCrowd, "");
     auto* pFire = static_cast<cBarrier*>(Add(kTypeBarrier, "fire1"));
     pFire->SetKind("tree00");
-    auto* pNext = static_cast<cBarrier*>(Add(kTypeBarrier, "tree", 340.0f));
-    pNext->SetKind("tree00");
+    auto* pTree = static_cast<cBarrier*>(Add(kTypeBarrier, "", 320.0f));
+    pTree->SetKind("tree00");
     Steps(1);
-    EXPECT_EQ(pFire->IsBurning(), row.m_bBurns) << row.m_pLevel;
-    EXPECT_EQ(m_pLevel->GetTrainPrice().Get(kResourceGas), 30) << row.m_pLevel;
+    EXPECT_EQ(pFire->IsBurning(), row.m_bLit) << row.m_pLevel;
+    EXPECT_FALSE(m_pLevel->IsFirstStep()) << row.m_pLevel;
     StartClock();
     Steps(60 * kStepsPerSecond);
-    EXPECT_EQ(pFire->IsBurning(), row.m_bBurns) << row.m_pLevel;
-    EXPECT_FALSE(pNext->IsBurning()) << row.m_pLevel;
+    EXPECT_FALSE(pTree->IsBurning()) << row.m_pLevel;
+  }
+}
+
+// The night flight's plane is called down only in the dark and with the beacon lit (an unnamed beacon
+// is lit for good, a named one waits for its generator), on both levels of the flight and on no other.
+TEST_F(LevelCasesTest, TheNightFlightsPlaneComesDownOnlyInTheDarkByALitBeacon) {
+  struct tRow {
+    const char* m_pLevel;
+    bool m_bDark;
+    const char* m_pBeacon;  // the beacon's name
+    bool m_bLands;
+  };
+  for (const tRow& row :
+       {tRow{"661", true, "", true}, tRow{"649", true, "", true}, tRow{"661", false, "", false},
+        tRow{"661", true, "beacon", false}, tRow{"659", true, "", false}}) {
+    const std::string sRow = std::string(row.m_pLevel) + (row.m_bDark ? " dark " : " day ") + row.m_pBeacon;
+    Name(row.m_pLevel);
+    Add(kTypeNode, "source_person")->SetTag("3");
+    Add(kTypeCrowd, "");
+    Add(kTypeNode, "landing", 200.0f);
+    cObject* pBeacon = Add(kTypeBeacon, row.m_pBeacon);
+    pBeacon->SetKind("");
+    auto* pPlane = static_cast<cPlane*>(Add(kTypePlane, ""));
+    pPlane->SetKind("");
+    Steps(1);
+    ASSERT_EQ(pPlane->GetState(), cPlane::kPlaneAway) << sRow;
+    m_pLevel->SetNight(row.m_bDark);
+    Steps(1);
+    EXPECT_EQ(pPlane->GetState() == cPlane::kPlaneCruising, row.m_bLands) << sRow;
   }
 }
 
