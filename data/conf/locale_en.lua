@@ -306,3 +306,7 @@ setLocale("sticker_item", "A sticker for your album")
 setLocale("tap", "A leaking gas tap: send a worker to close it")
 setLocale("heliport", "A landing pad for the helicopter: build it")
 setLocale("goaf", "Rubble: send the rescue dog to search it")
+-- The tutorial's hints, shown in the frame of the window "training" (four lines of 18 px fit).
+setLocale("hint600_tree", "A fallen tree blocks the road. Click it: your worker clears it away for 10 food.")
+setLocale("hint600_dog", "The helicopter has brought a rescue dog. It digs two more workers out of the fallen shed.")
+setLocale("hint600_wood", "The road is clear. Click the wood: a worker carries it home. Gather 40 wood: the sooner, the more stars.")

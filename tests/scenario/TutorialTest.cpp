@@ -1,0 +1,75 @@
+// The tutorial of the first level (art/levels/level600.txt, data/level/level600.lua) as a new player
+// meets it in a real window with hints on: once the helicopter has set the rescue dog down, each hint
+// shows in its frame with its arrow, and the player clicks where the arrow points (the fallen tree,
+// the wood) or, under the rescue dog's, the hint's "click here to continue" text, to the level's results.
+// Each step leaves a screenshot in the test's home (copied into $BRIMWALD_SCREENSHOT_DIR when that is set).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "tests/scenario/support/RealInputFixture.h"
+
+namespace {
+
+using qel::test::cRealWindowGame;
+using qel::test::k4To3Screen;
+using qel::test::ReadProfile;
+using qel::test::Shown;
+using qel::test::tWindowPoint;
+
+std::string HintShown(const std::string& sKey) { return "cTraining: Show hint '" + sKey + "'"; }
+
+// The middle of the hint's text on a 4 : 3 window: its frame stands centred over the visible width
+// (1024 of the 1366 units) at the bottom, its foot at 184 less the text's height, the text 16 units
+// inside it, 328 by 108.
+constexpr float kHintTextX = 171.0f + (1024.0f - 328.0f) / 2.0f + 16.0f + 164.0f;
+constexpr float kHintTextY = 184.0f - 108.0f + 16.0f + 54.0f;
+
+class RealInputTutorial : public qel::test::cRealInputFixture {
+ protected:
+  // The hint of that key awaited, and shown to the player for a look.
+  void AwaitHint(const std::string& sKey) {
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(m_pGame->WaitFor(HintShown(sKey))) << sKey << "\n" << m_pGame->Game().Output();
+    Settle();
+    Shot(sKey);
+  }
+  // A click on the hint's text closes a click-to-continue hint.
+  void ClickTheHintText() { EXPECT_TRUE(m_pGame->ClickAt(m_pGame->ScenePoint(kHintTextX, kHintTextY))); }
+};
+
+TEST_F(RealInputTutorial, ANewPlayerFollowsTheHintsOfTheFirstLevelToItsResults) {
+  cRealWindowGame& game = Start(k4To3Screen);
+  EnterName("Ann", "normal");
+  Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+  StartTheFirstLevel();
+  // The helicopter brings the dog first; the hints wait for it.
+  AwaitHint("hint600_tree");
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(565.0f, 302.0f)));  // the tree the arrow points at
+  AwaitHint("hint600_dog");
+  ClickTheHintText();
+  // The wood's hint waits until the worker has cleared the road to it.
+  AwaitHint("hint600_wood");
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(800.0f, 384.0f)));
+  Settle();
+  Shot("hints-done");
+  const auto end = std::chrono::steady_clock::now() + qel::test::kRealWindowTimeout;
+  while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() &&
+         std::chrono::steady_clock::now() < end) {
+    for (const float x : {800.0f, 1040.0f}) EXPECT_TRUE(game.ClickAt(game.ScenePoint(x, 384.0f)));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+  }
+  ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
+  Settle();
+  Shot("results");
+  EXPECT_EQ(game.Count("cTraining: Show hint"), 3u) << "a hint showed twice or one more";
+  LeaveTheResultsForTheMap();
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  ExitWithYes();
+  const std::string sPlayed = ReadProfile(ProfileFile(0));
+  EXPECT_NE(sPlayed.find("\"stars\" : 3"), std::string::npos) << sPlayed;
+}
+
+}  // namespace
