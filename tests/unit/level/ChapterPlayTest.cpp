@@ -181,3 +181,22 @@ TEST_P(ChapterGoods, EveryBatchOfProducedGoodsIsCollected) {
 INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterGoods, ::testing::Values(5, 7), LevelTestName);
 
 }  // namespace
+
+// The first level, left to itself: the helicopter lands with the rescue dog, which goes home to its
+// kennel and digs the two workers out of the fallen shed on the level's own order; they join the
+// worker who was there. Nobody is left without a home on the way.
+class FirstLevelArrival : public ChapterPlay {};
+
+TEST_P(FirstLevelArrival, TheRescueDogDigsTwoWorkersOutOfTheShed) {
+  constexpr int kWaitFrames = 60 * 30;  // a minute: the flight in and the search take some seconds
+  const auto workers = [] { return g_pLevel->FindObjectsByType(kTypeWorker, -1).size(); };
+  const size_t iWorkers = workers();
+  for (int i = 0; i < kWaitFrames && workers() < iWorkers + 2; ++i) Step();
+  EXPECT_EQ(workers(), iWorkers + 2);
+  ASSERT_EQ(g_pLevel->FindObjectsByType(kTypeRescueDog, -1).size(), 1u);
+  EXPECT_NE(g_pLevel->FindObjectsByType(kTypeRescueDog, -1).front()->GetState(), kUnitNoBase);
+  EXPECT_FALSE(m_Garden.IsAchievementEarned("achieve_600")) << "a unit lost its home";
+  EXPECT_EQ(LevelWarnings(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstChapter, FirstLevelArrival, ::testing::Values(0), LevelTestName);
