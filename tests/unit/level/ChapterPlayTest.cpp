@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/Texture.h"
+#include "game/level/SpritePreload.h"
 #include "game/level/TaskLines.h"
 #include "game/objects/ObjectTypes.h"
 #include "game/objects/items/Item.h"
@@ -105,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterPlay, ::testing::Range(0, kChapter
 INSTANTIATE_TEST_SUITE_P(PeopleAndFire, ChapterPlay, ::testing::Values(10, 12, 13, 14, 15, 16),
                          LevelTestName);
 // The levels of night, cold, weather, disasters, machines and animals.
-INSTANTIATE_TEST_SUITE_P(Hazards, ChapterPlay, ::testing::Values(20, 21, 24, 25, 26, 27, 28, 29, 30), LevelTestName);
+INSTANTIATE_TEST_SUITE_P(Hazards, ChapterPlay, ::testing::Values(20, 21, 24, 25, 26, 27, 28, 29, 30),
+                         LevelTestName);
 // The levels of the planes and the trains.
 // The levels of the boats, the helicopter, the rescue dog and the off-road vehicle.
 INSTANTIATE_TEST_SUITE_P(BoatsAndRescue, ChapterPlay, ::testing::Values(32, 33, 34, 35), LevelTestName);
@@ -180,8 +182,6 @@ TEST_P(ChapterGoods, EveryBatchOfProducedGoodsIsCollected) {
 
 INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterGoods, ::testing::Values(5, 7), LevelTestName);
 
-}  // namespace
-
 // The first level, left to itself: the helicopter lands with the rescue dog, which goes home to its
 // kennel and digs the two workers out of the fallen shed on the level's own order; they join the
 // worker who was there. Nobody is left without a home on the way.
@@ -200,3 +200,27 @@ TEST_P(FirstLevelArrival, TheRescueDogDigsTwoWorkersOutOfTheShed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstChapter, FirstLevelArrival, ::testing::Values(0), LevelTestName);
+
+// Every sprite a level loads ahead for what appears during play has art in the bundled data, and its
+// texture is asked for with the level's. The level icons and pictures ("lvlicon...", "lvlimage...")
+// come with the bonus content's art and are looked at by its own tests.
+class PreloadedSprites : public ChapterPlay {};
+
+TEST_P(PreloadedSprites, EveryOneThatObjectsMadeDuringPlayShowIsBundledAndLoaded) {
+  int iChecked = 0;
+  for (const std::string& sName : PreloadSpriteNames(g_pGameApplication->GetLevelCount())) {
+    if (sName.starts_with("lvlicon") || sName.starts_with("lvlimage")) continue;
+    ++iChecked;
+    const tSpriteInfoEx& sprite = GetSpriteAreas().GetSpriteInfoEx(sName, false);
+    ASSERT_NE(sprite.m_pTexture, nullptr) << sName;
+    // A texture the loading screen keeps loaded (the interface's) needs no request.
+    const qel::cTexture& texture = *sprite.m_pTexture;
+    EXPECT_TRUE(texture.IsLoadRequested() || texture.GetImage() || texture.GetDeviceTexture()) << sName;
+  }
+  EXPECT_EQ(iChecked, 8 + 8 + 4 * 13 + 16);  // the dog food, the dog running, four people, the dog
+  EXPECT_EQ(LevelWarnings(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstChapter, PreloadedSprites, ::testing::Values(0), LevelTestName);
+
+}  // namespace
