@@ -198,10 +198,11 @@ vec2 cTraining::GetTargetRect() const {
   return {};
 }
 
-void cTraining::DrawArrow(qel::cSpriteBatch* pBatch) const {
+void cTraining::DrawArrow(qel::cSpriteBatch* pBatch, bool bOverWindows) const {
   const cTrainingStep* pStep = GetCurrentStep();
   if (!pStep || pStep->GetPhase() != cTrainingStep::kShown) return;
   if (!pStep->GetTargetObject() && !pStep->GetTargetControl()) return;
+  if (bOverWindows == (pStep->GetTargetObject() != nullptr)) return;
   const vec2 target = GetTargetRect();
   const rect frame = m_Arrow.GetFrameRect(m_Arrow.m_Anim.GetFrame(), {});
   float fWidth = static_cast<float>(static_cast<int>(frame.w));

@@ -15,11 +15,16 @@ namespace {
 
 using qel::test::cRealWindowGame;
 using qel::test::k4To3Screen;
+using qel::test::ReachedLevel;
 using qel::test::ReadProfile;
 using qel::test::Shown;
 using qel::test::tWindowPoint;
 
 std::string HintShown(const std::string& sKey) { return "cTraining: Show hint '" + sKey + "'"; }
+
+// Where the sawmill, the first option of the build menu, stands from the place the menu was opened on.
+constexpr float kFirstOptionX = -97.0f;
+constexpr float kFirstOptionY = 26.0f;
 
 // The middle of the hint's text on a 4 : 3 window: its frame stands centred over the visible width
 // (1024 of the 1366 units) at the bottom, its foot at 184 less the text's height, the text 16 units
@@ -70,6 +75,32 @@ TEST_F(RealInputTutorial, ANewPlayerFollowsTheHintsOfTheFirstLevelToItsResults) 
   ExitWithYes();
   const std::string sPlayed = ReadProfile(ProfileFile(0));
   EXPECT_NE(sPlayed.find("\"stars\" : 3"), std::string::npos) << sPlayed;
+}
+
+// Level 3 (art/levels/level602.txt): the hint points at the empty place; its menu opened, at the
+// sawmill's button; once the sawmill has made its wood, at the wood.
+TEST_F(RealInputTutorial, TheFirstBuildingIsRaisedWhereTheHintsPoint) {
+  cRealWindowGame& game = StartWithProfile(k4To3Screen, ReachedLevel("602"));
+  Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+  Step("level", "cMagicWidget: Start-Level 3", [&] { game.Key("Return"); });
+  AwaitHint("hint602_build");
+  const tWindowPoint place = game.ScenePoint(600.0f, 440.0f);
+  EXPECT_TRUE(game.ClickAt(place));
+  Settle();
+  Shot("build-menu");
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(600.0f + kFirstOptionX, 440.0f + kFirstOptionY)));
+  Settle();
+  Shot("sawmill-ordered");
+  AwaitHint("hint602_wood");
+  EXPECT_TRUE(game.ClickAt(game.ScenePoint(550.0f, 380.0f)));
+  Settle();
+  Shot("wood-ordered");
+  EXPECT_EQ(game.Count("cTraining: Show hint"), 2u);
+  Step("pause", Shown("escape"), [&] { game.Key("Escape"); });
+  Step("end-question", Shown("messagebox"), [&] { game.Click("escapeExtra.lua", "btEnd"); });
+  Step("map-again", Shown("map"), [&] { game.Click("messagebox.lua", "ok"); });
+  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+  ExitWithYes();
 }
 
 }  // namespace
