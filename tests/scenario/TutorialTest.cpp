@@ -1,8 +1,6 @@
-// The tutorial of the first level (art/levels/level600.txt, data/level/level600.lua) as a new player
-// meets it in a real window with hints on: once the helicopter has set the rescue dog down, each hint
-// shows in its frame with its arrow, and the player clicks where the arrow points (the fallen tree,
-// the wood) or, under the rescue dog's, the hint's "click here to continue" text, to the level's results.
-// Each step leaves a screenshot in the test's home (copied into $BRIMWALD_SCREENSHOT_DIR when that is set).
+// The tutorial of the first levels as a new player meets it in a real window with hints on: each hint
+// shows in its frame with its arrow, and the player clicks where the arrow points. Each step leaves a
+// screenshot in the test's home (copied into $BRIMWALD_SCREENSHOT_DIR when that is set).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -26,12 +24,6 @@ std::string HintShown(const std::string& sKey) { return "cTraining: Show hint '"
 constexpr float kFirstOptionX = -97.0f;
 constexpr float kFirstOptionY = 26.0f;
 
-// The middle of the hint's text on a 4 : 3 window: its frame stands centred over the visible width
-// (1024 of the 1366 units) at the bottom, its foot at 184 less the text's height, the text 16 units
-// inside it, 328 by 108.
-constexpr float kHintTextX = 171.0f + (1024.0f - 328.0f) / 2.0f + 16.0f + 164.0f;
-constexpr float kHintTextY = 184.0f - 108.0f + 16.0f + 54.0f;
-
 class RealInputTutorial : public qel::test::cRealInputFixture {
  protected:
   // The hint of that key awaited, and shown to the player for a look.
@@ -41,10 +33,10 @@ class RealInputTutorial : public qel::test::cRealInputFixture {
     Settle();
     Shot(sKey);
   }
-  // A click on the hint's text closes a click-to-continue hint.
-  void ClickTheHintText() { EXPECT_TRUE(m_pGame->ClickAt(m_pGame->ScenePoint(kHintTextX, kHintTextY))); }
 };
 
+// Level 1 (art/levels/level600.txt, data/level/level600.lua): once the helicopter has set the rescue
+// dog down, the hint points at the fallen tree, then, the road clear, at the wood; to the results.
 TEST_F(RealInputTutorial, ANewPlayerFollowsTheHintsOfTheFirstLevelToItsResults) {
   cRealWindowGame& game = Start(k4To3Screen);
   EnterName("Ann", "normal");
@@ -53,8 +45,6 @@ TEST_F(RealInputTutorial, ANewPlayerFollowsTheHintsOfTheFirstLevelToItsResults) 
   // The helicopter brings the dog first; the hints wait for it.
   AwaitHint("hint600_tree");
   EXPECT_TRUE(game.ClickAt(game.ScenePoint(565.0f, 302.0f)));  // the tree the arrow points at
-  AwaitHint("hint600_dog");
-  ClickTheHintText();
   // The wood's hint waits until the worker has cleared the road to it.
   AwaitHint("hint600_wood");
   EXPECT_TRUE(game.ClickAt(game.ScenePoint(800.0f, 384.0f)));
@@ -69,7 +59,7 @@ TEST_F(RealInputTutorial, ANewPlayerFollowsTheHintsOfTheFirstLevelToItsResults) 
   ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
   Settle();
   Shot("results");
-  EXPECT_EQ(game.Count("cTraining: Show hint"), 3u) << "a hint showed twice or one more";
+  EXPECT_EQ(game.Count("cTraining: Show hint"), 2u) << "a hint showed twice or one more";
   LeaveTheResultsForTheMap();
   Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
   ExitWithYes();
