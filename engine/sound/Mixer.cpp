@@ -50,6 +50,11 @@ tAudioHandle cMixer::LoadSample(const tAudioBytes& pBytes, int iMaxPlaybacks) {
   if (iMaxPlaybacks < kMinSamplePlaybacks || iMaxPlaybacks > kMaxSamplePlaybacks) return 0;
   auto pData = std::make_shared<cPcmData>();
   if (!DecodeSample(pBytes, m_iRate, pData.get())) return 0;
+  return AddSample(std::move(pData), iMaxPlaybacks);
+}
+
+tAudioHandle cMixer::AddSample(std::shared_ptr<const cPcmData> pData, int iMaxPlaybacks) {
+  if (!pData || iMaxPlaybacks < kMinSamplePlaybacks || iMaxPlaybacks > kMaxSamplePlaybacks) return 0;
   std::lock_guard lock(m_Mutex);
   const tAudioHandle h = NewHandle();
   m_Samples[h] = cSample{std::move(pData), iMaxPlaybacks, {}};

@@ -25,6 +25,8 @@ class cMixer {
   // Loading: each gives 0 when the bytes cannot be decoded.
   // A sample plays on up to iMaxPlaybacks (1..20) channels at once.
   tAudioHandle LoadSample(const tAudioBytes& pBytes, int iMaxPlaybacks);
+  // A sample decoded beforehand at the mixer's rate (DecodeSample), on any thread; 0 without frames.
+  tAudioHandle AddSample(std::shared_ptr<const cPcmData> pData, int iMaxPlaybacks);
   tAudioHandle LoadMusic(const tAudioBytes& pBytes);
   // The stream decodes from the bytes while it plays and keeps them alive until it is freed.
   tAudioHandle CreateStream(const tAudioBytes& pBytes);

@@ -27,6 +27,9 @@ struct cFormatArg {
   cFormatArg(int iValue) : m_iKind(kInt) { m_Value.i = iValue; }
   cFormatArg(const std::string& sText) : m_iKind(kText) { m_Value.s = sText.c_str(); }
   cFormatArg(const char* pText) : m_iKind(pText ? kText : kNone) { m_Value.s = pText; }
+  // A number with a fraction goes in through Double: taken as an int, it would lose its fraction.
+  cFormatArg(float) = delete;
+  cFormatArg(double) = delete;
 
   static cFormatArg Char(char cValue) {
     cFormatArg a;

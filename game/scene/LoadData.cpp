@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureFiles.h"
 #include "engine/resources/DataManager.h"
+#include "engine/sound/PendingSample.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/sound/SoundRecords.h"
 #include "engine/util/Log.h"
@@ -30,13 +31,23 @@ void cLoadTexture::Load() {
     qel::LogWarning("cLoadTexture", "Texture %s cannot be loaded (%i)", m_Path.GetFull(), iResult);
 }
 
+cLoadSound::cLoadSound(const qel::cPath& path, int iPlaybacks) : cLoadData(path) { m_iParam = iPlaybacks; }
+
+cLoadSound::~cLoadSound() = default;
+
+void cLoadSound::Prepare() {
+  if (!m_pPending && qel::g_pSoundManager) m_pPending = std::make_unique<qel::cPendingSample>(m_Path);
+}
+
 void cLoadSound::Load() {
   qel::cSoundManager* pSounds = qel::g_pSoundManager;
   if (!pSounds) return;
   qel::cSampleRecord record;
   record.m_iMaxPlaybacks = m_iParam;
-  if (qel::cDataManager::ReadSoundBuffer(&record, m_Path) == qel::kReadDone)
-    pSounds->AddSoundBuffer(GetName(), record.m_hSample);
+  const int iRead =
+      m_pPending ? m_pPending->Take(&record) : qel::cDataManager::ReadSoundBuffer(&record, m_Path);
+  m_pPending.reset();
+  if (iRead == qel::kReadDone) pSounds->AddSoundBuffer(GetName(), record.m_hSample);
 }
 
 void cLoadMusic::Load() {

@@ -8,6 +8,10 @@
 #include "engine/util/Path.h"
 #include "game/scene/frontend/LoadingLists.h"
 
+namespace qel {
+class cPendingSample;
+}
+
 inline constexpr int kDefaultPlaybacks = 1;  // simultaneous playbacks of a sample unless set
 
 class cLoadData {
@@ -18,6 +22,9 @@ class cLoadData {
   cLoadData& operator=(const cLoadData&) = delete;
 
   virtual void Load() {}
+  // Starts, for a task a few places ahead in the queue, what may run beside the main thread until
+  // its Load; a task may be prepared more than once, or never.
+  virtual void Prepare() {}
   // The texture's lazy flag (1: read the file at first use) or the sample's playbacks.
   virtual void SetParam(int iParam) { m_iParam = iParam; }
 
@@ -37,11 +44,17 @@ class cLoadTexture : public cLoadData {
   void Load() override;
 };
 
-// Adds a sample buffer of the file; the same name twice gives two buffers.
+// Adds a sample buffer of the file; the same name twice gives two buffers. Prepared, the file is
+// read and decoded on a worker thread before the load adds it.
 class cLoadSound : public cLoadData {
  public:
-  cLoadSound(const qel::cPath& path, int iPlaybacks) : cLoadData(path) { m_iParam = iPlaybacks; }
+  cLoadSound(const qel::cPath& path, int iPlaybacks);
+  ~cLoadSound() override;
   void Load() override;
+  void Prepare() override;
+
+ private:
+  std::unique_ptr<qel::cPendingSample> m_pPending;
 };
 
 // A music object on the tracker buffer of the name, reading the file when no such buffer exists.

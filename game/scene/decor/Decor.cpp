@@ -193,7 +193,7 @@ void cDecor::Draw() {
     case kModeSnowman:
       DrawSway();
       break;
-    case kModeNone:
+    case kModeUnset:
     case kModeAnim:
     case kModeFade:
     case kModeRand:

@@ -11,7 +11,7 @@
 class cDecor : public cObject {
  public:
   enum tMode : int {
-    kModeNone = 0,
+    kModeUnset = 0,  // no kind, or one not known: the plain picture, if any
     kModeSimple = 1,
     kModeAnim = 2,
     kModeFade = 3,
@@ -70,7 +70,7 @@ class cDecor : public cObject {
   // The frame of that index moved by the waves and turned by the motion angle.
   cObjectTransform MovedRenderInfo(int iFrame) const;
 
-  int m_iMode = kModeNone;
+  int m_iMode = kModeUnset;
   std::vector<float> m_vWeights;  // running sum of the weights before each rand animation
   vec2 m_ScrollSpeed;             // texture scroll per second
   float m_fSwayPhase = 0.0f;      // 0..1

@@ -18,6 +18,7 @@ cLoadingWidget* g_pLoadingWidget = nullptr;
 namespace {
 
 constexpr double kFrameBudget = 0.012;  // seconds of loading a frame; the bar and the label still move
+constexpr int kPreparedAhead = 6;       // tasks ahead in the queue whose decoding runs beside the loads
 
 // The platform's clock in seconds; without a shell no time passes and one frame loads everything.
 double ClockSeconds() {
@@ -94,6 +95,7 @@ void cLoadingWidget::Update(float) {
     // name and the progress before it.
     const double dStart = ClockSeconds();
     do {
+      PrepareAhead();
       LoadNext();
       TakeRequests();
     } while (!m_Queue.empty() && ClockSeconds() - dStart < kFrameBudget);
@@ -103,6 +105,12 @@ void cLoadingWidget::Update(float) {
     m_bFinishPending = false;
     if (m_pApplication) m_pApplication->FinishInit();
   }
+}
+
+void cLoadingWidget::PrepareAhead() {
+  int iAhead = 0;
+  for (auto it = m_Queue.begin(); it != m_Queue.end() && iAhead < kPreparedAhead; ++it, ++iAhead)
+    (*it)->Prepare();
 }
 
 void cLoadingWidget::LoadNext() {

@@ -48,6 +48,8 @@ class cLoadingWidget : public qel::cWidget {
 
  private:
   // Takes the first task, shows its name and the progress before it, and loads it.
+  // Prepares the first tasks of the queue (each once), so that their decoding runs beside the loads.
+  void PrepareAhead();
   void LoadNext();
 
   cAppServices* m_pApplication;

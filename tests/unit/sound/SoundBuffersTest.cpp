@@ -3,6 +3,7 @@
 
 #include "SoundTestSupport.h"
 #include "engine/resources/DataManager.h"
+#include "engine/sound/PendingSample.h"
 #include "engine/sound/SoundRecords.h"
 #include "tests/support/TempFolder.h"
 
@@ -107,6 +108,38 @@ TEST_F(SoundBuffersTest, LoadersWithoutOutputGiveNoOutput) {
   DestroySoundManager();
   cSampleRecord sample{0, 1};
   EXPECT_EQ(cDataManager::ReadSoundBuffer(&sample, Write("click.wav", *MakeWave(100))), kReadNoOutput);
+  EXPECT_EQ(sample.m_hSample, 0u);
+}
+
+// A sample decoded on a worker thread gives what the direct load gives: the code, the log line and,
+// decoded side by side with others and taken in order, a sample of the same length.
+TEST_F(SoundBuffersTest, APendingSampleLoadsAsTheDirectLoadDoes) {
+  const std::vector<std::string> vPaths = {m_sFolder + "/sound_buffers_missing.ogg",
+                                           Write("empty.ogg", {}),
+                                           Write("junk.ogg", std::vector<std::uint8_t>(64, 0x33)),
+                                           Write("click.wav", *MakeWave(100)),
+                                           FixturePath("tone_22050_mono.ogg"),
+                                           FixturePath("tone_44100_stereo.ogg")};
+  std::vector<std::unique_ptr<cPendingSample>> vPending;
+  for (const std::string& sPath : vPaths) vPending.push_back(std::make_unique<cPendingSample>(sPath));
+  for (size_t i = 0; i < vPaths.size(); ++i) {
+    cSampleRecord direct{0, 2}, pending{0, 2};
+    const int iDirect = cDataManager::ReadSoundBuffer(&direct, vPaths[i]);
+    EXPECT_EQ(vPending[i]->Take(&pending), iDirect) << vPaths[i];
+    EXPECT_EQ(pending.m_hSample != 0, direct.m_hSample != 0) << vPaths[i];
+    if (direct.m_hSample) {
+      EXPECT_EQ(Mixer().GetLength(pending.m_hSample), Mixer().GetLength(direct.m_hSample)) << vPaths[i];
+    }
+  }
+  const std::string sJunk = cPath(vPaths[2]).GetFull();
+  EXPECT_EQ(m_Log.Count("cDataManager: ReadSoundBuffer: BASS_SampleLoad " + sJunk), 2);
+}
+
+TEST_F(SoundBuffersTest, APendingSampleWithoutOutputGivesNoOutput) {
+  const std::string sPath = Write("click.wav", *MakeWave(100));
+  DestroySoundManager();
+  cSampleRecord sample{0, 1};
+  EXPECT_EQ(cPendingSample(sPath).Take(&sample), kReadNoOutput);
   EXPECT_EQ(sample.m_hSample, 0u);
 }
 

@@ -55,8 +55,8 @@ TEST_F(DecorTest, TheModeWordChoosesTheBehaviour) {
       {"snowman=one;-0.1;0.1;0.2", cDecor::kModeSnowman, "main", cFrameAnim::kStopped},
       {"wave=eight;1;2;3;4;5;6", cDecor::kModeWave, "main", cFrameAnim::kLoop},
       {"rotate=eight;1", cDecor::kModeRotate, "main", cFrameAnim::kOnce},
-      {"Simple=one", cDecor::kModeNone, "", cFrameAnim::kStopped},
-      {"still=one", cDecor::kModeNone, "", cFrameAnim::kStopped},
+      {"Simple=one", cDecor::kModeUnset, "", cFrameAnim::kStopped},
+      {"still=one", cDecor::kModeUnset, "", cFrameAnim::kStopped},
   };
   for (const tModeCase& c : kCases) {
     cDecor decor(&m_Scene);
