@@ -119,8 +119,6 @@ bool cMan::GoToBase() {
   cGameObject* pBase = nullptr;
   std::vector<vec2> vRoute;
   if (g_pLevelServices) {
-    // The search starts from the stored nodes: a unit just made or set down elsewhere has none yet.
-    SetRoadNodes(GetRoadNodes());
     const tBaseMatch pMatch = m_pIsBaseMatch;
     vRoute = g_pLevelServices->FindNearestUnitRoute(
         this, &pBase, m_iBaseType, true, false, [pMatch](const cGameObject& base) { return pMatch(&base); },
