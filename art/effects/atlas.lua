@@ -1,4 +1,5 @@
--- Sprite effects played at points: the firework burst of a salute; "meteor0", a meteor of the shower.
+-- Sprite effects played at points: the firework burst of a salute; "meteor0", a meteor of the shower;
+-- "effect_ember", the glow of a fallen star's shard, drawn on a level's additive sprite layer.
 -- The pulse highlights that point the player to an object are rings of the hover highlight's sprite
 -- (art/highlight), one name for both.
 return {
@@ -20,5 +21,6 @@ return {
       },
     },
     {area = "meteor0", svg = "meteor.svg", anchor = {x = 20, y = 20}, parts = {{id = "rock"}}},
+    {area = "effect_ember", svg = "ember.svg", anchor = {x = 32, y = 32}, parts = {{id = "glow"}}},
   },
 }

@@ -8,6 +8,9 @@ loadTextures(data .. "/texture/map", false)
 loadTextures(data .. "/texture/map_back", true)
 loadTextures(data .. "/texture/units", true)
 loadTextures(data .. "/texture/props", true)
+-- The bonus content's pictures and the levels' icons and pictures: read when a scene asks for them.
+loadTextures(data .. "/texture/extra", true)
+loadTextures(data .. "/texture/extra/levels", true)
 -- The particle presets and the screen effects find their textures by name whenever an effect starts,
 -- and no scene asks for them to be loaded: they stay loaded.
 loadTextures(data .. "/texture/particles", false)

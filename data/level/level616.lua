@@ -1,6 +1,6 @@
 -- Level 17: the great fire: free the people cut off, cure the sick, save the farm.
 -- Every setting is given: the globals stay in the one Lua state from one level to the next.
-start_food = 40
+start_food = 100
 start_wood = 0
 start_money = 560
 start_gas = 0

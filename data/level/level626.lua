@@ -1,6 +1,6 @@
 -- Level 27: mend the roads between the shocks of the aftershocks, in the rain.
 -- Every setting is given: the globals stay in the one Lua state from one level to the next.
-start_food = 60
+start_food = 120
 start_wood = 140
 start_money = 0
 start_gas = 0

@@ -1,6 +1,6 @@
 -- Level 28: meteor showers strike the roads every 45 s; gather wood and food and clear the stones.
 -- Every setting is given: the globals stay in the one Lua state from one level to the next.
-start_food = 40
+start_food = 80
 start_wood = 20
 start_money = 100
 start_gas = 0

@@ -1,6 +1,6 @@
 -- Level 30: by night the crew goes only where a lantern fire lights the way.
 -- Every setting is given: the globals stay in the one Lua state from one level to the next.
-start_food = 50
+start_food = 90
 start_wood = 40
 start_money = 30
 start_gas = 0

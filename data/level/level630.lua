@@ -1,6 +1,6 @@
 -- Level 31: bring home the two cats and two dogs that ran off; each costs 20 food.
 -- Every setting is given: the globals stay in the one Lua state from one level to the next.
-start_food = 40
+start_food = 60
 start_wood = 60
 start_money = 0
 start_gas = 0

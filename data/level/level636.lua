@@ -1,6 +1,6 @@
 -- Level 37: the night crossing: build the crane's yard, raise the big bridge, fetch the goods beyond.
 -- Every setting is given: the globals stay in the one Lua state from one level to the next.
-start_food = 20
+start_food = 80
 start_wood = 100
 start_money = 100
 start_gas = 0

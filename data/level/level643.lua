@@ -1,7 +1,7 @@
 -- Level 44: the fire on the hill farm: put the fire out, cure the sick before the cure timer runs out
 -- and bring in food by plane.
 -- Every setting is given: the globals stay in the one Lua state from one level to the next.
-start_food = 40
+start_food = 90
 start_wood = 0
 start_money = 800
 start_gas = 200

@@ -1,6 +1,6 @@
 -- Level 53: the frozen pass: two crews by their bonfires in the snow, and nights that come early.
 -- Every setting is given: the globals stay in the one Lua state from one level to the next.
-start_food = 80
+start_food = 100
 start_wood = 80
 start_money = 160
 start_gas = 40

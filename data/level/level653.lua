@@ -1,6 +1,6 @@
 -- Level 54: fire in the cutting: the station, the supply plane and the fire by the line.
 -- Every setting is given: the globals stay in the one Lua state from one level to the next.
-start_food = 80
+start_food = 140
 start_wood = 60
 start_money = 100
 start_gas = 100

@@ -240,6 +240,9 @@ bool cGUI::Walk(int iMessage, uint32_t uParam, uint32_t uData) const {
   const std::vector<std::shared_ptr<cWindow>> vShown = m_vShown;
   for (auto it = vShown.rbegin(); it != vShown.rend(); ++it) {
     const cWindow& window = **it;
+    // A window on its way out would take the clicks meant for the one shown in its place, and a
+    // modal one would hold them all back, until it had gone.
+    if (window.GetFunction() && window.GetFunction()->IsLeaving()) continue;
     if (window.IsActive() && window.GetFunction() && (*it)->Send(iMessage, uParam, uData) == 1) return true;
     if (window.IsModal()) return true;
   }

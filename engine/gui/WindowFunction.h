@@ -14,6 +14,9 @@ class cWindowFunction {
 
   // 1 when the message was taken.
   virtual int OnMessage(cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData);
+  // True while the window, asked to hide, is still on the screen on its way out (fading): the input
+  // passes it by to the windows under it, as if it had gone.
+  virtual bool IsLeaving() const { return false; }
 };
 
 }  // namespace qel

@@ -16,6 +16,7 @@ namespace qel {
 namespace {
 
 constexpr const char* kDocumentsKey = "XDG_DOCUMENTS_DIR=";  // entry of user-dirs.dirs
+constexpr const char* kDefaultDocuments = "/Documents";       // below the home when user-dirs.dirs names none
 constexpr size_t kPasswdBufferSize = 16384;                  // bytes for getpwuid_r's strings
 
 bool IsAbsolute(const std::string& sPath) { return !sPath.empty() && sPath[0] == '/'; }
@@ -89,7 +90,9 @@ tUserFolders ResolveUserFolders(const tFolderEnvironment& env) {
   if (!sConfigHome.empty() &&
       cDataManager::ReadText(&sUserDirs, cPath(sConfigHome + "/user-dirs.dirs")) == kReadDone)
     folders.m_sDocuments = DocumentsFromUserDirs(sUserDirs, folders.m_sHome);
-  if (folders.m_sDocuments.empty()) folders.m_sDocuments = folders.m_sHome;
+  // As xdg-user-dir finds it: the entry of user-dirs.dirs, else the Documents folder of the home.
+  if (folders.m_sDocuments.empty() && !folders.m_sHome.empty())
+    folders.m_sDocuments = folders.m_sHome + kDefaultDocuments;
   return folders;
 }
 

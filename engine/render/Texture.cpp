@@ -65,6 +65,7 @@ bool cTexture::OnCreateContext() {
   if (!m_pDeviceTexture) {
     LogWarning(kSender, "OnCreateContext '%s'. Can't create texture", m_sName);
   } else {
+    m_bDeviceGone = false;
     m_iDeviceFormat = iStoredFormat;
     if (!UploadImage(*m_pImage, *m_pDeviceTexture->m_pTexture))
       LogWarning(kSender, "OnCreateContext '%s'. Can't fill texture", m_sName);
@@ -75,11 +76,15 @@ bool cTexture::OnCreateContext() {
 
 void cTexture::OnDeleteContext() {
   if (!m_pDeviceTexture) {
-    if (m_bLoadRequested) LogWarning(kSender, "OnDeleteContext '%s'. Device texture not found.", m_sName);
+    // A requested texture still waiting for its load (a quit during a scene's loading) loses
+    // nothing; one whose device texture went already and was not made again is missing.
+    if (m_bLoadRequested && m_bDeviceGone)
+      LogWarning(kSender, "OnDeleteContext '%s'. Device texture not found.", m_sName);
     return;
   }
   if (m_FilePath.IsEmpty()) ReadBackPixels();
   ReleaseDeviceTexture();
+  m_bDeviceGone = m_bLoadRequested;
 }
 
 // Keeps the pixels of a texture that has no file to load them from again.
@@ -128,7 +133,7 @@ void cTexture::ReplaceImage(const cImage* pImage) {
   ReleaseDeviceTexture();  // its pixels are replaced, so they are not read back
   m_pImage.reset();
   m_FilePath = cPath();
-  m_bLoadRequested = false;
+  SetLoadRequested(false);
   if (!pImage) return;
   m_pImage = std::make_unique<cImage>(pImage->Clone());
   OnCreateContext();

@@ -33,6 +33,8 @@ class cTexture {
   // already (logged), when there is no image, or when there is no device to make it on yet.
   bool OnCreateContext();
   // Releases the device texture; a texture without a file reads its pixels back into an image first.
+  // Without one, a requested texture warns only when its device texture was released before and not
+  // made again: one whose load is still to come has nothing to lose.
   void OnDeleteContext();
   // Loads or unloads a file texture to match its load request; true when it did something (a load,
   // a failed load or a release).
@@ -54,7 +56,10 @@ class cTexture {
   int GetHeight() const;
 
   bool IsLoadRequested() const { return m_bLoadRequested; }
-  void SetLoadRequested(bool bRequested) { m_bLoadRequested = bRequested; }
+  void SetLoadRequested(bool bRequested) {
+    m_bLoadRequested = bRequested;
+    if (!bRequested) m_bDeviceGone = false;
+  }
   // tAddress for U, V and W, on the texture and its device texture.
   uint32_t GetAddressMode() const { return m_uAddressMode; }
   void SetAddressMode(uint32_t uMode);
@@ -70,6 +75,7 @@ class cTexture {
   std::unique_ptr<cImage> m_pImage;
   cPath m_FilePath;
   bool m_bLoadRequested = false;
+  bool m_bDeviceGone = false;  // the requested device texture was released and not made again
 };
 
 // The registry, in name order.

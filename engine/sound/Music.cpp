@@ -95,10 +95,11 @@ void PlayMusic(const std::string& sName) {
     }
     bAlreadyPlaying = true;
     // Switching back quickly finds it still fading out: it turns back instead of going silent.
-    if (pMusic->IsFadingOut()) pMusic->FadeBackIn(kSwitchSeconds);
+    if (pMusic->IsFadingOut() && pMusic->FadeBackIn(kSwitchSeconds)) LogInfo(kSender, "Play '%s'", sName);
   }
   if (bAlreadyPlaying) return;
   cMusic& music = *g_pSoundManager->GetMusics()[g_pSoundManager->FindMusic(sName)];
+  if (music.GetChannel()) LogInfo(kSender, "Play '%s'", sName);
   music.Fade(kSwitchSeconds, true);
   music.SetLoop();
   music.Play();

@@ -19,6 +19,9 @@ void cMagicWidget::UpdateLevelScript() {
   // A level's own case sees its first step only when the fire above did not take it.
   if (GetRules().Has(kRuleTrainEvacuation)) {
     const bool bFirstStep = m_bFirstStep;
+    // The level's own fires: lit on the first step, never spreading (a period of 0). A fire spread
+    // of the script already lit them and runs its own timer.
+    if (GetRules().Has(kRuleFiresFromStart) && fire.m_uSet == 0) UpdateFire(0.0f, false, false);
     m_bFirstStep = false;
     UpdateTrainEvacuation(bFirstStep);
   }

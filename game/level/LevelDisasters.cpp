@@ -1,7 +1,10 @@
 // The level's two disasters. An earthquake waits until a worker is at home, cancels the open orders
-// and shakes the camera for its steps while the workers on their way home find their way again. A
-// meteor shower warns for 5 s, then its meteors fall on the level's meteor points under an endless
-// earthquake, and a last tremor of 50 steps follows the last impact.
+// and shakes the camera for its steps while the workers on their way home find their way again; the
+// buildings and barriers it shakes hear its progress on every step and once more when it ends, so
+// that a built building falls back to a ruin and a cleared obstacle stands again. A meteor shower
+// warns for 5 s, then its meteors fall on the level's meteor points under an endless tremor, and a
+// last tremor of 50 steps follows the last impact; a shower's tremors shake the camera only, the
+// damage being its impacts'.
 #include <algorithm>
 
 #include "engine/sound/Sound.h"
@@ -39,6 +42,12 @@ void cMagicWidget::StartEarthquake(int iSteps) {
   m_iQuakeStep = 0;
   m_iQuakeSteps = iSteps;
   m_bQuakePending = true;
+  m_bQuakeShakesObjects = true;
+}
+
+void cMagicWidget::StartMeteorTremor(int iSteps) {
+  StartEarthquake(iSteps);
+  m_bQuakeShakesObjects = false;
 }
 
 void cMagicWidget::StopEarthquake() {
@@ -60,8 +69,11 @@ void cMagicWidget::UpdateEarthquakePhase() {
   if (!IsWorkerAtHome()) return;
   m_bQuakePending = false;
   CancelWorkOrders();
-  // Dust rises from everything standing as the ground begins to shake.
+  // The buildings and barriers are shaken, unless the meteors do the damage; dust rises from
+  // everything standing as the ground begins to shake.
+  m_vShaken.clear();
   for (cObject* pObject : FindObjectsByTypes({kTypeBuild, kTypeBarrier}, -1)) {
+    if (m_bQuakeShakesObjects) m_vShaken.push_back(static_cast<cGameObject*>(pObject));
     const bool bStands = pObject->GetType() == kTypeBuild ? static_cast<cBuild*>(pObject)->IsBuilt()
                                                           : pObject->GetState() == 0;
     const vec2 position = pObject->GetPosition();
@@ -69,11 +81,23 @@ void cMagicWidget::UpdateEarthquakePhase() {
   }
 }
 
+void cMagicWidget::ShakeObjects(float fProgress) {
+  for (cGameObject* pObject : m_vShaken) pObject->OnEarthquake(fProgress);
+}
+
+void cMagicWidget::RemoveObject(cObject* pObject) {
+  std::erase(m_vShaken, pObject);
+  cLevelWidget::RemoveObject(pObject);
+}
+
 void cMagicWidget::UpdateEarthquake() {
   if (m_iQuakeSteps <= 0 || m_iQuakeStep > m_iQuakeSteps) return;
   if (m_iQuakeStep == m_iQuakeSteps) {
+    ShakeObjects(1.0f);
+    m_vShaken.clear();
     StopEarthquake();
   } else {
+    ShakeObjects(static_cast<float>(m_iQuakeStep) / static_cast<float>(m_iQuakeSteps));
     const float x = ShakeOffset();
     const float y = ShakeOffset();
     SetCameraOffset(x, y);
@@ -134,7 +158,7 @@ bool cMagicWidget::UpdateMeteorPhases() {
     if (m_MeteorWarning.Step(kFixedStep) == tween::kRunning) return false;
     if (IsWorkerAtHome()) {
       m_bMeteorWarning = false;
-      StartEarthquake(kEndlessQuake);
+      StartMeteorTremor(kEndlessQuake);
       CancelWorkOrders();
     }
     return true;
@@ -142,7 +166,7 @@ bool cMagicWidget::UpdateMeteorPhases() {
   const bool bWasFalling = IsMeteorFalling();
   m_MeteorShower.Update(kFixedStep);
   if (bWasFalling && !IsMeteorFalling()) {
-    StartEarthquake(kLastTremor);
+    StartMeteorTremor(kLastTremor);
     PostGameEvent(kEventBarrierBlocks, 0);
     qel::PlaySoundOnce("meteor_finish");
     if (g_pMiddle) g_pMiddle->UnlockAchievement("achieve_028");

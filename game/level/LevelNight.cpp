@@ -102,6 +102,7 @@ void cMagicWidget::ResetEnvironment() {
   m_GlowSpots.Clear();
   m_iQuakeStep = m_iQuakeSteps = 0;
   m_bQuakePending = false;
+  m_vShaken.clear();
   m_vMeteorTargets.clear();
   m_bMeteorWarning = false;
   m_MeteorWarning.Reset(0.0f);

@@ -1,14 +1,11 @@
 // The sprites a level needs before it starts besides its own objects': the level icons of every level
 // buffer, and what objects made during play show (dog food and its bones, the people leaving a train,
-// the rescue dog). Their textures load with the level's own in the scene's loading mode. The level
-// icons and pictures come with the bonus content's art: only sprites the registry knows are asked
-// for, so that a level does not log every one still missing each time it starts.
+// the rescue dog). Their textures load with the level's own in the scene's loading mode.
 #include <array>
 
 #include "engine/util/Format.h"
 #include "game/level/MagicWidget.h"
 #include "game/level/SpritePreload.h"
-#include "game/scene/SpriteAreas.h"
 #include "game/shell/Middle.h"
 
 namespace {
@@ -46,6 +43,5 @@ std::vector<std::string> PreloadSpriteNames(int iLevels) {
 
 void cMagicWidget::PreloadSprites() {
   const int iLevels = g_pGameApplication ? g_pGameApplication->GetLevelCount() : 0;
-  for (const std::string& sSprite : PreloadSpriteNames(iLevels))
-    if (GetSpriteAreas().GetSpriteInfoEx(sSprite, false).m_pTexture) RequestSprite(sSprite);
+  for (const std::string& sSprite : PreloadSpriteNames(iLevels)) RequestSprite(sSprite);
 }

@@ -221,6 +221,8 @@ class cMagicWidget : public cLevelWidget {
   virtual bool IsMeteorFalling() const;
   bool IsMeteorWarning() const { return m_bMeteorWarning; }
   const std::vector<cObject*>& GetMeteorTargets() const { return m_vMeteorTargets; }
+  // An object taken off the level is no longer shaken.
+  void RemoveObject(cObject* pObject) override;
 
   // Transport.
   void AddPlaneLanding() override { ++m_iLandingCount; }
@@ -248,6 +250,8 @@ class cMagicWidget : public cLevelWidget {
 
   // The level's meteor shower; its impacts go to MeteorImpact.
   cMeteorShower& GetMeteorShower() { return m_MeteorShower; }
+  // The pulse highlights on the level: the start alarms, the warnings, the people near the fire.
+  const cHighlightList& GetHighlights() const { return m_Highlights; }
   // A meteor struck the scene point: a bridge there breaks, a building burns down, open ground gets
   // a stone across the road; on the fire levels buildings and trees there catch fire.
   virtual void MeteorImpact(vec2 point);
@@ -275,6 +279,10 @@ class cMagicWidget : public cLevelWidget {
   bool UpdateMeteorPhases();
   // The earthquake's start once a worker is at home, else its step.
   void UpdateEarthquakePhase();
+  // The earthquake's progress, 0..1, to every object it shakes.
+  void ShakeObjects(float fProgress);
+  // An earthquake under a meteor shower: it shakes the camera, not the objects.
+  void StartMeteorTremor(int iSteps);
   // The named levels' earthquakes and meteor showers on the running clock (rules/LevelDisasterRules.cpp).
   void UpdateDisasterRules();
   // The behaviour of the level by its name, on every step (rules/LevelCases.cpp), and the cases it
@@ -398,6 +406,8 @@ class cMagicWidget : public cLevelWidget {
   int m_iQuakeStep = 0;
   int m_iQuakeSteps = 0;
   bool m_bQuakePending = false;
+  bool m_bQuakeShakesObjects = true;       // false for a meteor shower's tremors
+  std::vector<cGameObject*> m_vShaken;     // the buildings and barriers of the running earthquake
   std::vector<cObject*> m_vMeteorTargets;  // the "meteor" nodes, owned by the layers
   bool m_bMeteorWarning = false;
   tween m_MeteorWarning;

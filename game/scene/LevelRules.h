@@ -37,6 +37,7 @@ enum tLevelRule : int {
   // People come from the spawn source to the crowd while the clock runs, and the stock's gas calls
   // the train that takes them away.
   kRuleTrainEvacuation,
+  kRuleFiresFromStart,  // the barriers named "fire..." burn from the start, and their fire never spreads
   kLevelRuleCount
 };
 

@@ -1,10 +1,6 @@
 #include "game/screens/AchieveWF.h"
 
-#include <bit>
-
-#include "engine/gui/FindControl.h"
 #include "engine/gui/Locale.h"
-#include "engine/gui/SliderCtrl.h"
 #include "engine/gui/Window.h"
 #include "engine/gui/WindowMessages.h"
 #include "engine/platform/Game.h"
@@ -16,8 +12,6 @@
 
 namespace {
 
-constexpr const char* kListName = "list0";
-constexpr const char* kSliderName = "slider";
 constexpr const char* kBackButton = "back";
 constexpr const char* kGameCenterButton = "game_center";
 constexpr const char* kLockIcon = "achieve_lock";    // in place of the icon of one not earned yet
@@ -41,27 +35,10 @@ int cAchieveWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, 
   if (IsActive()) {
     switch (iMessage) {
       case qel::kMsgLaidOut:
-        m_pList = dynamic_cast<cSmoothListCtrl*>(GetControl(pWindow, kListName));
-        m_pSlider = dynamic_cast<qel::cSliderCtrl*>(GetControl(pWindow, kSliderName));
-        if (!m_pList || !m_pSlider) {
-          m_pList = nullptr;
-          m_pSlider = nullptr;
-          return Block(pWindow, "Some controls not found");
-        }
+        if (!FindList(pWindow)) return Block(pWindow, "Some controls not found");
         break;
       case qel::kMsgShown:
         Fill();
-        break;
-      case qel::kMsgSliderMoved:
-        if (m_pSlider && static_cast<int>(uData) == m_pSlider->GetId())
-          m_pList->SetScroll(m_pSlider->GetMax() - static_cast<float>(static_cast<int>(uParam)));
-        break;
-      case qel::kMsgLeftUp:
-        // The wheel's value in its float bits; a button release carries 0 and moves nothing.
-        if (m_pSlider) {
-          m_pSlider->SetValue(m_pSlider->GetValue() - std::bit_cast<float>(uParam));
-          ScrollToSlider();
-        }
         break;
       case qel::kMsgKeyDown:
         ClickOnLeaveKey(pWindow, uParam, kBackButton);
@@ -72,7 +49,7 @@ int cAchieveWF::OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, 
         break;
     }
   }
-  return cBaseWF::OnMessage(pWindow, iMessage, uParam, uData);
+  return cListPageWF::OnMessage(pWindow, iMessage, uParam, uData);
 }
 
 void cAchieveWF::Fill() {
@@ -86,12 +63,8 @@ void cAchieveWF::Fill() {
     m_pList->AddAchieveItem(-1, entry.m_sIcon, kEntryFont, entry.m_sText, false);
   }
   m_pList->EndUpdate();
-  m_pList->SetScroll(0.0f);
-  m_pSlider->SetMinMax(0.0f, m_pList->GetMaxScroll());
-  m_pSlider->SetValue(m_pSlider->GetMax());
+  ResetScroll();
 }
-
-void cAchieveWF::ScrollToSlider() { m_pList->SetScroll(m_pSlider->GetMax() - m_pSlider->GetValue()); }
 
 int cAchieveWF::OnClicked(qel::cWindow* pWindow, uint32_t uControl) {
   const auto iControl = static_cast<int>(uControl);

@@ -7,14 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/BaseWF.h"
-
-namespace qel {
-class cSliderCtrl;
-}  // namespace qel
+#include "game/screens/ListPageWF.h"
 
 class cMiddle;
-class cSmoothListCtrl;
 
 // What the list shows of one achievement: the icon's sprite area and the text, the name in the
 // first colour and the description on the next line in the second.
@@ -26,19 +21,11 @@ struct tAchieveEntry {
 // The entries of the application's achievements in table order, earned or not in its active profile.
 std::vector<tAchieveEntry> GetAchieveEntries(const cMiddle& middle);
 
-class cAchieveWF : public cBaseWF {
+class cAchieveWF : public cListPageWF {
  public:
   int OnMessage(qel::cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) override;
 
-  cSmoothListCtrl* GetList() const { return m_pList; }
-  qel::cSliderCtrl* GetSlider() const { return m_pSlider; }
-
  private:
   void Fill();
-  // The slider's maximum stands for the top of the list.
-  void ScrollToSlider();
   int OnClicked(qel::cWindow* pWindow, uint32_t uControl);
-
-  cSmoothListCtrl* m_pList = nullptr;     // "list0", found when the window is laid out
-  qel::cSliderCtrl* m_pSlider = nullptr;  // "slider", the same
 };

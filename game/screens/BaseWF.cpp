@@ -71,10 +71,9 @@ int cBaseWF::Block(qel::cWindow* pWindow, const std::string& sText) {
   return 0;
 }
 
-bool cBaseWF::IsActive() const {
-  if (m_bBlocked) return false;
-  return !(m_fFadeTo == 0.0f && m_fAlpha != m_fFadeTo);
-}
+bool cBaseWF::IsActive() const { return !m_bBlocked && !IsLeaving(); }
+
+bool cBaseWF::IsLeaving() const { return m_fFadeTo == 0.0f && m_fAlpha != m_fFadeTo; }
 
 void cBaseWF::StartFade(float fTo) {
   m_fFadeFrom = m_fAlpha;

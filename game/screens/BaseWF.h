@@ -22,6 +22,8 @@ class cBaseWF : public qel::cWindowFunction {
   virtual int Block(qel::cWindow* pWindow, const std::string& sText);
   // False while blocked or fading out.
   virtual bool IsActive() const;
+  // True while fading out: the input goes to the windows under it.
+  bool IsLeaving() const override;
 
   float GetAlpha() const { return m_fAlpha; }
 

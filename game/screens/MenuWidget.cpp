@@ -13,6 +13,8 @@
 #include "game/scene/particles/ParticlesInfo.h"
 #include "game/scene/RandomSeed.h"
 #include "game/scene/particles/ScreenEffects.h"
+#include "game/screens/extras/ExtraContentWF.h"
+#include "game/screens/extras/ExtrasState.h"
 #include "game/shell/Middle.h"
 #include "game/scene/SpriteAreas.h"
 #include "game/scene/AppRandom.h"
@@ -31,10 +33,7 @@ constexpr float kLeafAngleGrow = 5.0f;         // radians added to the preset's 
 constexpr float kLeafSpinFrom = 1.0f;          // radians per second added to the preset's spin range start
 constexpr float kLeafSpinGrow = 5.0f;          // radians per second added to its end
 constexpr float kRayLength = 768.0f;           // units; the rays fall from the top left corner
-constexpr int kFirstGuideLevel = 600;          // the bonus content's id of level 0
-constexpr int kConceptArts = 20;
-constexpr int kStickers = 20;
-constexpr int kPersonages = 50;
+constexpr int kConceptArts = 20;  // picture numbers the menu asks for, more than the extras menu shows
 
 struct tLeafDepth {
   float m_fSize;   // factor of the preset's sizes
@@ -92,8 +91,8 @@ void cMenuWidget::InitLevel(const std::string& sLevelName) {
 }
 
 void cMenuWidget::RequestScreenSprites() {
-  // The bonus-content and achievement screens are not all there yet: only the sprites that exist
-  // are asked for, so that the menu does not log every missing one on each visit.
+  // Only the sprites that exist are asked for: the numbers run past the pictures there are, and a
+  // level not built yet may have none, so that the menu does not log every missing one on each visit.
   auto request = [this](const std::string& sSprite) {
     if (GetSpriteAreas().GetSpriteInfoEx(sSprite, false).m_pTexture) RequestSprite(sSprite);
   };
@@ -101,15 +100,15 @@ void cMenuWidget::RequestScreenSprites() {
   for (int i = 0; i < kConceptArts; ++i) request(qel::FormatString("artconcept_%i", i));
   const int iLevels = g_pMiddle ? g_pMiddle->GetLevelCount() : 0;
   for (int k = 0; k < iLevels; ++k) {
-    const std::string sId = std::to_string(kFirstGuideLevel + k);
+    const std::string sId = GetGuideLevelId(k);
     request("lvlicon" + sId);
     request("lvlimage" + sId);
   }
-  for (int j = 0; j < kStickers; ++j) {
+  for (int j = 0; j < kMaxStickers; ++j) {
     request("stickericon" + std::to_string(j));
     request("nostickericon" + std::to_string(j));
   }
-  for (int k = 0; k < kPersonages; ++k) {
+  for (int k = 0; k < kMaxPersonages; ++k) {
     request("persicon" + std::to_string(k));
     request("persimage" + std::to_string(k));
   }

@@ -58,6 +58,8 @@ class cSmoothListCtrl : public qel::cCtrl {
   // Out of range: nothing is set, and the name read is empty.
   virtual void SetItemName(int iIndex, const std::string& sName);
   virtual std::string GetItemName(int iIndex) const;
+  // The item at that index; null out of range.
+  virtual cSmoothListItemCtrl* GetItem(int iIndex) const { return IsInRange(iIndex) ? &Item(iIndex) : nullptr; }
   // Between the two the list is not laid out after each change.
   virtual void BeginUpdate() { m_bLayoutEnabled = false; }
   virtual void EndUpdate();

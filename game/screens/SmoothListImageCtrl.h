@@ -1,6 +1,6 @@
 #pragma once
 // A looping picture of the smooth list, centred across the list, as high as its frame and twice a
-// margin (a negative margin makes the item shorter than its picture).
+// margin (a negative margin makes the item shorter than its picture). An empty name gives no picture.
 #include <string>
 
 #include "game/scene/anim/AnimSprite.h"
@@ -12,8 +12,10 @@ class cSmoothListImageCtrl : public cSmoothListItemCtrl {
 
   void Draw(qel::cSpriteBatch& batch) const override;
   void Update(float fSeconds) override { m_Picture.m_Anim.Update(fSeconds); }
+  const std::string& GetSprite() const { return m_sSprite; }
 
- private:
+ protected:
   cAnimSprite m_Picture;
   float m_fMargin;
+  std::string m_sSprite;
 };

@@ -36,6 +36,10 @@ class cSmoothListItemCtrl {
   virtual void Update(float) {}
   virtual int OnMessage(int, uint32_t, uint32_t) { return 0; }
 
+  // The number its builder gives it (the picture, soundtrack, level or character it shows); -1 until set.
+  int GetNumber() const { return m_iNumber; }
+  void SetNumber(int iNumber) { m_iNumber = iNumber; }
+
  protected:
   // Sets or clears the mask's bits; false when they already stand as asked. A disabled item
   // refuses to be selected.
@@ -47,4 +51,5 @@ class cSmoothListItemCtrl {
   qel::tFloatRect m_Rect;
   uint32_t m_uFlags = 0;
   std::string m_sName;
+  int m_iNumber = -1;
 };

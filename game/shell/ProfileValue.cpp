@@ -22,6 +22,16 @@ cProfileValue FindValue(std::initializer_list<const std::string*> keys) {
   return cProfileValue(pValue);
 }
 
+// Walks the keys from the active profile's root without adding any: a missing member gives nothing.
+cProfileValue PeekValue(std::initializer_list<const std::string*> keys) {
+  Json::Value* pValue = g_pProfiles ? g_pProfiles->GetActiveProfile() : nullptr;
+  for (const std::string* pKey : keys) {
+    if (!pValue || !pValue->isObject() || !pValue->isMember(*pKey)) return cProfileValue(nullptr);
+    pValue = &(*pValue)[*pKey];
+  }
+  return cProfileValue(pValue);
+}
+
 // The value converted when the library can, else the reading of null.
 template <typename T>
 T Convert(const Json::Value* pValue, Json::ValueType eType, T (Json::Value::*pAs)() const) {
@@ -84,4 +94,10 @@ cProfileValue GetProfileValue(const std::string& sKey1, const std::string& sKey2
 
 cProfileValue GetProfileValue(const std::string& sKey1, const std::string& sKey2, const std::string& sKey3) {
   return FindValue({&sKey1, &sKey2, &sKey3});
+}
+
+cProfileValue PeekProfileValue(const std::string& sKey) { return PeekValue({&sKey}); }
+
+cProfileValue PeekProfileValue(const std::string& sKey1, const std::string& sKey2, const std::string& sKey3) {
+  return PeekValue({&sKey1, &sKey2, &sKey3});
 }

@@ -38,3 +38,6 @@ class cProfileValue {
 cProfileValue GetProfileValue(const std::string& sKey);
 cProfileValue GetProfileValue(const std::string& sKey1, const std::string& sKey2);
 cProfileValue GetProfileValue(const std::string& sKey1, const std::string& sKey2, const std::string& sKey3);
+// The same for reading alone: nothing is added, and a missing member reads as null.
+cProfileValue PeekProfileValue(const std::string& sKey);
+cProfileValue PeekProfileValue(const std::string& sKey1, const std::string& sKey2, const std::string& sKey3);

@@ -65,32 +65,38 @@ INSTANTIATE_TEST_SUITE_P(FirstChapter, GlChapterLevel, ::testing::Values(tShot{0
 // The people in danger and the fire: early on, with the fires burning and the crew on its way.
 INSTANTIATE_TEST_SUITE_P(PeopleAndFire, GlChapterLevel,
                          ::testing::Values(tShot{10, 90}, tShot{12, 60}, tShot{13, 60}, tShot{14, 120},
-                                           tShot{15, 90}, tShot{16, 90}),
+                                           tShot{15, 90}, tShot{16, 90}, tShot{19, 2850}),
                          LevelName);
-// Night, cold, weather, disasters, raiders, machines and animals.
+// Night, cold, weather, disasters, raiders, machines and animals; the starfall striking a fallen tree,
+// and the fog over one half of the moor with the other half clear.
 INSTANTIATE_TEST_SUITE_P(Hazards, GlChapterLevel,
-                         ::testing::Values(tShot{20, 600}, tShot{21, 450}, tShot{24, 330}, tShot{25, 900},
+                         ::testing::Values(tShot{20, 600}, tShot{21, 450}, tShot{22, 120}, tShot{23, 870}, tShot{24, 330}, tShot{25, 900},
                                            tShot{26, 1090}, tShot{27, 1700}, tShot{28, 520}, tShot{29, 1100},
-                                           tShot{30, 300}),
+                                           tShot{30, 300}, tShot{40, 2900}, tShot{44, 600}),
                          LevelName);
 // The boats, the helicopter, the rescue dog and the off-road vehicle out on their first trips.
 INSTANTIATE_TEST_SUITE_P(BoatsAndRescue, GlChapterLevel,
-                         ::testing::Values(tShot{32, 900}, tShot{33, 300}, tShot{34, 300}, tShot{35, 900}),
+                         ::testing::Values(tShot{31, 1150}, tShot{32, 900}, tShot{33, 300}, tShot{34, 300},
+                                           tShot{35, 900}),
                          LevelName);
 // The planes and the trains: the plane over the drop zone, the medicine's alarm, the train on its way,
-// the people boarding the train at the halt.
+// the people boarding the train at the halt, the plane landing on the lit runway at night.
 INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, GlChapterLevel,
                          ::testing::Values(tShot{41, 750}, tShot{42, 420}, tShot{43, 600}, tShot{45, 400},
-                                           tShot{46, 1590}, tShot{47, 650}, tShot{48, 1200}),
+                                           tShot{46, 1590}, tShot{47, 650}, tShot{48, 1200}, tShot{49, 1150}),
                          LevelName);
 // The crane's bridges, the gas taps and the off-road vehicle: the crane at work, the clouds, the loads.
 INSTANTIATE_TEST_SUITE_P(CraneAndTaps, GlChapterLevel,
                          ::testing::Values(tShot{36, 900}, tShot{37, 300}, tShot{38, 600}, tShot{39, 450}),
                          LevelName);
 // The bonus levels: the police on their way to the marauders, the dog after the snakes, the night
-// over the frozen pass, the train and the fire by the line.
+// over the frozen pass, the train and the fire by the line, the dog swimming out into the river, the
+// signal fires lit in the mountain night, the medics on the ridge, the burning wood by the halt and
+// the plane on the snowfield strip at night.
 INSTANTIATE_TEST_SUITE_P(Bonus, GlChapterLevel,
-                         ::testing::Values(tShot{50, 300}, tShot{51, 240}, tShot{52, 720}, tShot{53, 600}),
+                         ::testing::Values(tShot{50, 300}, tShot{51, 240}, tShot{52, 720}, tShot{53, 600},
+                                           tShot{54, 1050}, tShot{55, 1200}, tShot{58, 960}, tShot{59, 240},
+                                           tShot{61, 1050}),
                          LevelName);
 
 }  // namespace

@@ -23,16 +23,28 @@ namespace {
 
 const std::filesystem::path kData = BRIMWALD_DATA;
 
+struct tMusicFolder {
+  const char* m_pFolder;  // below the data folder
+  std::set<std::string> m_Names;  // the names the game plays
+};
+
 TEST(Musicgen, RebuildsTheCommittedMusicByteForByte) {
   cTempFolder output;
   ASSERT_EQ(RunProgram({MUSICGEN_EXE, output.GetPath()}), 0);
-  const std::set<std::string> names = FileNames(output / "music");
-  EXPECT_EQ(names, FileNames(kData / "music"));  // no committed music the tool does not make
-  EXPECT_EQ(names, (std::set<std::string>{"music0.ogg", "music1.ogg"}));  // the names the scenes play
-  for (const std::string& sName : names)
-    EXPECT_TRUE(ReadWholeFile(output / ("music/" + sName)) ==
-                ReadWholeFile((kData / "music" / sName).string()))
-        << sName << " differs";
+  const tMusicFolder folders[] = {
+      {"music", {"music0.ogg", "music1.ogg"}},  // the scenes' music
+      {"texture/extra/music",                   // the extras menu's soundtracks
+       {"soundtrack0.ogg", "soundtrack1.ogg", "soundtrack2.ogg", "soundtrack3.ogg", "soundtrack4.ogg"}},
+  };
+  for (const tMusicFolder& folder : folders) {
+    const std::set<std::string> names = FileNames(output / folder.m_pFolder);
+    EXPECT_EQ(names, FileNames(kData / folder.m_pFolder));  // no committed music the tool does not make
+    EXPECT_EQ(names, folder.m_Names);
+    for (const std::string& sName : names)
+      EXPECT_TRUE(ReadWholeFile(output / (std::string(folder.m_pFolder) + "/" + sName)) ==
+                  ReadWholeFile((kData / folder.m_pFolder / sName).string()))
+          << sName << " differs";
+  }
 }
 
 TEST(Musicgen, RefusesWrongArgumentsAndFailsWhereTheFolderCannotBeMade) {
@@ -57,6 +69,12 @@ constexpr tLoop kLoops[] = {
     {"music/music1.ogg", true, 60.0, 90.0, 0.08},
     {"sound/ambientc.ogg", false, 10.0, 30.0, 0.03},
     {"sound/ambient_rain.ogg", false, 10.0, 30.0, 0.03},
+    // The soundtracks play as looped samples, read when first played: short enough to keep in memory.
+    {"texture/extra/music/soundtrack0.ogg", false, 30.0, 60.0, 0.08},
+    {"texture/extra/music/soundtrack1.ogg", false, 30.0, 60.0, 0.08},
+    {"texture/extra/music/soundtrack2.ogg", false, 30.0, 60.0, 0.08},
+    {"texture/extra/music/soundtrack3.ogg", false, 30.0, 60.0, 0.05},
+    {"texture/extra/music/soundtrack4.ogg", false, 30.0, 60.0, 0.08},
 };
 
 // The largest change from one output frame to the next, over both channels.

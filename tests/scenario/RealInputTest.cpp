@@ -207,21 +207,22 @@ TEST_F(RealInput, PlayersAreAddedAndDeleted) {
   ExitWithYes();
 }
 
-// Their content comes later; their Back buttons and Escape lead back to the menu meanwhile.
+// Their Back buttons and Escape lead back to the menu.
 TEST_F(RealInput, ExtrasAndAchievementsAreOpenedAndLeft) {
   struct tScreen {
     const char* m_pButton;  // on the menu
     const char* m_pWindow;
     const char* m_pLayout;
+    const char* m_pBack;
   };
-  const tScreen screens[] = {{"btExtraConent", "extraContent", "extraContent.lua"},
-                             {"btAchieves", "achieve", "achieve.lua"}};
+  const tScreen screens[] = {{"btExtraConent", "extraContent", "extraContent.lua", "btBack"},
+                             {"btAchieves", "achieve", "achieve.lua", "back"}};
   cRealWindowGame& game = Start(kScreenSizes[0]);
   EnterName("Ann", "multi");
   for (const tScreen& screen : screens) {
     const std::string sName = screen.m_pWindow;
     Step(sName, Shown(sName), [&] { game.Click("mainExtra.lua", screen.m_pButton); });
-    Step(sName + "-back", Shown("menu"), [&] { game.Click(screen.m_pLayout, "back"); });
+    Step(sName + "-back", Shown("menu"), [&] { game.Click(screen.m_pLayout, screen.m_pBack); });
     Step(sName + "-again", Shown(sName), [&] { game.Click("mainExtra.lua", screen.m_pButton); });
     Step(sName + "-escape", Shown("menu"), [&] { game.Key("Escape"); });
   }
@@ -292,6 +293,74 @@ TEST_F(RealInput, TheFirstLevelIsPlayedFromTheMapToItsResultsAndTheNextOneOpens)
   ExitWithYes();
   const std::string sKept = ReadProfile(ProfileFile(0));
   EXPECT_NE(sKept.find("\"max_level\" : \"601\""), std::string::npos) << sKept;
+}
+
+// The bonus content as a player goes through it, with four levels behind them: the strategy guide's
+// second level and the next one, the characters' list and a character's page, a concept-art picture
+// at full size, two pictures ticked and downloaded into the documents folder, a soundtrack played,
+// and Back to the menu, which plays its own music again.
+TEST_F(RealInput, TheBonusContentIsBrowsedAPictureDownloadedAndASoundtrackPlayed) {
+  Start(kScreenSizes[2]);
+  EnterName("Ann", "normal");
+  ExitWithYes();
+  ASSERT_TRUE(WriteProfile(ProfileFile(0), kFourLevelsPlayed));
+  cRealWindowGame& game = Restart(kScreenSizes[2]);
+  // A place in the list of the extras screen: x from its left edge, y down from its top edge.
+  const tLayoutRect list = game.Rect("extraContent.lua", "list0");
+  const auto inList = [&](float x, float fDown) {
+    return qel::test::CentreInWindow({list.m_fX + x, list.m_fY + list.m_fHeight - fDown, 0.0f, 0.0f, 0},
+                                     game.Screen().GetWidth(), game.Screen().GetHeight());
+  };
+  constexpr float kRowMiddle = 76.0f;    // a row of icons: its card and two caption lines, 152 high
+  constexpr float kIconStep = 156.0f;    // from one icon's middle to the next
+  constexpr float kArtMiddle = 90.0f;    // a concept-art picture, 180 high
+  constexpr float kTrackMiddle = 30.0f;  // a soundtrack row, 60 high
+  const float fMiddle = list.m_fWidth / 2.0f;
+
+  Step("extras", Shown("extraContent"), [&] { game.Click("mainExtra.lua", "btExtraConent"); });
+  Step("guide-level2", Shown("levelGuide"), [&] { game.ClickAt(inList(fMiddle, kRowMiddle - 2.0f)); });
+  EXPECT_TRUE(game.Click("levelGuide.lua", "btNext"));
+  Settle();
+  game.Shot(TestName() + "-" + m_sSize + "-guide-level3");
+  Step("guide-back", Shown("extraContent"), [&] { game.Click("levelGuide.lua", "btBack"); });
+
+  EXPECT_TRUE(game.Click("extraContent.lua", "btPersonages"));
+  Settle();
+  game.Shot(TestName() + "-" + m_sSize + "-personages");
+  Step("character", Shown("persGuide"), [&] { game.ClickAt(inList(fMiddle - kIconStep, kRowMiddle - 2.0f)); });
+  EXPECT_TRUE(game.Click("persGuide.lua", "btNext"));
+  Settle();
+  game.Shot(TestName() + "-" + m_sSize + "-character-next");
+  Step("character-back", Shown("extraContent"), [&] { game.Click("persGuide.lua", "btBack"); });
+
+  EXPECT_TRUE(game.Click("extraContent.lua", "btConceptArt"));
+  Settle();
+  Step("preview", Shown("imagePreview"), [&] { game.ClickAt(inList(fMiddle, kArtMiddle)); });
+  Step("preview-back", Shown("extraContent"), [&] { game.Click("imagePreview.lua", "btBack"); });
+  Settle();  // the preview takes the pointer until it has faded out, which a loaded machine draws slowly
+  EXPECT_TRUE(game.ClickAt(inList(100.0f, kArtMiddle)));  // the tick boxes of the first two pictures
+  EXPECT_TRUE(game.ClickAt(inList(100.0f, 2.0f * kArtMiddle + kArtMiddle)));
+  Settle();
+  game.Shot(TestName() + "-" + m_sSize + "-ticked");
+  Step("downloaded", Shown("messagebox"), [&] { game.Click("extraContent.lua", "btDownload"); });
+  const std::string sArt = m_Home.GetPath() + "/Documents/Brimwald_Downloads/ART/";
+  for (const char* pName : {"Brimwald_Art_0.jpg", "Brimwald_Art_1.jpg"})
+    EXPECT_TRUE(qel::test::ReadWholeFile(sArt + pName) ==
+                qel::test::ReadWholeFile(std::string(BRIMWALD_DATA) + "/texture/extra/art/" + pName))
+        << pName;
+  // The notice's one button stands midway between the places of a question's two.
+  const tWindowPoint ok = game.Place("messagebox.lua", "ok");
+  EXPECT_TRUE(game.ClickAt({(ok.m_iX + game.Place("messagebox.lua", "cancel").m_iX) / 2, ok.m_iY}));
+  Settle();
+
+  EXPECT_TRUE(game.Click("extraContent.lua", "btMusic"));
+  Settle();
+  Step("soundtrack", "cSoundTrackItemCtrl: Play 'soundtrack0'",
+       [&] { game.ClickAt(inList(452.0f, kTrackMiddle)); });
+  const size_t iMenuMusic = game.Count("cMusic: Play 'music0'");
+  Step("menu", Shown("menu"), [&] { game.Click("extraContent.lua", "btBack"); });
+  EXPECT_TRUE(game.WaitForMore("cMusic: Play 'music0'", iMenuMusic)) << game.Game().Output();
+  ExitWithYes();
 }
 
 // A level at night (art/levels/level629.txt): its first orders are given by day; once night

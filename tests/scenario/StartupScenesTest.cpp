@@ -35,6 +35,8 @@ size_t Find(const std::string& sText, const std::string& sWanted, size_t iFrom =
   return sText.find(sWanted, iFrom);
 }
 
+// The quit comes as soon as the menu scene has the focus, while its loading mode still loads the
+// pictures of the bonus screens: those not loaded yet are let go without a warning.
 TEST(StartupScenes, SplashLoadingAndMenuInTurnWithoutAWarning) {
   qel::test::cTempFolder home;
   cGameProcess game(home);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "tools/spritegen/SvgDrawing.h"
+#include "tools/spriteatlas/SvgDrawing.h"
 
 namespace fontgen {
 
@@ -29,15 +29,15 @@ const tIconSpec kIcons[] = {
 
 // The part drawn with the pose and the box of what it paints; false with a message when it paints
 // nothing or cannot be drawn.
-bool DrawTrimmed(const spritegen::cSvgDrawing& drawing, const std::vector<spritegen::tPartSpec>& vParts,
-                 const spritegen::tFramePose& pose, int iCanvas, const std::string& sPath,
-                 spritegen::tPixels& pixels, spritegen::tPaintedBox& box) {
+bool DrawTrimmed(const spriteatlas::cSvgDrawing& drawing, const std::vector<spriteatlas::tPartSpec>& vParts,
+                 const spriteatlas::tFramePose& pose, int iCanvas, const std::string& sPath,
+                 spriteatlas::tPixels& pixels, spriteatlas::tPaintedBox& box) {
   std::string sError;
   if (!drawing.Render(vParts, pose, iCanvas, &pixels, &sError)) {
     std::fprintf(stderr, "fontgen: %s: %s\n", sPath.c_str(), sError.c_str());
     return false;
   }
-  box = spritegen::PaintedBox(pixels);
+  box = spriteatlas::PaintedBox(pixels);
   if (box.m_iRight < box.m_iLeft) {
     std::fprintf(stderr, "fontgen: %s paints nothing\n", sPath.c_str());
     return false;
@@ -47,20 +47,21 @@ bool DrawTrimmed(const spritegen::cSvgDrawing& drawing, const std::vector<sprite
 
 // The icon's pixels: the part scaled to fit the band's height (and the widest aspect), trimmed to
 // what it paints. A first drawing at a fine scale finds the painted box the second one fits.
-bool DrawIcon(const std::string& sArtFolder, const tIconSpec& icon, int iHeight, spritegen::tPixels& pixels) {
+bool DrawIcon(const std::string& sArtFolder, const tIconSpec& icon, int iHeight,
+              spriteatlas::tPixels& pixels) {
   const std::string sPath = sArtFolder + "/" + kIconFolder + "/" + icon.pSvg;
-  spritegen::cSvgDrawing drawing;
+  spriteatlas::cSvgDrawing drawing;
   std::string sError;
   if (!drawing.Load(sPath, &sError)) {
     std::fprintf(stderr, "fontgen: %s\n", sError.c_str());
     return false;
   }
-  std::vector<spritegen::tPartSpec> vParts(1);
+  std::vector<spriteatlas::tPartSpec> vParts(1);
   vParts[0].m_sId = icon.pPart;
   const double fSide = std::max(drawing.GetWidth(), drawing.GetHeight());
-  const spritegen::tFramePose whole{{drawing.GetWidth() * 0.5, drawing.GetHeight() * 0.5}, kMeasureScale};
+  const spriteatlas::tFramePose whole{{drawing.GetWidth() * 0.5, drawing.GetHeight() * 0.5}, kMeasureScale};
   const int iMeasureCanvas = static_cast<int>(std::ceil(fSide * kMeasureScale)) + 2 * kCanvasMargin;
-  spritegen::tPaintedBox box;
+  spriteatlas::tPaintedBox box;
   if (!DrawTrimmed(drawing, vParts, whole, iMeasureCanvas, sPath, pixels, box)) return false;
   // The painted box back in drawing units.
   const auto toDrawing = [&](int iPixel, double fAnchor) {
@@ -73,11 +74,11 @@ bool DrawIcon(const std::string& sArtFolder, const tIconSpec& icon, int iHeight,
   // A pixel less than the band, for the antialiased edges the drawing paints beyond its outline.
   const double fFit = iHeight - 1.0;
   const double fScale = std::min(fFit / fHeight, kMaxAspect * fFit / fWidth);
-  const spritegen::tFramePose fitted{{fLeft + fWidth * 0.5, fTop + fHeight * 0.5}, fScale};
+  const spriteatlas::tFramePose fitted{{fLeft + fWidth * 0.5, fTop + fHeight * 0.5}, fScale};
   const int iCanvas = static_cast<int>(std::ceil(std::max(fWidth, fHeight) * fScale)) + 2 * kCanvasMargin;
-  spritegen::tPixels canvas;
+  spriteatlas::tPixels canvas;
   if (!DrawTrimmed(drawing, vParts, fitted, iCanvas, sPath, canvas, box)) return false;
-  pixels = spritegen::CutPixels(canvas, box);
+  pixels = spriteatlas::CutPixels(canvas, box);
   return true;
 }
 
@@ -86,7 +87,7 @@ bool DrawIcon(const std::string& sArtFolder, const tIconSpec& icon, int iHeight,
 bool DrawResourceIcons(const std::string& sArtFolder, tIconBand band, std::vector<tRenderedGlyph>& vGlyphs) {
   const int iHeight = band.m_iTop - band.m_iBottom;
   for (const tIconSpec& icon : kIcons) {
-    spritegen::tPixels pixels;
+    spriteatlas::tPixels pixels;
     if (!DrawIcon(sArtFolder, icon, iHeight, pixels)) return false;
     const auto it = std::find_if(vGlyphs.begin(), vGlyphs.end(),
                                  [&](const tRenderedGlyph& glyph) { return glyph.m_uCode == icon.uCode; });

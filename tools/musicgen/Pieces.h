@@ -1,6 +1,6 @@
 #pragma once
-// The game's two pieces of music, composed in one style: a light tune for the menu and the map and a
-// livelier one for the levels.
+// The game's music, composed in one style: a light tune for the menu and the map, a livelier one for
+// the levels, and the five soundtracks that the extras menu plays and offers for download.
 #include <vector>
 
 #include "tools/musicgen/Score.h"
@@ -8,7 +8,8 @@
 namespace musicgen {
 
 struct tPiece {
-  const char* m_pName;  // the music's name, and its file's name without ".ogg"
+  const char* m_pName;    // the music's name, and its file's name without ".ogg"
+  const char* m_pFolder;  // below the data folder
   double m_fBpm;
   int m_iBeats;                        // length of the loop
   std::vector<tNote> (*m_pCompose)();  // empty when its written parts do not fill the loop

@@ -1,5 +1,6 @@
 // musicgen: the game's music, composed, played by a small synthesised band into seamless stereo loops
-// and written as Ogg Vorbis to <data folder>/music/<name>.ogg. Nothing random and fixed stream serials
+// and written as Ogg Vorbis to <data folder>/music/<name>.ogg, the soundtracks to
+// <data folder>/texture/extra/music/<name>.ogg. Nothing random and fixed stream serials
 // make every run write the same bytes.
 // Exit codes: 0 written, 1 a piece could not be composed, encoded or written, 2 wrong arguments.
 #include <cstdio>
@@ -19,11 +20,11 @@ constexpr float kQuality = 0.3f;     // a little above the effects': music is li
 }  // namespace
 
 int main(int argc, char** argv) {
-  int iExit = 0;
-  const std::string sFolder = soundgen::MakeOutputFolder(argc, argv, "music", &iExit);
-  if (sFolder.empty()) return iExit;
   int iSerial = kSerialBase;
   for (const musicgen::tPiece& piece : musicgen::GetPieces()) {
+    int iExit = 0;
+    const std::string sFolder = soundgen::MakeOutputFolder(argc, argv, piece.m_pFolder, &iExit);
+    if (sFolder.empty()) return iExit;
     const std::vector<musicgen::tNote> vNotes = piece.m_pCompose();
     if (vNotes.empty()) {
       std::fprintf(stderr, "musicgen: the parts of %s do not fill its loop\n", piece.m_pName);

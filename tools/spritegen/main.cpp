@@ -8,10 +8,10 @@
 
 #include "engine/resources/DataManager.h"
 #include "engine/resources/FileSystem.h"
-#include "tools/spritegen/AtlasOutput.h"
-#include "tools/spritegen/AtlasPacker.h"
-#include "tools/spritegen/Manifest.h"
-#include "tools/spritegen/SpriteSeries.h"
+#include "tools/spriteatlas/AtlasOutput.h"
+#include "tools/spriteatlas/AtlasPacker.h"
+#include "tools/spriteatlas/Manifest.h"
+#include "tools/spriteatlas/SpriteSeries.h"
 
 namespace {
 
@@ -23,21 +23,21 @@ constexpr int kMaxFolderDepth = 4;  // folder levels searched for manifests belo
 // sSource names the art folder in the description's header, e.g. "art/props".
 bool BuildAtlas(const std::string& sArtFolder, const std::string& sSource, const std::string& sDataFolder,
                 std::string* pError) {
-  spritegen::tAtlasSpec atlas;
-  if (!spritegen::ReadManifest(sArtFolder + "/" + kManifestName, &atlas, pError)) return false;
-  spritegen::cFrameList frames;
-  std::vector<spritegen::tArea> vAreas;
-  for (const spritegen::tSpriteSpec& sprite : atlas.m_vSprites) {
-    if (!spritegen::BuildSpriteAreas(sprite, sArtFolder, atlas.m_iCell, &frames, &vAreas, pError))
+  spriteatlas::tAtlasSpec atlas;
+  if (!spriteatlas::ReadManifest(sArtFolder + "/" + kManifestName, &atlas, pError)) return false;
+  spriteatlas::cFrameList frames;
+  std::vector<spriteatlas::tArea> vAreas;
+  for (const spriteatlas::tSpriteSpec& sprite : atlas.m_vSprites) {
+    if (!spriteatlas::BuildSpriteAreas(sprite, sArtFolder, atlas.m_iCell, &frames, &vAreas, pError))
       return false;
   }
-  std::vector<spritegen::tSize> vSizes;
-  for (const spritegen::tFrame& frame : frames.GetFrames())
+  std::vector<spriteatlas::tSize> vSizes;
+  for (const spriteatlas::tFrame& frame : frames.GetFrames())
     vSizes.push_back({frame.m_Pixels.m_iWidth, frame.m_Pixels.m_iHeight});
-  std::vector<spritegen::tPlacement> vPlacements;
+  std::vector<spriteatlas::tPlacement> vPlacements;
   int iHeight = 0;
-  if (!spritegen::PackShelves(vSizes, atlas.m_iWidth, atlas.m_iPadding, kMaxAtlasHeight, &vPlacements,
-                              &iHeight)) {
+  if (!spriteatlas::PackShelves(vSizes, atlas.m_iWidth, atlas.m_iPadding, kMaxAtlasHeight, &vPlacements,
+                                &iHeight)) {
     *pError = atlas.m_sName + ": the frames do not fit an atlas of width " + std::to_string(atlas.m_iWidth);
     return false;
   }
@@ -53,13 +53,16 @@ bool BuildAtlas(const std::string& sArtFolder, const std::string& sSource, const
   const std::string sFolder = sDataFolder + "/" + atlas.m_sFolder;
   qel::cFileSystem::CreateFolders(sFolder);
   const std::string sBase = sFolder + "/" + atlas.m_sName;
-  const qel::cImage image = spritegen::ComposeAtlas(frames.GetFrames(), vPlacements, atlas.m_iWidth, iHeight);
+  const qel::cImage image =
+      spriteatlas::ComposeAtlas(frames.GetFrames(), vPlacements, atlas.m_iWidth, iHeight);
   if (qel::cDataManager::WritePNG(image, qel::cPath(sBase + ".png")) != qel::kReadDone) {
     *pError = "cannot write " + sBase + ".png";
     return false;
   }
-  const std::string sDescription = spritegen::WriteDescription(
-      atlas.m_sName, sSource, vAreas, frames.GetFrames(), vPlacements, atlas.m_iWidth, iHeight);
+  const std::string sDescription = spriteatlas::WriteDescription(
+      atlas.m_sName,
+      spriteatlas::DescriptionHeader(atlas.m_sName, "spritegen", sSource, "Edit the art and rebuild."),
+      vAreas, frames.GetFrames(), vPlacements, atlas.m_iWidth, iHeight);
   if (qel::cDataManager::WriteText(sDescription, qel::cPath(sBase + ".lua")) != qel::kReadDone) {
     *pError = "cannot write " + sBase + ".lua";
     return false;

@@ -1,12 +1,12 @@
 // The levels of earthquakes and of meteor showers: while the clock runs, a shower of three meteors
-// 45 s after the last one has landed, or an earthquake of 3 s every 35 s.
+// 45 s after the last one has landed, or an earthquake of 3 s every 50 s.
 #include "game/level/MagicWidget.h"
 #include "game/scene/Object.h"
 
 namespace {
 constexpr float kShowerSeconds = 45.0f;  // of running clock between two showers
 constexpr int kShowerMeteors = 3;        // meteors of one shower
-constexpr float kQuakeSeconds = 35.0f;   // of running clock between two earthquakes
+constexpr float kQuakeSeconds = 50.0f;   // of running clock between two earthquakes
 constexpr int kQuakeSteps = 90;          // steps of one earthquake
 }  // namespace
 

@@ -124,11 +124,15 @@ void cBuild::PlayLevelAnimation() {
   }
 }
 
-void cBuild::ResetPrices() {
+void cBuild::ClearPrices() {
   SetWorkTime(0.0f);
   m_Price.Clear();
   m_Yield.Clear();
   m_fProductionPeriod = 0.0f;
+}
+
+void cBuild::ResetPrices() {
+  ClearPrices();
   const tProductionKind* pKind = FindProductionKind(GetKind(), true);
   if (pKind && m_iLevel >= kBuildNotBuilt && m_iLevel < kBuildTopLevel)
     m_Price.Set(kResourceWood, pKind->m_aWoodPrice[static_cast<size_t>(m_iLevel + 1)]);

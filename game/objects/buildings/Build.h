@@ -114,6 +114,8 @@ class cBuild : public cGameObject {
  protected:
   // The price entry of one resource kind (set-up of the subclasses).
   void SetPriceOf(int iKind, int iAmount) { m_Price.Set(iKind, iAmount); }
+  // No work time, no price, no yield and no production.
+  void ClearPrices();
   // The looping icon shown over the unbuilt building while a unit can be sent.
   void SetRepairIcon(const char* pArea) { m_RepairIcon.Set(pArea, cFrameAnim::kLoop, false); }
   // The animation of the level: "0_br" stopped below 0, else the level's digit looping.

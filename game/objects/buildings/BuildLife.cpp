@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/util/MathConstants.h"
 #include "game/objects/ObjectFeedback.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/hazards/Barrier.h"
@@ -11,7 +12,6 @@
 #include "game/scene/AppRandom.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
-#include "engine/util/MathConstants.h"
 
 namespace {
 constexpr float kPulseBuilt = 3.5f;     // radians per second of the repair icon's bob, built
@@ -141,4 +141,6 @@ void cBuild::OnEarthquake(float fProgress) {
   m_iLevel = kBuildNotBuilt;
   ResetPrices();
   m_BuildSmoke.Stop();
+  // The tasks that count buildings follow the collapse, as they follow a fire's.
+  if (GetScene()) GetScene()->PostGameEvent(kEventRecount, kTypeBuild);
 }

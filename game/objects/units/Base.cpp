@@ -81,10 +81,10 @@ void cBase::SetKind(const std::string& sKind) {
   SetPriceOf(kResourceWood, m_Class.m_iWoodPrice);
 }
 
+// A base produces nothing: the production table of the buildings does not apply to it.
 void cBase::ResetPrices() {
-  cBuild::ResetPrices();
+  ClearPrices();
   SetWorkTime(kBaseWorkTime);
-  SetPriceOf(kResourceWood, 0);
 }
 
 bool cBase::CanBeOccupied() const { return false; }

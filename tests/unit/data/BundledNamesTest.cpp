@@ -10,6 +10,7 @@
 #include <iterator>
 #include <regex>
 #include <set>
+#include <tuple>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/util/Format.h"
 #include "game/scene/SpriteAreas.h"
 #include "game/scene/particles/ParticlesInfo.h"
+#include "game/screens/extras/ExtrasState.h"
 #include "game/startup/GameWindows.h"
 #include "tests/unit/screens/GameScreensFixture.h"
 
@@ -78,7 +80,10 @@ const std::set<std::string> kOtherNumberedNames = {
     "stickericon%i",
     "nostickericon%i",
     "persicon%i",
-    "persimage%i",  // the bonus content
+    "persimage%i",    // the bonus content
+    "artpreview_%i",  // the art preview's texture, made from the chosen picture
+    "soundtrack%i",
+    "persdesctext%i",  // the bonus content's texts, read up to the first "<.>"
     "decor_barrier%i",
     "decor_marsh%i",
     "goaf_%i",
@@ -278,6 +283,41 @@ TEST_F(BundledNames, EveryShippedLevelStartsAndPlaysWithoutAWarning) {
     EXPECT_EQ(Warnings().substr(sBefore.size()), "") << "level " << iLevel;
     m_Garden.SwitchWidget("menu", "level");
     for (int i = 0; i < kLevelStartFrames && !IsFocused("menu"); ++i) Step();
+  }
+}
+
+// Every level shipped has the icon and the picture the bonus content shows of it, drawn from the
+// level rather than the locked picture of a level still to come: tools/extrasart makes them, and a
+// scenario test checks that they are what it makes of the level files now.
+TEST_F(BundledNames, EveryShippedLevelHasItsOwnIconAndPicture) {
+  for (const char* pPrefix : {"lvlicon", "lvlimage"}) {
+    // The places of the locked picture, which every level still to come shares in its atlas.
+    std::set<std::tuple<const qel::cTexture*, float, float>> locked;
+    std::vector<std::pair<std::string, std::tuple<const qel::cTexture*, float, float>>> vShipped;
+    for (int i = 0; i < m_Garden.GetLevelCount(); ++i) {
+      const std::string sSprite = pPrefix + GetGuideLevelId(i);
+      const tSpriteInfoEx info = GetSpriteAreas().GetSpriteInfoEx(sSprite, false);
+      ASSERT_EQ(info.m_iFrameCount, 1) << sSprite;
+      const auto place = std::make_tuple(info.m_pTexture, info.m_pFrames[0].x, info.m_pFrames[0].y);
+      if (fs::exists(fs::path(BRIMWALD_DATA) / "level" / qel::Format("level%03i.lvl", i)))
+        vShipped.emplace_back(sSprite, place);
+      else
+        locked.insert(place);
+    }
+    for (const auto& [sSprite, place] : vShipped)
+      EXPECT_FALSE(locked.contains(place)) << sSprite << " is the locked picture: run tools/extrasart levels";
+  }
+}
+
+// Every level shipped has its page of the strategy guide described in every locale the game has.
+TEST_F(BundledNames, EveryShippedLevelIsDescribedInTheGuide) {
+  const fs::path guide = fs::path(BRIMWALD_DATA) / "texture" / "extra" / "guide";
+  for (const auto& locale : fs::directory_iterator(guide)) {
+    for (int i = 0; i < m_Garden.GetLevelCount(); ++i) {
+      if (!fs::exists(fs::path(BRIMWALD_DATA) / "level" / qel::Format("level%03i.lvl", i))) continue;
+      const std::string sFile = "lvldesc" + GetGuideLevelId(i) + ".lua";
+      EXPECT_TRUE(fs::exists(locale.path() / sFile)) << locale.path().filename().string() << "/" << sFile;
+    }
   }
 }
 

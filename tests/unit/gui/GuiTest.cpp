@@ -31,6 +31,53 @@ TEST_F(GuiFixture, ReShownWindowKeepsItsPlaceAndIsToldAgain) {
   EXPECT_EQ(Take(), (tReceivedLog{{"back", kMsgShown, 0, 0}, {"back", kMsgUpdateCursor, 0, 0}}));
 }
 
+// Takes every input and, asked to hide, stays on the screen on its way out as a fading window does,
+// until it is shown again.
+class cFadingFunction : public cRecordingFunction {
+ public:
+  explicit cFadingFunction(tReceivedLog* pLog) : cRecordingFunction(pLog, 1) {}
+  int OnMessage(cWindow* pWindow, int iMessage, uint32_t uParam, uint32_t uData) override {
+    if (iMessage == kMsgHideRequest || iMessage == kMsgShown) m_bLeaving = iMessage == kMsgHideRequest;
+    if (iMessage == kMsgHideRequest) return 0;
+    return cRecordingFunction::OnMessage(pWindow, iMessage, uParam, uData);
+  }
+  bool IsLeaving() const override { return m_bLeaving; }
+
+ private:
+  bool m_bLeaving = false;
+};
+
+// A click right after a window change: the window that was left is still on the screen, fading out,
+// in front of the one shown in its place (a box over its screen, or a screen shown again before the
+// one that replaced it had gone). The click passes it by, to the window shown.
+TEST_F(GuiFixture, AClickRightAfterAWindowChangeReachesTheWindowShownNotTheOneLeaving) {
+  for (const bool bModal : {false, true}) {
+    SCOPED_TRACE(bModal ? "a modal box leaves" : "a screen leaves");
+    cGUI gui{1366.0f, 768.0f};
+    gui.Resize({0, 0, 1366, 768});
+    for (const char* pName : {"menu", "extras"})
+      gui.CreateWindow(pName, std::make_unique<cFadingFunction>(&m_Log))->SetActive(true);
+    gui.GetWindow("extras")->SetModal(bModal);
+    gui.ShowWindow("menu");
+    gui.ShowWindow("extras");
+    gui.HideWindow("extras");
+    ASSERT_TRUE(gui.IsWindowShown("extras"));
+    Take();
+    EXPECT_TRUE(gui.OnMouseMove(100, 200));
+    EXPECT_TRUE(gui.OnMouseButton(100, 200, 0, false));
+    EXPECT_TRUE(gui.OnMouseButton(100, 200, 0, true));
+    EXPECT_TRUE(gui.OnKeyDown(27));
+    std::vector<std::string> vReached;
+    for (const tReceived& received : Take()) vReached.push_back(received.m_sWindow);
+    EXPECT_EQ(vReached, (std::vector<std::string>(4, "menu")));
+    // Shown again, it takes the input once more.
+    gui.ShowWindow("extras");
+    Take();
+    EXPECT_TRUE(gui.OnMouseButton(100, 200, 0, false));
+    EXPECT_EQ(Take().at(0).m_sWindow, "extras");
+  }
+}
+
 TEST_F(GuiFixture, HideRunsThroughTheDefaultHandler) {
   AddWindow("menu");
   m_GUI.ShowWindow("menu");

@@ -103,20 +103,22 @@ std::string LevelTestName(const ::testing::TestParamInfo<int>& level) {
 
 INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterPlay, ::testing::Range(0, kChapterLevels), LevelTestName);
 // The levels of the people in danger and the fire.
-INSTANTIATE_TEST_SUITE_P(PeopleAndFire, ChapterPlay, ::testing::Values(10, 12, 13, 14, 15, 16),
+INSTANTIATE_TEST_SUITE_P(PeopleAndFire, ChapterPlay, ::testing::Values(10, 12, 13, 14, 15, 16, 19),
                          LevelTestName);
-// The levels of night, cold, weather, disasters, machines and animals.
-INSTANTIATE_TEST_SUITE_P(Hazards, ChapterPlay, ::testing::Values(20, 21, 24, 25, 26, 27, 28, 29, 30),
+// The levels of night, cold, weather, disasters, machines, animals, the starfall on the trees and the fog.
+INSTANTIATE_TEST_SUITE_P(Hazards, ChapterPlay,
+                         ::testing::Values(20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 40, 44),
                          LevelTestName);
-// The levels of the planes and the trains.
 // The levels of the boats, the helicopter, the rescue dog and the off-road vehicle.
-INSTANTIATE_TEST_SUITE_P(BoatsAndRescue, ChapterPlay, ::testing::Values(32, 33, 34, 35), LevelTestName);
-INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, ChapterPlay, ::testing::Values(41, 42, 43, 45, 46, 47, 48),
+INSTANTIATE_TEST_SUITE_P(BoatsAndRescue, ChapterPlay, ::testing::Values(31, 32, 33, 34, 35), LevelTestName);
+// The levels of the planes and the trains.
+INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, ChapterPlay, ::testing::Values(41, 42, 43, 45, 46, 47, 48, 49),
                          LevelTestName);
 // The levels of the crane's big bridges, the gas taps, the off-road vehicle and the pickups.
 INSTANTIATE_TEST_SUITE_P(CraneAndTaps, ChapterPlay, ::testing::Values(36, 37, 38, 39), LevelTestName);
 // The bonus levels of the second world map.
-INSTANTIATE_TEST_SUITE_P(Bonus, ChapterPlay, ::testing::Values(50, 51, 52, 53), LevelTestName);
+INSTANTIATE_TEST_SUITE_P(Bonus, ChapterPlay, ::testing::Values(50, 51, 52, 53, 54, 55, 58, 59, 61),
+                         LevelTestName);
 
 // What a player sees of a level at its start: the stock, the tasks as the level window words them and
 // how far each has come, the objects on it and the clock.
@@ -201,23 +203,21 @@ TEST_P(FirstLevelArrival, TheRescueDogDigsTwoWorkersOutOfTheShed) {
 
 INSTANTIATE_TEST_SUITE_P(FirstChapter, FirstLevelArrival, ::testing::Values(0), LevelTestName);
 
-// Every sprite a level loads ahead for what appears during play has art in the bundled data, and its
-// texture is asked for with the level's. The level icons and pictures ("lvlicon...", "lvlimage...")
-// come with the bonus content's art and are looked at by its own tests.
+// Every sprite a level loads ahead, the level icons and pictures and what appears during play, has
+// art in the bundled data, and its texture is asked for with the level's.
 class PreloadedSprites : public ChapterPlay {};
 
-TEST_P(PreloadedSprites, EveryOneThatObjectsMadeDuringPlayShowIsBundledAndLoaded) {
-  int iChecked = 0;
-  for (const std::string& sName : PreloadSpriteNames(g_pGameApplication->GetLevelCount())) {
-    if (sName.starts_with("lvlicon") || sName.starts_with("lvlimage")) continue;
-    ++iChecked;
+TEST_P(PreloadedSprites, EveryOneHasArtAndIsLoadedWithTheLevel) {
+  const int iLevels = g_pGameApplication->GetLevelCount();
+  const std::vector<std::string> vNames = PreloadSpriteNames(iLevels);
+  EXPECT_EQ(vNames.size(), static_cast<size_t>(2 * iLevels + 9 + 8 + 4 * 13 + 16));
+  for (const std::string& sName : vNames) {
     const tSpriteInfoEx& sprite = GetSpriteAreas().GetSpriteInfoEx(sName, false);
     ASSERT_NE(sprite.m_pTexture, nullptr) << sName;
     // A texture the loading screen keeps loaded (the interface's) needs no request.
     const qel::cTexture& texture = *sprite.m_pTexture;
     EXPECT_TRUE(texture.IsLoadRequested() || texture.GetImage() || texture.GetDeviceTexture()) << sName;
   }
-  EXPECT_EQ(iChecked, 8 + 8 + 4 * 13 + 16);  // the dog food, the dog running, four people, the dog
   EXPECT_EQ(LevelWarnings(), "");
 }
 

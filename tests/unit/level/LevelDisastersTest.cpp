@@ -151,12 +151,80 @@ TEST_F(LevelDisastersTest, ATwentyStepEarthquakeCancelsTheOrdersShakesTwentyStep
   EXPECT_TRUE(m_pLevel->GetWorkOrders().empty());
 }
 
+// What an earthquake shakes and what it leaves: the buildings and barriers hear its progress, and
+// only its end changes them; a unit base, a ruin and a standing obstacle come through as they were.
+TEST_F(LevelDisastersTest, AnEarthquakeEndsWithTheBuiltBuildingsInRuinsAndTheClearedObstaclesBack) {
+  AddUnit(kTypeWorker, 4, kUnitInBase);
+  struct tRow {
+    const char* m_pWhat;
+    int m_iType;
+    const char* m_pKind;
+    int m_iState;  // a building's level, a barrier's state
+    int m_iAfter;
+  };
+  const std::vector<tRow> vRows = {
+      {"built house", kTypeBuild, "house", 0, -1},
+      {"upgraded sawmill", kTypeBuild, "sawmill", 1, -1},
+      {"ruin", kTypeBuild, "house", -1, -1},
+      {"workers' base", kTypeWorkerBase, "", 0, 0},
+      {"mended road", kTypeBarrier, "broken_road1", kBarrierCleared, kBarrierStanding},
+      {"felled tree", kTypeBarrier, "tree00", kBarrierCleared, kBarrierStanding},
+      {"standing stone", kTypeBarrier, "stone00", kBarrierStanding, kBarrierStanding},
+  };
+  std::vector<cObject*> vObjects;
+  float x = 100.0f;
+  for (const tRow& row : vRows) {
+    cObject* pObject = Make<cObject>(row.m_iType, row.m_pKind, {x += 150.0f, 500.0f});
+    if (row.m_iType == kTypeBarrier) {
+      pObject->SetState(row.m_iState);
+    } else {
+      static_cast<cBuild*>(pObject)->SetLevel(row.m_iState);
+      static_cast<cBuild*>(pObject)->ResetPrices();
+    }
+    vObjects.push_back(pObject);
+  }
+  const auto stateOf = [](const cObject* p) {
+    return p->GetType() == kTypeBarrier ? p->GetState() : static_cast<const cBuild*>(p)->GetLevel();
+  };
+  m_pLevel->SetNoOrderYet(false);
+  m_pLevel->StartEarthquake(20);
+  Steps(20);  // the start and 19 of its 20 shaking steps
+  ASSERT_TRUE(m_pLevel->IsEarthquake());
+  for (size_t i = 0; i < vRows.size(); ++i)
+    EXPECT_EQ(stateOf(vObjects[i]), vRows[i].m_iState) << vRows[i].m_pWhat;
+  Steps(2);  // the last shaking step and the end
+  ASSERT_FALSE(m_pLevel->IsEarthquake());
+  for (size_t i = 0; i < vRows.size(); ++i)
+    EXPECT_EQ(stateOf(vObjects[i]), vRows[i].m_iAfter) << vRows[i].m_pWhat;
+}
+
+// An object taken off the level while the ground shakes is shaken no more.
+TEST_F(LevelDisastersTest, AnObjectRemovedDuringAnEarthquakeIsLeftAlone) {
+  AddUnit(kTypeWorker, 4, kUnitInBase);
+  auto* pRoad = Make<cBarrier>(kTypeBarrier, "broken_road1", {300.0f, 500.0f});
+  pRoad->SetState(kBarrierCleared);
+  auto* pKept = Make<cBarrier>(kTypeBarrier, "broken_road1", {600.0f, 500.0f});
+  pKept->SetState(kBarrierCleared);
+  m_pLevel->SetNoOrderYet(false);
+  m_pLevel->StartEarthquake(20);
+  Steps(5);
+  m_pLevel->RemoveObject(pRoad);
+  EXPECT_EQ(pRoad->GetState(), kBarrierCleared);
+  Steps(30);
+  EXPECT_EQ(pKept->GetState(), kBarrierStanding);
+}
+
 TEST_F(LevelDisastersTest, AShowerWarnsFallsUnderAnEndlessQuakeAndEndsWithALastTremor) {
   AddUnit(kTypeWorker, 4, kUnitInBase);
   AddMeteorPoint({140.0f, 300.0f});
   AddMeteorPoint({220.0f, 300.0f});
   m_pLevel->Start();
   AddUnit(kTypeWorker, 4, kUnitInBase);
+  auto* pRoad = Make<cBarrier>(kTypeBarrier, "broken_road1", {600.0f, 600.0f});
+  pRoad->SetState(kBarrierCleared);  // mended, away from the meteor points
+  auto* pHouse = Make<cBuild>(kTypeBuild, "house", {900.0f, 600.0f});
+  pHouse->SetLevel(0);
+  pHouse->ResetPrices();
   m_pLevel->StartMeteor(2);
   ASSERT_TRUE(m_pLevel->IsMeteorWarning());
   int iWarned = 0;
@@ -173,10 +241,13 @@ TEST_F(LevelDisastersTest, AShowerWarnsFallsUnderAnEndlessQuakeAndEndsWithALastT
   EXPECT_EQ(m_pLevel->GetEarthquakeSteps(), 50);
   EXPECT_NE(std::find(m_Garden.m_vAchievements.begin(), m_Garden.m_vAchievements.end(), "achieve_028"),
             m_Garden.m_vAchievements.end());
-  EXPECT_EQ(m_pLevel->FindObjectsByType(kTypeBarrier, -1).size(), 2u);  // two stones off the road
+  EXPECT_EQ(m_pLevel->FindObjectsByType(kTypeBarrier, -1).size(), 3u);  // the road and two stones off it
   Steps(52);
   EXPECT_FALSE(m_pLevel->IsEarthquake());
   EXPECT_EQ(Offset(), vec2{});
+  // The shower's tremors shake the camera only: what the meteors missed stands as it stood.
+  EXPECT_EQ(pRoad->GetState(), kBarrierCleared);
+  EXPECT_EQ(pHouse->GetLevel(), 0);
 }
 
 TEST_F(LevelDisastersTest, TheWarningHoldsTheDispatchOfUnits) {
@@ -248,7 +319,7 @@ TEST_F(LevelDisastersTest, ShowersOnTheClockWaitForTheLastOneToLand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelDisasterRuleTest,
-                         ::testing::Values(tRuleCase{"627", 45.0f, true}, tRuleCase{"626", 35.0f, false}),
+                         ::testing::Values(tRuleCase{"627", 45.0f, true}, tRuleCase{"626", 50.0f, false}),
                          [](const ::testing::TestParamInfo<tRuleCase>& rule) {
                            return std::string("Level") + rule.param.m_pLevel;
                          });

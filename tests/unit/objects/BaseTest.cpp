@@ -64,6 +64,22 @@ TEST_F(BaseTest, BasesThatStartBuiltAndThoseAWorkerBuildsForWood) {
   EXPECT_EQ(AddBase(114, {}, "anything")->GetKind(), "seaport");
 }
 
+// A base produces nothing, whether it stood from the start or a worker raised it: the production
+// cycle pays no resource and shows no floating text over it.
+TEST_F(BaseTest, NoBaseYieldsOnTheProductionCycle) {
+  for (int iType : {110, 126, 117, 114, 122, 124, 149, 154, 155, 159}) {
+    cBase* pBase = AddBase(iType, {});
+    if (!pBase->IsBuilt()) pBase->OnMessage(kMsgWorkFinished, 0);  // as the worker's timer sends it
+    ASSERT_TRUE(pBase->IsBuilt()) << iType;
+    EXPECT_TRUE(pBase->GetYield().IsZero()) << iType;
+    EXPECT_EQ(pBase->GetProductionPeriod(), 0.0f) << iType;
+    pBase->OnMessage(kMsgYieldTick, 0);
+    EXPECT_TRUE(m_Level.GetStock().IsZero()) << iType;
+    EXPECT_EQ(m_Level.m_iIncomes, 0) << iType;
+    EXPECT_TRUE(m_Level.m_vFloatingTexts.empty()) << iType;
+  }
+}
+
 TEST_F(BaseTest, TheHomeTestRefusesBasesThatBurnAreOccupiedUnbuiltOrBusy) {
   cBase* pBase = AddBase(110, {});
   EXPECT_TRUE(cMan::IsBaseMatchDefault(pBase));

@@ -22,19 +22,19 @@ TEST(UserFolders, XdgRulesAndFallbacks) {
   const tFolderCase cases[] = {
       {"all set",
        {"/opt/bw/bin/brimwald", "/work", "/home/u", "/home/acct", "/data", "/cfg-none"},
-       {"/opt/bw/bin", "/home/u", "/data", "/home/u"}},
+       {"/opt/bw/bin", "/home/u", "/data", "/home/u/Documents"}},
       {"no data home: under the home",
        {"/opt/bw/brimwald", "", "/home/u", "", "", ""},
-       {"/opt/bw", "/home/u", "/home/u/.local/share", "/home/u"}},
+       {"/opt/bw", "/home/u", "/home/u/.local/share", "/home/u/Documents"}},
       {"relative variables are ignored",
        {"/opt/bw/brimwald", "", "/home/u", "", "rel/data", "rel/cfg"},
-       {"/opt/bw", "/home/u", "/home/u/.local/share", "/home/u"}},
+       {"/opt/bw", "/home/u", "/home/u/.local/share", "/home/u/Documents"}},
       {"no HOME: the account's home",
        {"/opt/bw/brimwald", "", "", "/home/acct", "", ""},
-       {"/opt/bw", "/home/acct", "/home/acct/.local/share", "/home/acct"}},
+       {"/opt/bw", "/home/acct", "/home/acct/.local/share", "/home/acct/Documents"}},
       {"trailing slashes are dropped",
        {"/opt/bw/brimwald", "", "/home/u/", "", "/data//", ""},
-       {"/opt/bw", "/home/u", "/data", "/home/u"}},
+       {"/opt/bw", "/home/u", "/data", "/home/u/Documents"}},
       {"nothing known", {"", "/work/dir", "", "", "", ""}, {"/work/dir", "", "", ""}},
   };
   for (const tFolderCase& c : cases) {
@@ -48,7 +48,7 @@ TEST(UserFolders, XdgRulesAndFallbacks) {
 
 struct tDocumentsCase {
   const char* m_pUserDirs;
-  const char* m_pExpected;  // relative to the home when it starts without '/'
+  const char* m_pExpected;  // relative to the home when it starts without '/', the home itself when empty
 };
 
 TEST(UserFolders, DocumentsFromUserDirs) {
@@ -57,8 +57,9 @@ TEST(UserFolders, DocumentsFromUserDirs) {
       {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desk\"\n  XDG_DOCUMENTS_DIR=\"/srv/docs/\"\n", "/srv/docs"},
       {"XDG_DOCUMENTS_DIR=\"$HOME/My \\\"Files\\\"\"\n", "My \"Files\""},
       {"XDG_DOCUMENTS_DIR=\"$HOME\"\n", ""},
-      {"XDG_DOCUMENTS_DIR=\"docs\"\n", ""},
-      {"XDG_MUSIC_DIR=\"$HOME/Music\"\n", ""},
+      // No entry, or one of another form: the Documents folder of the home.
+      {"XDG_DOCUMENTS_DIR=\"docs\"\n", "Documents"},
+      {"XDG_MUSIC_DIR=\"$HOME/Music\"\n", "Documents"},
   };
   for (const tDocumentsCase& c : cases) {
     qel::test::cTempFolder home;

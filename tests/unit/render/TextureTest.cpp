@@ -301,11 +301,47 @@ TEST_F(FileTexture, ReleaseDropsAndRecreationReloadsOnlyRequestedFiles) {
   EXPECT_EQ(m_Log->Count("cTexture", "OnDeleteContext '%s'. Device texture not found."), 0);
 }
 
-TEST_F(FileTexture, ReleasingARequestedTextureNeverLoadedIsLogged) {
-  const auto pTexture = cTexture::CreateFromFile("picture", m_Path);
-  pTexture->SetLoadRequested(true);
-  ReleaseDeviceTextures();
-  EXPECT_EQ(m_Log->Count("cTexture", "OnDeleteContext '%s'. Device texture not found."), 1);
+// A requested texture without a device texture at a release: one still waiting for its load (a quit
+// in a scene's loading mode) has lost nothing; one whose device texture went before and was not made
+// again is missing it.
+TEST_F(FileTexture, ReleasingARequestedTextureWarnsOnlyWhenItsDeviceTextureWentBefore) {
+  struct tCase {
+    const char* m_pName;
+    bool m_bLoaded;         // loaded before the releases
+    int m_iReleases;        // ReleaseDeviceTextures calls in a row
+    bool m_bRequestedAnew;  // the request cleared and set again between the releases
+    int m_iWarnings;
+  };
+  const tCase kCases[] = {
+      {"never loaded", false, 1, false, 0},
+      {"never loaded, released twice", false, 2, false, 0},
+      {"loaded, released once", true, 1, false, 0},
+      {"loaded, released twice", true, 2, false, 1},
+      {"loaded, released, requested anew, released", true, 2, true, 0},
+  };
+  for (const tCase& c : kCases) {
+    SCOPED_TRACE(c.m_pName);
+    const size_t uLines = m_Log->m_vLines.size();
+    const auto pTexture = cTexture::CreateFromFile("picture", m_Path);
+    pTexture->SetLoadRequested(true);
+    if (c.m_bLoaded) {
+      ASSERT_TRUE(pTexture->Apply());
+    }
+    for (int i = 0; i < c.m_iReleases; ++i) {
+      if (i > 0 && c.m_bRequestedAnew) {
+        pTexture->SetLoadRequested(false);
+        pTexture->SetLoadRequested(true);
+      }
+      ReleaseDeviceTextures();
+    }
+    int iWarnings = 0;
+    for (size_t i = uLines; i < m_Log->m_vLines.size(); ++i)
+      iWarnings += m_Log->m_vLines[i].m_sFormat == "OnDeleteContext '%s'. Device texture not found.";
+    EXPECT_EQ(iWarnings, c.m_iWarnings);
+    // Whatever was released, the device brings the requested picture back.
+    RecreateDeviceTextures();
+    EXPECT_NE(pTexture->GetDeviceTexture(), nullptr);
+  }
 }
 
 TEST_F(FileTexture, ReplaceImageMakesItAnImageTexture) {

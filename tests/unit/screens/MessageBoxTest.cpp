@@ -136,7 +136,8 @@ TEST_F(ScreensFixture, TheBoxFadesOutBeforeItIsRemoved) {
   Step(2);  // the click arrives; the fade starts
   EXPECT_TRUE(Shown("messagebox"));
   EXPECT_FALSE(m_pBox->IsActive());
-  EXPECT_EQ(m_pGame->OnKeyDown(27), 1);  // taken while fading, but no second answer
+  // Escape passes the fading box by, to the windows under it (none here): no second answer.
+  EXPECT_EQ(m_pGame->OnKeyDown(27), 0);
   Settle();
   EXPECT_FALSE(Shown("messagebox"));
   EXPECT_EQ(m_pBox->GetAnswer(), kAnswerFirst);

@@ -1,0 +1,53 @@
+-- Sprite areas of the texture "extras_lvlimages2", built by tools/extrasart from the level files. Run "extrasart levels" again when a level changes or is added.
+local texture = "extras_lvlimages2"
+local area
+
+area = createTextureInfoEx("lvlimage620")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.0009765625, v = 0.556640625, cu = 0.1953125, cv = 0.439453125, dx = 200, dy = 112.5, w = 400, h = 225},
+}, 0)
+
+area = createTextureInfoEx("lvlimage621")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.197265625, v = 0.556640625, cu = 0.1953125, cv = 0.439453125, dx = 200, dy = 112.5, w = 400, h = 225},
+}, 0)
+
+area = createTextureInfoEx("lvlimage622")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.3935546875, v = 0.556640625, cu = 0.1953125, cv = 0.439453125, dx = 200, dy = 112.5, w = 400, h = 225},
+}, 0)
+
+area = createTextureInfoEx("lvlimage623")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.58984375, v = 0.556640625, cu = 0.1953125, cv = 0.439453125, dx = 200, dy = 112.5, w = 400, h = 225},
+}, 0)
+
+area = createTextureInfoEx("lvlimage624")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.7861328125, v = 0.556640625, cu = 0.1953125, cv = 0.439453125, dx = 200, dy = 112.5, w = 400, h = 225},
+}, 0)
+
+area = createTextureInfoEx("lvlimage625")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.0009765625, v = 0.11328125, cu = 0.1953125, cv = 0.439453125, dx = 200, dy = 112.5, w = 400, h = 225},
+}, 0)
+
+area = createTextureInfoEx("lvlimage626")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.197265625, v = 0.11328125, cu = 0.1953125, cv = 0.439453125, dx = 200, dy = 112.5, w = 400, h = 225},
+}, 0)
+
+area = createTextureInfoEx("lvlimage627")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.3935546875, v = 0.11328125, cu = 0.1953125, cv = 0.439453125, dx = 200, dy = 112.5, w = 400, h = 225},
+}, 0)
+
+area = createTextureInfoEx("lvlimage628")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.58984375, v = 0.11328125, cu = 0.1953125, cv = 0.439453125, dx = 200, dy = 112.5, w = 400, h = 225},
+}, 0)
+
+area = createTextureInfoEx("lvlimage629")
+addTextureInfoExNodes(area, texture, {
+  {u = 0.7861328125, v = 0.11328125, cu = 0.1953125, cv = 0.439453125, dx = 200, dy = 112.5, w = 400, h = 225},
+}, 0)
