@@ -9,7 +9,8 @@
 -- "crane_build_vert": the crane standing on its outriggers with the boom out to the left, to the right
 -- and up. The rescue dog in 8 headings: "rescuedog_run" (8 frames), "rescuedog_swim" (8), "rescuedog_lay"
 -- (lying in wait, 8); still poses "rescuedog_sit", "rescuedog_wait0" (standing), "rescuedog_wait1" (the
--- tail wagging), "rescuedog_wait2" (looking round). "no_people_ico": the sign that nobody was found.
+-- tail wagging), "rescuedog_wait2" (looking round); "rescuedog0".."rescuedog15": the dog standing in 16
+-- headings, as the level loads it for the dog the helicopter brings. "no_people_ico": the sign that nobody was found.
 -- "tap": the gas tap, its wheel turning over 8 frames. "water3": a patch of dirty water.
 local function heading_series(area, svg, size, headings, fps, frames, parts)
   return {area = area, svg = svg, anchor = {x = size / 2, y = size / 2}, fps = fps, headings = headings,
@@ -68,6 +69,7 @@ local sprites = {
     {id = "head", pivot = {x = 36, y = 28}, swing = 8},
   }),
   still("rescuedog_sit", "rescuedog.svg", 56, 0, 1, dog_still),
+  heading_series("rescuedog", "rescuedog.svg", 56, 16, 0, 1, dog_still),
   still("rescuedog_wait0", "rescuedog.svg", 56, 4, 8, dog_still),
   still("rescuedog_wait1", "rescuedog.svg", 56, 10, 8, {
     {id = "shadow"}, {id = "leg_l"}, {id = "leg_r"}, {id = "tail", pivot = {x = 13, y = 28}, swing = 25, freq = 2},

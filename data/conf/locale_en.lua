@@ -348,3 +348,8 @@ setLocale("personage7", "<.>")
 setLocale("tap", "A leaking gas tap: send a worker to close it")
 setLocale("heliport", "A landing pad for the helicopter: build it")
 setLocale("goaf", "Rubble: send the rescue dog to search it")
+-- The tutorial's hints, shown in the frame of the window "training" (four lines of 18 px fit).
+setLocale("hint600_tree", "The helicopter has brought a rescue dog: it digs two workers out of the fallen shed. Meanwhile, click the tree on the road: your worker clears it for 10 food.")
+setLocale("hint600_wood", "The road is clear. Click the wood: a worker carries it home. Gather 40 wood: the sooner, the more stars.")
+setLocale("hint602_build", "Buildings stand on empty places. Click the place, then the sawmill in its menu: it costs wood.")
+setLocale("hint602_wood", "The sawmill has made wood. Click it: a worker brings it home, and the sawmill makes more.")

@@ -17,3 +17,6 @@ ambient_music = "music1"
 start_weather = ""
 ShowLevelGUI = true
 AddTask("TaskWood", 40)
+-- The tutorial: the tree, then the wood; each hint points at its object and ends on its order.
+TrainingNodeName("tree", "", "IsTargetMarked", "hint600_tree", "B", "", false, 0)
+TrainingNodeName("wood", "IsObjectAvailable", "IsTargetMarked", "hint600_wood", "B", "", false, 0)

@@ -17,3 +17,6 @@ ambient_music = "music1"
 start_weather = ""
 ShowLevelGUI = true
 AddTask("TaskWood", 100)
+-- The tutorial: the place, then the sawmill's button in its menu, then the wood the sawmill makes.
+TrainingNodeName("builds", "", "IsHouseFinished602", "hint602_build", "B", "", false, 0)
+TrainingNodeName("sawwood", "IsObjectAvailable", "IsTargetMarked", "hint602_wood", "B", "", false, 0)

@@ -43,5 +43,5 @@ bool cMagicWidget::PassesTutorialLock(cObject* pClicked) {
 void cMagicWidget::UpdateHints(qel::cSpriteBatch* pBatch) {
   cLevelWidget::UpdateHints(pBatch);
   if (!pBatch || (qel::g_pGame && qel::g_pGame->GetPauseCounter() > 0)) return;
-  m_Training.DrawArrow(pBatch);
+  m_Training.DrawArrow(pBatch, false);
 }

@@ -112,7 +112,9 @@ bool cMagicWidget::BeginLevel() {
   return true;
 }
 
-bool cMagicWidget::StartLevel() { return g_pGameApplication && StartLevel(g_pGameApplication->GetCurLevelIndex()); }
+bool cMagicWidget::StartLevel() {
+  return g_pGameApplication && StartLevel(g_pGameApplication->GetCurLevelIndex());
+}
 
 bool cMagicWidget::StartLevel(int iIndex) {
   if (!g_pGameApplication || iIndex < 0 || iIndex >= g_pGameApplication->GetLevelCount()) return false;
@@ -217,6 +219,7 @@ void cMagicWidget::DrawOverlay(qel::cSpriteBatch* pBatch) {
   if (qel::g_pRender) qel::g_pRender->SetBlendMode(kLayerBlendAlpha);
   pBatch->Clear();
   for (const cSpriteFlight& flight : m_aFlights) flight.Draw(pBatch);
+  m_Training.DrawArrow(pBatch, true);
   pBatch->Flush();
   if (qel::g_pRender) qel::g_pRender->SetBlendMode(kLayerBlendOff);
 }
@@ -225,7 +228,9 @@ cPlane* cMagicWidget::GetPlane() const { return static_cast<cPlane*>(FirstObject
 
 cTrain* cMagicWidget::GetTrain() const { return static_cast<cTrain*>(FirstObjectOfType(this, kTypeTrain)); }
 
-cBeacon* cMagicWidget::GetBeacon() const { return static_cast<cBeacon*>(FirstObjectOfType(this, kTypeBeacon)); }
+cBeacon* cMagicWidget::GetBeacon() const {
+  return static_cast<cBeacon*>(FirstObjectOfType(this, kTypeBeacon));
+}
 
 cMedicPlacePlane* cMagicWidget::GetMedicPlacePlane() const {
   return static_cast<cMedicPlacePlane*>(FirstObjectOfType(this, kTypeMedicPlacePlane));

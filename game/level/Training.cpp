@@ -11,6 +11,7 @@
 #include "engine/render/Render.h"
 #include "engine/render/VirtualScreen.h"
 #include "engine/sound/Sound.h"
+#include "engine/util/Log.h"
 #include "game/level/MagicWidget.h"
 #include "game/scene/Object.h"
 #include "game/shell/LevelSetup.h"
@@ -18,6 +19,7 @@
 namespace {
 constexpr const char* kWindow = "training";
 constexpr const char* kTextControl = "text";
+constexpr const char* kSender = "cTraining";
 constexpr float kTopWindowY = 484.0f;        // the window's y for a hint placed at the top
 constexpr float kBottomWindowBase = 184.0f;  // the window's top for a hint placed at the bottom
 constexpr float kFarArrow = 1.5f;            // arrow widths away with kHintFar
@@ -156,6 +158,7 @@ void cTraining::ShowText() {
   cTrainingStep* pStep = GetCurrentStep();
   if (!pStep) return;
   GetLevelSetup().m_pTrainingStep = pStep;
+  qel::LogInfo(kSender, "Show hint '%s'", pStep->GetTextKey());
   std::string sText = qel::GetLocaleString(pStep->GetTextKey());
   if (pStep->IsClickToContinue()) sText += "\n" + qel::GetLocaleString("ClickToContinue");
   qel::cCtrl* pText = FindControl(kWindow, kTextControl, true);
@@ -195,10 +198,11 @@ vec2 cTraining::GetTargetRect() const {
   return {};
 }
 
-void cTraining::DrawArrow(qel::cSpriteBatch* pBatch) const {
+void cTraining::DrawArrow(qel::cSpriteBatch* pBatch, bool bOverWindows) const {
   const cTrainingStep* pStep = GetCurrentStep();
   if (!pStep || pStep->GetPhase() != cTrainingStep::kShown) return;
   if (!pStep->GetTargetObject() && !pStep->GetTargetControl()) return;
+  if (bOverWindows == (pStep->GetTargetObject() != nullptr)) return;
   const vec2 target = GetTargetRect();
   const rect frame = m_Arrow.GetFrameRect(m_Arrow.m_Anim.GetFrame(), {});
   float fWidth = static_cast<float>(static_cast<int>(frame.w));

@@ -87,7 +87,9 @@ class cTraining {
   void AddStep(const cTrainingStep& step);
   // One level tick.
   void Update();
-  void DrawArrow(qel::cSpriteBatch* pBatch) const;
+  // The arrow at an object is drawn with the scene, under the windows; the arrow at a control over
+  // the windows, so that the control's own window does not hide it.
+  void DrawArrow(qel::cSpriteBatch* pBatch, bool bOverWindows) const;
   // A press of the left button: a click on the shown text closes a click-to-continue step.
   void OnClick();
   // Any key closes a shown click-to-continue step.

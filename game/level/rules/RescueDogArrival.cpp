@@ -22,6 +22,7 @@ void cMagicWidget::UpdateRescueDogArrival() {
   pDog->SetKind("");
   const vec2 at = pCarrier->GetPosition();
   pDog->SetPosition(at.x, at.y);
+  pDog->SetRoadNodes(pDog->GetRoadNodes());  // its way home starts from the helicopter
   cObject* pFirstOrder = FindObjectByName("lvl600", -1);
   if (!pFirstOrder || !pFirstOrder->IsKindOf(kGameObjectTypeId)) {
     pDog->GoToBase();

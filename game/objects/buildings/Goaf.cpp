@@ -55,7 +55,9 @@ cGameObject* cGoaf::CreateUnit(int iType, vec2 point) {
   if (!pObject) return nullptr;
   pObject->SetKind("");
   pObject->SetPositionV(point);
-  return static_cast<cGameObject*>(pObject);
+  auto* pUnit = static_cast<cGameObject*>(pObject);
+  pUnit->SetRoadNodes(pUnit->GetRoadNodes());  // the unit's searches start from where it stands
+  return pUnit;
 }
 
 void cGoaf::ReleaseContent() {

@@ -6,14 +6,14 @@
 #include "engine/gui/Locale.h"
 #include "engine/sound/Sound.h"
 #include "engine/util/Log.h"
+#include "engine/util/MathConstants.h"
 #include "game/objects/ObjectFeedback.h"
 #include "game/objects/ObjectHints.h"
 #include "game/objects/units/Base.h"
+#include "game/objects/units/BonusCoeff.h"
 #include "game/scene/AppRandom.h"
 #include "game/scene/BaseWidget.h"
 #include "game/scene/LevelServices.h"
-#include "engine/util/MathConstants.h"
-#include "game/objects/units/BonusCoeff.h"
 
 namespace {
 constexpr float kBobTilt = qel::kPi / 40.0f;  // radians

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/Texture.h"
+#include "game/level/SpritePreload.h"
 #include "game/level/TaskLines.h"
 #include "game/objects/ObjectTypes.h"
 #include "game/objects/items/Item.h"
@@ -182,5 +183,44 @@ TEST_P(ChapterGoods, EveryBatchOfProducedGoodsIsCollected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterGoods, ::testing::Values(5, 7), LevelTestName);
+
+// The first level, left to itself: the helicopter lands with the rescue dog, which goes home to its
+// kennel and digs the two workers out of the fallen shed on the level's own order; they join the
+// worker who was there. Nobody is left without a home on the way.
+class FirstLevelArrival : public ChapterPlay {};
+
+TEST_P(FirstLevelArrival, TheRescueDogDigsTwoWorkersOutOfTheShed) {
+  constexpr int kWaitFrames = 60 * 30;  // a minute: the flight in and the search take some seconds
+  const auto workers = [] { return g_pLevel->FindObjectsByType(kTypeWorker, -1).size(); };
+  const size_t iWorkers = workers();
+  for (int i = 0; i < kWaitFrames && workers() < iWorkers + 2; ++i) Step();
+  EXPECT_EQ(workers(), iWorkers + 2);
+  ASSERT_EQ(g_pLevel->FindObjectsByType(kTypeRescueDog, -1).size(), 1u);
+  EXPECT_NE(g_pLevel->FindObjectsByType(kTypeRescueDog, -1).front()->GetState(), kUnitNoBase);
+  EXPECT_FALSE(m_Garden.IsAchievementEarned("achieve_600")) << "a unit lost its home";
+  EXPECT_EQ(LevelWarnings(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstChapter, FirstLevelArrival, ::testing::Values(0), LevelTestName);
+
+// Every sprite a level loads ahead, the level icons and pictures and what appears during play, has
+// art in the bundled data, and its texture is asked for with the level's.
+class PreloadedSprites : public ChapterPlay {};
+
+TEST_P(PreloadedSprites, EveryOneHasArtAndIsLoadedWithTheLevel) {
+  const int iLevels = g_pGameApplication->GetLevelCount();
+  const std::vector<std::string> vNames = PreloadSpriteNames(iLevels);
+  EXPECT_EQ(vNames.size(), static_cast<size_t>(2 * iLevels + 9 + 8 + 4 * 13 + 16));
+  for (const std::string& sName : vNames) {
+    const tSpriteInfoEx& sprite = GetSpriteAreas().GetSpriteInfoEx(sName, false);
+    ASSERT_NE(sprite.m_pTexture, nullptr) << sName;
+    // A texture the loading screen keeps loaded (the interface's) needs no request.
+    const qel::cTexture& texture = *sprite.m_pTexture;
+    EXPECT_TRUE(texture.IsLoadRequested() || texture.GetImage() || texture.GetDeviceTexture()) << sName;
+  }
+  EXPECT_EQ(LevelWarnings(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstChapter, PreloadedSprites, ::testing::Values(0), LevelTestName);
 
 }  // namespace

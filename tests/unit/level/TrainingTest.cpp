@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/gui/LabelCtrl.h"
+#include "engine/render/SpriteBatch.h"
 #include "game/level/HintConditions.h"
 #include "game/level/MagicWidget.h"
 #include "game/shell/LevelSetup.h"
@@ -134,6 +136,32 @@ TEST_F(TrainingTest, AKeyClosesAShownClickStepAtTheNextTick) {
   EXPECT_EQ(Runner().GetCurrent(), -1);
   Runner().Update();
   EXPECT_TRUE(Runner().GetSteps().empty());
+}
+
+// The arrow at an object is drawn with the scene, under the windows; the arrow at a control over the
+// windows, which would otherwise hide it under the control's own window (a button of the build menu).
+TEST_F(TrainingTest, TheArrowAtAControlIsDrawnOverTheWindowsAndTheArrowAtAnObjectWithTheScene) {
+  DefineArea("gui_arrow", {34.0f, 34.0f}, {17.0f, 17.0f});
+  qel::cLabelCtrl control(nullptr, "button");
+  for (const bool bOnControl : {false, true}) {
+    m_pTarget->SetQueuedOrders(0);
+    m_pTarget->SetNotYetOrdered(true);
+    AddStep("", "", false, 0.0f);
+    Runner().Update();
+    ASSERT_EQ(Phase(), cTrainingStep::kShown);
+    if (bOnControl) {
+      Runner().GetCurrentStep()->SetTargetObject(nullptr);
+      Runner().GetCurrentStep()->SetTargetControl(&control);
+    }
+    for (const bool bOverWindows : {false, true}) {
+      qel::cSpriteBatch batch;
+      Runner().DrawArrow(&batch, bOverWindows);
+      EXPECT_EQ(batch.GetVertexCount() > 0, bOverWindows == bOnControl) << bOnControl << bOverWindows;
+    }
+    m_pTarget->SetQueuedOrders(1);  // the object step ends on its order
+    m_pTarget->Update();
+    Runner().Update();
+  }
 }
 
 }  // namespace
