@@ -1,7 +1,7 @@
 -- Level 23: the frozen dawn: the campers' fire starts nearly cold; the hut's worker keeps it burning while
 -- the village crew gathers what breaking the boulder on the campers' way costs.
 -- Every setting is given: the globals stay in the one Lua state from one level to the next.
-start_food = 80
+start_food = 120
 start_wood = 40
 start_money = 0
 start_gas = 0
