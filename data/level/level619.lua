@@ -1,7 +1,7 @@
 -- Level 20: the night of falling stars: close the leaking tap, put out the gas fire and the trees the
 -- falling stars set alight, and cut the wood.
 -- Every setting is given: the globals stay in the one Lua state from one level to the next.
-start_food = 180
+start_food = 240
 start_wood = 0
 start_money = 300
 start_gas = 0
@@ -19,5 +19,5 @@ start_weather = ""
 ShowLevelGUI = true
 AddGroundAlarmOnStart("fire1")
 AddGroundAlarmOnStart("tap1")
-AddTask("TaskWood", 260)
+AddTask("TaskWood", 300)
 AddTask("TaskStewAllFires", 0)

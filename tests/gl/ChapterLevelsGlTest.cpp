@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(FirstChapter, GlChapterLevel, ::testing::Values(tShot{0
 INSTANTIATE_TEST_SUITE_P(PeopleAndFire, GlChapterLevel,
                          ::testing::Values(tShot{10, 90}, tShot{11, 240}, tShot{12, 60}, tShot{13, 60},
                                            tShot{14, 120}, tShot{15, 90}, tShot{16, 90}, tShot{17, 740},
-                                           tShot{18, 600}, tShot{19, 2850}),
+                                           tShot{18, 600}, tShot{19, 2800}),
                          LevelName);
 // Night, cold, weather, disasters, raiders, machines and animals; the starfall striking a fallen tree,
 // and the fog over one half of the moor with the other half clear.
