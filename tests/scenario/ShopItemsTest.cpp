@@ -47,9 +47,12 @@ TEST_F(RealInputShop, TheWorkersItemsMakeTheFirstLevelQuicker) {
   constexpr double kQuicker = 0.95;
   constexpr std::chrono::milliseconds kClickPause{
       500};  // between two clicks on the wood: small beside the play
+  // Before the first click the dog digs the shed's two workers out, so that both plays start with
+  // the same three workers at home (the clock waits for the first click); a bound of a busy machine.
+  constexpr std::chrono::seconds kDogDigsOut{45};
   cRealWindowGame& game = StartWithProfile(k4To3Screen, kFirstLevelWon);
   Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
-  WinTheFirstLevelBackToTheMap(kClickPause);
+  WinTheFirstLevelBackToTheMap(kClickPause, kDogDigsOut);
   Step("shop", Shown("shop0"), [&] { game.Click("map.lua", "shop0"); });
   for (const char* pItem : {"btBuyItem0", "btBuyItem1", "btBuyItem2"}) {
     EXPECT_TRUE(game.Click("shop0.lua", pItem));
@@ -58,7 +61,7 @@ TEST_F(RealInputShop, TheWorkersItemsMakeTheFirstLevelQuicker) {
   const double fWithout = LastTimeOfTheFirstLevel(ReadProfile(ProfileFile(0)));
   Shot("bought");
   Step("shop-back", Shown("map"), [&] { game.Click("shop0.lua", "btResume"); });
-  WinTheFirstLevelBackToTheMap(kClickPause);
+  WinTheFirstLevelBackToTheMap(kClickPause, kDogDigsOut);
   Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
   ExitWithYes();
   const std::string sProfile = ReadProfile(ProfileFile(0));

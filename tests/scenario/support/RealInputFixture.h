@@ -133,9 +133,13 @@ class cRealInputFixture : public ::testing::Test {
   // The first level played on a 4 : 3 window until its results show: the fallen tree across the road
   // (art/levels/level600.txt) clicked, then the wood behind it, whose clicks are refused until the
   // road is clear; the wood is clicked again after each pause.
-  void PlayTheFirstLevelToItsResults(std::chrono::milliseconds pause = std::chrono::seconds(2)) {
+  // A wait before the first click lets the level's own arrivals happen first (the clock waits for
+  // the first click): the helicopter's rescue dog digs two more workers out of the shed.
+  void PlayTheFirstLevelToItsResults(std::chrono::milliseconds pause = std::chrono::seconds(2),
+                                     std::chrono::seconds before = std::chrono::seconds(0)) {
     cRealWindowGame& game = *m_pGame;
     if (HasFatalFailure()) return;
+    std::this_thread::sleep_for(before);
     Settle();
     EXPECT_TRUE(game.ClickAt(game.ScenePoint(565.0f, 302.0f)));  // the tree: its clearing gives wood
     Settle();
@@ -156,9 +160,10 @@ class cRealInputFixture : public ::testing::Test {
 
   // The first level won from the map, its results settled by Enter and left by a second Enter for
   // the map.
-  void WinTheFirstLevelBackToTheMap(std::chrono::milliseconds pause = std::chrono::seconds(2)) {
+  void WinTheFirstLevelBackToTheMap(std::chrono::milliseconds pause = std::chrono::seconds(2),
+                                    std::chrono::seconds before = std::chrono::seconds(0)) {
     StartTheFirstLevel();
-    PlayTheFirstLevelToItsResults(pause);
+    PlayTheFirstLevelToItsResults(pause, before);
     if (HasFatalFailure()) return;
     LeaveTheResultsForTheMap();
   }
