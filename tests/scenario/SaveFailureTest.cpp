@@ -18,8 +18,8 @@ using qel::test::Shown;
 
 class SaveFailure : public qel::test::cRealInputFixture {};
 
-// The profile's folder and the settings' folder take no writes when the results save: one notice
-// for the one cause, over the map the results lead to; nothing on disk changes. Once the folders
+// The profile's folder and the settings' folder take no writes when the level saves: one notice
+// for the one cause, in play or over the map the results lead to; nothing on disk changes. Once the folders
 // take writes again, the save at quit keeps the won level.
 TEST_F(SaveFailure, TheResultsThatCannotBeSavedAreToldAndSavedAtQuit) {
   Start(qel::test::k4To3Screen);
@@ -37,12 +37,16 @@ TEST_F(SaveFailure, TheResultsThatCannotBeSavedAreToldAndSavedAtQuit) {
   EXPECT_EQ(game.Count(Shown("messagebox")), 1u) << game.Game().Output();
   EXPECT_EQ(game.Count("cMiddle: Not saved: the folder takes no writes; the player is told"), 1u)
       << game.Game().Output();
-  EXPECT_EQ(game.Count("not saved"), 2u) << game.Game().Output();  // the profile and the settings
+  // The first save may come in play (an achievement won on the way), where the notice
+  // was answered; the results then save the profile and the settings.
+  const std::string sOutput = game.Game().Output();
+  const bool bToldInPlay = sOutput.find(Shown("messagebox")) < sOutput.find("cMagicWidget: Finish-Level 1");
+  EXPECT_EQ(game.Count("not saved"), bToldInPlay ? 3u : 2u) << sOutput;
   Settle();
   Shot("told");
   EXPECT_EQ(ReadWholeFile(ProfileFile(0)), sProfile);
   EXPECT_EQ(Settings(), sSettings);
-  EXPECT_TRUE(game.Key("Return"));  // the notice's one button
+  if (!bToldInPlay) EXPECT_TRUE(game.Key("Return"));  // the notice's one button, over the map
   Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
 
   profileFolder.Release();

@@ -148,8 +148,17 @@ class cRealInputFixture : public ::testing::Test {
     const size_t iResults = game.Count(Shown("finish"));
     const size_t iFinished = game.Count("cMagicWidget: Finish-Level 1\n");
     const auto end = std::chrono::steady_clock::now() + kRealWindowTimeout;
+    size_t iNotices = game.Count(Shown("messagebox"));
     while (game.Count(Shown("finish")) == iResults && game.Game().IsRunning() &&
            std::chrono::steady_clock::now() < end) {
+      // A notice that comes up in play (a save that failed, at an achievement) is answered by its
+      // one button, as a player would.
+      if (game.Count(Shown("messagebox")) > iNotices) {
+        iNotices = game.Count(Shown("messagebox"));
+        Settle();
+        EXPECT_TRUE(game.Key("Return"));
+        Settle();
+      }
       for (const float x : {800.0f, 1040.0f}) EXPECT_TRUE(game.ClickAt(game.ScenePoint(x, 384.0f)));
       std::this_thread::sleep_for(pause);
     }
