@@ -46,7 +46,9 @@ TEST_F(SaveFailure, TheResultsThatCannotBeSavedAreToldAndSavedAtQuit) {
   Shot("told");
   EXPECT_EQ(ReadWholeFile(ProfileFile(0)), sProfile);
   EXPECT_EQ(Settings(), sSettings);
-  if (!bToldInPlay) EXPECT_TRUE(game.Key("Return"));  // the notice's one button, over the map
+  if (!bToldInPlay) {
+    EXPECT_TRUE(game.Key("Return"));  // the notice's one button, over the map
+  }
   Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
 
   profileFolder.Release();
