@@ -22,6 +22,9 @@ using qel::test::cTempFolder;
 using qel::test::ReadWholeFile;
 
 constexpr const char* kMenuFocused = "cGame: Set focus to widget with name 'menu'.";
+// The menu scene shows its first screen once it has loaded what its screens draw; the first start
+// saves the profile then.
+constexpr const char* kMenuShown = "cMiddle: Show window 'menu'";
 constexpr const char* kSettings = "conf/settings.lua";
 constexpr const char* kPlayerList = "profile/info.dat";
 constexpr const char* kProfile = "profile/plr000/middle1.dat";  // the default mode's profile
@@ -59,7 +62,7 @@ void ExpectKept(const tFiles& before, const tFiles& after) {
 // Starts, waits for the menu and quits it as closing the window does; the exit code.
 int RunToTheMenu(cGameProcess& game, const std::vector<std::string>& vExtra = {}) {
   if (!game.Start(vExtra)) return -1;
-  const bool bMenu = game.WaitForOutput(kMenuFocused);
+  const bool bMenu = game.WaitForOutput(kMenuFocused) && game.WaitForOutput(kMenuShown);
   EXPECT_TRUE(bMenu) << game.Output();
   std::this_thread::sleep_for(kMenuSettle);
   game.Signal(SIGTERM);
