@@ -3,9 +3,7 @@
 // screenshot in the test's home (copied into $BRIMWALD_SCREENSHOT_DIR when that is set).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "tests/scenario/support/RealInputFixture.h"
 
@@ -50,15 +48,7 @@ TEST_F(RealInputTutorial, ANewPlayerFollowsTheHintsOfTheFirstLevelToItsResults) 
   EXPECT_TRUE(game.ClickAt(game.ScenePoint(800.0f, 384.0f)));
   Settle();
   Shot("hints-done");
-  const auto end = std::chrono::steady_clock::now() + qel::test::kRealWindowTimeout;
-  while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() &&
-         std::chrono::steady_clock::now() < end) {
-    for (const float x : {800.0f, 1040.0f}) EXPECT_TRUE(game.ClickAt(game.ScenePoint(x, 384.0f)));
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-  }
-  ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
-  Settle();
-  Shot("results");
+  GatherTheFirstLevelsWoodToItsResults();
   EXPECT_EQ(game.Count("cTraining: Show hint"), 2u) << "a hint showed twice or one more";
   LeaveTheResultsForTheMap();
   Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });

@@ -144,6 +144,12 @@ class cRealInputFixture : public ::testing::Test {
     EXPECT_TRUE(game.ClickAt(game.ScenePoint(565.0f, 302.0f)));  // the tree: its clearing gives wood
     Settle();
     Shot("tree");
+    GatherTheFirstLevelsWoodToItsResults(pause);
+  }
+  // The first level's tree ordered, its wood clicked after each pause until the results show.
+  void GatherTheFirstLevelsWoodToItsResults(std::chrono::milliseconds pause = std::chrono::seconds(2)) {
+    cRealWindowGame& game = *m_pGame;
+    if (HasFatalFailure()) return;
     // A level played before has shown its results already.
     const size_t iResults = game.Count(Shown("finish"));
     const size_t iFinished = game.Count("cMagicWidget: Finish-Level 1\n");
