@@ -199,6 +199,16 @@ class cRealInputFixture : public ::testing::Test {
     Step("map-after", Shown("map"), [&] { m_pGame->Key("Return"); });
   }
 
+  // The pause menu's End, the map, the main menu and the exit, with nothing to warn of.
+  void LeaveTheLevelAndExit() {
+    cRealWindowGame& game = *m_pGame;
+    Step("pause-end", Shown("escape"), [&] { game.Key("Escape"); });
+    Step("end-question", Shown("messagebox"), [&] { game.Click("escapeExtra.lua", "btEnd"); });
+    Step("map-again", Shown("map"), [&] { game.Click("messagebox.lua", "ok"); });
+    Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+    ExitWithYes();
+  }
+
   // Exit, the question, Yes: the game ends well. The warning lines of its log.
   std::string Exit() {
     cRealWindowGame& game = *m_pGame;

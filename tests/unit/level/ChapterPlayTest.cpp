@@ -184,6 +184,54 @@ TEST_P(ChapterGoods, EveryBatchOfProducedGoodsIsCollected) {
 
 INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterGoods, ::testing::Values(5, 7), LevelTestName);
 
+// Level 8 teaches the upgrade: its hint points at the sawmill that stands; with the sawmill's menu
+// open, at the menu's upgrade button; the upgrade ordered there ends it. Until then the hint lets
+// no other object be clicked. The next hint points at the wood the sawmill makes.
+class UpgradeTutorial : public ChapterPlay {};
+
+TEST_P(UpgradeTutorial, TheHintLeadsFromTheSawmillToItsUpgradeButtonAndEndsOnTheOrder) {
+  constexpr int kShowFrames = 30;  // a second for the hint and the menu to come up
+  cTraining& tutorial = g_pLevel->GetTraining();
+  Step(kShowFrames);
+  ASSERT_NE(tutorial.GetCurrentStep(), nullptr);
+  EXPECT_EQ(tutorial.GetCurrentStep()->GetTextKey(), "hint607_upgrade");
+  EXPECT_EQ(tutorial.GetCurrentStep()->GetPhase(), cTrainingStep::kShown);
+  EXPECT_TRUE(GUI().IsWindowShown("training"));
+  auto* pSawmill = dynamic_cast<cBuild*>(tutorial.GetCurrentStep()->GetTargetObject());
+  ASSERT_NE(pSawmill, nullptr);
+  EXPECT_EQ(pSawmill->GetKind(), "sawmill");
+  EXPECT_EQ(pSawmill->GetLevel(), 0);
+  const std::vector<cObject*> vBarriers = g_pLevel->FindObjectsByType(kTypeBarrier, -1);
+  ASSERT_FALSE(vBarriers.empty());
+  g_pLevel->OnObjectClick(static_cast<cGameObject*>(vBarriers.front()));
+  EXPECT_TRUE(g_pLevel->GetWorkOrders().empty()) << "a click beside the hint's target was taken";
+
+  g_pLevel->OnObjectClick(pSawmill);
+  Step(kShowFrames);
+  ASSERT_TRUE(GUI().IsWindowShown("build_update"));
+  ASSERT_NE(tutorial.GetCurrentStep(), nullptr);
+  EXPECT_EQ(tutorial.GetCurrentStep()->GetTargetObject(), nullptr);
+  EXPECT_EQ(tutorial.GetCurrentStep()->GetTargetControl(), Control("build_update", "update"));
+  const int iStock = g_pLevel->GetStock().Get(kResourceWood);
+  ASSERT_TRUE(ClickControl(Window("build_update"), "update"));
+  Step(kShowFrames);
+  ASSERT_EQ(tutorial.GetSteps().size(), 1u) << "the upgrade's hint stays";
+  EXPECT_EQ(tutorial.GetSteps().front().GetTextKey(), "hint607_wood");
+  EXPECT_EQ(g_pLevel->GetStock().Get(kResourceWood), iStock - 140);
+  constexpr int kUpgradeFrames = 60 * 30;  // a minute: the worker walks there and builds
+  for (int i = 0; i < kUpgradeFrames && pSawmill->GetLevel() == 0; ++i) Step();
+  EXPECT_EQ(pSawmill->GetLevel(), 1);
+  // Then the wood's hint, once the sawmill has made its wood.
+  for (int i = 0; i < kUpgradeFrames && !tutorial.GetCurrentStep(); ++i) Step();
+  ASSERT_NE(tutorial.GetCurrentStep(), nullptr);
+  const cObject* pWood = tutorial.GetCurrentStep()->GetTargetObject();
+  ASSERT_NE(pWood, nullptr);
+  EXPECT_EQ(pWood->GetKind(), "wood");
+  EXPECT_TRUE(static_cast<const cItem*>(pWood)->IsPresent());
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstChapter, UpgradeTutorial, ::testing::Values(7), LevelTestName);
+
 // The first level, left to itself: the helicopter lands with the rescue dog, which goes home to its
 // kennel and digs the two workers out of the fallen shed on the level's own order; they join the
 // worker who was there. Nobody is left without a home on the way.
