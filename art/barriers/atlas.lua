@@ -34,7 +34,7 @@ return {
      parts = {{id = "banks"}, {id = "water"}, {id = "span0"}, {id = "span2"}, {id = "wreck", to = 0.5}, {id = "scaffold", from = 0.25, to = 0.8}, {id = "span1", from = 0.5}, {id = "rails", from = 0.75}}},
     {area = "bridge_auto00", svg = "bridge_auto00.svg", anchor = {x = 76, y = 36}, frames = 5, hit = "box",
      parts = {{id = "banks"}, {id = "water"}, {id = "span0"}, {id = "span2"}, {id = "wreck", to = 0.5}, {id = "scaffold", from = 0.25, to = 0.8}, {id = "span1", from = 0.5}, {id = "rails", from = 0.75}}},
-    {area = "bridge_auto01", svg = "bridge_auto01.svg", anchor = {x = 36, y = 84}, frames = 5, hit = "box",
+    {area = "bridge_auto01", svg = "bridge_auto01.svg", anchor = {x = 36, y = 116}, frames = 5, hit = "box",
      parts = {{id = "banks"}, {id = "water"}, {id = "moor"}, {id = "drift", to = 0.5}, {id = "ropes", from = 0.25, to = 0.8}, {id = "span", from = 0.5}, {id = "rails", from = 0.75}}},
     {area = "bigbridge00", svg = "bigbridge00.svg", anchor = {x = 100, y = 40}, frames = 5, hit = "box",
      parts = {{id = "banks"}, {id = "water"}, {id = "span0"}, {id = "span2"}, {id = "wreck", to = 0.5}, {id = "scaffold", from = 0.25, to = 0.8}, {id = "span1", from = 0.5}, {id = "rails", from = 0.75}}},
