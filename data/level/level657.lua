@@ -4,7 +4,7 @@
 start_food = 40
 start_wood = 40
 start_money = 0
-start_gas = 160
+start_gas = 180
 start_bone = 0
 max_time = 85
 BuildMaxUp = 0
