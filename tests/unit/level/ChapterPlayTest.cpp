@@ -3,6 +3,7 @@
 // warning in the log and be won within its time; each prints its time, stars, score and orders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -117,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, ChapterPlay, ::testing::Values(41, 42,
 // The levels of the crane's big bridges, the gas taps, the off-road vehicle and the pickups.
 INSTANTIATE_TEST_SUITE_P(CraneAndTaps, ChapterPlay, ::testing::Values(36, 37, 38, 39), LevelTestName);
 // The bonus levels of the second world map.
-INSTANTIATE_TEST_SUITE_P(Bonus, ChapterPlay, ::testing::Values(50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 61),
+INSTANTIATE_TEST_SUITE_P(Bonus, ChapterPlay,
+                         ::testing::Values(50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66,
+                                           67, 68),
                          LevelTestName);
 
 // What a player sees of a level at its start: the stock, the tasks as the level window words them and
@@ -202,6 +205,42 @@ TEST_P(FirstLevelArrival, TheRescueDogDigsTwoWorkersOutOfTheShed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstChapter, FirstLevelArrival, ::testing::Values(0), LevelTestName);
+
+// The floating bridge of level 664 earns its achievement once a worker sets to work on it: not at the
+// start, and at a step on which a worker works on the bridge.
+class BridgeAchievement : public ChapterPlay {
+ protected:
+  // A worker works on the barrier at this step.
+  static bool IsWorkedOn(const cObject* pBarrier) {
+    for (cObject* pObject : g_pLevel->FindObjectsByType(kTypeWorker, -1)) {
+      const auto* pWorker = static_cast<const cMan*>(pObject);
+      if (pWorker->GetState() == kUnitWorking && pWorker->GetTarget() == pBarrier) return true;
+    }
+    return false;
+  }
+};
+
+TEST_P(BridgeAchievement, WorkOnTheFloatingBridgeEarnsIt) {
+  constexpr int kPlayFrames = 90 * 30;  // an upper bound: the crew reaches the bridge well within it
+  constexpr const char* kAchievement = "achieve_664";
+  ASSERT_EQ(g_pLevel->GetMode(), kModePlay);
+  const tObjectList vBarriers = g_pLevel->FindObjectsByType(kTypeBarrier, -1);
+  const auto it = std::find_if(vBarriers.begin(), vBarriers.end(),
+                               [](const cObject* p) { return p->GetKind() == "bridge_auto01"; });
+  ASSERT_NE(it, vBarriers.end());
+  const cObject* pBridge = *it;
+  EXPECT_FALSE(m_Garden.IsAchievementEarned(kAchievement));
+  bool bWorked = false;
+  for (int i = 0; i < kPlayFrames && !m_Garden.IsAchievementEarned(kAchievement); ++i) {
+    m_Player.PlaceOrders();
+    Step();
+    bWorked = IsWorkedOn(pBridge);
+  }
+  EXPECT_TRUE(m_Garden.IsAchievementEarned(kAchievement));
+  EXPECT_TRUE(bWorked) << "earned on a step without work on the bridge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bonus, BridgeAchievement, ::testing::Values(64), LevelTestName);
 
 // Every sprite a level loads ahead, the level icons and pictures and what appears during play, has
 // art in the bundled data, and its texture is asked for with the level's.
