@@ -119,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, ChapterPlay, ::testing::Values(41, 42,
 INSTANTIATE_TEST_SUITE_P(CraneAndTaps, ChapterPlay, ::testing::Values(36, 37, 38, 39), LevelTestName);
 // The bonus levels of the second world map.
 INSTANTIATE_TEST_SUITE_P(Bonus, ChapterPlay,
-                         ::testing::Values(50, 51, 52, 53, 54, 55, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67,
-                                           68),
+                         ::testing::Values(50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66,
+                                           67, 68),
                          LevelTestName);
 
 // What a player sees of a level at its start: the stock, the tasks as the level window words them and
