@@ -14,7 +14,12 @@ std::string PriceLine(const cResources& price) {
 }
 
 std::string PriceHint(const std::string& sKey, const cResources& price) {
-  return qel::GetLocaleString(sKey) + "\n" + PriceLine(price);
+  // A free order has no price line, and a hint with neither text nor price is no hint: an object
+  // that needs nothing more (a searched site, a person already served) shows no empty "Price:".
+  std::string sHint = qel::GetLocaleString(sKey);
+  if (price.IsZero()) return sHint;
+  if (!sHint.empty()) sHint += '\n';
+  return sHint + PriceLine(price);
 }
 
 const cResources& RescuePrice() {

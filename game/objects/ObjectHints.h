@@ -9,7 +9,8 @@
 const cResources& LevelStock();
 // "Price: " and the price against the stock, the amounts the stock cannot pay coloured.
 std::string PriceLine(const cResources& price);
-// The text of the key, a line break, and the price line.
+// The text of the key, a line break, and the price line; without a price only the text (which may
+// be empty), without a text only the price line.
 std::string PriceHint(const std::string& sKey, const cResources& price);
 // 100 money: what a firefighter or a cop costs to put out a fire or drive out an occupant.
 const cResources& RescuePrice();
