@@ -111,9 +111,14 @@ void BM_GlLevelFrame(benchmark::State& state) {
     const int64_t iFrame = state.range(0);
     if (iFrame == kNightFrame) level.ForceNight();
     if (iFrame == kStormFrame) level.ForceHazards();
+    double fTriangles = 0.0;
+    double fDrawCalls = 0.0;
     for (auto _ : state) {
       if (!g_pRender->Begin()) continue;
+      g_pRender->ResetFrameCounters();
       level.Game().Draw();
+      fTriangles += g_pRender->GetFrameCounters().m_iPrimitives;
+      fDrawCalls += g_pRender->GetFrameCounters().m_iDrawCalls;
       g_pRender->End();
       g_pRender->SwapBuffers();
       state.PauseTiming();
@@ -122,6 +127,9 @@ void BM_GlLevelFrame(benchmark::State& state) {
       if (iFrame == kStormFrame) level.KeepMeteorsFalling();
       state.ResumeTiming();
     }
+    // What the frame asks of the device, a frame on average.
+    state.counters["triangles"] = benchmark::Counter(fTriangles, benchmark::Counter::kAvgIterations);
+    state.counters["draws"] = benchmark::Counter(fDrawCalls, benchmark::Counter::kAvgIterations);
   });
 }
 

@@ -87,13 +87,26 @@ void cMeteorShower::PlayVariant(const char* pSound) const {
 void cMeteorShower::Draw() const {
   if (!m_pBatch) return;
   m_pBatch->Clear();
+  // Stage by stage over all meteors, so that each stage is one run of one texture in the batch and a
+  // shower costs a few draws however many meteors fall. Each meteor keeps its own order: the stone,
+  // its shadow, the flames of its tail, the smoke of its tail, the smoke of its impact.
+  for (const auto& pMeteor : m_vMeteors) {
+    DrawSpriteFrameEx(pMeteor->m_Meteor, pMeteor->m_fAngle, m_pBatch, pMeteor->GetDrawPoint(), {1.0f, 1.0f},
+                      qel::kOpaqueWhite);
+  }
+  for (const auto& pMeteor : m_vMeteors) {
+    const auto uAlpha = qel::ColourByte(pMeteor->m_fShadowAlpha);
+    DrawSpriteFrame(pMeteor->m_Shadow, m_pBatch, {pMeteor->GetDrawPoint().x, pMeteor->m_Target.y},
+                    uAlpha << 24 | 0x00FFFFFFu);
+  }
   const qel::Matrix4 identity;
   for (const auto& pMeteor : m_vMeteors) {
-    const vec2 point = pMeteor->GetDrawPoint();
-    DrawSpriteFrameEx(pMeteor->m_Meteor, pMeteor->m_fAngle, m_pBatch, point, {1.0f, 1.0f}, qel::kOpaqueWhite);
-    const auto uAlpha = qel::ColourByte(pMeteor->m_fShadowAlpha);
-    DrawSpriteFrame(pMeteor->m_Shadow, m_pBatch, {point.x, pMeteor->m_Target.y}, uAlpha << 24 | 0x00FFFFFFu);
-    pMeteor->m_pTail->Draw(identity);
+    if (cParticleSystem* pFlames = pMeteor->m_pTail->GetPlainSystem()) pFlames->Draw(identity);
+  }
+  for (const auto& pMeteor : m_vMeteors) {
+    if (cParticleSystem* pSmoke = pMeteor->m_pTail->GetTiledSystem()) pSmoke->Draw(identity);
+  }
+  for (const auto& pMeteor : m_vMeteors) {
     if (pMeteor->m_pSmoke) pMeteor->m_pSmoke->Draw(identity);
   }
   m_pBatch->Flush();

@@ -109,6 +109,23 @@ TEST_F(LevelEffects, MeteorStrikesAtHeightZeroAndGoesWhenItsSmokeIsGone) {
   EXPECT_EQ(shower.GetCount(), 0);
 }
 
+// Each texture of a shower is one run of the batch, so that a shower is as many draws as one meteor,
+// however many fall: here the stones and shadows share a texture, the tails have none.
+TEST_F(LevelEffects, MeteorShowerDrawsAsManyRunsAsOneMeteor) {
+  int iRuns[2] = {0, 0};
+  for (int iMeteors : {1, 3}) {
+    cMeteorShower shower(&m_Batch);
+    shower.SetSoundPlayer(&RecordSound);
+    for (int i = 0; i < iMeteors; ++i) shower.Launch(100.0f + 200.0f * static_cast<float>(i), 200.0f);
+    for (int i = 0; i < 3; ++i) shower.Update(0.1f);
+    shower.Draw();
+    EXPECT_GT(m_Batch.GetVertexCount(), iMeteors * 12);  // stone and shadow of each, and tail particles
+    iRuns[iMeteors == 1 ? 0 : 1] = m_Batch.GetRunCount();
+  }
+  EXPECT_EQ(iRuns[0], 2);
+  EXPECT_EQ(iRuns[1], iRuns[0]);
+}
+
 TEST_F(LevelEffects, TrembleSmokeGoesOnceItsPuffsAreGone) {
   cEffectList list(&m_Batch);
   list.AddTrembleSmoke(50.0f, 60.0f);
