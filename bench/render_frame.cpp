@@ -102,8 +102,10 @@ constexpr int kHazardLevel = 27;  // "627", the busiest level of the hazards
 
 // The level's frame as the main loop draws it, its scene stepped between frames: arg 0 by day, 1 at
 // night, 2 at night in the rain with meteors falling. The night's tint and the glow of its fires
-// should cost little: at most a tenth more than the day's frame.
+// should cost little, and so should the storm: at most a tenth more than the day's frame. A fixed
+// count of frames makes every run draw the same frames of the level.
 enum tLevelFrame : int64_t { kDayFrame = 0, kNightFrame = 1, kStormFrame = 2 };
+constexpr int kLevelFrames = 600;  // frames of each run
 
 void BM_GlLevelFrame(benchmark::State& state) {
   OnGlDevice(state, [&] {
@@ -146,6 +148,7 @@ BENCHMARK(BM_GlLevelFrame)
     ->Arg(kDayFrame)
     ->Arg(kNightFrame)
     ->Arg(kStormFrame)
+    ->Iterations(kLevelFrames)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
