@@ -56,5 +56,6 @@ inline constexpr std::string_view kLevel655 = "655";
 inline constexpr std::string_view kLevel658 = "658";
 inline constexpr std::string_view kLevel659 = "659";
 inline constexpr std::string_view kLevel661 = "661";
+inline constexpr std::string_view kLevel663 = "663";
 inline constexpr std::string_view kLevel664 = "664";
 inline constexpr std::string_view kLevel669 = "669";

@@ -55,6 +55,8 @@ constexpr auto kRuleRows = std::to_array<tRuleRow>({
     {kLevel661, kRuleGeneratorAtNight},
     {kLevel661, kRulePlaneBoarding},
     {kLevel661, kRuleLandingNeedsBeacon},
+    {kLevel663, kRuleMeteorShowers},
+    {kLevel663, kRuleMeteorsKindle},
     {kLevel669, kRuleCreditsAfterResults},
     {kLevel669, kRuleTapFeedsEveryBarrier},
 });
