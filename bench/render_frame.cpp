@@ -102,8 +102,10 @@ constexpr int kHazardLevel = 27;  // "627", the busiest level of the hazards
 
 // The level's frame as the main loop draws it, its scene stepped between frames: arg 0 by day, 1 at
 // night, 2 at night in the rain with meteors falling. The night's tint and the glow of its fires
-// should cost little: at most a tenth more than the day's frame.
+// should cost little, and so should the storm: at most a tenth more than the day's frame. A fixed
+// count of frames makes every run draw the same frames of the level.
 enum tLevelFrame : int64_t { kDayFrame = 0, kNightFrame = 1, kStormFrame = 2 };
+constexpr int kLevelFrames = 600;  // frames of each run
 
 void BM_GlLevelFrame(benchmark::State& state) {
   OnGlDevice(state, [&] {
@@ -111,9 +113,14 @@ void BM_GlLevelFrame(benchmark::State& state) {
     const int64_t iFrame = state.range(0);
     if (iFrame == kNightFrame) level.ForceNight();
     if (iFrame == kStormFrame) level.ForceHazards();
+    double fTriangles = 0.0;
+    double fDrawCalls = 0.0;
     for (auto _ : state) {
       if (!g_pRender->Begin()) continue;
+      g_pRender->ResetFrameCounters();
       level.Game().Draw();
+      fTriangles += g_pRender->GetFrameCounters().m_iPrimitives;
+      fDrawCalls += g_pRender->GetFrameCounters().m_iDrawCalls;
       g_pRender->End();
       g_pRender->SwapBuffers();
       state.PauseTiming();
@@ -122,6 +129,9 @@ void BM_GlLevelFrame(benchmark::State& state) {
       if (iFrame == kStormFrame) level.KeepMeteorsFalling();
       state.ResumeTiming();
     }
+    // What the frame asks of the device, a frame on average.
+    state.counters["triangles"] = benchmark::Counter(fTriangles, benchmark::Counter::kAvgIterations);
+    state.counters["draws"] = benchmark::Counter(fDrawCalls, benchmark::Counter::kAvgIterations);
   });
 }
 
@@ -138,6 +148,7 @@ BENCHMARK(BM_GlLevelFrame)
     ->Arg(kDayFrame)
     ->Arg(kNightFrame)
     ->Arg(kStormFrame)
+    ->Iterations(kLevelFrames)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

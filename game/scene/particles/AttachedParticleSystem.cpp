@@ -34,12 +34,13 @@ float RayBrightness(const tRayParticle& ray) {
   return 1.0f;
 }
 
-void cAttachedParticleSystem::BuildQuad(const tRayParticle& ray, tParticleVertex* pQuad) const {
+bool cAttachedParticleSystem::BuildQuad(const tRayParticle& ray, tParticleVertex* pQuad) const {
   qel::vec3 corners[4];
   StreakCorners(ray.m_Position, m_XAxis, m_YAxis, ray.m_fWidth, ray.m_fLength, ray.m_fAngle, corners);
   const std::uint32_t uGrey = qel::ColourByte(RayBrightness(ray));
   const tQuadTexRect tex{ray.m_fTexX, ray.m_fTexY, ray.m_fTexX + ray.m_fTexW, ray.m_fTexY + ray.m_fTexH};
   WriteQuad(pQuad, corners, 0xFF000000u + uGrey * 0x010101u, tex);
+  return true;
 }
 
 // A ray whose emitter goes (only a cleared linger flag allows it while rays live) stays where it is.

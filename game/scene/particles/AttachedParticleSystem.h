@@ -11,7 +11,7 @@ class cAttachedParticleSystem : public cParticlePool<tRayParticle, cRayEmitterIn
 
  protected:
   void Age(tRayParticle& ray, float fDt) override;
-  void BuildQuad(const tRayParticle& ray, tParticleVertex* pQuad) const override;
+  bool BuildQuad(const tRayParticle& ray, tParticleVertex* pQuad) const override;
   void OnEmitterRemoved(const cRayEmitterInfo* pEmitter) override;
 };
 

@@ -4,7 +4,9 @@
 #include <numbers>
 #include <string>
 
+#include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/render/VirtualScreen.h"
 #include "engine/sound/Sound.h"
 #include "engine/util/ColourByte.h"
 #include "game/scene/AppRandom.h"
@@ -17,6 +19,18 @@ constexpr float kSpinSpeed = 3.0f;          // radians a second a meteor turns w
 constexpr float kFallCos = 0.5f;            // -cos 240 degrees
 constexpr float kFallSin = 0.8660254f;      // -sin 240 degrees
 constexpr int kSoundVariants = 4;           // meteor sounds numbered 0 to 3
+constexpr float kTailReach = 96.0f;         // units below the stone its sprite and tail particles can reach
+
+// The stone is still so high over the view that neither it nor its tail, which it leaves above and
+// behind it, can be seen: the view being the renderer's, under which the batch is drawn.
+bool IsAboveView(vec2 point) {
+  if (!qel::g_pRender) return false;
+  const qel::Matrix4& view = qel::g_pRender->GetTransform(qel::kTransformView);
+  if (!(view.At(1, 1) > 0.0f)) return false;  // a view that turns the scene: no shortcut
+  const float fLowest = point.y - kTailReach;
+  const float y = view.At(0, 1) * point.x + view.At(1, 1) * fLowest + view.At(3, 1);
+  return y > static_cast<float>(qel::kVirtualHeight);
+}
 
 }  // namespace
 
@@ -87,13 +101,31 @@ void cMeteorShower::PlayVariant(const char* pSound) const {
 void cMeteorShower::Draw() const {
   if (!m_pBatch) return;
   m_pBatch->Clear();
-  const qel::Matrix4 identity;
+  // Stage by stage over all meteors, so that each stage is one run of one texture in the batch and a
+  // shower costs a few draws however many meteors fall. Each meteor keeps its own order: the stone,
+  // its shadow, the flames of its tail, the smoke of its tail, the smoke of its impact. A stone still
+  // high above the view sends neither itself nor its tail.
   for (const auto& pMeteor : m_vMeteors) {
     const vec2 point = pMeteor->GetDrawPoint();
-    DrawSpriteFrameEx(pMeteor->m_Meteor, pMeteor->m_fAngle, m_pBatch, point, {1.0f, 1.0f}, qel::kOpaqueWhite);
+    if (!IsAboveView(point))
+      DrawSpriteFrameEx(pMeteor->m_Meteor, pMeteor->m_fAngle, m_pBatch, point, {1.0f, 1.0f},
+                        qel::kOpaqueWhite);
+  }
+  for (const auto& pMeteor : m_vMeteors) {
     const auto uAlpha = qel::ColourByte(pMeteor->m_fShadowAlpha);
-    DrawSpriteFrame(pMeteor->m_Shadow, m_pBatch, {point.x, pMeteor->m_Target.y}, uAlpha << 24 | 0x00FFFFFFu);
-    pMeteor->m_pTail->Draw(identity);
+    DrawSpriteFrame(pMeteor->m_Shadow, m_pBatch, {pMeteor->GetDrawPoint().x, pMeteor->m_Target.y},
+                    uAlpha << 24 | 0x00FFFFFFu);
+  }
+  const qel::Matrix4 identity;
+  for (const auto& pMeteor : m_vMeteors) {
+    cParticleSystem* pFlames = pMeteor->m_pTail->GetPlainSystem();
+    if (pFlames && !IsAboveView(pMeteor->GetDrawPoint())) pFlames->Draw(identity);
+  }
+  for (const auto& pMeteor : m_vMeteors) {
+    cParticleSystem* pSmoke = pMeteor->m_pTail->GetTiledSystem();
+    if (pSmoke && !IsAboveView(pMeteor->GetDrawPoint())) pSmoke->Draw(identity);
+  }
+  for (const auto& pMeteor : m_vMeteors) {
     if (pMeteor->m_pSmoke) pMeteor->m_pSmoke->Draw(identity);
   }
   m_pBatch->Flush();

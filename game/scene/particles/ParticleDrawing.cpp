@@ -1,11 +1,14 @@
 #include "game/scene/particles/ParticleDrawing.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 
 #include "engine/render/Render.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
+#include "engine/render/VirtualScreen.h"
 
 static_assert(offsetof(tParticleVertex, uColour) == offsetof(qel::tSpriteVertex, m_uColour) &&
                   offsetof(tParticleVertex, u) == offsetof(qel::tSpriteVertex, m_fU) &&
@@ -19,6 +22,25 @@ void cParticleDrawing::SetTexture(const std::string& sName) {
 void cParticleDrawing::SetAxes(const qel::Matrix4& transform) {
   m_XAxis = qel::vec3(transform.At(0, 0), transform.At(1, 0), transform.At(2, 0));
   m_YAxis = qel::vec3(transform.At(0, 1), transform.At(1, 1), transform.At(2, 1));
+  m_fScreenX = transform.At(3, 0);
+  m_fScreenY = transform.At(3, 1);
+}
+
+bool cParticleDrawing::IsOffScreen(const qel::vec3 corners[4]) const {
+  int iLeft = 0;
+  int iRight = qel::kVirtualWidth;
+  if (qel::g_pRender) qel::g_pRender->GetVisibleRangeX(iLeft, iRight);
+  int iBeyond[4] = {0, 0, 0, 0};  // corners left of, right of, below and above the screen
+  for (int i = 0; i < 4; ++i) {
+    const qel::vec3& c = corners[i];
+    const float x = c.x * m_XAxis.x + c.y * m_XAxis.y + c.z * m_XAxis.z + m_fScreenX;
+    const float y = c.x * m_YAxis.x + c.y * m_YAxis.y + c.z * m_YAxis.z + m_fScreenY;
+    iBeyond[0] += x < static_cast<float>(iLeft);
+    iBeyond[1] += x > static_cast<float>(iRight);
+    iBeyond[2] += y < 0.0f;
+    iBeyond[3] += y > static_cast<float>(qel::kVirtualHeight);
+  }
+  return std::any_of(std::begin(iBeyond), std::end(iBeyond), [](int n) { return n == 4; });
 }
 
 void cParticleDrawing::Draw(const qel::Matrix4& transform) {

@@ -37,8 +37,12 @@ class cParticleDrawing {
   void SetTexture(const std::string& sName);
   const qel::cTexture* GetTexture() const { return m_pTexture.get(); }
 
-  // The axes that span every quad: the first two columns of the transform's upper 3x3 part.
+  // The axes that span every quad: the first two columns of the transform's upper 3x3 part; its
+  // translation places them on the virtual screen.
   void SetAxes(const qel::Matrix4& transform);
+  // The quad's corners, mapped by the last transform, all beyond one edge of the virtual screen (of
+  // the renderer's visible width when there is one).
+  bool IsOffScreen(const qel::vec3 corners[4]) const;
   // Takes the axes from the transform and copies the last update's quads into the owner batch on the
   // texture; nothing without an owner, without quads or when the batch cannot take them.
   void Draw(const qel::Matrix4& transform);
@@ -51,6 +55,8 @@ class cParticleDrawing {
  protected:
   qel::vec3 m_XAxis;
   qel::vec3 m_YAxis;
+  float m_fScreenX = 0.0f;  // the transform's translation: where the origin lands on the virtual screen
+  float m_fScreenY = 0.0f;
 
  private:
   qel::cSpriteBatch* m_pOwner = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The part every particle system shares: a fixed pool of particles, the emitters the system owns and
-// the vertex array rebuilt at each update. Nothing allocates while it runs: new particles take dead
-// slots, and when no emitter waits the scan stops at the first dead slot past the last one touched.
+// the vertex array rebuilt at each update (one quad for each particle that can be seen). Nothing allocates
+// while it runs: new particles take dead slots, and when no emitter waits the scan stops at the first dead
+// slot past the last one touched.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -32,8 +33,7 @@ class cParticlePool : public cParticleDrawing {
       tItem& item = m_vItems[i];
       if (item.m_fLife > 0.0f) {
         Age(item, fDt);
-        BuildQuad(item, &m_vVertices[static_cast<size_t>(m_iQuadCount) * kQuadVertices]);
-        ++m_iQuadCount;
+        if (BuildQuad(item, &m_vVertices[static_cast<size_t>(m_iQuadCount) * kQuadVertices])) ++m_iQuadCount;
       } else if (m_iQueued > 0) {
         SpawnNext(item);
       } else if (i >= m_iScanBound) {
@@ -75,7 +75,8 @@ class cParticlePool : public cParticleDrawing {
  protected:
   // Advances a live particle by fDt; one that dies in this step is left with an empty shape.
   virtual void Age(tItem& item, float fDt) = 0;
-  virtual void BuildQuad(const tItem& item, tParticleVertex* pQuad) const = 0;
+  // Writes the item's quad; false when it would not be seen, which leaves its place to the next one.
+  virtual bool BuildQuad(const tItem& item, tParticleVertex* pQuad) const = 0;
   // Called before an emitter is deleted.
   virtual void OnEmitterRemoved(const tEmitter* /*pEmitter*/) {}
   tItem& MutableParticle(int i) { return m_vItems[i]; }

@@ -65,7 +65,7 @@ std::uint32_t ParticleColor(const tParticle& particle) {
   return MixColor(particle.m_uColor2, k, particle.m_uColor3, 1.0f - k);
 }
 
-void cParticleSystem::BuildQuad(const tParticle& particle, tParticleVertex* pQuad) const {
+bool cParticleSystem::BuildQuad(const tParticle& particle, tParticleVertex* pQuad) const {
   qel::vec3 corners[4];
   if (particle.m_fAngleSpeed != 0.0f) {
     const float fCos = std::cos(particle.m_fAngle);
@@ -77,6 +77,7 @@ void cParticleSystem::BuildQuad(const tParticle& particle, tParticleVertex* pQua
     BillboardCorners(particle, m_XAxis, m_YAxis, corners);
   }
   WriteQuad(pQuad, corners, ParticleColor(particle));
+  return true;
 }
 
 void cTiledParticleSystem::SetTiles(int iColumns, int iRows) {
@@ -86,7 +87,7 @@ void cTiledParticleSystem::SetTiles(int iColumns, int iRows) {
   m_fRowHeight = 1.0f / static_cast<float>(m_iRows);
 }
 
-void cTiledParticleSystem::BuildQuad(const tParticle& particle, tParticleVertex* pQuad) const {
+bool cTiledParticleSystem::BuildQuad(const tParticle& particle, tParticleVertex* pQuad) const {
   const int iTiles = m_iColumns * m_iRows;
   const float fAge = particle.m_fLifetime > 0.0f ? 1.0f - particle.m_fLife / particle.m_fLifetime : 1.0f;
   int iTile = static_cast<int>(std::fmax(fAge, 0.0f) * static_cast<float>(iTiles));
@@ -99,12 +100,17 @@ void cTiledParticleSystem::BuildQuad(const tParticle& particle, tParticleVertex*
   qel::vec3 corners[4];
   BillboardCorners(particle, m_XAxis, m_YAxis, corners);
   WriteQuad(pQuad, corners, qel::kOpaqueWhite, tex);
+  return true;
 }
 
-void cRainParticleSystem::BuildQuad(const tParticle& particle, tParticleVertex* pQuad) const {
+bool cRainParticleSystem::BuildQuad(const tParticle& particle, tParticleVertex* pQuad) const {
   float fLength = particle.m_fSize * particle.m_fSizeAspect;
   if (particle.m_fLife < 1.0f) fLength *= particle.m_fLife;  // shortens during the last second
   qel::vec3 corners[4];
   StreakCorners(particle.m_Position, m_XAxis, m_YAxis, particle.m_fSize, fLength, particle.m_fAngle, corners);
+  // The screen's rain covers the whole scene and falls on below it: most of a drop's life is spent
+  // out of sight, where its quad would only cost the device.
+  if (IsOffScreen(corners)) return false;
   WriteQuad(pQuad, corners, qel::kOpaqueWhite);
+  return true;
 }

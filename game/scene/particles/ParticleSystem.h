@@ -10,7 +10,7 @@ class cParticleSystem : public cParticlePool<tParticle, cParticleEmitterInfo> {
 
  protected:
   void Age(tParticle& particle, float fDt) override;
-  void BuildQuad(const tParticle& particle, tParticleVertex* pQuad) const override;
+  bool BuildQuad(const tParticle& particle, tParticleVertex* pQuad) const override;
   // The unturned billboard corners of a particle.
   void BillboardCorners(const tParticle& particle, const qel::vec3& x, const qel::vec3& y,
                         qel::vec3 corners[4]) const;
@@ -27,7 +27,7 @@ class cTiledParticleSystem : public cParticleSystem {
   void SetTiles(int iColumns, int iRows);
 
  protected:
-  void BuildQuad(const tParticle& particle, tParticleVertex* pQuad) const override;
+  bool BuildQuad(const tParticle& particle, tParticleVertex* pQuad) const override;
 
  private:
   int m_iColumns = 1;
@@ -43,5 +43,5 @@ class cRainParticleSystem : public cParticleSystem {
   explicit cRainParticleSystem(int iSize = kRainParticles) : cParticleSystem(iSize) {}
 
  protected:
-  void BuildQuad(const tParticle& particle, tParticleVertex* pQuad) const override;
+  bool BuildQuad(const tParticle& particle, tParticleVertex* pQuad) const override;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Render.h"
 #include "game/scene/particles/EffectList.h"
 #include "game/scene/overlays/FloatingTexts.h"
 #include "game/scene/overlays/FlyingIcons.h"
@@ -107,6 +108,41 @@ TEST_F(LevelEffects, MeteorStrikesAtHeightZeroAndGoesWhenItsSmokeIsGone) {
   EXPECT_EQ(shower.GetCount(), 1);
   for (int i = 0; i < 20 && shower.GetCount() > 0; ++i) shower.Update(0.1f);
   EXPECT_EQ(shower.GetCount(), 0);
+}
+
+// Each texture of a shower is one run of the batch, so that a shower is as many draws as one meteor,
+// however many fall: here the stones and shadows share a texture, the tails have none.
+TEST_F(LevelEffects, MeteorShowerDrawsAsManyRunsAsOneMeteor) {
+  int iRuns[2] = {0, 0};
+  for (int iMeteors : {1, 3}) {
+    cMeteorShower shower(&m_Batch);
+    shower.SetSoundPlayer(&RecordSound);
+    for (int i = 0; i < iMeteors; ++i) shower.Launch(100.0f + 200.0f * static_cast<float>(i), 200.0f);
+    for (int i = 0; i < 3; ++i) shower.Update(0.1f);
+    shower.Draw();
+    EXPECT_GT(m_Batch.GetVertexCount(), iMeteors * 12);  // stone and shadow of each, and tail particles
+    iRuns[iMeteors == 1 ? 0 : 1] = m_Batch.GetRunCount();
+  }
+  EXPECT_EQ(iRuns[0], 2);
+  EXPECT_EQ(iRuns[1], iRuns[0]);
+}
+
+// A stone still high over the view sends only its shadow on the ground; once it falls into the view
+// its stone and tail come too.
+TEST_F(LevelEffects, MeteorHighAboveTheViewSendsOnlyItsShadow) {
+  ASSERT_EQ(g_pRender, nullptr);
+  CreateRender();  // the renderer holds the view the batch is drawn under
+  g_pRender->SetTransform(Matrix4(), kTransformView);
+  cMeteorShower shower(&m_Batch);
+  shower.SetSoundPlayer(&RecordSound);
+  shower.Launch(300.0f, 300.0f);  // drawn at 965 units or higher: above the top of 768
+  for (int i = 0; i < 3; ++i) shower.Update(0.1f);
+  shower.Draw();
+  EXPECT_EQ(m_Batch.GetVertexCount(), 6);
+  while (shower.GetMeteor(0).GetDrawPoint().y > 700.0f) shower.Update(0.1f);
+  shower.Draw();
+  EXPECT_GT(m_Batch.GetVertexCount(), 12);
+  DestroyRender();
 }
 
 TEST_F(LevelEffects, TrembleSmokeGoesOnceItsPuffsAreGone) {

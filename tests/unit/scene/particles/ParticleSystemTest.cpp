@@ -170,6 +170,37 @@ TEST(ParticleSystem, NeverDrawnSystemBuildsEmptyQuads) {
   }
 }
 
+// A rain drop gets a quad only where some of it can be seen on the virtual screen: the drop that has
+// fallen below the bottom edge is left out, the one crossing the edge stays, and the transform's
+// translation moves the screen over the scene.
+TEST(RainParticleSystem, DropsOutOfSightBuildNoQuad) {
+  struct tCase {
+    float m_fY;       // the drop's start in the scene
+    float m_fShiftY;  // the transform's translation
+    int m_iQuads;
+  };
+  const tCase cases[] = {
+      {400.0f, 0.0f, 1},     // on the screen
+      {-100.0f, 0.0f, 0},    // fallen below it
+      {10.0f, 0.0f, 1},      // its streak reaches below the edge, its head is still seen
+      {-100.0f, 300.0f, 1},  // the view moved down over it
+      {1000.0f, 0.0f, 0},    // still above the top
+  };
+  for (const tCase& c : cases) {
+    cRainParticleSystem rain(1);
+    rain.SetAxes(qel::Matrix4().Translation(0.0f, c.m_fShiftY, 0.0f));
+    cParticlesInfo info = Preset(1.0f, 5.0f, true);
+    info.m_fSizeStart = info.m_fSizeEnd = 2.0f;
+    info.m_fSizeAspect = 14.0f;                      // a streak 28 units long
+    info.m_fAngleStart = info.m_fAngleEnd = -1.72f;  // falling, a little to the left
+    MakeEmitter(rain, info)->SetPosition({500.0f, c.m_fY});
+    rain.Update(0.0f);
+    rain.Update(0.01f);
+    EXPECT_EQ(rain.CountAlive(), 1) << c.m_fY;
+    EXPECT_EQ(rain.GetQuadCount(), c.m_iQuads) << c.m_fY << " shifted by " << c.m_fShiftY;
+  }
+}
+
 TEST(ParticleSystem, ClearDeletesEmittersAndKillsParticles) {
   cParticleSystem system(3);
   MakeEmitter(system, Preset(10.0f, 5.0f));
