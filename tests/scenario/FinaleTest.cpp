@@ -38,14 +38,14 @@ struct tTarget {
 // open, a way still closed, a house already searched) costs nothing and is made again later.
 constexpr tTarget kTargets[] = {
     {400, 432}, {400, 612},  {640, 300},  {520, 572},  {520, 560},  {640, 627},  {280, 432}, {280, 552},
-    {400, 152}, {520, 112},  {760, 112},  {760, 232},  {760, 172},  {1000, 92},  {840, 420}, {840, 552},
-    {840, 632}, {1120, 300}, {1120, 132}, {1000, 192}, {1240, 452}, {1240, 172},
+    {400, 152}, {520, 112},  {760, 112},  {760, 232},  {760, 172},  {1000, 92},  {800, 400}, {800, 492},
+    {800, 572}, {1120, 300}, {1120, 132}, {1000, 192}, {1240, 452}, {1240, 172},
 };
 
 class RealInputFinale : public qel::test::cRealInputFixture {
  protected:
   // Rounds of clicks over the targets until the results show; a notice that comes up in play is
-  // answered by its one button.
+  // answered.
   void PlayToTheResults() {
     cRealWindowGame& game = *m_pGame;
     if (HasFatalFailure()) return;
@@ -54,13 +54,8 @@ class RealInputFinale : public qel::test::cRealInputFixture {
     int iRound = 0;
     while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() &&
            std::chrono::steady_clock::now() < end) {
-      if (game.Count(Shown("messagebox")) > iNotices) {
-        iNotices = game.Count(Shown("messagebox"));
-        Settle();
-        EXPECT_TRUE(game.Key("Return"));
-        Settle();
-      }
-      // Once the work is done the level plays its ending alone: no more clicks are needed then.
+      AnswerNewNotice(iNotices);
+      // The ending plays alone; once the level has finished, a click could fall on its results.
       if (game.Count("cMagicWidget: Finish-Level") == 0) {
         for (const tTarget& target : kTargets)
           EXPECT_TRUE(game.ClickAt(game.ScenePoint(target.m_fX, target.m_fY)));

@@ -49,5 +49,5 @@ addTextureInfoExNodes(area, texture, {
 
 area = createTextureInfoEx("lvlimage669")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.0009765625, v = 0.11328125, cu = 0.1953125, cv = 0.87890625, dx = 200, dy = 112.5, w = 400, h = 225},
+  {u = 0.3935546875, v = 0.11328125, cu = 0.1953125, cv = 0.87890625, dx = 200, dy = 112.5, w = 400, h = 225},
 }, 0)
