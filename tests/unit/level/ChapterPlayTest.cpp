@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, ChapterPlay, ::testing::Values(41, 42,
 // The levels of the crane's big bridges, the gas taps, the off-road vehicle and the pickups.
 INSTANTIATE_TEST_SUITE_P(CraneAndTaps, ChapterPlay, ::testing::Values(36, 37, 38, 39), LevelTestName);
 // The bonus levels of the second world map, the finale with its flight out the last.
-INSTANTIATE_TEST_SUITE_P(Bonus, ChapterPlay, ::testing::Values(50, 51, 52, 53, 54, 55, 58, 59, 61, 69),
+INSTANTIATE_TEST_SUITE_P(Bonus, ChapterPlay, ::testing::Values(50, 51, 52, 53, 54, 55, 58, 59, 60, 61, 62, 69),
                          LevelTestName);
 
 // What a player sees of a level at its start: the stock, the tasks as the level window words them and
