@@ -33,14 +33,21 @@ struct tTarget {
 };
 
 // What a player clicks on the level, in the level's coordinates: the heap on the way to the first
-// tap, the taps and the fires they feed, the fallen houses, the hurt man the first of them hides,
-// the two on the roofs and the goods lying about. A click the level refuses (a fire whose tap is
-// open, a way still closed, a house already searched) costs nothing and is made again later.
+// tap, the taps and the fires they feed, the fallen houses (the first hides the hurt man the medic
+// tends where it stood), the two on the roofs and the goods lying about. A click the level refuses
+// (a fire whose tap is open, a way still closed, a house already searched) costs nothing and is made
+// again later.
 constexpr tTarget kTargets[] = {
-    {400, 432}, {400, 612},  {640, 300},  {520, 572},  {520, 560},  {640, 627},  {280, 432}, {280, 552},
-    {400, 152}, {520, 112},  {760, 112},  {760, 232},  {760, 172},  {1000, 92},  {800, 400}, {800, 492},
-    {800, 572}, {1120, 300}, {1120, 132}, {1000, 192}, {1240, 452}, {1240, 172},
+    {400, 420}, {400, 600}, {640, 300},  {520, 560},  {640, 615},  {280, 420},  {280, 540},
+    {400, 140}, {520, 100}, {760, 100},  {760, 220},  {760, 160},  {1000, 80},  {800, 400},
+    {800, 480}, {800, 560}, {1120, 300}, {1120, 120}, {1000, 180}, {1240, 440}, {1240, 160},
 };
+// Each target is clicked at its foot and higher up: a small sprite or a person on a roof is hit by
+// the one, a tall one by the other.
+constexpr float kClickHeights[] = {4.0f, 18.0f};
+// The level takes two minutes of play; a loaded machine draws slowly in software, and the game then
+// runs at its frame rate.
+constexpr std::chrono::milliseconds kPlayTimeout = qel::test::Patience(std::chrono::minutes(15));
 
 class RealInputFinale : public qel::test::cRealInputFixture {
  protected:
@@ -49,7 +56,7 @@ class RealInputFinale : public qel::test::cRealInputFixture {
   void PlayToTheResults() {
     cRealWindowGame& game = *m_pGame;
     if (HasFatalFailure()) return;
-    const auto end = std::chrono::steady_clock::now() + qel::test::kRealWindowTimeout;
+    const auto end = std::chrono::steady_clock::now() + kPlayTimeout;
     size_t iNotices = game.Count(Shown("messagebox"));
     int iRound = 0;
     while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() &&
@@ -58,7 +65,8 @@ class RealInputFinale : public qel::test::cRealInputFixture {
       // The ending plays alone; once the level has finished, a click could fall on its results.
       if (game.Count("cMagicWidget: Finish-Level") == 0) {
         for (const tTarget& target : kTargets)
-          EXPECT_TRUE(game.ClickAt(game.ScenePoint(target.m_fX, target.m_fY)));
+          for (const float fUp : kClickHeights)
+            EXPECT_TRUE(game.ClickAt(game.ScenePoint(target.m_fX, target.m_fY + fUp)));
       }
       if (++iRound == 2) Shot("in-play");
       std::this_thread::sleep_for(std::chrono::seconds(2));
