@@ -5,6 +5,7 @@
 --   "broken_road0" (cracks), "broken_road1" (sink hole), "broken_road2" (lifted slabs): 5 frames each;
 --   "bar_stone00", "bar_stone_big00", "bar_tree00": 5 frames each; "stone_dynamite": 1 frame;
 --   "bridge_wood00", "bridge_auto00", "bigbridge00": 5 frames, broken to mended;
+--   "bridge_auto01": the floating bridge, its road north to south: 5 frames, adrift to moored and decked;
 --   "swarm0" (insects) and "swarm1" (a flood): 5 frames that loop and thin out;
 --   "dynamite": the lit fuse drawn over a dynamite stone, and the dynamite pickup, 6 frames at 12 fps;
 --   "effect_explosion": one burst, 8 frames at 16 fps.
@@ -33,6 +34,8 @@ return {
      parts = {{id = "banks"}, {id = "water"}, {id = "span0"}, {id = "span2"}, {id = "wreck", to = 0.5}, {id = "scaffold", from = 0.25, to = 0.8}, {id = "span1", from = 0.5}, {id = "rails", from = 0.75}}},
     {area = "bridge_auto00", svg = "bridge_auto00.svg", anchor = {x = 76, y = 36}, frames = 5, hit = "box",
      parts = {{id = "banks"}, {id = "water"}, {id = "span0"}, {id = "span2"}, {id = "wreck", to = 0.5}, {id = "scaffold", from = 0.25, to = 0.8}, {id = "span1", from = 0.5}, {id = "rails", from = 0.75}}},
+    {area = "bridge_auto01", svg = "bridge_auto01.svg", anchor = {x = 36, y = 116}, frames = 5, hit = "box",
+     parts = {{id = "banks"}, {id = "water"}, {id = "moor"}, {id = "drift", to = 0.5}, {id = "ropes", from = 0.25, to = 0.8}, {id = "span", from = 0.5}, {id = "rails", from = 0.75}}},
     {area = "bigbridge00", svg = "bigbridge00.svg", anchor = {x = 100, y = 40}, frames = 5, hit = "box",
      parts = {{id = "banks"}, {id = "water"}, {id = "span0"}, {id = "span2"}, {id = "wreck", to = 0.5}, {id = "scaffold", from = 0.25, to = 0.8}, {id = "span1", from = 0.5}, {id = "rails", from = 0.75}}},
     {area = "dynamite", svg = "dynamite.svg", anchor = {x = 20, y = 20}, frames = 6, fps = 12, hit = "box",

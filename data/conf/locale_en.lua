@@ -353,3 +353,5 @@ setLocale("hint600_tree", "The helicopter has brought a rescue dog: it digs two 
 setLocale("hint600_wood", "The road is clear. Click the wood: a worker carries it home. Gather 40 wood: the sooner, the more stars.")
 setLocale("hint602_build", "Buildings stand on empty places. Click the place, then the sawmill in its menu: it costs wood.")
 setLocale("hint602_wood", "The sawmill has made wood. Click it: a worker brings it home, and the sawmill makes more.")
+setLocale("hint607_upgrade", "A building can be upgraded: click the sawmill, then the upgrade in its menu. It costs wood, and the sawmill makes more wood, faster.")
+setLocale("hint607_wood", "Click the sawmill's wood: a worker brings it home. Upgraded, the sawmill makes more wood each time, and sooner.")

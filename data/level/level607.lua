@@ -1,4 +1,4 @@
--- Level 8: build a sawmill, a burger bar and a house and gather what they make.
+-- Level 8: upgrade the sawmill that stands, build a burger bar and a house and gather what they make.
 -- Every setting is given: the globals stay in the one Lua state from one level to the next.
 start_food = 100
 start_wood = 180
@@ -6,9 +6,9 @@ start_money = 60
 start_gas = 0
 start_bone = 0
 max_time = 180
-BuildMaxUp = 0
+BuildMaxUp = 1
 BuildDestroyEnabled = false
-SawmillGranted = true
+SawmillGranted = false
 BurgerGranted = true
 MoneyHouseGranted = true
 DerrickGranted = false
@@ -19,3 +19,7 @@ ShowLevelGUI = true
 AddTask("TaskWood", 200)
 AddTask("TaskFood", 140)
 AddTask("TaskMoney", 100)
+-- The tutorial: the sawmill that stands, then the upgrade button of its menu (the hint waits for the
+-- wood the upgrade costs and ends on its order); then the wood the sawmill makes.
+TrainingNodeName("upgrade", "IsUpgradeStarted607", "IsUpgradeFinished607", "hint607_upgrade", "B", "", false, 0)
+TrainingNodeName("sawwood", "IsObjectAvailable", "IsTargetMarked", "hint607_wood", "B", "", false, 0)

@@ -93,14 +93,20 @@ INSTANTIATE_TEST_SUITE_P(CraneAndTaps, GlChapterLevel,
                          LevelName);
 // The bonus levels: the police on their way to the marauders, the dog after the snakes, the night
 // over the frozen pass, the train and the fire by the line, the dog swimming out into the river, the
-// signal fires lit in the mountain night, the medics on the ridge, the burning wood by the halt, the
-// firefighters at the warehouse on the quay in the rain, the plane on the snowfield strip at night,
-// the off-road vehicles in the mud past the raised bridge over the gorge and the old town's gas fires
-// in the finale.
+// signal fires lit in the mountain night, the shaking town as an aftershock throws its houses down,
+// the pumps draining the valley's roads in the rain, the medics on the ridge, the burning wood by the
+// halt, the firefighters at the warehouse on the quay in the rain, the plane on the snowfield strip
+// at night, the off-road vehicles in the mud past the raised bridge over the gorge, the police after
+// the raiders in the snowy village at night and the firefighters in the two burning woods by the line
+// while the station goes up; the firefighters in the wood the animals fled into and the bonfires
+// fed in the blizzard; the houses the falling stars set alight, the floating bridge being decked,
+// and the old town's gas fires in the finale.
 INSTANTIATE_TEST_SUITE_P(Bonus, GlChapterLevel,
                          ::testing::Values(tShot{50, 300}, tShot{51, 240}, tShot{52, 720}, tShot{53, 600},
-                                           tShot{54, 1050}, tShot{55, 1200}, tShot{58, 960}, tShot{59, 240},
-                                           tShot{60, 450}, tShot{61, 1050}, tShot{62, 1500}, tShot{69, 600}),
+                                           tShot{54, 1050}, tShot{55, 1200}, tShot{56, 1590}, tShot{57, 360},
+                                           tShot{58, 960}, tShot{59, 240}, tShot{60, 450}, tShot{61, 1050},
+                                           tShot{62, 1500}, tShot{63, 1710}, tShot{64, 930}, tShot{65, 750},
+                                           tShot{66, 240}, tShot{67, 450}, tShot{68, 720}, tShot{69, 600}),
                          LevelName);
 
 }  // namespace

@@ -162,7 +162,7 @@ TEST_F(GlObjectsSheet, TheAtlasesHoldEverySpriteTheLevelObjectsLookUp) {
       {{"progress", "icon_repair"}, 2},
       {{"firestation_br", "hospital_br", "police_br", "seaport_br", "garage0_br", "kennel0_br",
         "cranebase0_br", "broken_road0", "broken_road1", "broken_road2", "bar_stone00", "bar_stone_big00",
-        "bar_tree00", "bridge_wood00", "bridge_auto00", "bigbridge00", "swarm0", "swarm1"},
+        "bar_tree00", "bridge_wood00", "bridge_auto00", "bridge_auto01", "bigbridge00", "swarm0", "swarm1"},
        5},
       {{"dynamite", "icon_exclamation"}, 6},
       {{"base_flag", "effect_explosion", "item_spark", "boat_wood", "boat_fish_idle", "boat_fish_action0",

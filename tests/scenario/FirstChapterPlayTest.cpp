@@ -101,15 +101,6 @@ class RealInputChapterPlay : public qel::test::cRealInputFixture {
     }
     return sKinds;
   }
-  // The pause menu's End, the map, the main menu and the exit, with nothing to warn of.
-  void LeaveTheLevelAndExit() {
-    cRealWindowGame& game = *m_pGame;
-    Step("pause-end", Shown("escape"), [&] { game.Key("Escape"); });
-    Step("end-question", Shown("messagebox"), [&] { game.Click("escapeExtra.lua", "btEnd"); });
-    Step("map-again", Shown("map"), [&] { game.Click("messagebox.lua", "ok"); });
-    Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
-    ExitWithYes();
-  }
 };
 
 // Level 5 (art/levels/level604.txt), whose task counts the food it starts with: restarted from the

@@ -3,9 +3,7 @@
 // screenshot in the test's home (copied into $BRIMWALD_SCREENSHOT_DIR when that is set).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "tests/scenario/support/RealInputFixture.h"
 
@@ -16,13 +14,18 @@ using qel::test::k4To3Screen;
 using qel::test::ReachedLevel;
 using qel::test::ReadProfile;
 using qel::test::Shown;
-using qel::test::tWindowPoint;
 
 std::string HintShown(const std::string& sKey) { return "cTraining: Show hint '" + sKey + "'"; }
+
+constexpr int kFirstLevelName = 600;
 
 // Where the sawmill, the first option of the build menu, stands from the place the menu was opened on.
 constexpr float kFirstOptionX = -97.0f;
 constexpr float kFirstOptionY = 26.0f;
+// Where the upgrade button of a building's menu stands from the building, the menu's destroy button
+// hidden.
+constexpr float kUpgradeButtonX = -52.0f;
+constexpr float kUpgradeButtonY = 87.0f;
 
 class RealInputTutorial : public qel::test::cRealInputFixture {
  protected:
@@ -32,6 +35,20 @@ class RealInputTutorial : public qel::test::cRealInputFixture {
     ASSERT_TRUE(m_pGame->WaitFor(HintShown(sKey))) << sKey << "\n" << m_pGame->Game().Output();
     Settle();
     Shot(sKey);
+  }
+  // A profile that has reached the level, and the level started from the map by Enter.
+  cRealWindowGame& StartTheLevelReached(const std::string& sLevel) {
+    cRealWindowGame& game = StartWithProfile(k4To3Screen, ReachedLevel(sLevel));
+    Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
+    const int iNumber = std::stoi(sLevel) - kFirstLevelName + 1;  // the start line counts from 1
+    Step("level", "cMagicWidget: Start-Level " + std::to_string(iNumber), [&] { game.Key("Return"); });
+    return game;
+  }
+  // A click where a hint's arrow points on the level, and a look at what it brought.
+  void ClickAndLook(float x, float y, const std::string& sShot) {
+    EXPECT_TRUE(m_pGame->ClickAt(m_pGame->ScenePoint(x, y)));
+    Settle();
+    Shot(sShot);
   }
 };
 
@@ -50,15 +67,7 @@ TEST_F(RealInputTutorial, ANewPlayerFollowsTheHintsOfTheFirstLevelToItsResults) 
   EXPECT_TRUE(game.ClickAt(game.ScenePoint(800.0f, 384.0f)));
   Settle();
   Shot("hints-done");
-  const auto end = std::chrono::steady_clock::now() + qel::test::kRealWindowTimeout;
-  while (game.Count(Shown("finish")) == 0 && game.Game().IsRunning() &&
-         std::chrono::steady_clock::now() < end) {
-    for (const float x : {800.0f, 1040.0f}) EXPECT_TRUE(game.ClickAt(game.ScenePoint(x, 384.0f)));
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-  }
-  ASSERT_TRUE(game.WaitFor(Shown("finish"))) << game.Game().Output();
-  Settle();
-  Shot("results");
+  GatherTheFirstLevelsWoodToItsResults();
   EXPECT_EQ(game.Count("cTraining: Show hint"), 2u) << "a hint showed twice or one more";
   LeaveTheResultsForTheMap();
   Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
@@ -70,27 +79,28 @@ TEST_F(RealInputTutorial, ANewPlayerFollowsTheHintsOfTheFirstLevelToItsResults) 
 // Level 3 (art/levels/level602.txt): the hint points at the empty place; its menu opened, at the
 // sawmill's button; once the sawmill has made its wood, at the wood.
 TEST_F(RealInputTutorial, TheFirstBuildingIsRaisedWhereTheHintsPoint) {
-  cRealWindowGame& game = StartWithProfile(k4To3Screen, ReachedLevel("602"));
-  Step("map", Shown("map"), [&] { game.Click("mainExtra.lua", "btStartNormal"); });
-  Step("level", "cMagicWidget: Start-Level 3", [&] { game.Key("Return"); });
+  cRealWindowGame& game = StartTheLevelReached("602");
   AwaitHint("hint602_build");
-  const tWindowPoint place = game.ScenePoint(600.0f, 440.0f);
-  EXPECT_TRUE(game.ClickAt(place));
-  Settle();
-  Shot("build-menu");
-  EXPECT_TRUE(game.ClickAt(game.ScenePoint(600.0f + kFirstOptionX, 440.0f + kFirstOptionY)));
-  Settle();
-  Shot("sawmill-ordered");
+  ClickAndLook(600.0f, 440.0f, "build-menu");
+  ClickAndLook(600.0f + kFirstOptionX, 440.0f + kFirstOptionY, "sawmill-ordered");
   AwaitHint("hint602_wood");
-  EXPECT_TRUE(game.ClickAt(game.ScenePoint(550.0f, 380.0f)));
-  Settle();
-  Shot("wood-ordered");
+  ClickAndLook(550.0f, 380.0f, "wood-ordered");
   EXPECT_EQ(game.Count("cTraining: Show hint"), 2u);
-  Step("pause", Shown("escape"), [&] { game.Key("Escape"); });
-  Step("end-question", Shown("messagebox"), [&] { game.Click("escapeExtra.lua", "btEnd"); });
-  Step("map-again", Shown("map"), [&] { game.Click("messagebox.lua", "ok"); });
-  Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
-  ExitWithYes();
+  LeaveTheLevelAndExit();
+}
+
+// Level 8 (art/levels/level607.txt): the hint points at the sawmill that stands; its menu opened, at
+// the upgrade button; the upgrade ordered, at the sawmill's wood.
+TEST_F(RealInputTutorial, TheFirstUpgradeIsOrderedWhereTheHintsPoint) {
+  cRealWindowGame& game = StartTheLevelReached("607");
+  AwaitHint("hint607_upgrade");
+  ClickAndLook(400.0f, 460.0f, "upgrade-menu");
+  ClickAndLook(400.0f + kUpgradeButtonX, 460.0f + kUpgradeButtonY, "upgrade-ordered");
+  // The wood's hint waits for the upgrade's order; the sawmill's wood lies there from the start.
+  AwaitHint("hint607_wood");
+  ClickAndLook(350.0f, 395.0f, "wood-ordered");
+  EXPECT_EQ(game.Count("cTraining: Show hint"), 2u);
+  LeaveTheLevelAndExit();
 }
 
 }  // namespace

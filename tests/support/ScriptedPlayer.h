@@ -8,7 +8,8 @@
 // tasks' products, chosen as the build menu chooses them), and otherwise waits. It lets a bonfire
 // burn down once it keeps no one warm or is warm enough, a lamp once it lights no more work. It keeps
 // its crew away from fire: no order sends a unit to work beside a burning object, except a
-// firefighter to the fire itself. It counts the orders it placed.
+// firefighter to the fire itself. Like a player who follows the tutorial, it upgrades the built
+// building a hint points at, as the building's menu does. It counts the orders it placed.
 #include <algorithm>
 #include <array>
 #include <map>
@@ -39,6 +40,7 @@ class cScriptedPlayer {
 
   // One look over the level: an order on every object worth one that can take it now.
   void PlaceOrders() {
+    UpgradeWhereTheHintPoints();
     const std::vector<std::string> vWanted = WantedBuildings();
     size_t iPlace = 0;
     for (cObject* pObject : m_Level.FindObjectsByKind(kGameObjectTypeId, -1)) {
@@ -81,6 +83,20 @@ class cScriptedPlayer {
       {"TaskGas", "derrick", kGrantedDerrick},
       {"TaskBone", "dogfood", kGrantedDogFood},
   }};
+
+  // The hint shown points at a built building that can go up a level: its upgrade is ordered as the
+  // menu's upgrade button orders it, once the stock holds the price (the hint lets nothing else be
+  // clicked until then).
+  void UpgradeWhereTheHintPoints() {
+    const cTrainingStep* pStep = m_Level.GetTraining().GetCurrentStep();
+    cObject* pTarget = pStep ? pStep->GetTargetObject() : nullptr;
+    if (!pTarget || pTarget->GetType() != kTypeBuild) return;
+    auto* pBuilding = static_cast<cBuild*>(pTarget);
+    if (!pBuilding->IsBuilt() || pBuilding->GetLevel() >= pBuilding->GetMaxLevel() || HasOrder(pBuilding) ||
+        pBuilding->CanSendUnit() != kSendOk)
+      return;
+    m_iOrders += m_Level.AddWorkOrder(pBuilding, 1, kTypeWorker);
+  }
 
   // The buildings the tasks' products ask for that the level grants, in task order.
   std::vector<std::string> WantedBuildings() const {

@@ -87,6 +87,8 @@ bool cLevelShots::Start(const std::string& sDataFolder, std::string* pError) {
   game.m_pGame->Resize(kShotWidth, kShotHeight);
   game.m_pGarden = std::make_unique<cGarden>();
   game.m_pGarden->Init();
+  // The pictures show the levels themselves: no tutorial hint or arrow over them.
+  game.m_pGame->SetShowTips(false);
   cProfiles& profiles = game.m_pGarden->GetProfiles();
   profiles.LogonPlayer(profiles.NewPlayer(kPlayer, "single"), 0);
   for (int i = 0; i < kMaxStartFrames && !game.IsFocused("menu"); ++i) game.Step();

@@ -48,6 +48,8 @@ constexpr auto kRuleRows = std::to_array<tRuleRow>({
     {kLevel649, kRulePlaneBoarding},
     {kLevel649, kRuleLandingNeedsBeacon},
     {kLevel655, kRuleDarkness},
+    {kLevel656, kRuleEarthquakes},
+    {kLevel657, kRulePierForNamedPeople},
     {kLevel659, kRulePersonsNeverCount},
     {kLevel659, kRuleTrainEvacuation},
     {kLevel659, kRuleFiresFromStart},
@@ -55,6 +57,8 @@ constexpr auto kRuleRows = std::to_array<tRuleRow>({
     {kLevel661, kRuleGeneratorAtNight},
     {kLevel661, kRulePlaneBoarding},
     {kLevel661, kRuleLandingNeedsBeacon},
+    {kLevel663, kRuleMeteorShowers},
+    {kLevel663, kRuleMeteorsKindle},
     {kLevel669, kRuleCreditsAfterResults},
     {kLevel669, kRuleTapFeedsEveryBarrier},
 });

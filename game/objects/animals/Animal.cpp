@@ -116,6 +116,13 @@ void cAnimal::ChooseNextMove() {
   }
 }
 
+void cAnimal::SetDownAt(vec2 position) {
+  SetTag("");
+  m_bByHelicopter = false;
+  SetPositionV(position);
+  ChooseNextMove();
+}
+
 void cAnimal::Update() {
   const int iState = GetState();
   if (iState == kAnimalSaved || iState == kAnimalFlown) return;

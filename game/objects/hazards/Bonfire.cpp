@@ -114,7 +114,8 @@ int cBonfire::UpdateTimer(float fSeconds) {
   }
   g_pLevelServices->SpendResources(cost);
   if (GetScene())
-    GetScene()->AddFloatingText("-" + cost.ToTextEx(false), GetDrawPosition() + vec2{0.0f, kPaidTextRise});
+    GetScene()->AddFloatingText(std::string("-").append(cost.ToTextEx(false)),
+                                GetDrawPosition() + vec2{0.0f, kPaidTextRise});
   return kTimerRunning;
 }
 

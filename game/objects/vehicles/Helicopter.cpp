@@ -5,6 +5,7 @@
 
 #include "engine/util/MathConstants.h"
 #include "game/objects/ObjectFeedback.h"
+#include "game/objects/animals/Animal.h"
 #include "game/objects/buildings/Build.h"
 #include "game/objects/items/Bonus.h"
 #include "game/objects/units/BonusCoeff.h"
@@ -187,15 +188,16 @@ void cHelicopter::SetDown() {
   m_pPassenger = nullptr;
   m_fCooldown = kCooldown;
   if (!pPassenger) return;
-  if (m_pHeliport) pPassenger->SetPositionV(m_pHeliport->GetDrawPosition());
+  const vec2 home = m_pHeliport ? m_pHeliport->GetDrawPosition() : pPassenger->GetPosition();
   if (pPassenger->IsKindOf(kTypeMan)) {
     auto* pUnit = static_cast<cMan*>(pPassenger);
+    pUnit->SetPositionV(home);
     pUnit->GoToBase();
     pUnit->ClearTrail();
     if (GetScene()) GetScene()->PostGameEvent(kEventRecount, kTypeMan);
-  } else {
-    // An animal flown home waits for a worker now.
-    pPassenger->SetTag("");
+  } else if (pPassenger->IsKindOf(kTypeAnimal)) {
+    // An animal flown home wanders again from the heliport and waits for a worker.
+    static_cast<cAnimal*>(pPassenger)->SetDownAt(home);
   }
 }
 

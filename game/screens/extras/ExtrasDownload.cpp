@@ -59,7 +59,7 @@ std::string FolderLine(const std::string& sFolder) {
   std::string sLine = shown(sFolder);
   const std::string& sHome = qel::g_sUserPath;
   if (!FitsLine(sLine) && !sHome.empty() && sFolder.rfind(sHome + "/", 0) == 0)
-    sLine = "~" + shown(sFolder.substr(sHome.size()));
+    sLine = std::string("~").append(shown(sFolder.substr(sHome.size())));
   while (!FitsLine(sLine)) {
     // The first name after the lead goes; the last one always stays.
     const size_t iFirst = sLine.find(" / ", 1);
@@ -95,9 +95,11 @@ tDownloadReport DownloadExtras(tDownloadKind eKind, const std::vector<int>& vNum
 }
 
 std::string DownloadMessage(const tDownloadReport& report) {
-  std::string sMessage = qel::GetLocaleString("ExtraFileSavedMsg") + "\n" + FolderLine(report.m_sFolder);
-  if (!report.m_vWritten.empty()) sMessage += "\n" + NameLine("ExtraFilesWritten", report.m_vWritten);
-  if (!report.m_vFailed.empty()) sMessage += "\n" + NameLine("ExtraFilesFailed", report.m_vFailed);
+  std::string sMessage = qel::GetLocaleString("ExtraFileSavedMsg");
+  sMessage.append("\n").append(FolderLine(report.m_sFolder));
+  if (!report.m_vWritten.empty())
+    sMessage.append("\n").append(NameLine("ExtraFilesWritten", report.m_vWritten));
+  if (!report.m_vFailed.empty()) sMessage.append("\n").append(NameLine("ExtraFilesFailed", report.m_vFailed));
   return sMessage;
 }
 

@@ -144,6 +144,12 @@ class cRealInputFixture : public ::testing::Test {
     EXPECT_TRUE(game.ClickAt(game.ScenePoint(565.0f, 302.0f)));  // the tree: its clearing gives wood
     Settle();
     Shot("tree");
+    GatherTheFirstLevelsWoodToItsResults(pause);
+  }
+  // The first level's tree ordered, its wood clicked after each pause until the results show.
+  void GatherTheFirstLevelsWoodToItsResults(std::chrono::milliseconds pause = std::chrono::seconds(2)) {
+    cRealWindowGame& game = *m_pGame;
+    if (HasFatalFailure()) return;
     // A level played before has shown its results already.
     const size_t iResults = game.Count(Shown("finish"));
     const size_t iFinished = game.Count("cMagicWidget: Finish-Level 1\n");
@@ -194,6 +200,16 @@ class cRealInputFixture : public ::testing::Test {
     }
     Shot("settled");
     Step("map-after", Shown("map"), [&] { m_pGame->Key("Return"); });
+  }
+
+  // The pause menu's End, the map, the main menu and the exit, with nothing to warn of.
+  void LeaveTheLevelAndExit() {
+    cRealWindowGame& game = *m_pGame;
+    Step("pause-end", Shown("escape"), [&] { game.Key("Escape"); });
+    Step("end-question", Shown("messagebox"), [&] { game.Click("escapeExtra.lua", "btEnd"); });
+    Step("map-again", Shown("map"), [&] { game.Click("messagebox.lua", "ok"); });
+    Step("menu", Shown("menu"), [&] { game.Click("map.lua", "back"); });
+    ExitWithYes();
   }
 
   // Exit, the question, Yes: the game ends well. The warning lines of its log.

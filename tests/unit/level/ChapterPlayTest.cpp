@@ -3,6 +3,7 @@
 // warning in the log and be won within its time; each prints its time, stars, score and orders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -117,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, ChapterPlay, ::testing::Values(41, 42,
 // The levels of the crane's big bridges, the gas taps, the off-road vehicle and the pickups.
 INSTANTIATE_TEST_SUITE_P(CraneAndTaps, ChapterPlay, ::testing::Values(36, 37, 38, 39), LevelTestName);
 // The bonus levels of the second world map, the finale with its flight out the last.
-INSTANTIATE_TEST_SUITE_P(Bonus, ChapterPlay, ::testing::Values(50, 51, 52, 53, 54, 55, 58, 59, 60, 61, 62, 69),
+INSTANTIATE_TEST_SUITE_P(Bonus, ChapterPlay,
+                         ::testing::Values(50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66,
+                                           67, 68, 69),
                          LevelTestName);
 
 // What a player sees of a level at its start: the stock, the tasks as the level window words them and
@@ -184,6 +187,54 @@ TEST_P(ChapterGoods, EveryBatchOfProducedGoodsIsCollected) {
 
 INSTANTIATE_TEST_SUITE_P(FirstChapter, ChapterGoods, ::testing::Values(5, 7), LevelTestName);
 
+// Level 8 teaches the upgrade: its hint points at the sawmill that stands; with the sawmill's menu
+// open, at the menu's upgrade button; the upgrade ordered there ends it. Until then the hint lets
+// no other object be clicked. The next hint points at the wood the sawmill makes.
+class UpgradeTutorial : public ChapterPlay {};
+
+TEST_P(UpgradeTutorial, TheHintLeadsFromTheSawmillToItsUpgradeButtonAndEndsOnTheOrder) {
+  constexpr int kShowFrames = 30;  // a second for the hint and the menu to come up
+  cTraining& tutorial = g_pLevel->GetTraining();
+  Step(kShowFrames);
+  ASSERT_NE(tutorial.GetCurrentStep(), nullptr);
+  EXPECT_EQ(tutorial.GetCurrentStep()->GetTextKey(), "hint607_upgrade");
+  EXPECT_EQ(tutorial.GetCurrentStep()->GetPhase(), cTrainingStep::kShown);
+  EXPECT_TRUE(GUI().IsWindowShown("training"));
+  auto* pSawmill = dynamic_cast<cBuild*>(tutorial.GetCurrentStep()->GetTargetObject());
+  ASSERT_NE(pSawmill, nullptr);
+  EXPECT_EQ(pSawmill->GetKind(), "sawmill");
+  EXPECT_EQ(pSawmill->GetLevel(), 0);
+  const std::vector<cObject*> vBarriers = g_pLevel->FindObjectsByType(kTypeBarrier, -1);
+  ASSERT_FALSE(vBarriers.empty());
+  g_pLevel->OnObjectClick(static_cast<cGameObject*>(vBarriers.front()));
+  EXPECT_TRUE(g_pLevel->GetWorkOrders().empty()) << "a click beside the hint's target was taken";
+
+  g_pLevel->OnObjectClick(pSawmill);
+  Step(kShowFrames);
+  ASSERT_TRUE(GUI().IsWindowShown("build_update"));
+  ASSERT_NE(tutorial.GetCurrentStep(), nullptr);
+  EXPECT_EQ(tutorial.GetCurrentStep()->GetTargetObject(), nullptr);
+  EXPECT_EQ(tutorial.GetCurrentStep()->GetTargetControl(), Control("build_update", "update"));
+  const int iStock = g_pLevel->GetStock().Get(kResourceWood);
+  ASSERT_TRUE(ClickControl(Window("build_update"), "update"));
+  Step(kShowFrames);
+  ASSERT_EQ(tutorial.GetSteps().size(), 1u) << "the upgrade's hint stays";
+  EXPECT_EQ(tutorial.GetSteps().front().GetTextKey(), "hint607_wood");
+  EXPECT_EQ(g_pLevel->GetStock().Get(kResourceWood), iStock - 140);
+  constexpr int kUpgradeFrames = 60 * 30;  // a minute: the worker walks there and builds
+  for (int i = 0; i < kUpgradeFrames && pSawmill->GetLevel() == 0; ++i) Step();
+  EXPECT_EQ(pSawmill->GetLevel(), 1);
+  // Then the wood's hint, once the sawmill has made its wood.
+  for (int i = 0; i < kUpgradeFrames && !tutorial.GetCurrentStep(); ++i) Step();
+  ASSERT_NE(tutorial.GetCurrentStep(), nullptr);
+  const cObject* pWood = tutorial.GetCurrentStep()->GetTargetObject();
+  ASSERT_NE(pWood, nullptr);
+  EXPECT_EQ(pWood->GetKind(), "wood");
+  EXPECT_TRUE(static_cast<const cItem*>(pWood)->IsPresent());
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstChapter, UpgradeTutorial, ::testing::Values(7), LevelTestName);
+
 // The first level, left to itself: the helicopter lands with the rescue dog, which goes home to its
 // kennel and digs the two workers out of the fallen shed on the level's own order; they join the
 // worker who was there. Nobody is left without a home on the way.
@@ -202,6 +253,42 @@ TEST_P(FirstLevelArrival, TheRescueDogDigsTwoWorkersOutOfTheShed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstChapter, FirstLevelArrival, ::testing::Values(0), LevelTestName);
+
+// The floating bridge of level 664 earns its achievement once a worker sets to work on it: not at the
+// start, and at a step on which a worker works on the bridge.
+class BridgeAchievement : public ChapterPlay {
+ protected:
+  // A worker works on the barrier at this step.
+  static bool IsWorkedOn(const cObject* pBarrier) {
+    for (cObject* pObject : g_pLevel->FindObjectsByType(kTypeWorker, -1)) {
+      const auto* pWorker = static_cast<const cMan*>(pObject);
+      if (pWorker->GetState() == kUnitWorking && pWorker->GetTarget() == pBarrier) return true;
+    }
+    return false;
+  }
+};
+
+TEST_P(BridgeAchievement, WorkOnTheFloatingBridgeEarnsIt) {
+  constexpr int kPlayFrames = 90 * 30;  // an upper bound: the crew reaches the bridge well within it
+  constexpr const char* kAchievement = "achieve_664";
+  ASSERT_EQ(g_pLevel->GetMode(), kModePlay);
+  const tObjectList vBarriers = g_pLevel->FindObjectsByType(kTypeBarrier, -1);
+  const auto it = std::find_if(vBarriers.begin(), vBarriers.end(),
+                               [](const cObject* p) { return p->GetKind() == "bridge_auto01"; });
+  ASSERT_NE(it, vBarriers.end());
+  const cObject* pBridge = *it;
+  EXPECT_FALSE(m_Garden.IsAchievementEarned(kAchievement));
+  bool bWorked = false;
+  for (int i = 0; i < kPlayFrames && !m_Garden.IsAchievementEarned(kAchievement); ++i) {
+    m_Player.PlaceOrders();
+    Step();
+    bWorked = IsWorkedOn(pBridge);
+  }
+  EXPECT_TRUE(m_Garden.IsAchievementEarned(kAchievement));
+  EXPECT_TRUE(bWorked) << "earned on a step without work on the bridge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bonus, BridgeAchievement, ::testing::Values(64), LevelTestName);
 
 // Every sprite a level loads ahead, the level icons and pictures and what appears during play, has
 // art in the bundled data, and its texture is asked for with the level's.

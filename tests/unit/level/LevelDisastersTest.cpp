@@ -319,7 +319,8 @@ TEST_F(LevelDisastersTest, ShowersOnTheClockWaitForTheLastOneToLand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelDisasterRuleTest,
-                         ::testing::Values(tRuleCase{"627", 45.0f, true}, tRuleCase{"626", 50.0f, false}),
+                         ::testing::Values(tRuleCase{"627", 45.0f, true}, tRuleCase{"663", 45.0f, true},
+                                           tRuleCase{"626", 50.0f, false}, tRuleCase{"656", 50.0f, false}),
                          [](const ::testing::TestParamInfo<tRuleCase>& rule) {
                            return std::string("Level") + rule.param.m_pLevel;
                          });

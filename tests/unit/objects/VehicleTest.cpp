@@ -1,6 +1,6 @@
 // The vehicles: their speeds and work rates by bonus, the boat's wood run with its sounds and its
 // trip home, the crane's working poses, the dog's water area, and the helicopter's flight from the
-// rotor's start to the landing with its passenger.
+// rotor's start to the landing with its passenger, a person or an animal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/SpriteBatch.h"
+#include "game/objects/animals/Animal.h"
 #include "game/objects/buildings/Heliport.h"
 #include "game/objects/items/Bonus.h"
 #include "game/objects/people/Crowd.h"
@@ -282,6 +283,31 @@ TEST_F(HelicopterTest, APersonIsFlownHomeAndSetDownAtTheHeliport) {
   EXPECT_NE(pPerson->GetState(), kUnitCarried);
   EXPECT_FLOAT_EQ(m_pHelicopter->GetCooldown(), cHelicopter::kCooldown);
   EXPECT_GE(m_Level.CountPosted(kEventRecount), 1);
+}
+
+// The animal flown home is set down at the heliport and left to a worker: it costs food now, and it
+// is back in play to be saved and counted.
+TEST_F(HelicopterTest, AnAnimalIsFlownHomeAndWaitsAtTheHeliportForAWorker) {
+  Land();
+  auto* pDog = Add<cAnimal>({700, 100});
+  pDog->SetTag("heli");
+  pDog->SetKind("dog");
+  cWorkOrder& order = m_Level.AddOrder(pDog, kTypeHelicopter);
+  m_pHelicopter->SetOrder(&order);
+  ASSERT_GE(StepUntil(*m_pHelicopter, kHeliHovering), 0);
+  ASSERT_GE(StepUntil(*m_pHelicopter, kHeliFlying), 0);
+  EXPECT_EQ(m_pHelicopter->GetPassenger(), pDog);
+  pDog->SetState(kAnimalFlown);  // the level's dispatch ends its work as the helicopter climbs
+  ASSERT_GE(StepUntil(*m_pHelicopter, kHeliIdle), 0);
+  EXPECT_EQ(m_pHelicopter->GetPassenger(), nullptr);
+  EXPECT_NE(pDog->GetState(), kAnimalFlown);
+  EXPECT_NE(pDog->GetState(), kAnimalSaved);
+  EXPECT_EQ(pDog->GetPosition(), m_pHeliport->GetDrawPosition());
+  EXPECT_FALSE(pDog->IsByHelicopter());
+  EXPECT_EQ(pDog->GetTag(), "");
+  EXPECT_EQ(pDog->GetServiceType(), kTypeWorker);
+  EXPECT_EQ(pDog->GetPrice(), (cResources{20, 0, 0, 0, 0}));
+  EXPECT_NE(pDog->HitTest(pDog->GetPosition()), 0);
 }
 
 TEST_F(HelicopterTest, ATargetThatIsNoPassengerIsWorkedFromTheFlightHeight) {

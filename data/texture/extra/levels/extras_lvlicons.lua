@@ -289,65 +289,65 @@ addTextureInfoExNodes(area, texture, {
 
 area = createTextureInfoEx("lvlicon657")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.001953125, v = 0.138671875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.13671875, v = 0.138671875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon658")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.13671875, v = 0.138671875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.271484375, v = 0.138671875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon659")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.271484375, v = 0.138671875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.40625, v = 0.138671875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon660")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.40625, v = 0.138671875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.541015625, v = 0.138671875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon661")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.541015625, v = 0.138671875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.67578125, v = 0.138671875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon662")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.67578125, v = 0.138671875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.810546875, v = 0.138671875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon663")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.001953125, v = 0.138671875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.001953125, v = 0.04296875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon664")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.001953125, v = 0.138671875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.13671875, v = 0.04296875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon665")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.001953125, v = 0.138671875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.271484375, v = 0.04296875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon666")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.001953125, v = 0.138671875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.40625, v = 0.04296875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon667")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.001953125, v = 0.138671875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.541015625, v = 0.04296875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon668")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.001953125, v = 0.138671875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.67578125, v = 0.04296875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)
 
 area = createTextureInfoEx("lvlicon669")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.810546875, v = 0.138671875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
+  {u = 0.810546875, v = 0.04296875, cu = 0.1328125, cv = 0.09375, dx = 68, dy = 48, w = 136, h = 96},
 }, 0)

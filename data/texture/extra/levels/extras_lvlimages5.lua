@@ -39,15 +39,15 @@ addTextureInfoExNodes(area, texture, {
 
 area = createTextureInfoEx("lvlimage657")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.197265625, v = 0.11328125, cu = 0.1953125, cv = 0.439453125, dx = 200, dy = 112.5, w = 400, h = 225},
+  {u = 0.3935546875, v = 0.11328125, cu = 0.1953125, cv = 0.439453125, dx = 200, dy = 112.5, w = 400, h = 225},
 }, 0)
 
 area = createTextureInfoEx("lvlimage658")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.3935546875, v = 0.11328125, cu = 0.1953125, cv = 0.439453125, dx = 200, dy = 112.5, w = 400, h = 225},
+  {u = 0.58984375, v = 0.11328125, cu = 0.1953125, cv = 0.439453125, dx = 200, dy = 112.5, w = 400, h = 225},
 }, 0)
 
 area = createTextureInfoEx("lvlimage659")
 addTextureInfoExNodes(area, texture, {
-  {u = 0.58984375, v = 0.11328125, cu = 0.1953125, cv = 0.439453125, dx = 200, dy = 112.5, w = 400, h = 225},
+  {u = 0.7861328125, v = 0.11328125, cu = 0.1953125, cv = 0.439453125, dx = 200, dy = 112.5, w = 400, h = 225},
 }, 0)

@@ -1,8 +1,9 @@
 // The behaviour of the named levels on their steps: the first step that a fire record takes away,
-// the fog of 644, the tree meteors of 619 and the trees they kindle, the food that comes back after a
-// tap on 604 but not on 611, the gas that sends the evacuation train of 617, the fires of 617 and 659
-// that burn from the start, the 32 s medicine race of 618 and 658, the night flight of 649 and 661,
-// the bases 622 shows, the people near the fire that 623 highlights, and the water rescue of 654.
+// the fog of 644, the tree meteors of 619 and the trees meteors kindle there and on 663, the food
+// that comes back after a tap on 604 but not on 611, the gas that sends the evacuation train of 617,
+// the fires of 617 and 659 that burn from the start, the 32 s medicine race of 618 and 658, the night
+// flight of 649 and 661, the bases 622 shows, the people near the fire that 623 highlights, and the
+// water rescue of 654.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -163,7 +164,8 @@ TEST_F(LevelCasesTest, AKindlingMeteorSetsATreeAlightAndLeavesNoStone) {
   };
   for (const tRow& row :
        {tRow{"619", "tree00", true, 1}, tRow{"619", "stone00", false, 1}, tRow{"619", "", false, 0},
-        tRow{"627", "", false, 1}, tRow{"627", "tree00", false, 1}}) {
+        tRow{"663", "tree00", true, 1}, tRow{"663", "", false, 0}, tRow{"627", "", false, 1},
+        tRow{"627", "tree00", false, 1}}) {
     Name(row.m_pLevel);
     cBarrier* pStruck = nullptr;
     if (*row.m_pKind) {
