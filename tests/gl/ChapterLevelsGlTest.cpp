@@ -99,14 +99,14 @@ INSTANTIATE_TEST_SUITE_P(CraneAndTaps, GlChapterLevel,
 // at night, the off-road vehicles in the mud past the raised bridge over the gorge, the police after
 // the raiders in the snowy village at night and the firefighters in the two burning woods by the line
 // while the station goes up; the firefighters in the wood the animals fled into and the bonfires
-// fed in the blizzard; the houses the falling stars set alight and the floating bridge being
-// decked.
+// fed in the blizzard; the houses the falling stars set alight, the floating bridge being decked,
+// and the old town's gas fires in the finale.
 INSTANTIATE_TEST_SUITE_P(Bonus, GlChapterLevel,
                          ::testing::Values(tShot{50, 300}, tShot{51, 240}, tShot{52, 720}, tShot{53, 600},
                                            tShot{54, 1050}, tShot{55, 1200}, tShot{56, 1590}, tShot{57, 360},
                                            tShot{58, 960}, tShot{59, 240}, tShot{60, 450}, tShot{61, 1050},
                                            tShot{62, 1500}, tShot{63, 1710}, tShot{64, 930}, tShot{65, 750},
-                                           tShot{66, 240}, tShot{67, 450}, tShot{68, 720}),
+                                           tShot{66, 240}, tShot{67, 450}, tShot{68, 720}, tShot{69, 600}),
                          LevelName);
 
 }  // namespace

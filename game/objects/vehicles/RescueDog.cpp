@@ -145,7 +145,8 @@ void cRescueDog::DrawCarried(cGameObject& person) { person.Draw(); }
 
 void cRescueDog::Draw() {
   const int iState = GetState();
-  if (iState == kUnitInBase || !m_bVisible) return;
+  // Home in its kennel or aboard the helicopter it is hidden.
+  if (iState == kUnitInBase || iState == kUnitCarried || !m_bVisible) return;
   DrawShadow();
   if (iState != kUnitArrived) {
     DrawPass2();

@@ -66,7 +66,7 @@ void cVehicle::DrawSmoke() {
 void cVehicle::Draw() {
   const int iState = GetState();
   if (iState == kUnitInBase && !(GetBaseMatch() && GetBaseMatch()(GetBase()))) return;
-  if (iState == kUnitArrived) return;
+  if (iState == kUnitArrived || iState == kUnitCarried) return;  // aboard another vehicle: hidden
   DrawTrail();
   DrawPass2();
   DrawSmoke();

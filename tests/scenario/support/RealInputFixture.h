@@ -157,20 +157,23 @@ class cRealInputFixture : public ::testing::Test {
     size_t iNotices = game.Count(Shown("messagebox"));
     while (game.Count(Shown("finish")) == iResults && game.Game().IsRunning() &&
            std::chrono::steady_clock::now() < end) {
-      // A notice that comes up in play (a save that failed, at an achievement) is answered by its
-      // one button, as a player would.
-      if (game.Count(Shown("messagebox")) > iNotices) {
-        iNotices = game.Count(Shown("messagebox"));
-        Settle();
-        EXPECT_TRUE(game.Key("Return"));
-        Settle();
-      }
+      AnswerNewNotice(iNotices);
       for (const float x : {800.0f, 1040.0f}) EXPECT_TRUE(game.ClickAt(game.ScenePoint(x, 384.0f)));
       std::this_thread::sleep_for(pause);
     }
     ASSERT_TRUE(game.WaitForMore("cMagicWidget: Finish-Level 1\n", iFinished)) << game.Game().Output();
     ASSERT_TRUE(game.WaitForMore(Shown("finish"), iResults)) << game.Game().Output();
     Shot("results");
+  }
+
+  // A notice that has come up in play since the count (a save that failed, at an achievement) is
+  // answered by its one button, as a player would; the count follows.
+  void AnswerNewNotice(size_t& iNotices) {
+    if (m_pGame->Count(Shown("messagebox")) <= iNotices) return;
+    iNotices = m_pGame->Count(Shown("messagebox"));
+    Settle();
+    EXPECT_TRUE(m_pGame->Key("Return"));
+    Settle();
   }
 
   // The first level won from the map, its results settled by Enter and left by a second Enter for

@@ -98,6 +98,10 @@ TEST_F(LevelEditor, APaletteOffersOnlyTheTypesTheFactoryMakes) {
 }
 
 TEST_F(LevelEditor, SavingWritesEveryLevelAtVersion301AndTwiceTheSameBytes) {
+  // The last place stands for a level not written yet: nothing in memory, no file in the data copy.
+  const int iUnwritten = m_Garden.GetLevelCount() - 1;
+  m_Garden.GetLevelBuffer(iUnwritten)->Clear();
+  fs::remove(m_Data.LevelFile(LevelName(iUnwritten)));
   const std::vector<int> vShipped = Places(true);
   const std::vector<int> vEmpty = Places(false);
   ASSERT_FALSE(vShipped.empty());

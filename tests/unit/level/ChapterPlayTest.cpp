@@ -117,10 +117,10 @@ INSTANTIATE_TEST_SUITE_P(PlanesAndTrains, ChapterPlay, ::testing::Values(41, 42,
                          LevelTestName);
 // The levels of the crane's big bridges, the gas taps, the off-road vehicle and the pickups.
 INSTANTIATE_TEST_SUITE_P(CraneAndTaps, ChapterPlay, ::testing::Values(36, 37, 38, 39), LevelTestName);
-// The bonus levels of the second world map.
+// The bonus levels of the second world map, the finale with its flight out the last.
 INSTANTIATE_TEST_SUITE_P(Bonus, ChapterPlay,
                          ::testing::Values(50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66,
-                                           67, 68),
+                                           67, 68, 69),
                          LevelTestName);
 
 // What a player sees of a level at its start: the stock, the tasks as the level window words them and

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SpriteBatch.h"
 #include "game/objects/animals/Animal.h"
 #include "game/objects/buildings/Heliport.h"
 #include "game/objects/items/Bonus.h"
@@ -110,6 +111,30 @@ TEST_F(VehicleTest, ABoatWorksAWoodLoadForItsTimeAndPaysItInAtTheSeaport) {
               (std::vector<std::string>{"boat_start", "boat_stop", "boat_start", "boat_stop"}));
     EXPECT_TRUE(pBoat->IsBobbing());
   }
+}
+
+// The rescue dog that has boarded the helicopter, and any vehicle carried aboard another, is hidden.
+TEST_F(VehicleTest, AVehicleAboardAnotherIsNotDrawn) {
+  qel::cSpriteBatch batch;
+  m_Level.SetSpriteBatch(&batch);
+  for (const char* pSprite : {"rescuedog_wait0", "rescuedog_wait1", "rescuedog_wait2", "boat0"})
+    m_Sprites.DefineArea(pSprite, {40, 30});
+  struct tRow {
+    const char* m_pClass;
+    cMan* m_pUnit;
+  };
+  const tRow rows[] = {{"dog", AddUnit<cRescueDog>({100, 100})}, {"boat", AddUnit<cBoat>({200, 100})}};
+  for (const tRow& row : rows) {
+    row.m_pUnit->SetState(kUnitIdle);
+    batch.Clear();
+    row.m_pUnit->Draw();
+    EXPECT_GT(batch.GetVertexCount(), 0) << row.m_pClass;
+    row.m_pUnit->SetState(kUnitCarried);
+    batch.Clear();
+    row.m_pUnit->Draw();
+    EXPECT_EQ(batch.GetVertexCount(), 0) << row.m_pClass;
+  }
+  m_Level.SetSpriteBatch(nullptr);
 }
 
 TEST_F(VehicleTest, AVehicleOnItsWayHomeIsNeverFree) {

@@ -9,6 +9,7 @@
 #include "game/scene/BaseWidget.h"
 #include "game/screens/ClickControl.h"
 #include "game/screens/map/MapPoint.h"
+#include "game/screens/map/MapObjectTypes.h"
 #include "game/screens/map/MapWidget.h"
 #include "game/shell/Player.h"
 #include "game/shell/Profiles.h"
@@ -115,6 +116,30 @@ TEST_F(BonusCampaign, AFinishedBonusLevelMovesTheBonusMapOnAndLeavesTheStoryMap)
   EXPECT_EQ(Text("extra_cur_level"), "651");
   EXPECT_EQ(Text("max_level"), "649");
   EXPECT_EQ(Text("cur_level"), "649");
+}
+
+// The bonus map's destroyed spots on the shipped map: those of the levels reached are mended (the
+// newly opened one mending), those of the levels still locked stay damaged.
+TEST_F(BonusCampaign, TheBonusMapsDestroyedSpotsAreMendedUpToTheHighestLevelReached) {
+  Json::Value profile = StoryFinished();
+  profile["extra_max_level"] = "655";
+  profile["extra_cur_level"] = "655";
+  for (const char* pLevel : {"650", "651", "652", "653", "654"}) profile["levels"][pLevel]["stars"] = 3;
+  SaveProfile(profile);
+  ShowMenu();
+  ClickAndWaitFor("menu", "btStartPlayExtra", "map");
+  ASSERT_NE(g_pMapWidget, nullptr);
+  const tObjectList vSpots = g_pMapWidget->FindObjectsByType(kTypeMapDestr, -1);
+  ASSERT_FALSE(vSpots.empty());
+  int iMended = 0;
+  for (const cObject* pSpot : vSpots) {
+    const bool bReached = pSpot->GetTag() <= std::string("655");
+    EXPECT_EQ(pSpot->GetState() != 0, bReached) << pSpot->GetTag();
+    EXPECT_EQ(pSpot->GetFrame(), bReached ? 1 : 0) << pSpot->GetTag();
+    iMended += bReached;
+  }
+  EXPECT_GT(iMended, 0);
+  EXPECT_LT(iMended, static_cast<int>(vSpots.size()));
 }
 
 }  // namespace

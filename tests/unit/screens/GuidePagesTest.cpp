@@ -15,6 +15,7 @@
 #include "game/scene/BaseWidget.h"
 #include "game/screens/SmoothListAchieveCtrl.h"
 #include "game/screens/SmoothListImageCtrl.h"
+#include "game/screens/extras/GuidePage.h"
 #include "game/screens/extras/StartingResourceItemCtrl.h"
 #include "tests/support/TempFolder.h"
 #include "tests/unit/screens/ExtrasFixture.h"
@@ -103,8 +104,16 @@ TEST_F(GuidePagesTest, PreviousAndNextWrapRoundTheListButStopAtALockedLevel) {
   Click("levelGuide", "btPrev");
   EXPECT_EQ(g_iExtraIndex, 69);
   EXPECT_EQ(Text("levelGuide", "wnd_title"), "Bonus level 20");
-  // A level whose description is not written yet shows its picture and stock alone.
-  EXPECT_EQ(List("levelGuide").GetCount(), 2);
+  EXPECT_EQ(List("levelGuide").GetCount(), 2 + 3);  // the picture, the stock and three paragraphs
+  Click("levelGuide", "btNext");
+  EXPECT_EQ(g_iExtraIndex, 0);
+  // A level whose description is not written yet has no page file, which adds nothing to the page:
+  // it shows the picture and the stock alone.
+  Click("levelGuide", "btPrev");
+  EXPECT_EQ(g_iExtraIndex, 69);
+  AddDescription(List("levelGuide"), "{StaticPath}/texture/extra/guide/en/lvldesc_unwritten.lua",
+                 "desctext_unwritten");
+  EXPECT_EQ(List("levelGuide").GetCount(), 2 + 3);
   Click("levelGuide", "btNext");
   EXPECT_EQ(g_iExtraIndex, 0);
   Click("levelGuide", "btBack");

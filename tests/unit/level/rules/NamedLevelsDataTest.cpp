@@ -3,7 +3,8 @@
 // back; on 617 the trees named "fire..." burn from the start without spreading, and the train waits
 // at 29 gas of the 30 that the source person's group asks and leaves at the 30th; on 618 the cure
 // time of the medicine drop place runs from 32 s, whatever the place's own time, and again from 32 s
-// after each drop.
+// after each drop; on 669 the last task done starts the crew's flight out, whose end ends the level
+// and leads on to the credits, as often as the level is played.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 #include "game/objects/places/Tap.h"
 #include "game/objects/transport/MedicPlacePlane.h"
 #include "game/objects/transport/Train.h"
+#include "game/objects/units/Man.h"
+#include "game/objects/vehicles/Helicopter.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/unit/screens/GameScreensFixture.h"
 
@@ -128,6 +131,80 @@ TEST_F(NamedLevelsDataTest, Level618CureTimeRunsFrom32SecondsNotFromThePlacesOwn
   }
   EXPECT_LT(fLeast, 30.0f);  // it ran down, and the drops brought it back to 32 s at most
   EXPECT_FALSE(g_pLevel->IsLost());
+}
+
+// The finale played from the menu, then played again: each time the last task done leaves the level
+// running while the rescue dog and every worker walk to the heliport and board the helicopter, which
+// then flies off; the level ends once it has arrived, its results lead to the credits, and the
+// credits back to the menu.
+TEST_F(NamedLevelsDataTest, Level669EndsWithTheCrewsFlightOutAndItsResultsLeadToTheCredits) {
+  constexpr int kPlayFrames = 200 * kStepsPerSecond;     // the level's tasks, well within its time
+  constexpr int kBoardingFrames = 60 * kStepsPerSecond;  // the walk to the heliport
+  constexpr int kFlightFrames = 60 * kStepsPerSecond;
+  constexpr int kResultsFrames = 10 * kStepsPerSecond;  // the fanfare, then the results
+  constexpr int kKeyEnter = 13;
+  constexpr int kKeyEscape = 27;
+  for (const char* pPlay : {"first play", "replay"}) {
+    SCOPED_TRACE(pPlay);
+    Open(69);
+    const std::vector<cObject*> vHelicopters = g_pLevel->FindObjectsByType(kTypeHelicopter, -1);
+    const std::vector<cObject*> vDogs = g_pLevel->FindObjectsByType(kTypeRescueDog, -1);
+    std::vector<cObject*> vCrew = g_pLevel->FindObjectsByType(kTypeWorker, -1);
+    ASSERT_EQ(vHelicopters.size(), 1u);
+    ASSERT_EQ(vDogs.size(), 1u);
+    ASSERT_FALSE(vCrew.empty());
+    vCrew.push_back(vDogs.front());
+    const auto* pHelicopter = static_cast<const cHelicopter*>(vHelicopters.front());
+    const auto boarded = [&] {
+      return std::all_of(vCrew.begin(), vCrew.end(),
+                         [](const cObject* pUnit) { return pUnit->GetState() == kUnitCarried; });
+    };
+
+    qel::test::cScriptedPlayer player(*g_pLevel);
+    for (int i = 0; i < kPlayFrames && !g_pLevel->IsAllDone(); ++i) {
+      player.PlaceOrders();
+      Step();
+    }
+    ASSERT_TRUE(g_pLevel->IsAllDone());
+    EXPECT_EQ(g_pLevel->GetFinishFlags() & kFinishedBit, 0);
+    EXPECT_FALSE(boarded());
+
+    // The walk: the level goes on, and the helicopter waits on its heliport until all are aboard.
+    bool bWalked = false;
+    int iFrame = 0;
+    for (; iFrame < kBoardingFrames && pHelicopter->GetState() == kHeliIdle; ++iFrame) {
+      bWalked = bWalked || vDogs.front()->GetState() == kUnitToTarget;
+      EXPECT_EQ(g_pLevel->GetFinishFlags() & kFinishedBit, 0);
+      Step();
+    }
+    EXPECT_TRUE(bWalked);
+    ASSERT_LT(iFrame, kBoardingFrames) << "the helicopter never left";
+    EXPECT_TRUE(boarded());
+
+    // The flight: the level ends when the helicopter has reached its point outside.
+    for (iFrame = 0; iFrame < kFlightFrames && (g_pLevel->GetFinishFlags() & kFinishedBit) == 0; ++iFrame)
+      Step();
+    ASSERT_NE(g_pLevel->GetFinishFlags() & kFinishedBit, 0) << "the flight never ended";
+    EXPECT_LT(pHelicopter->GetDistanceToDestination(), 1.0f);
+    EXPECT_FALSE(g_pLevel->IsLost());
+
+    // The results, settled and closed, show the credits; leaving them goes to the menu.
+    for (iFrame = 0; iFrame < kResultsFrames && !GUI().IsWindowShown("finish"); ++iFrame) Step();
+    ASSERT_TRUE(GUI().IsWindowShown("finish"));
+    EXPECT_TRUE(m_Garden.IsCreditsPending());
+    Step(kStepsPerSecond);
+    m_pGame->OnKeyDown(kKeyEnter);
+    Step(kStepsPerSecond);
+    m_pGame->OnKeyDown(kKeyEnter);
+    Step(kStepsPerSecond);
+    ASSERT_TRUE(GUI().IsWindowShown("credits"));
+    m_pGame->OnKeyDown(kKeyEscape);
+    Step(kStepsPerSecond);
+    EXPECT_FALSE(GUI().IsWindowShown("credits"));
+    EXPECT_FALSE(m_Garden.IsCreditsPending());
+    for (iFrame = 0; iFrame < kLoadFrames && !IsFocused("menu"); ++iFrame) Step();
+    ASSERT_TRUE(IsFocused("menu"));
+  }
 }
 
 }  // namespace
