@@ -116,10 +116,9 @@ void cAnimal::ChooseNextMove() {
   }
 }
 
-void cAnimal::SetDownAt(vec2 position) {
+void cAnimal::WaitForAWorker() {
   SetTag("");
   m_bByHelicopter = false;
-  SetPositionV(position);
   ChooseNextMove();
 }
 

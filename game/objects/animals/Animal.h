@@ -47,9 +47,9 @@ class cAnimal : public cGameObject {
   virtual float GetSpeed() const { return kSpeed; }
   // A walk to a random node 2 to 10 hops away, or another wait; nothing in the editor.
   virtual void ChooseNextMove();
-  // Set down at the point by the helicopter that flew it out: a worker's to save now, it wanders
-  // again from there.
-  virtual void SetDownAt(vec2 position);
+  // Set down by the helicopter that flew it out: a worker's to save now, it wanders again from
+  // where it stands.
+  virtual void WaitForAWorker();
 
   void Update() override;
   void Draw() override;

@@ -188,16 +188,15 @@ void cHelicopter::SetDown() {
   m_pPassenger = nullptr;
   m_fCooldown = kCooldown;
   if (!pPassenger) return;
-  const vec2 home = m_pHeliport ? m_pHeliport->GetDrawPosition() : pPassenger->GetPosition();
+  if (m_pHeliport) pPassenger->SetPositionV(m_pHeliport->GetDrawPosition());
   if (pPassenger->IsKindOf(kTypeMan)) {
     auto* pUnit = static_cast<cMan*>(pPassenger);
-    pUnit->SetPositionV(home);
     pUnit->GoToBase();
     pUnit->ClearTrail();
     if (GetScene()) GetScene()->PostGameEvent(kEventRecount, kTypeMan);
   } else if (pPassenger->IsKindOf(kTypeAnimal)) {
     // An animal flown home wanders again from the heliport and waits for a worker.
-    static_cast<cAnimal*>(pPassenger)->SetDownAt(home);
+    static_cast<cAnimal*>(pPassenger)->WaitForAWorker();
   }
 }
 
