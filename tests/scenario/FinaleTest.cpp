@@ -85,8 +85,12 @@ TEST_F(RealInputFinale, TheLastBonusLevelEndsWithTheFlightOutAndItsResultsLeadTo
   EXPECT_TRUE(game.WaitFor(Shown("level"))) << game.Game().Output();
   Settle();
   PlayToTheResults();
-  // Enter settles the results' counting, a second Enter closes them: the credits, not the map.
+  // Enter settles the results' counting, a second Enter closes them: the credits, not the map. On a
+  // slow machine a repeated Enter can fall on the credits already and leave them: the menu's focus
+  // is then counted from before the results were left.
   const size_t iMaps = game.Count(Shown("map"));
+  const size_t iMenus = game.Count(qel::test::kMenuFocused);
+  const size_t iMenuShown = game.Count(Shown("menu"));
   EXPECT_TRUE(game.Key("Return"));
   if (!game.WaitForMore(Shown("credits"), 0, qel::test::kAnswerTimeout)) {
     Step("credits", Shown("credits"), [&] { game.Key("Return"); });
@@ -95,8 +99,10 @@ TEST_F(RealInputFinale, TheLastBonusLevelEndsWithTheFlightOutAndItsResultsLeadTo
     Shot("credits");
   }
   EXPECT_EQ(game.Count(Shown("map")), iMaps);
-  const size_t iMenus = game.Count(qel::test::kMenuFocused);
-  Step("menu", Shown("menu"), [&] { game.Key("Escape"); });
+  // Escape leaves the credits for the main-menu scene, whose first screen may take a while to show.
+  if (game.Count(qel::test::kMenuFocused) == iMenus)
+    Step("menu", qel::test::kMenuFocused, [&] { game.Key("Escape"); });
+  EXPECT_TRUE(game.WaitForMore(Shown("menu"), iMenuShown)) << game.Game().Output();
   EXPECT_GT(game.Count(qel::test::kMenuFocused), iMenus);
   EXPECT_EQ(game.Count(Shown("map")), iMaps);
   ExitWithYes();
