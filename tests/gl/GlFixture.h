@@ -24,23 +24,26 @@ class GlFixture : public ::testing::Test {
 
   void SetUp() override { StartDevice(kWidth, kHeight); }
 
-  void TearDown() override {
-    if (g_pRender) g_pRender->ReleaseDevice();
-    DestroyDeviceSystem();
-    DestroyRender();
-    if (m_pWindow) SDL_DestroyWindow(m_pWindow);
-  }
+  void TearDown() override { StopDevice(); }
 
-  void StartDevice(int iWidth, int iHeight) {
+  void StartDevice(int iWidth, int iHeight, tGlPrograms ePrograms = tGlPrograms::kSpecialised) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     CreateRender();
     g_pRender->SetSwapInterval(0);
-    ASSERT_TRUE(LoadDeviceSystem(CreateGlDeviceSystem()));
+    ASSERT_TRUE(LoadDeviceSystem(CreateGlDeviceSystem(ePrograms)));
     m_pWindow = SDL_CreateWindow("gl test", 0, 0, iWidth, iHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     ASSERT_NE(m_pWindow, nullptr) << SDL_GetError();
     ASSERT_TRUE(CreateDevice(m_pWindow));
     g_pRender->SetFullViewport(0, 0, iWidth, iHeight);
     g_pRender->SetHardwareDefaults();
+  }
+
+  void StopDevice() {
+    if (g_pRender) g_pRender->ReleaseDevice();
+    DestroyDeviceSystem();
+    DestroyRender();
+    if (m_pWindow) SDL_DestroyWindow(m_pWindow);
+    m_pWindow = nullptr;
   }
 
   // Draws quads in window pixels (x, y from the bottom-left), texture coordinates 0..1 over each.

@@ -26,6 +26,7 @@ void SetContextAttributes(uint32_t uBehaviour) {
 
 class cGlDeviceSystem : public cDeviceSystem {
  public:
+  explicit cGlDeviceSystem(tGlPrograms ePrograms) : m_ePrograms(ePrograms) {}
   ~cGlDeviceSystem() override { SDL_GL_UnloadLibrary(); }
 
   bool GetDisplayMode(tDisplayMode& mode) override {
@@ -49,7 +50,7 @@ class cGlDeviceSystem : public cDeviceSystem {
       LogWarning("DX8", "OpenGL context not created: %s", SDL_GetError());
       return kDeviceFailed;
     }
-    auto* pDevice = new cGlDevice(pWindow, pContext);
+    auto* pDevice = new cGlDevice(pWindow, pContext, m_ePrograms == tGlPrograms::kSpecialised);
     if (!pDevice->Init(params)) {
       delete pDevice;
       return kDeviceFailed;
@@ -57,11 +58,14 @@ class cGlDeviceSystem : public cDeviceSystem {
     *ppDevice = pDevice;
     return kDeviceOk;
   }
+
+ private:
+  tGlPrograms m_ePrograms;
 };
 
 }  // namespace
 
-cDeviceSystem* CreateGlDeviceSystem() {
+cDeviceSystem* CreateGlDeviceSystem(tGlPrograms ePrograms) {
   if (SDL_GL_LoadLibrary(nullptr) != 0) {
     LogError("DX8", "d3d8.dll not found");
     return nullptr;
@@ -77,7 +81,7 @@ cDeviceSystem* CreateGlDeviceSystem() {
     return nullptr;
   }
   SetContextAttributes(kMixedVertexProcessing);
-  return new cGlDeviceSystem;
+  return new cGlDeviceSystem(ePrograms);
 }
 
 }  // namespace qel

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlProgram.h"
 
+#include <string>
+
 #include "engine/util/Log.h"
 
 namespace qel {
@@ -23,21 +25,33 @@ void main() {
 )";
 
 const char* const kFragmentVersion = "#version 330 core\n";
-const char* const kModulateOnly = "#define MODULATE_ONLY\n";
 
-// Operations and arguments use the device's numbers (tTextureOp, tTextureArg, tCompare). With
-// MODULATE_ONLY the program draws the common case alone: the texture times the vertex colour.
+// Operations and arguments use the device's numbers (tTextureOp, tTextureArg, tCompare). A
+// specialised program has them compiled in as constants (SPECIALISED, with HAS_TEXTURE, COLOUR_STAGE,
+// ALPHA_STAGE and ALPHA_FUNC defined), so that its compiler drops every branch the shading does not
+// take; the general program reads them from uniforms and takes its branches for each fragment.
 const char* const kFragmentSource = R"(
 in vec4 vColour;
 in vec2 vTexCoord;
 out vec4 oColour;
 uniform sampler2D uTexture;
+uniform vec4 uFactor;
+uniform float uAlphaRef;
+#ifdef SPECIALISED
+const bool kHasTexture = HAS_TEXTURE;
+const ivec3 kColourStage = ivec3(COLOUR_STAGE);
+const ivec3 kAlphaStage = ivec3(ALPHA_STAGE);
+const int kAlphaFunc = ALPHA_FUNC;
+#else
 uniform bool uHasTexture;
 uniform ivec3 uColourStage;
 uniform ivec3 uAlphaStage;
-uniform vec4 uFactor;
 uniform int uAlphaFunc;
-uniform float uAlphaRef;
+#define kHasTexture uHasTexture
+#define kColourStage uColourStage
+#define kAlphaStage uAlphaStage
+#define kAlphaFunc uAlphaFunc
+#endif
 
 vec4 Argument(int iArg, vec4 texel) {
   int iSource = iArg & 15;
@@ -66,7 +80,7 @@ vec4 Combine(ivec3 stage, vec4 texel) {
 
 bool PassesAlphaTest(float fAlpha) {
   float a = floor(fAlpha * 255.0 + 0.5);
-  switch (uAlphaFunc) {
+  switch (kAlphaFunc) {
     case 1: return false;
     case 2: return a < uAlphaRef;
     case 3: return a == uAlphaRef;
@@ -79,17 +93,23 @@ bool PassesAlphaTest(float fAlpha) {
 }
 
 void main() {
-#ifdef MODULATE_ONLY
-  oColour = texture(uTexture, vTexCoord) * vColour;
-#else
-  vec4 texel = uHasTexture ? texture(uTexture, vTexCoord) : vec4(1.0);
-  vec4 colour = vec4(clamp(Combine(uColourStage, texel).rgb, 0.0, 1.0),
-                     clamp(Combine(uAlphaStage, texel).a, 0.0, 1.0));
+  vec4 texel = kHasTexture ? texture(uTexture, vTexCoord) : vec4(1.0);
+  vec4 colour = vec4(clamp(Combine(kColourStage, texel).rgb, 0.0, 1.0),
+                     clamp(Combine(kAlphaStage, texel).a, 0.0, 1.0));
   if (!PassesAlphaTest(colour.a)) discard;
   oColour = colour;
-#endif
 }
 )";
+
+// The defines that compile the shape's stages and alpha test into a specialised program.
+std::string SpecialisationOf(const tGlShading& shape) {
+  const auto stage = [](const GLint(&aStage)[3]) {
+    return std::to_string(aStage[0]) + ", " + std::to_string(aStage[1]) + ", " + std::to_string(aStage[2]);
+  };
+  return "#define SPECIALISED\n#define HAS_TEXTURE " + std::string(shape.m_bHasTexture ? "true" : "false") +
+         "\n#define COLOUR_STAGE " + stage(shape.m_aColourStage) + "\n#define ALPHA_STAGE " +
+         stage(shape.m_aAlphaStage) + "\n#define ALPHA_FUNC " + std::to_string(shape.m_iAlphaFunc) + "\n";
+}
 
 GLuint Compile(const tGlFunctions& gl, GLenum eKind, const char* const* apSources, GLsizei iCount) {
   const GLuint uShader = gl.glCreateShader(eKind);
@@ -107,8 +127,9 @@ GLuint Compile(const tGlFunctions& gl, GLenum eKind, const char* const* apSource
 
 }  // namespace
 
-bool cGlProgram::Create(const tGlFunctions& gl, bool bModulateOnly) {
-  const char* const apFragment[3] = {kFragmentVersion, bModulateOnly ? kModulateOnly : "", kFragmentSource};
+bool cGlProgram::Create(const tGlFunctions& gl, const tGlShading* pShape) {
+  const std::string sSpecialisation = pShape ? SpecialisationOf(*pShape) : std::string();
+  const char* const apFragment[3] = {kFragmentVersion, sSpecialisation.c_str(), kFragmentSource};
   const GLuint uVertex = Compile(gl, GL_VERTEX_SHADER, &kVertexSource, 1);
   const GLuint uFragment = Compile(gl, GL_FRAGMENT_SHADER, apFragment, 3);
   if (uVertex && uFragment) {
@@ -144,12 +165,16 @@ bool cGlProgram::Create(const tGlFunctions& gl, bool bModulateOnly) {
   return true;
 }
 
-bool cGlProgram::IsModulateOnly(const tGlShading& shading) {
-  const auto isModulate = [](const GLint(&aStage)[3]) {
-    return aStage[0] == kTopModulate && aStage[1] == kTaTexture && aStage[2] == kTaCurrent;
-  };
-  return shading.m_bHasTexture && shading.m_iAlphaFunc == 0 && isModulate(shading.m_aColourStage) &&
-         isModulate(shading.m_aAlphaStage);
+std::optional<uint64_t> cGlProgram::ShapeOf(const tGlShading& shading) {
+  const GLint aParts[7] = {shading.m_aColourStage[0], shading.m_aColourStage[1], shading.m_aColourStage[2],
+                           shading.m_aAlphaStage[0],  shading.m_aAlphaStage[1],  shading.m_aAlphaStage[2],
+                           shading.m_iAlphaFunc};
+  uint64_t uShape = shading.m_bHasTexture ? 1 : 0;
+  for (const GLint iPart : aParts) {
+    if (iPart < 0 || iPart > 0xFF) return std::nullopt;
+    uShape = uShape << 8 | static_cast<uint64_t>(iPart);
+  }
+  return uShape;
 }
 
 void cGlProgram::Destroy(const tGlFunctions& gl) {

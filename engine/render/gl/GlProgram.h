@@ -1,8 +1,12 @@
 #pragma once
 // The shader programs of the device: they transform positions and texture coordinates, combine
 // texture, vertex colour and texture factor by the colour and alpha operations of stage 0, and run
-// the alpha test. The modulate-only program draws the common case (a texture times the vertex
-// colour, no alpha test) alone, which software rasterisers run much faster than the general one.
+// the alpha test. The general program takes the operations and the test from uniforms and draws any
+// shading; a specialised one has one shape of them compiled in, which software rasterisers run several
+// times faster, since they would otherwise evaluate every branch for every fragment.
+#include <cstdint>
+#include <optional>
+
 #include "engine/render/Device.h"
 #include "engine/render/gl/GlFunctions.h"
 #include "engine/util/Matrix.h"
@@ -29,11 +33,13 @@ struct tGlShading {
 
 class cGlProgram {
  public:
-  // Compiles and links the program (and makes it current); false, with the compiler's message
-  // logged, on failure.
-  bool Create(const tGlFunctions& gl, bool bModulateOnly);
-  // Whether the modulate-only program draws this shading exactly.
-  static bool IsModulateOnly(const tGlShading& shading);
+  // Compiles and links the program (and makes it current): the general one without a shape, else
+  // one specialised to the shape's texture presence, stage operations and arguments, and alpha
+  // comparison. False, with the compiler's message logged, on failure.
+  bool Create(const tGlFunctions& gl, const tGlShading* pShape = nullptr);
+  // What a specialised program compiles in, as one number: shadings of equal shape draw with the
+  // same program. None for values no program is specialised to.
+  static std::optional<uint64_t> ShapeOf(const tGlShading& shading);
   void Destroy(const tGlFunctions& gl);
   bool IsCreated() const { return m_uProgram != 0; }
   void Use(const tGlFunctions& gl) const { gl.glUseProgram(m_uProgram); }

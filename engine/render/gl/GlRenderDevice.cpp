@@ -91,8 +91,8 @@ double SecondsNow() {
 
 }  // namespace
 
-cGlDevice::cGlDevice(SDL_Window* pWindow, SDL_GLContext pContext)
-    : m_pWindow(pWindow), m_pContext(pContext) {}
+cGlDevice::cGlDevice(SDL_Window* pWindow, SDL_GLContext pContext, bool bSpecialise)
+    : m_pWindow(pWindow), m_pContext(pContext), m_bSpecialise(bSpecialise) {}
 
 cGlDevice::~cGlDevice() {
   for (cGlTexture* pTexture : m_vTextures) {
@@ -102,7 +102,7 @@ cGlDevice::~cGlDevice() {
   }
   if (m_bLoaded) {
     m_Program.Destroy(m_Gl);
-    m_ModulateProgram.Destroy(m_Gl);
+    for (auto& [uShape, program] : m_Specialised) program.Destroy(m_Gl);
     m_Gl.glDeleteSamplers(1, &m_uSampler);
     m_Gl.glDeleteBuffers(1, &m_uStream);
     m_Gl.glDeleteVertexArrays(1, &m_uVertexArray);
@@ -118,7 +118,7 @@ bool cGlDevice::Init(const tPresentParams& params) {
   m_Gl.glGetIntegerv(GL_MAJOR_VERSION, &iMajor);
   m_Gl.glGetIntegerv(GL_MINOR_VERSION, &iMinor);
   if (iMajor < 3 || (iMajor == 3 && iMinor < 3)) return false;
-  if (!m_Program.Create(m_Gl, false)) return false;
+  if (!m_Program.Create(m_Gl)) return false;
   m_pCurrentProgram = &m_Program;
   m_bCompressedTextures = m_Gl.HasExtension(kCompressionExtension);
 
@@ -283,6 +283,13 @@ void cGlDevice::ApplySampler() {
   m_Gl.glSamplerParameteri(m_uSampler, GL_TEXTURE_WRAP_S, ToGlAddress(aStates[kTssAddressU]));
   m_Gl.glSamplerParameteri(m_uSampler, GL_TEXTURE_WRAP_T, ToGlAddress(aStates[kTssAddressV]));
   m_Gl.glSamplerParameteri(m_uSampler, GL_TEXTURE_WRAP_R, ToGlAddress(aStates[kTssAddressW]));
+}
+
+// The frame's drawing goes to the driver at once: a driver that draws on the processor draws it while
+// the game updates, before the present waits for it.
+int cGlDevice::EndScene() {
+  m_Gl.glFlush();
+  return kDeviceOk;
 }
 
 int cGlDevice::Present() {
@@ -472,7 +479,7 @@ void cGlDevice::UpdateShading() {
   m_Shading.m_iAlphaFunc =
       m_aRenderStates[kRsAlphaTestEnable] ? static_cast<GLint>(m_aRenderStates[kRsAlphaFunc]) : 0;
   m_Shading.m_fAlphaRef = static_cast<float>(m_aRenderStates[kRsAlphaRef] & 0xFF);
-  const cGlProgram* pProgram = UseModulateProgram() ? &m_ModulateProgram : &m_Program;
+  const cGlProgram* pProgram = &ProgramFor(m_Shading);
   if (pProgram != m_pCurrentProgram) {
     pProgram->Use(m_Gl);
     m_pCurrentProgram = pProgram;
@@ -480,14 +487,21 @@ void cGlDevice::UpdateShading() {
   pProgram->Upload(m_Gl, m_Shading);
 }
 
-// The modulate-only program for shading it draws exactly, made on first use; without it the general
-// program draws.
-bool cGlDevice::UseModulateProgram() {
-  if (!cGlProgram::IsModulateOnly(m_Shading) || m_bModulateFailed) return false;
-  if (m_ModulateProgram.IsCreated()) return true;
-  m_bModulateFailed = !m_ModulateProgram.Create(m_Gl, true);
-  if (m_pCurrentProgram) m_pCurrentProgram->Use(m_Gl);  // creation made the new program current
-  return !m_bModulateFailed;
+// The program specialised to the shading's shape, made on first use; the general program for a shape
+// beyond the cap (state that keeps changing its shape would otherwise compile without end) or one that
+// did not compile.
+const cGlProgram& cGlDevice::ProgramFor(const tGlShading& shading) {
+  constexpr size_t kMaxSpecialised = 64;
+  const std::optional<uint64_t> shape = m_bSpecialise ? cGlProgram::ShapeOf(shading) : std::nullopt;
+  if (!shape) return m_Program;
+  auto it = m_Specialised.find(*shape);
+  if (it == m_Specialised.end()) {
+    if (m_Specialised.size() >= kMaxSpecialised) return m_Program;
+    it = m_Specialised.emplace(*shape, cGlProgram()).first;
+    it->second.Create(m_Gl, &shading);
+    if (m_pCurrentProgram) m_pCurrentProgram->Use(m_Gl);  // creation made the new program current
+  }
+  return it->second.IsCreated() ? it->second : m_Program;
 }
 
 // Copies vertices into the ring, orphaning the buffer when they do not fit behind the last ones;

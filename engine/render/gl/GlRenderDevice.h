@@ -8,6 +8,7 @@
 // buffer used as a ring.
 #include <SDL2/SDL.h>
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/platform/PresentPacer.h"
@@ -21,7 +22,8 @@ class cGlTexture;
 
 class cGlDevice : public cDevice {
  public:
-  cGlDevice(SDL_Window* pWindow, SDL_GLContext pContext);
+  // With bSpecialise false the general program draws everything.
+  cGlDevice(SDL_Window* pWindow, SDL_GLContext pContext, bool bSpecialise);
   ~cGlDevice() override;
 
   // Loads the functions and makes the program, buffers and back buffer; false when any is missing.
@@ -30,7 +32,7 @@ class cGlDevice : public cDevice {
   int TestCooperativeLevel() override { return kDeviceOk; }
   int Reset(const tPresentParams& params) override;
   int BeginScene() override { return kDeviceOk; }
-  int EndScene() override { return kDeviceOk; }
+  int EndScene() override;
   int Present() override;
   int Clear(uint32_t uFlags, uint32_t uColour, float fZ, uint32_t uStencil) override;
   int SetViewport(const tViewport& viewport) override;
@@ -65,16 +67,18 @@ class cGlDevice : public cDevice {
   void ApplySampler();
   void ApplyVertexLayout(uint32_t uFvf, int iStride);
   void UpdateShading();
-  bool UseModulateProgram();
+  const cGlProgram& ProgramFor(const tGlShading& shading);
   int StreamVertices(const void* pVertices, int iBytes, int iStride);
 
   SDL_Window* m_pWindow;
   SDL_GLContext m_pContext;
   tGlFunctions m_Gl;
   bool m_bLoaded = false;
-  cGlProgram m_Program;          // any stage setup
-  cGlProgram m_ModulateProgram;  // the common case alone, made when first wanted
-  bool m_bModulateFailed = false;
+  cGlProgram m_Program;  // any shading
+  // Programs specialised to the shapes drawn so far, made when first wanted (one that did not compile
+  // stays uncreated, and the general program draws its shape), when the device specialises at all.
+  bool m_bSpecialise;
+  std::unordered_map<uint64_t, cGlProgram> m_Specialised;
   const cGlProgram* m_pCurrentProgram = nullptr;
   tPresentParams m_Params;
   bool m_bCompressedTextures = false;
