@@ -3,6 +3,7 @@
 // over the bundled data (on the renderer that is set up already), a player logged on, the level of
 // the index opened from the menu and its clock running, with the scripted player's orders given.
 // Its hazards can be forced on: night fallen, rain and a meteor shower falling.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "engine/render/Texture.h"
 #include "engine/util/PathValues.h"
 #include "game/level/MagicWidget.h"
+#include "game/scene/AppRandom.h"
+#include "game/scene/particles/ParticleRandom.h"
 #include "game/shell/Profiles.h"
 #include "game/startup/Garden.h"
 #include "tests/support/ScriptedPlayer.h"
@@ -21,6 +24,7 @@ class cBundledLevel {
  public:
   static constexpr int kMaxFrames = 1000;    // frames the start and the level's loading may take
   static constexpr int kMeteors = 3;         // meteors of a forced shower
+  static constexpr std::uint32_t kSeed = 1;  // of the application's generator
   static constexpr int kWarningSteps = 160;  // a shower's warning of 5 s and the wait for a worker at home
 
   explicit cBundledLevel(int iIndex)
@@ -34,6 +38,10 @@ class cBundledLevel {
     cProfiles& profiles = m_pGarden->GetProfiles();
     profiles.LogonPlayer(profiles.NewPlayer("Bench", "multi"), 0);
     for (int i = 0; i < kMaxFrames && !IsFocused("menu"); ++i) m_pGame->Update(qel::kFixedStep);
+    // The same draws on every run: the application's generator is seeded from the time of day.
+    GetAppRandomSeed() = kSeed;
+    g_ParticleRandom = {};
+    g_RayRandom = {};
     m_pGarden->SetCurLevelIndex(iIndex);
     m_pGarden->SwitchWidget("level", "menu");
     for (int i = 0; i < kMaxFrames && g_pLevel->GetMode() != kModePlay; ++i) m_pGame->Update(qel::kFixedStep);

@@ -2,8 +2,10 @@
 // particle textures: a fire with its smoke, rain over the left half, snow over the right, light rays and
 // a salute; captured and saved as a PNG. With QEL_EFFECTS_SCREENSHOT set to a file path the picture is
 // also written there, to be looked at.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/render/TextureFiles.h"
@@ -12,12 +14,13 @@
 #include "engine/script/Script.h"
 #include "engine/util/PathValues.h"
 #include "game/scene/AppRandom.h"
+#include "game/scene/SpriteAreas.h"
+#include "game/scene/anim/SpriteAnimList.h"
 #include "game/scene/particles/Effect.h"
+#include "game/scene/particles/ParticleRandom.h"
 #include "game/scene/particles/ParticlesLua.h"
 #include "game/scene/particles/ScreenEffects.h"
-#include "game/scene/anim/SpriteAnimList.h"
 #include "game/shell/SpriteAreaLua.h"
-#include "game/scene/SpriteAreas.h"
 #include "tests/gl/GlFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -154,6 +157,80 @@ TEST_F(GlEffectsScene, FireSmokeRainSnowAndASalute) {
   if (const char* pOut = std::getenv("QEL_EFFECTS_SCREENSHOT")) {
     EXPECT_EQ(cDataManager::WritePNG(shot, cPath(pOut)), kReadDone);
   }
+}
+
+// Cutting a quad to the painted part of its tile leaves out only transparent texels: a meteor's burning
+// tail and its impact smoke (part_flame, part_puffs by tile), a fire with its smoke and a fog bank,
+// drawn with their quads cut and again whole (their textures' sprite areas emptied), give the same
+// frame. The particles are drawn smaller and larger than their texels.
+TEST_F(GlEffectsScene, ParticlesCutToThePaintedPartsOfTheirTilesDrawTheSameFrame) {
+  struct tRun {
+    std::vector<uint8_t> m_vFrame;
+    std::vector<float> m_vCorners;  // the first corner of every quad
+  };
+  auto draw = [this] {
+    g_ParticleRandom = {};
+    GetAppRandomSeed() = 0;
+    const Matrix4 identity;
+    constexpr int kEffects = 5;
+    cEffect effects[kEffects];
+    const char* const aPresets[kEffects][2] = {{"fire_tail", "ex=smoke_tail"},
+                                               {"meteor_smoke", ""},
+                                               {"fire", ""},
+                                               {"hard_smoke", ""},
+                                               {"fog_light", ""}};
+    const vec2 aPoints[kEffects] = {
+        {300.0f, 500.0f}, {650.0f, 300.0f}, {950.0f, 250.0f}, {950.0f, 300.0f}, {1150.0f, 550.0f}};
+    for (int i = 0; i < kEffects; ++i) {
+      effects[i].Create(&m_Batch, aPresets[i][0], aPresets[i][1]);
+      effects[i].SetPosition(aPoints[i]);
+      effects[i].Draw(identity);  // the axes of the first update
+    }
+    constexpr int kSteps = 45;
+    for (int iStep = 0; iStep < kSteps; ++iStep) {
+      effects[0].SetPosition(aPoints[0] + vec2{4.0f, -6.0f} * static_cast<float>(iStep));  // a falling stone
+      for (cEffect& effect : effects) effect.Update(kStep);
+    }
+    tRun run;
+    for (cEffect& effect : effects) {
+      for (const cParticleDrawing* pSystem :
+           {static_cast<const cParticleDrawing*>(effect.GetPlainSystem()),
+            static_cast<const cParticleDrawing*>(effect.GetTiledSystem())}) {
+        if (!pSystem) continue;
+        for (int i = 0; i < pSystem->GetQuadCount(); ++i)
+          run.m_vCorners.push_back(pSystem->GetVertices()[i * kQuadVertices].x);
+      }
+    }
+    EXPECT_TRUE(g_pRender->Begin());
+    g_pRender->Begin2D(kVirtualWidth, kVirtualHeight, true);
+    g_pRender->SetBlendMode(1);
+    m_Batch.Clear();
+    DrawBackground();
+    for (cEffect& effect : effects) effect.Draw(identity);
+    m_Batch.Flush();
+    PresentAndCapture();
+    run.m_vFrame = m_vFrame;
+    return run;
+  };
+  const tRun cut = draw();
+  for (const char* pTexture : {"part_flame", "part_puffs", "part_smoke", "part_fog"})
+    GetSpriteAreas().Create(pTexture);
+  const tRun whole = draw();
+
+  ASSERT_EQ(cut.m_vCorners.size(), whole.m_vCorners.size());  // the same particles
+  EXPECT_GT(cut.m_vCorners.size(), 100u);
+  EXPECT_NE(cut.m_vCorners, whole.m_vCorners);  // in smaller quads
+  ASSERT_EQ(cut.m_vFrame.size(), whole.m_vFrame.size());
+  // Texture coordinates interpolated from other corners may round a channel the other way.
+  size_t iDiffering = 0;
+  int iLargest = 0;
+  for (size_t i = 0; i < cut.m_vFrame.size(); ++i) {
+    const int iDifference = std::abs(cut.m_vFrame[i] - whole.m_vFrame[i]);
+    iDiffering += iDifference != 0;
+    iLargest = std::max(iLargest, iDifference);
+  }
+  EXPECT_LE(iLargest, 1);
+  EXPECT_LT(iDiffering, cut.m_vFrame.size() / 10000);
 }
 
 }  // namespace

@@ -97,6 +97,44 @@ TEST(Spritegen, GridOfCellsFillsItsPictureExactly) {
   }
 }
 
+// Painted cells: the picture keeps its whole cells, the area names only the painted part of each, with
+// the anchor's offset in it; the option needs cells.
+TEST(Spritegen, PaintedCellsNameThePaintedPartOfEachWholeCell) {
+  struct tCase {
+    const char* m_pName;
+    const char* m_pAtlas;
+    int m_iExit;
+  };
+  const char* const pSprite = "sprites = {{area = 'a', svg = 'box.svg', anchor = {x = 8, y = 8}}}";
+  const tCase aCases[] = {
+      {"whole cells", "width = 16, cell = 16, ", 0},
+      {"painted cells", "width = 16, cell = 16, painted_cells = true, ", 0},
+      {"painted cells without cells", "width = 16, painted_cells = true, ", 1},
+  };
+  std::string aPictures[2];
+  for (const tCase& c : aCases) {
+    cTempFolder art, output;
+    std::filesystem::create_directory(art / "cells");
+    WriteWholeFile(art / "cells/box.svg",
+                   "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'><rect x='3' y='5' "
+                   "width='6' height='4'/></svg>");
+    WriteWholeFile(art / "cells/atlas.lua",
+                   std::string("return {name = 'cells', folder = 'texture', ") + c.m_pAtlas + pSprite + "}");
+    ASSERT_EQ(RunProgram({SPRITEGEN_EXE, art.GetPath(), output.GetPath()}), c.m_iExit) << c.m_pName;
+    if (c.m_iExit != 0) continue;
+    const bool bPainted = &c != &aCases[0];
+    aPictures[bPainted] = ReadWholeFile(output / "texture/cells.png");
+    // The painted pixels are columns 3 to 8 and rows 5 to 8 from the top of the 16 x 16 cell.
+    const char* pNode = bPainted
+                            ? "{u = 0.1875, v = 0.4375, cu = 0.375, cv = 0.25, dx = 5, dy = 1, w = 6, h = 4}"
+                            : "{u = 0, v = 0, cu = 1, cv = 1, dx = 8, dy = 8, w = 16, h = 16}";
+    const std::string sDescription = ReadWholeFile(output / "texture/cells.lua");
+    EXPECT_NE(sDescription.find(pNode), std::string::npos) << c.m_pName << "\n" << sDescription;
+  }
+  EXPECT_FALSE(aPictures[0].empty());
+  EXPECT_TRUE(aPictures[0] == aPictures[1]) << "the cells are not whole";
+}
+
 // A direction series names its headings as the game's "%s%i" keys look them up, and a part with a
 // phase window is drawn only in its frames: the first frame of the two is empty, the second the dot.
 TEST(Spritegen, SeriesNamesHeadingsAndPartsShowInTheirPhaseWindow) {

@@ -77,7 +77,8 @@ bool WriteAtlas(const std::string& sName, int iWidth, const std::vector<std::str
     const tPixels& picture = *vPictures[i];
     spriteatlas::tArea area;
     area.m_sName = vAreas[i];
-    area.m_vFrames.push_back(frames.Add({picture, picture.m_iWidth / 2.0, picture.m_iHeight / 2.0}));
+    area.m_vFrames.push_back(
+        frames.Add(spriteatlas::WholeFrame(picture, picture.m_iWidth / 2.0, picture.m_iHeight / 2.0)));
     vList.push_back(std::move(area));
   }
   std::vector<spriteatlas::tSize> vSizes;

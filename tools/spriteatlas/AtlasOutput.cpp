@@ -20,11 +20,12 @@ void AppendFrames(std::string& sOut, const tArea& area, const std::vector<tFrame
                   const std::vector<tPlacement>& vPlacements, int iWidth, int iHeight) {
   for (const int i : area.m_vFrames) {
     const tFrame& frame = vFrames[i];
-    const int w = frame.m_Pixels.m_iWidth, h = frame.m_Pixels.m_iHeight;
+    const tPaintedBox& named = frame.m_Named;
+    const int w = std::max(named.GetWidth(), 0), h = std::max(named.GetHeight(), 0);
     const tPlacement place = vPlacements[i];
-    const double u = w ? static_cast<double>(place.m_iX) / iWidth : 0.0;
+    const double u = w ? static_cast<double>(place.m_iX + named.m_iLeft) / iWidth : 0.0;
     // Texture coordinates have their origin at the bottom of the picture.
-    const double v = h ? 1.0 - static_cast<double>(place.m_iY + h) / iHeight : 0.0;
+    const double v = h ? 1.0 - static_cast<double>(place.m_iY + named.m_iBottom + 1) / iHeight : 0.0;
     sOut += "  {u = " + Number(u) + ", v = " + Number(v) +
             ", cu = " + Number(static_cast<double>(w) / iWidth) +
             ", cv = " + Number(static_cast<double>(h) / iHeight) + ", dx = " + Number(frame.m_fOffsetX) +

@@ -154,6 +154,7 @@ bool ReadManifest(const std::string& sPath, tAtlasSpec* pAtlas, std::string* pEr
   pAtlas->m_iPadding = Int(L, "padding", pAtlas->m_iPadding);
   pAtlas->m_iCell = Int(L, "cell", 0);
   if (pAtlas->m_iCell > 0) pAtlas->m_iPadding = 0;
+  pAtlas->m_bPaintedCells = Bool(L, "painted_cells");
   bool bOk = true;
   ForEachEntry(L, "sprites", [&] {
     tSpriteSpec sprite;
@@ -173,6 +174,8 @@ bool ReadManifest(const std::string& sPath, tAtlasSpec* pAtlas, std::string* pEr
     *pError = sPath + ": padding out of range";
   else if (pAtlas->m_iCell < 0 || (pAtlas->m_iCell > 0 && pAtlas->m_iWidth % pAtlas->m_iCell != 0))
     *pError = sPath + ": cell must divide the width";
+  else if (pAtlas->m_bPaintedCells && pAtlas->m_iCell == 0)
+    *pError = sPath + ": painted_cells needs cells";
   else if (pAtlas->m_vSprites.empty())
     *pError = sPath + ": no sprites";
   else

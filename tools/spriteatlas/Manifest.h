@@ -63,6 +63,9 @@ struct tAtlasSpec {
   // Frames are neither trimmed nor merged and fill the picture row by row from the top left, without
   // padding; each drawing's anchor is its cell's centre.
   int m_iCell = 0;
+  // With cells: each frame's area names only the painted part of its cell, as a trimmed frame's does, so
+  // that a particle's quad can leave out what would only draw transparent pixels. The cells stay whole.
+  bool m_bPaintedCells = false;
   std::vector<tSpriteSpec> m_vSprites;
 };
 

@@ -61,17 +61,20 @@ bool TrimFrame(const tPixels& canvas, tFrame* pFrame, std::string* pError) {
     *pError = "a frame reaches the edge of its canvas";
     return false;
   }
-  pFrame->m_Pixels = CutPixels(canvas, box);
-  pFrame->m_fOffsetX = fCentre - box.m_iLeft;
-  pFrame->m_fOffsetY = box.m_iBottom + 1 - fCentre;
+  *pFrame = WholeFrame(CutPixels(canvas, box), fCentre - box.m_iLeft, box.m_iBottom + 1 - fCentre);
   return true;
 }
 
-// The whole canvas as a frame, the anchor at its centre.
-tFrame WholeFrame(tPixels canvas) {
+// The whole canvas as a frame; its area names the whole, or with bPainted the painted part (the whole
+// when nothing is painted).
+tFrame CellFrame(tPixels canvas, bool bPainted) {
+  tPaintedBox box = bPainted ? PaintedBox(canvas) : tPaintedBox{};
+  if (box.m_iRight < box.m_iLeft) box = {0, 0, canvas.m_iWidth - 1, canvas.m_iHeight - 1};
   tFrame frame;
-  frame.m_fOffsetX = frame.m_fOffsetY = canvas.m_iWidth * 0.5;
+  frame.m_fOffsetX = canvas.m_iWidth * 0.5 - box.m_iLeft;
+  frame.m_fOffsetY = box.m_iBottom + 1 - canvas.m_iHeight * 0.5;
   frame.m_Pixels = std::move(canvas);
+  frame.m_Named = box;
   return frame;
 }
 
@@ -81,9 +84,9 @@ std::vector<tPoint> FramesBox(const std::vector<tFrame>& vFrames, const std::vec
   bool bAny = false;
   for (const int i : vIndices) {
     const tFrame& frame = vFrames[i];
-    if (frame.m_Pixels.m_iWidth == 0) continue;
+    if (frame.m_Named.GetWidth() <= 0) continue;
     const double l = -frame.m_fOffsetX, b = -frame.m_fOffsetY;
-    const double r = l + frame.m_Pixels.m_iWidth, t = b + frame.m_Pixels.m_iHeight;
+    const double r = l + frame.m_Named.GetWidth(), t = b + frame.m_Named.GetHeight();
     fLeft = bAny ? std::min(fLeft, l) : l;
     fBottom = bAny ? std::min(fBottom, b) : b;
     fRight = bAny ? std::max(fRight, r) : r;
@@ -111,6 +114,15 @@ bool PlaceMarkers(const cSvgDrawing& drawing, const tSpriteSpec& sprite, const t
 
 }  // namespace
 
+tFrame WholeFrame(tPixels pixels, double fOffsetX, double fOffsetY) {
+  tFrame frame;
+  frame.m_Named = {0, 0, pixels.m_iWidth - 1, pixels.m_iHeight - 1};
+  frame.m_Pixels = std::move(pixels);
+  frame.m_fOffsetX = fOffsetX;
+  frame.m_fOffsetY = fOffsetY;
+  return frame;
+}
+
 int cFrameList::Add(tFrame frame) {
   const auto it = std::find(m_vFrames.begin(), m_vFrames.end(), frame);
   if (it != m_vFrames.end()) return static_cast<int>(it - m_vFrames.begin());
@@ -122,8 +134,9 @@ int cFrameList::Append(tFrame frame) {
   return static_cast<int>(m_vFrames.size()) - 1;
 }
 
-bool BuildSpriteAreas(const tSpriteSpec& sprite, const std::string& sArtFolder, int iCell,
+bool BuildSpriteAreas(const tSpriteSpec& sprite, const std::string& sArtFolder, const tAtlasSpec& atlas,
                       cFrameList* pFrames, std::vector<tArea>* pAreas, std::string* pError) {
+  const int iCell = atlas.m_iCell;
   cSvgDrawing drawing;
   if (!drawing.Load(sArtFolder + "/" + sprite.m_sSvg, pError)) return false;
   const int iReach = CanvasSide(drawing, sprite, pError);  // also checks the parts
@@ -146,8 +159,9 @@ bool BuildSpriteAreas(const tSpriteSpec& sprite, const std::string& sArtFolder, 
         *pError = area.m_sName + ": " + *pError;
         return false;
       }
-      area.m_vFrames.push_back(iCell > 0 ? pFrames->Append(WholeFrame(std::move(canvas)))
-                                         : pFrames->Add(std::move(frame)));
+      area.m_vFrames.push_back(iCell > 0
+                                   ? pFrames->Append(CellFrame(std::move(canvas), atlas.m_bPaintedCells))
+                                   : pFrames->Add(std::move(frame)));
     }
     pose.m_fPhase = 0.0;
     if (sprite.m_bHitBox) area.m_vHit = FramesBox(pFrames->GetFrames(), area.m_vFrames);

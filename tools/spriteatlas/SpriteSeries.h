@@ -10,14 +10,19 @@
 
 namespace spriteatlas {
 
-// A trimmed picture and the object's position in it, measured from its bottom-left corner, y up.
+// A picture, the part of it that its area names (the whole of a trimmed picture, the painted part of
+// a painted cell) and the object's position in that part, measured from its bottom-left corner, y up.
 struct tFrame {
   tPixels m_Pixels;
+  tPaintedBox m_Named;
   double m_fOffsetX = 0.0;
   double m_fOffsetY = 0.0;
 
   bool operator==(const tFrame& other) const = default;
 };
+
+// A frame whose area names all of its picture.
+tFrame WholeFrame(tPixels pixels, double fOffsetX, double fOffsetY);
 
 struct tMarker {
   int m_iRed = 0;
@@ -47,8 +52,8 @@ class cFrameList {
 };
 
 // Renders every frame of the sprite (its SVG beside the manifest, in sArtFolder) and appends its areas;
-// trimmed, or whole cells of the side iCell when it is above 0.
-bool BuildSpriteAreas(const tSpriteSpec& sprite, const std::string& sArtFolder, int iCell,
+// trimmed, or as the atlas's whole cells when it has them.
+bool BuildSpriteAreas(const tSpriteSpec& sprite, const std::string& sArtFolder, const tAtlasSpec& atlas,
                       cFrameList* pFrames, std::vector<tArea>* pAreas, std::string* pError);
 
 }  // namespace spriteatlas

@@ -162,8 +162,8 @@ tPaintedBox PaintedBox(const tPixels& pixels) {
 
 tPixels CutPixels(const tPixels& pixels, const tPaintedBox& box) {
   tPixels cut;
-  cut.m_iWidth = box.m_iRight - box.m_iLeft + 1;
-  cut.m_iHeight = box.m_iBottom - box.m_iTop + 1;
+  cut.m_iWidth = box.GetWidth();
+  cut.m_iHeight = box.GetHeight();
   cut.m_vRgba.resize(static_cast<size_t>(cut.m_iWidth) * cut.m_iHeight * 4);
   const size_t iRowBytes = static_cast<size_t>(cut.m_iWidth) * 4;
   for (int y = 0; y < cut.m_iHeight; ++y) {

@@ -25,6 +25,10 @@ struct tPixels {
 // A rectangle of pixels, inclusive; empty when right < left.
 struct tPaintedBox {
   int m_iLeft = 0, m_iTop = 0, m_iRight = -1, m_iBottom = -1;
+
+  int GetWidth() const { return m_iRight - m_iLeft + 1; }
+  int GetHeight() const { return m_iBottom - m_iTop + 1; }
+  bool operator==(const tPaintedBox& other) const = default;
 };
 
 // The smallest box round the pixels with any alpha; empty when none has.

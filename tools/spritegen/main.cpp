@@ -28,7 +28,7 @@ bool BuildAtlas(const std::string& sArtFolder, const std::string& sSource, const
   spriteatlas::cFrameList frames;
   std::vector<spriteatlas::tArea> vAreas;
   for (const spriteatlas::tSpriteSpec& sprite : atlas.m_vSprites) {
-    if (!spriteatlas::BuildSpriteAreas(sprite, sArtFolder, atlas.m_iCell, &frames, &vAreas, pError))
+    if (!spriteatlas::BuildSpriteAreas(sprite, sArtFolder, atlas, &frames, &vAreas, pError))
       return false;
   }
   std::vector<spriteatlas::tSize> vSizes;

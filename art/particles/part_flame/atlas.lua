@@ -4,6 +4,7 @@ return {
   folder = "texture/particles",
   width = 32,
   cell = 32,
+  painted_cells = true,
   sprites = {
     {area = "part_flame", svg = "part_flame.svg", anchor = {x = 16, y = 16}},
   },

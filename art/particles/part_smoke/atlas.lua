@@ -4,6 +4,7 @@ return {
   folder = "texture/particles",
   width = 64,
   cell = 64,
+  painted_cells = true,
   sprites = {
     {area = "part_smoke", svg = "part_smoke.svg", anchor = {x = 32, y = 32}},
   },

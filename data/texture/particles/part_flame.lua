@@ -4,5 +4,5 @@ local area
 
 area = createTextureInfoEx("part_flame")
 addTextureInfoExNodes(area, texture, {
-  {u = 0, v = 0, cu = 1, cv = 1, dx = 16, dy = 16, w = 32, h = 32},
+  {u = 0.125, v = 0.03125, cu = 0.75, cv = 0.75, dx = 12, dy = 15, w = 24, h = 24},
 }, 0)

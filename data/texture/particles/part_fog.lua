@@ -4,5 +4,5 @@ local area
 
 area = createTextureInfoEx("part_fog")
 addTextureInfoExNodes(area, texture, {
-  {u = 0, v = 0, cu = 1, cv = 1, dx = 32, dy = 32, w = 64, h = 64},
+  {u = 0.015625, v = 0.015625, cu = 0.96875, cv = 0.96875, dx = 31, dy = 31, w = 62, h = 62},
 }, 0)

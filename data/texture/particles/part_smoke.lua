@@ -4,5 +4,5 @@ local area
 
 area = createTextureInfoEx("part_smoke")
 addTextureInfoExNodes(area, texture, {
-  {u = 0, v = 0, cu = 1, cv = 1, dx = 32, dy = 32, w = 64, h = 64},
+  {u = 0.0625, v = 0.0625, cu = 0.875, cv = 0.875, dx = 28, dy = 28, w = 56, h = 56},
 }, 0)

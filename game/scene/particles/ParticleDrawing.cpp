@@ -9,6 +9,7 @@
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
 #include "engine/render/VirtualScreen.h"
+#include "game/scene/SpriteAreas.h"
 
 static_assert(offsetof(tParticleVertex, uColour) == offsetof(qel::tSpriteVertex, m_uColour) &&
                   offsetof(tParticleVertex, u) == offsetof(qel::tSpriteVertex, m_fU) &&
@@ -16,7 +17,24 @@ static_assert(offsetof(tParticleVertex, uColour) == offsetof(qel::tSpriteVertex,
               "particle vertices are copied into the sprite batch as they are");
 
 void cParticleDrawing::SetTexture(const std::string& sName) {
-  if (std::shared_ptr<qel::cTexture> pTexture = qel::FindTexture(sName)) m_pTexture = std::move(pTexture);
+  std::shared_ptr<qel::cTexture> pTexture = qel::FindTexture(sName);
+  if (!pTexture) return;
+  m_pTexture = std::move(pTexture);
+  const tSpriteInfoEx area = GetSpriteAreas().GetSpriteInfoEx(sName, false);
+  if (area.m_pTexture == m_pTexture.get())
+    m_vPaintedTiles.assign(area.m_pFrames, area.m_pFrames + area.m_iFrameCount);
+  else
+    m_vPaintedTiles.clear();
+}
+
+tQuadCut cParticleDrawing::CutTile(const tQuadTexRect& tile, int iTile, int iTiles) const {
+  const int iWidth = m_pTexture ? m_pTexture->GetWidth() : 0;
+  const int iHeight = m_pTexture ? m_pTexture->GetHeight() : 0;
+  if (iTiles != static_cast<int>(m_vPaintedTiles.size()) || iTile < 0 || iTile >= iTiles || iWidth <= 0 ||
+      iHeight <= 0)
+    return CutQuad(tile, nullptr, {});
+  return CutQuad(tile, &m_vPaintedTiles[static_cast<size_t>(iTile)],
+                 {1.0f / static_cast<float>(iWidth), 1.0f / static_cast<float>(iHeight)});
 }
 
 void cParticleDrawing::SetAxes(const qel::Matrix4& transform) {

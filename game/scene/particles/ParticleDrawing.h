@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/util/Matrix.h"
+#include "game/scene/Rect.h"
+#include "game/scene/particles/QuadCut.h"
 
 namespace qel {
 class cSpriteBatch;
@@ -33,9 +36,13 @@ class cParticleDrawing {
   // The batch into which Draw copies the quads; none until the owner sets it.
   void SetOwner(qel::cSpriteBatch* pBatch) { m_pOwner = pBatch; }
   qel::cSpriteBatch* GetOwner() const { return m_pOwner; }
-  // Takes the registered texture of that name; a name the texture map does not hold keeps the current one.
+  // Takes the registered texture of that name, with the painted rectangles of its tiles when its sprite
+  // area of the same name has them; a name the texture map does not hold keeps the current ones.
   void SetTexture(const std::string& sName);
   const qel::cTexture* GetTexture() const { return m_pTexture.get(); }
+  // The quad of the texture's tile i of n cut to its painted rectangle, the area's frame i, when the
+  // area has a frame for each tile and the texture's size is known; else the whole tile.
+  tQuadCut CutTile(const tQuadTexRect& tile, int iTile, int iTiles) const;
 
   // The axes that span every quad: the first two columns of the transform's upper 3x3 part; its
   // translation places them on the virtual screen.
@@ -61,4 +68,5 @@ class cParticleDrawing {
  private:
   qel::cSpriteBatch* m_pOwner = nullptr;
   std::shared_ptr<qel::cTexture> m_pTexture;
+  std::vector<rect> m_vPaintedTiles;
 };

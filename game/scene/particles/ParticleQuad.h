@@ -3,14 +3,7 @@
 #include <cstdint>
 
 #include "game/scene/particles/ParticlePool.h"
-
-// Texture coordinates of the corners c0 (left, top), c1 (right, top), c2 (left, bottom), c3 (right, bottom).
-struct tQuadTexRect {
-  float m_fLeft = 0.0f;
-  float m_fTop = 0.0f;
-  float m_fRight = 1.0f;
-  float m_fBottom = 1.0f;
-};
+#include "game/scene/particles/QuadCut.h"
 
 void WriteQuad(tParticleVertex* pQuad, const qel::vec3 corners[4], std::uint32_t uColour,
                const tQuadTexRect& tex = {});

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/util/ColourByte.h"
-#include "game/scene/particles/ParticleQuad.h"
 
 namespace {
 
@@ -41,17 +40,17 @@ void cParticleSystem::Age(tParticle& particle, float fDt) {
 }
 
 void cParticleSystem::BillboardCorners(const tParticle& particle, const qel::vec3& x, const qel::vec3& y,
-                                       qel::vec3 corners[4]) const {
+                                       const tQuadCut& cut, qel::vec3 corners[4]) const {
   const qel::vec3& p = particle.m_Position;
   const float s = particle.m_fSize;
   auto at = [&](float a, float b) {
     return qel::vec3(p.x + (x.x * a + y.x * b) * s, p.y + (x.y * a + y.y * b) * s,
                      p.z + (x.z * a + y.z * b) * s);
   };
-  corners[0] = at(-1.0f, -1.0f);
-  corners[1] = at(1.0f, -1.0f);
-  corners[2] = at(-1.0f, 1.0f);
-  corners[3] = at(1.0f, 1.0f);
+  corners[0] = at(cut.m_fLeft, cut.m_fTop);
+  corners[1] = at(cut.m_fRight, cut.m_fTop);
+  corners[2] = at(cut.m_fLeft, cut.m_fBottom);
+  corners[3] = at(cut.m_fRight, cut.m_fBottom);
 }
 
 std::uint32_t ParticleColor(const tParticle& particle) {
@@ -66,17 +65,18 @@ std::uint32_t ParticleColor(const tParticle& particle) {
 }
 
 bool cParticleSystem::BuildQuad(const tParticle& particle, tParticleVertex* pQuad) const {
+  const tQuadCut cut = CutTile({}, 0, 1);
   qel::vec3 corners[4];
   if (particle.m_fAngleSpeed != 0.0f) {
     const float fCos = std::cos(particle.m_fAngle);
     const float fSin = std::sin(particle.m_fAngle);
     const qel::vec3 minusX(-m_XAxis.x, -m_XAxis.y, -m_XAxis.z);
-    BillboardCorners(particle, Turned(m_XAxis, m_YAxis, fCos, fSin), Turned(m_YAxis, minusX, fCos, fSin),
+    BillboardCorners(particle, Turned(m_XAxis, m_YAxis, fCos, fSin), Turned(m_YAxis, minusX, fCos, fSin), cut,
                      corners);
   } else {
-    BillboardCorners(particle, m_XAxis, m_YAxis, corners);
+    BillboardCorners(particle, m_XAxis, m_YAxis, cut, corners);
   }
-  WriteQuad(pQuad, corners, ParticleColor(particle));
+  WriteQuad(pQuad, corners, ParticleColor(particle), cut.m_Tex);
   return true;
 }
 
@@ -97,9 +97,10 @@ bool cTiledParticleSystem::BuildQuad(const tParticle& particle, tParticleVertex*
   tex.m_fRight = tex.m_fLeft + m_fColumnWidth;
   tex.m_fTop = 1.0f - static_cast<float>(iTile / m_iColumns + 1) / static_cast<float>(m_iRows);
   tex.m_fBottom = tex.m_fTop + m_fRowHeight;
+  const tQuadCut cut = CutTile(tex, iTile, iTiles);
   qel::vec3 corners[4];
-  BillboardCorners(particle, m_XAxis, m_YAxis, corners);
-  WriteQuad(pQuad, corners, qel::kOpaqueWhite, tex);
+  BillboardCorners(particle, m_XAxis, m_YAxis, cut, corners);
+  WriteQuad(pQuad, corners, qel::kOpaqueWhite, cut.m_Tex);
   return true;
 }
 

@@ -3,6 +3,7 @@
 // grid by age) and rain (streaks along the particle's angle).
 #include "game/scene/particles/ParticleEmitter.h"
 #include "game/scene/particles/ParticlePool.h"
+#include "game/scene/particles/ParticleQuad.h"
 
 class cParticleSystem : public cParticlePool<tParticle, cParticleEmitterInfo> {
  public:
@@ -11,9 +12,9 @@ class cParticleSystem : public cParticlePool<tParticle, cParticleEmitterInfo> {
  protected:
   void Age(tParticle& particle, float fDt) override;
   bool BuildQuad(const tParticle& particle, tParticleVertex* pQuad) const override;
-  // The unturned billboard corners of a particle.
+  // The billboard corners of a particle spanned by the axes, over the cut's spans.
   void BillboardCorners(const tParticle& particle, const qel::vec3& x, const qel::vec3& y,
-                        qel::vec3 corners[4]) const;
+                        const tQuadCut& cut, qel::vec3 corners[4]) const;
 };
 
 // The colour of a particle of a plain system at its age.
