@@ -140,7 +140,7 @@ addParticlesInfo("smoke_tail", {
 })
 
 addParticlesInfo("meteor_smoke", {
-  max = 24, texture = "part_puffs", tile_width = 2, tile_height = 2, emmit = 24, self_destruct = true,
+  max = 16, texture = "part_puffs", tile_width = 2, tile_height = 2, emmit = 16, self_destruct = true,
   radius = 20, time_start = 1.5, time_end = 2.5, size_start = 20, size_end = 30, size_delta = 12,
   speed_start = vec(-30, 0), speed_end = vec(30, 40),
 })

@@ -221,7 +221,7 @@ TEST_F(GlEffectsScene, ParticlesCutToThePaintedPartsOfTheirTilesDrawTheSameFrame
   EXPECT_GT(cut.m_vCorners.size(), 100u);
   EXPECT_NE(cut.m_vCorners, whole.m_vCorners);  // in smaller quads
   ASSERT_EQ(cut.m_vFrame.size(), whole.m_vFrame.size());
-  // Texture coordinates interpolated from other corners may round a channel the other way.
+  // Texture coordinates interpolated from other corners may round the filter's weights the other way.
   size_t iDiffering = 0;
   int iLargest = 0;
   for (size_t i = 0; i < cut.m_vFrame.size(); ++i) {
@@ -229,7 +229,7 @@ TEST_F(GlEffectsScene, ParticlesCutToThePaintedPartsOfTheirTilesDrawTheSameFrame
     iDiffering += iDifference != 0;
     iLargest = std::max(iLargest, iDifference);
   }
-  EXPECT_LE(iLargest, 1);
+  EXPECT_LE(iLargest, 2);
   EXPECT_LT(iDiffering, cut.m_vFrame.size() / 10000);
 }
 

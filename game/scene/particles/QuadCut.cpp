@@ -14,8 +14,10 @@ tQuadCut CutQuad(const tQuadTexRect& tile, const rect* pPainted, vec2 texel) {
         r.x + r.w <= tile.m_fRight + kSlack && r.y >= tile.m_fTop - kSlack &&
         r.y + r.h <= tile.m_fBottom + kSlack))
     return cut;
-  cut.m_Tex = {std::max(r.x - texel.x, tile.m_fLeft), std::max(r.y - texel.y, tile.m_fTop),
-               std::min(r.x + r.w + texel.x, tile.m_fRight), std::min(r.y + r.h + texel.y, tile.m_fBottom)};
+  // Linear filtering blends the painted edge texels into the transparent ones up to half a texel out.
+  const vec2 margin = texel * 0.5f;
+  cut.m_Tex = {std::max(r.x - margin.x, tile.m_fLeft), std::max(r.y - margin.y, tile.m_fTop),
+               std::min(r.x + r.w + margin.x, tile.m_fRight), std::min(r.y + r.h + margin.y, tile.m_fBottom)};
   auto span = [](float f, float fFrom, float fSize) { return 2.0f * (f - fFrom) / fSize - 1.0f; };
   cut.m_fLeft = span(cut.m_Tex.m_fLeft, tile.m_fLeft, fWidth);
   cut.m_fRight = span(cut.m_Tex.m_fRight, tile.m_fLeft, fWidth);

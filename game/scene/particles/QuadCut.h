@@ -22,7 +22,7 @@ struct tQuadCut {
   tQuadTexRect m_Tex;
 };
 
-// The cut of the tile to the painted rectangle (texture coordinates, as rect) grown by a texel of the
-// given size round it within the tile, so that filtering reads only transparent texels beyond the cut;
-// the whole tile when there is no rectangle or it does not lie inside the tile.
+// The cut of the tile to the painted rectangle (texture coordinates, as rect) grown by half a texel of
+// the given size round it within the tile, as far as filtering spreads the painted texels; the whole
+// tile when there is no rectangle or it does not lie inside the tile.
 tQuadCut CutQuad(const tQuadTexRect& tile, const rect* pPainted, vec2 texel);

@@ -6,9 +6,9 @@
 
 namespace {
 
-// A tile's quad cut to its painted rectangle grown by a texel, within the tile; the whole tile when
-// the rectangle is missing, empty or not inside the tile.
-TEST(QuadCut, CutsTheTileToItsPaintedRectangleAndATexelRound) {
+// A tile's quad cut to its painted rectangle grown by half a texel, within the tile; the whole tile
+// when the rectangle is missing, empty or not inside the tile.
+TEST(QuadCut, CutsTheTileToItsPaintedRectangleAndHalfATexelRound) {
   struct tCase {
     const char* m_pName;
     tQuadTexRect m_Tile;
@@ -24,12 +24,12 @@ TEST(QuadCut, CutsTheTileToItsPaintedRectangleAndATexelRound) {
        firstOfFour,
        rect{0.125f, 0.625f, 0.25f, 0.25f},
        {1.0f / 64, 1.0f / 64},
-       {-0.5625f, -0.5625f, 0.5625f, 0.5625f, {0.109375f, 0.609375f, 0.390625f, 0.890625f}}},
+       {-0.53125f, -0.53125f, 0.53125f, 0.53125f, {0.1171875f, 0.6171875f, 0.3828125f, 0.8828125f}}},
       {"on the texture's edges",
        whole,
        rect{0.0f, 0.125f, 0.5625f, 0.875f},
        {1.0f / 32, 1.0f / 32},
-       {-1.0f, -0.8125f, 0.1875f, 1.0f, {0.0f, 0.09375f, 0.59375f, 1.0f}}},
+       {-1.0f, -0.78125f, 0.15625f, 1.0f, {0.0f, 0.109375f, 0.578125f, 1.0f}}},
       {"in another tile",
        firstOfFour,
        rect{0.625f, 0.625f, 0.25f, 0.25f},
