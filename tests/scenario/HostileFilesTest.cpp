@@ -251,8 +251,8 @@ TEST_F(HostileFilesTest, LeftoverTemporaryFilesOfKilledSavesAreRemoved) {
 TEST_F(HostileFilesTest, ACopyWithoutARuntimeFolderDoesNotRunBesideTheFirst) {
   cGameProcess first(m_Home);
   ASSERT_TRUE(first.Start());
-  ASSERT_TRUE(first.WaitForOutput(kMenuFocused)) << first.Output();
-  std::this_thread::sleep_for(kMenuSettle);
+  ASSERT_TRUE(first.WaitForOutput(kMenuFocused) && first.WaitForOutput(kMenuShown)) << first.Output();
+  std::this_thread::sleep_for(kMenuSettle);  // the first screen's lines are written
   const std::string sLog = first.HtmlLog();
   const tFiles before = FilesIn(App(""));
 
